@@ -1,0 +1,341 @@
+#include "app/Main.h"
+
+#include "app/JanelaAjuda.h"
+#include "common/Configuracao.h"
+#include "common/Ini.h"
+#include "common/NomeControle.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QSlider>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kLarguraProjeto = 1003;
+constexpr int kAlturaProjeto = 601;
+
+QToolButton *NovoBotao(QWidget *dono, const QString &nome, const QString &legenda,
+                       const QString &dica, const QString &icone)
+{
+    auto *botao = new QToolButton(dono);
+    NomeiaControle(botao, nome, legenda.isEmpty() ? QString() : legenda);
+    botao->setText(legenda);
+    botao->setToolTip(dica);
+    botao->setAccessibleDescription(dica);
+    botao->setIcon(QIcon(QStringLiteral(":/icones/%1.svg").arg(icone)));
+    botao->setIconSize(QSize(32, 32));
+    botao->setToolButtonStyle(legenda.isEmpty() ? Qt::ToolButtonIconOnly
+                                                : Qt::ToolButtonTextUnderIcon);
+    botao->setAutoRaise(true);
+    botao->setMinimumHeight(56);
+    return botao;
+}
+
+// Bold "Catriel", 19 pixels, in the highlight colour; a clean sans-serif
+// stands in where the font is not installed.
+void AplicaFonteDestaque(QLabel *rotulo)
+{
+    QFont fonte = rotulo->font();
+    fonte.setFamilies({QStringLiteral("Catriel"), QStringLiteral("Segoe UI"),
+                       QStringLiteral("DejaVu Sans"), QStringLiteral("Arial")});
+    fonte.setPixelSize(19);
+    fonte.setBold(true);
+    rotulo->setFont(fonte);
+    rotulo->setForegroundRole(QPalette::Highlight);
+}
+
+QLabel *NovoPainelStatus(QStatusBar *barra, const QString &nome)
+{
+    auto *painel = new QLabel(barra);
+    NomeiaControle(painel, nome);
+    painel->setFrameShape(QFrame::StyledPanel);
+    painel->setFrameShadow(QFrame::Sunken);
+    painel->setContentsMargins(4, 0, 4, 0);
+    barra->addWidget(painel);
+    return painel;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(const QString &caminhoIni, TConfigPrincipal &config, QWidget *parent)
+    : QMainWindow(parent), FConfig(config)
+{
+    // The icons live in this static library; their resource must be registered by hand.
+    Q_INIT_RESOURCE(icones);
+    NomeiaControle(this, QStringLiteral("frmMain"),
+                   QStringLiteral("Veltrano - MV330 - Balanceamento em Um ou Dois Planos"));
+    GhostFilled = false;
+    PrimeiraMedida = true;
+    Respondeu = false;
+
+    CriaToolBar();
+    CriaPlanos();
+    CriaStatusBar();
+
+    setWindowTitle(QStringLiteral("Veltrano - MV330 - Balanceamento em Um ou Dois Planos"));
+    resize(kLarguraProjeto, kAlturaProjeto);
+    LeConfig(caminhoIni);
+}
+
+void TfrmMain::CriaToolBar()
+{
+    auto *barra = new QToolBar(this);
+    NomeiaControle(barra, QStringLiteral("ToolBarPrincipal"));
+    barra->setMovable(false);
+    barra->setFloatable(false);
+    barra->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, barra);
+
+    tlbtnCalibrar = NovoBotao(barra, QStringLiteral("tlbtnCalibrar"), QStringLiteral("Calibração"),
+                              QStringLiteral("Calibração"), QStringLiteral("calibrar"));
+    tlbtnCalibrar->setCheckable(true);
+    tlbtnEscala = NovoBotao(barra, QStringLiteral("tlbtnEscala"), QStringLiteral("Escala"),
+                            QStringLiteral("Escala automática"), QStringLiteral("escala"));
+    tlbtnEscala->setCheckable(true);
+    tlbtnEscala->setChecked(true);
+    tlbtnValorInicial =
+        NovoBotao(barra, QStringLiteral("tlbtnValorInicial"), QStringLiteral("Valor Inicial"),
+                  QStringLiteral("Salvar como valor inicial"), QStringLiteral("valorinicial"));
+    tlbtnValorFinal =
+        NovoBotao(barra, QStringLiteral("tlbtnValorFinal"), QStringLiteral("Valor final"),
+                  QStringLiteral("Finalizar Balanceamento"), QStringLiteral("valorfinal"));
+    // Initial and final values arrive with the balancing records.
+    tlbtnValorInicial->setEnabled(false);
+    tlbtnValorFinal->setEnabled(false);
+    for (QToolButton *b : {tlbtnCalibrar, tlbtnEscala, tlbtnValorInicial, tlbtnValorFinal})
+        barra->addWidget(b);
+    barra->addSeparator();
+
+    auto *painelRotacao = new QWidget(barra);
+    NomeiaControle(painelRotacao, QStringLiteral("PanelRotacao"));
+    auto *layoutRotacao = new QVBoxLayout(painelRotacao);
+    layoutRotacao->setContentsMargins(6, 2, 6, 2);
+    layoutRotacao->setSpacing(2);
+    LabelRotacaoMain = new QLabel(QStringLiteral("0 RPM"), painelRotacao);
+    NomeiaControle(LabelRotacaoMain, QStringLiteral("LabelRotacaoMain"));
+    LabelRotacaoMain->setAlignment(Qt::AlignCenter);
+    LabelRotacaoMain->setMinimumWidth(120);
+    AplicaFonteDestaque(LabelRotacaoMain);
+    AdvTrackBar = new QSlider(Qt::Horizontal, painelRotacao);
+    NomeiaControle(AdvTrackBar, QStringLiteral("AdvTrackBar"));
+    AdvTrackBar->setRange(0, 20000);
+    // A display of the speed: the operator cannot move it.
+    AdvTrackBar->setAttribute(Qt::WA_TransparentForMouseEvents);
+    AdvTrackBar->setFocusPolicy(Qt::NoFocus);
+    layoutRotacao->addWidget(LabelRotacaoMain);
+    layoutRotacao->addWidget(AdvTrackBar);
+    barra->addWidget(painelRotacao);
+    barra->addSeparator();
+
+    auto *painelMedia = new QWidget(barra);
+    NomeiaControle(painelMedia, QStringLiteral("PanelMedia"));
+    auto *layoutMedia = new QHBoxLayout(painelMedia);
+    layoutMedia->setContentsMargins(4, 2, 4, 2);
+    ToolButtonRefazMedia = NovoBotao(painelMedia, QStringLiteral("ToolButtonRefazMedia"), QString(),
+                                     QStringLiteral("Refazer Medidas"), QStringLiteral("refazer"));
+    lblMedia = new QLabel(QStringLiteral("Média:"), painelMedia);
+    NomeiaControle(lblMedia, QStringLiteral("lblMedia"), QStringLiteral("Média:"));
+    AplicaFonteDestaque(lblMedia);
+    cmbxMedia = new QComboBox(painelMedia);
+    NomeiaControle(cmbxMedia, QStringLiteral("cmbxMedia"), QStringLiteral("Média:"));
+    cmbxMedia->setEditable(false);
+    cmbxMedia->setToolTip(QStringLiteral("Selecione o número de médias"));
+    for (int n : {1, 2, 3, 4, 5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100})
+        cmbxMedia->addItem(QString::number(n));
+    lblMedia->setBuddy(cmbxMedia);
+    layoutMedia->addWidget(ToolButtonRefazMedia);
+    layoutMedia->addWidget(lblMedia);
+    layoutMedia->addWidget(cmbxMedia);
+    barra->addWidget(painelMedia);
+    barra->addSeparator();
+
+    ToolButtonOpcoes = NovoBotao(barra, QStringLiteral("ToolButtonOpcoes"), QString(),
+                                 QStringLiteral("Opções"), QStringLiteral("opcoes"));
+    ToolButtonOpcoes->setCheckable(true);
+    ToolButtonRelatorio = NovoBotao(barra, QStringLiteral("ToolButtonRelatorio"), QString(),
+                                    QStringLiteral("Relatório"), QStringLiteral("relatorio"));
+    auto *menu = new QMenu(ToolButtonRelatorio);
+    menu->setObjectName(QStringLiteral("PopupMenuRelatorio"));
+    connect(menu->addAction(QStringLiteral("Novo Relatório")), &QAction::triggered, this,
+            &TfrmMain::NovoRelatorio);
+    connect(menu->addAction(QStringLiteral("Novo Modelo")), &QAction::triggered, this,
+            &TfrmMain::NovoModelo);
+    ToolButtonRelatorio->setMenu(menu);
+    ToolButtonRelatorio->setPopupMode(QToolButton::InstantPopup);
+    tlbtnSobre = NovoBotao(barra, QStringLiteral("tlbtnSobre"), QStringLiteral("Sobre"),
+                           QStringLiteral("Sobre"), QStringLiteral("sobre"));
+    tlbtnAjuda = NovoBotao(barra, QStringLiteral("tlbtnAjuda"), QStringLiteral("Ajuda"),
+                           QStringLiteral("Ajuda"), QStringLiteral("ajuda"));
+    for (QToolButton *b : {ToolButtonOpcoes, ToolButtonRelatorio, tlbtnSobre, tlbtnAjuda})
+        barra->addWidget(b);
+
+    lblEstab = new QLabel(QStringLiteral(" O"), barra);
+    NomeiaControle(lblEstab, QStringLiteral("lblEstab"));
+    AplicaFonteDestaque(lblEstab);
+    lblEstab->setMinimumWidth(40);
+    barra->addWidget(lblEstab);
+
+    connect(cmbxMedia, &QComboBox::currentIndexChanged, this, &TfrmMain::cmbxMediaChange);
+    connect(tlbtnSobre, &QToolButton::clicked, this, &TfrmMain::Sobre);
+    connect(tlbtnAjuda, &QToolButton::clicked, this, &TfrmMain::tlbtnAjudaClick);
+}
+
+void TfrmMain::CriaPlanos()
+{
+    pnlClient = new QWidget(this);
+    NomeiaControle(pnlClient, QStringLiteral("pnlClient"));
+    auto *layout = new QHBoxLayout(pnlClient);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    pnlPlano1 = new QWidget(pnlClient);
+    NomeiaControle(pnlPlano1, QStringLiteral("pnlPlano1"), QStringLiteral("Plano 1"));
+    pnlPlano2 = new QWidget(pnlClient);
+    NomeiaControle(pnlPlano2, QStringLiteral("pnlPlano2"), QStringLiteral("Plano 2"));
+    for (QWidget *plano : {pnlPlano1, pnlPlano2}) {
+        auto *layoutPlano = new QVBoxLayout(plano);
+        layoutPlano->setContentsMargins(0, 0, 0, 0);
+        // Two equal halves whatever the window's width.
+        layout->addWidget(plano, 1);
+    }
+    setCentralWidget(pnlClient);
+}
+
+void TfrmMain::CriaStatusBar()
+{
+    QStatusBar *barra = statusBar();
+    barra->setObjectName(QStringLiteral("StatusBarMain"));
+    barra->setSizeGripEnabled(true);
+    pnSerialPort = NovoPainelStatus(barra, QStringLiteral("pnSerialPort"));
+    pnFilePath = NovoPainelStatus(barra, QStringLiteral("pnFilePath"));
+    StatusPaneMess = NovoPainelStatus(barra, QStringLiteral("StatusPaneMess"));
+    RzStatusCalibra = NovoPainelStatus(barra, QStringLiteral("RzStatusCalibra"));
+}
+
+void TfrmMain::LeConfig(const QString &caminhoIni)
+{
+    // "Top" and "Left" default to centring the window at its designed size.
+    const QRect tela = QGuiApplication::primaryScreen()
+                           ? QGuiApplication::primaryScreen()->geometry()
+                           : QRect(0, 0, kLarguraProjeto, kAlturaProjeto);
+    const QSize moldura = frameGeometry().size() - geometry().size();
+    const int topPadrao = (tela.height() - (kAlturaProjeto + moldura.height())) / 2;
+    const int leftPadrao = (tela.width() - (kLarguraProjeto + moldura.width())) / 2;
+
+    LeConfigPrincipal(TIniFile::Carrega(caminhoIni), FConfig, topPadrao, leftPadrao);
+    VersaoHardware = FConfig.VersaoHardware;
+    cmbxMedia->setCurrentIndex(FConfig.Medias);
+    Medias = cmbxMedia->currentText().toInt();
+    AplicaGeometria();
+}
+
+void TfrmMain::AplicaGeometria()
+{
+    QRect alvo(FConfig.Left, FConfig.Top, FConfig.Width, FConfig.Height);
+    // A position saved on a monitor that is no longer attached would put the
+    // window out of reach: centre it on the primary screen instead.
+    bool visivel = false;
+    for (const QScreen *tela : QGuiApplication::screens())
+        visivel = visivel || tela->availableGeometry().intersects(alvo);
+    if (!visivel && QGuiApplication::primaryScreen()) {
+        const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+        alvo.moveCenter(tela.center());
+    }
+    move(alvo.topLeft());
+    resize(qMax(alvo.width(), 200), qMax(alvo.height(), 150));
+    switch (FConfig.WS) {
+    case 1:
+        setWindowState(Qt::WindowMinimized);
+        break;
+    case 2:
+        setWindowState(Qt::WindowMaximized);
+        break;
+    default:
+        setWindowState(Qt::WindowNoState);
+        break;
+    }
+}
+
+void TfrmMain::cmbxMediaChange(int indice)
+{
+    if (indice >= 0)
+        Medias = cmbxMedia->itemText(indice).toInt();
+}
+
+void TfrmMain::GuardaConfig()
+{
+    FConfig.VersaoHardware = VersaoHardware;
+    FConfig.Medias = cmbxMedia->currentIndex();
+    // A maximised or minimised window keeps the size it returns to.
+    const QRect normal = (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+                             ? normalGeometry()
+                             : geometry();
+    const QPoint canto = (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
+                             ? normal.topLeft()
+                             : pos();
+    FConfig.Top = canto.y();
+    FConfig.Left = canto.x();
+    FConfig.Width = normal.width();
+    FConfig.Height = normal.height();
+    if (windowState() & Qt::WindowMinimized)
+        FConfig.WS = 1;
+    else if (windowState() & Qt::WindowMaximized)
+        FConfig.WS = 2;
+    else
+        FConfig.WS = 0;
+}
+
+void TfrmMain::TrazParaFrente()
+{
+    if (isMinimized())
+        showMaximized();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void TfrmMain::changeEvent(QEvent *evento)
+{
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow()) {
+        update();
+        if (HasParams) {
+            HasParams = false;
+            Q_EMIT MostrarCalibracao();
+        }
+    }
+}
+
+void TfrmMain::closeEvent(QCloseEvent *evento)
+{
+    GuardaConfig();
+    Q_EMIT Fechando();
+    evento->accept();
+    // The tool windows may still be on screen: closing this window ends the program.
+    QCoreApplication::quit();
+}
+
+void TfrmMain::tlbtnAjudaClick()
+{
+    const QString documento =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/Ajuda MV330.pdf");
+    if (RestauraJanelaAjuda(QStringLiteral("Ajuda MV330")))
+        return;
+    // A missing document or viewer is not the operator's concern: no message.
+    if (QFileInfo::exists(documento))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(documento));
+}

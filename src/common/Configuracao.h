@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+
+class TIniFile;
+
+// Every key of the settings file "MV330.ini", with its default. The windows
+// fill their controls from it while they are created and hand their current
+// values back before the main window writes it at closing.
+
+struct TConfigPrincipal // section "Configuração", main window
+{
+    QString VersaoHardware;
+    int Medias = 1; // item index of the averaging selector
+    int Top = 0;
+    int Left = 0;
+    int Width = 800;
+    int Height = 600;
+    int WS = 0; // 0 normal, 1 minimised, 2 maximised
+
+    bool operator==(const TConfigPrincipal &) const = default;
+};
+
+struct TConfigOpcoes
+{
+    // "Configuração"
+    int ComPort = 0;
+    int TempoRearme = 10;
+    QString ISO = QStringLiteral("6,3");
+    // "Opcoes"
+    bool ResidualInicial = false;
+    int Circulos = 5;
+    int EspLinha = 2;
+    int CorLinha = 8421504;
+    int CorFundo = -16777201; // the system's button-face colour
+    int CorAbaixo = 255;
+    int CorAcima = 65280;
+    int EspessTarget = 2;
+    int PanelResidualStyle = 0;
+    int PanelResultadoStyle = 0;
+    int PanelDivisorStyle = 0;
+    int PanelResidualCorInicial = 8421504;
+    int PanelResidualCorFinal = 8421504;
+    int PanelResultadoCorInicial = 8421504;
+    int PanelResultadoCorFinal = 8421504;
+    int PanelDivisorCorInicial = 8421504;
+    int PanelDivisorCorFinal = 8421504;
+    bool CheckBoxAlteracoes = false;
+    bool CheckBoxGhost = false;
+    int Resultado = 0; // written only
+    bool CheckBoxPesoProva = true;
+    bool CheckBoxValorInicial = true;
+    bool FixarPorta = false;
+    // "Calibração": texts of the adjustment fields
+    QString Massa1 = QStringLiteral("0");
+    QString Massa2 = QStringLiteral("0");
+    QString Angulo1 = QStringLiteral("0");
+    QString Angulo2 = QStringLiteral("0");
+    // "Saida"
+    bool SaidaAtivo = false;
+    int SaidaComPort = 0;
+    QString SaidaBaudRate = QStringLiteral("9600");
+    QString BaudRateMain = QStringLiteral("9600");
+    QString TextoSaida;
+
+    bool operator==(const TConfigOpcoes &) const = default;
+};
+
+struct TConfigRelatorio // report folders
+{
+    QString DirRel;
+    QString DirDados;
+
+    bool operator==(const TConfigRelatorio &) const = default;
+};
+
+struct TConfiguracao
+{
+    TConfigPrincipal Principal;
+    TConfigOpcoes Opcoes;
+    TConfigRelatorio Relatorio;
+};
+
+// Readers, in the order the windows are created. Top and Left have no fixed
+// default: the main window passes the values that centre it.
+void LeConfigPrincipal(const TIniFile &ini, TConfigPrincipal &cfg, int topPadrao, int leftPadrao);
+void LeConfigOpcoes(const TIniFile &ini, TConfigOpcoes &cfg);
+// `pastaPadrao` is "<Documents>/Arquivos de Balanceamento", used for an absent key.
+void LeConfigRelatorio(const TIniFile &ini, TConfigRelatorio &cfg, const QString &pastaPadrao);
+void LeConfigCalibra(const TIniFile &ini, TConfigOpcoes &cfg);
+
+// The "Medias" index shown by the averaging selector: 0..14, else the default 1.
+int IndiceMediasValido(int indice);
+
+// Writes every key, section by section, in the file's fixed order.
+void GravaConfiguracao(TIniFile &ini, const TConfiguracao &cfg);

@@ -1,0 +1,84 @@
+#include "common/Dialogos.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon IconeQt(TIconeMensagem icone)
+{
+    switch (icone) {
+    case TIconeMensagem::Informacao:
+        return QMessageBox::Information;
+    case TIconeMensagem::Atencao:
+        return QMessageBox::Warning;
+    case TIconeMensagem::Erro:
+        return QMessageBox::Critical;
+    case TIconeMensagem::Pergunta:
+        return QMessageBox::Question;
+    case TIconeMensagem::Nenhum:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons BotoesQt(TBotoesMensagem botoes)
+{
+    switch (botoes) {
+    case TBotoesMensagem::SimNao:
+        return QMessageBox::Yes | QMessageBox::No;
+    case TBotoesMensagem::OkCancelar:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case TBotoesMensagem::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+// Our texts mark a line break with a carriage return.
+QString QuebrasDeLinha(QString texto)
+{
+    return texto.replace(u'\r', u'\n');
+}
+
+} // namespace
+
+TRespostaMensagem TDialogosQt::Mensagem(QWidget *dono, const QString &texto, const QString &titulo,
+                                        TIconeMensagem icone, TBotoesMensagem botoes)
+{
+    QMessageBox caixa(IconeQt(icone), titulo, QuebrasDeLinha(texto), BotoesQt(botoes), dono);
+    switch (caixa.exec()) {
+    case QMessageBox::Yes:
+        return TRespostaMensagem::Sim;
+    case QMessageBox::No:
+        return TRespostaMensagem::Nao;
+    case QMessageBox::Cancel:
+        return TRespostaMensagem::Cancelar;
+    default:
+        return botoes == TBotoesMensagem::Ok ? TRespostaMensagem::Ok : TRespostaMensagem::Cancelar;
+    }
+}
+
+std::optional<QString> TDialogosQt::EntradaTexto(QWidget *dono, const QString &titulo,
+                                                 const QString &rotulo, const QString &inicial)
+{
+    bool ok = false;
+    const QString texto =
+        QInputDialog::getText(dono, titulo, rotulo, QLineEdit::Normal, inicial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return texto;
+}
+
+QString TDialogosQt::AbrirArquivo(QWidget *dono, const QString &titulo, const QString &pasta,
+                                  const QString &filtro)
+{
+    return QFileDialog::getOpenFileName(dono, titulo, pasta, filtro);
+}
+
+QString TDialogosQt::SalvarArquivo(QWidget *dono, const QString &titulo, const QString &caminho,
+                                   const QString &filtro)
+{
+    return QFileDialog::getSaveFileName(dono, titulo, caminho, filtro);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+enum class TIconeMensagem { Nenhum, Informacao, Atencao, Erro, Pergunta };
+enum class TBotoesMensagem { Ok, SimNao, OkCancelar };
+enum class TRespostaMensagem { Ok, Sim, Nao, Cancelar };
+
+// Every message box, input box and file dialog goes through this service, with
+// the system's exact captions and texts, so that tests can answer them.
+class IDialogos
+{
+public:
+    virtual ~IDialogos() = default;
+
+    virtual TRespostaMensagem Mensagem(QWidget *dono, const QString &texto, const QString &titulo,
+                                       TIconeMensagem icone,
+                                       TBotoesMensagem botoes = TBotoesMensagem::Ok) = 0;
+    // std::nullopt when the operator cancels.
+    virtual std::optional<QString> EntradaTexto(QWidget *dono, const QString &titulo,
+                                                const QString &rotulo, const QString &inicial) = 0;
+    // Empty when the operator cancels.
+    virtual QString AbrirArquivo(QWidget *dono, const QString &titulo, const QString &pasta,
+                                 const QString &filtro) = 0;
+    virtual QString SalvarArquivo(QWidget *dono, const QString &titulo, const QString &caminho,
+                                  const QString &filtro) = 0;
+};
+
+// The real dialogs of the desktop.
+class TDialogosQt : public IDialogos
+{
+public:
+    TRespostaMensagem Mensagem(QWidget *dono, const QString &texto, const QString &titulo,
+                               TIconeMensagem icone, TBotoesMensagem botoes) override;
+    std::optional<QString> EntradaTexto(QWidget *dono, const QString &titulo, const QString &rotulo,
+                                        const QString &inicial) override;
+    QString AbrirArquivo(QWidget *dono, const QString &titulo, const QString &pasta,
+                         const QString &filtro) override;
+    QString SalvarArquivo(QWidget *dono, const QString &titulo, const QString &caminho,
+                          const QString &filtro) override;
+};

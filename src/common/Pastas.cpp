@@ -1,0 +1,36 @@
+#include "common/Pastas.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+QString GetSpecialFolderPath()
+{
+    // GenericDataLocation is %LOCALAPPDATA% on Windows and ~/.local/share
+    // (or $XDG_DATA_HOME) elsewhere.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString PastaConfiguracao()
+{
+    QString pasta = GetSpecialFolderPath();
+    if (!pasta.endsWith(u'/'))
+        pasta += u'/';
+    pasta += QStringLiteral("Veltrano/MV330/");
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
+QString CaminhoConfiguracao()
+{
+    return PastaConfiguracao() + QStringLiteral("MV330.ini");
+}
+
+QString PastaPortas()
+{
+    return PastaConfiguracao() + QStringLiteral("portas");
+}
+
+QString PastaDocumentos()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The user's local application-data folder, or an empty string when the
+// system cannot tell it.
+QString GetSpecialFolderPath();
+
+// "<local application data>/Veltrano/MV330/", created when missing (a folder
+// that cannot be created is left for the file operations to fail on).
+QString PastaConfiguracao();
+
+// The settings file "MV330.ini" in PastaConfiguracao().
+QString CaminhoConfiguracao();
+
+// Folder whose "COM<n>" links name extra serial ports (virtual pairs, the
+// interface simulator) on systems without COM port names.
+QString PastaPortas();
+
+// The user's Documents folder, or an empty string when there is none.
+QString PastaDocumentos();
