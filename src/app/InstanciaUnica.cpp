@@ -23,7 +23,8 @@ TInstanciaUnica::TInstanciaUnica(const QString &nomePrograma, const QString &pas
     : QObject(parent), FNomeSocket(NomeDoSocket(nomePrograma, pasta)),
       FTrava(std::make_unique<QLockFile>(QDir(pasta).filePath(nomePrograma + QStringLiteral(".lock"))))
 {
-    // A lock left by a copy that crashed is taken over at once.
+    // A copy may run for days: never judge its lock by age. The lock of a copy
+    // that crashed is recognised by its process being gone, and taken over.
     FTrava->setStaleLockTime(0);
 }
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "common/Dialogos.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A dialogs service for tests: records every question and answers from a
+// script (Sim, then the default answer when the script runs out).
+class TDialogosRoteiro : public IDialogos
+{
+public:
+    struct Pedido
+    {
+        QString Texto;
+        QString Titulo;
+        TIconeMensagem Icone;
+    };
+
+    QList<Pedido> Pedidos;
+    QList<TRespostaMensagem> Respostas;
+    QList<std::optional<QString>> Textos;
+    QList<QString> Arquivos;
+
+    TRespostaMensagem Mensagem(QWidget *, const QString &texto, const QString &titulo,
+                               TIconeMensagem icone, TBotoesMensagem botoes) override
+    {
+        Pedidos.append({texto, titulo, icone});
+        if (!Respostas.isEmpty())
+            return Respostas.takeFirst();
+        return botoes == TBotoesMensagem::SimNao ? TRespostaMensagem::Sim : TRespostaMensagem::Ok;
+    }
+    std::optional<QString> EntradaTexto(QWidget *, const QString &titulo, const QString &rotulo,
+                                        const QString &inicial) override
+    {
+        Pedidos.append({rotulo, titulo, TIconeMensagem::Nenhum});
+        return Textos.isEmpty() ? std::optional<QString>(inicial) : Textos.takeFirst();
+    }
+    QString AbrirArquivo(QWidget *, const QString &titulo, const QString &, const QString &) override
+    {
+        Pedidos.append({QString(), titulo, TIconeMensagem::Nenhum});
+        return Arquivos.isEmpty() ? QString() : Arquivos.takeFirst();
+    }
+    QString SalvarArquivo(QWidget *, const QString &titulo, const QString &, const QString &) override
+    {
+        Pedidos.append({QString(), titulo, TIconeMensagem::Nenhum});
+        return Arquivos.isEmpty() ? QString() : Arquivos.takeFirst();
+    }
+};
