@@ -1,0 +1,55 @@
+#pragma once
+
+// TNumIO: a single-line edit that only ever holds a valid number.
+
+#include "controls/NumIOParse.h"
+
+#include <QLineEdit>
+
+class TNumIO : public QLineEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(TInFormat InputFormat READ InputFormat WRITE SetInputFormat)
+    Q_PROPERTY(double RangeLow READ RangeLow WRITE SetRangeLow)
+    Q_PROPERTY(double RangeHigh READ RangeHigh WRITE SetRangeHigh)
+    Q_PROPERTY(TDecPSep DecPlaceSep READ DecPlaceSep WRITE SetDecPlaceSep)
+    Q_PROPERTY(bool Beep READ Beep WRITE SetBeep)
+    Q_PROPERTY(double Value READ GetValue WRITE SetValue)
+
+public:
+    explicit TNumIO(QWidget* parent = nullptr);
+
+    TInFormat InputFormat() const { return FInFormat; }
+    void SetInputFormat(TInFormat f);
+    double RangeLow() const { return FMinimum; }
+    void SetRangeLow(double x);
+    double RangeHigh() const { return FMaximum; }
+    void SetRangeHigh(double x);
+    TDecPSep DecPlaceSep() const { return FDecPSep; }
+    void SetDecPlaceSep(TDecPSep s);
+    bool Beep() const { return FBeep; }
+    void SetBeep(bool b) { FBeep = b; }
+    const QString& OldText() const { return FOldText; }
+
+    double GetValue() const;
+    void SetValue(double x);
+
+    // Takes format, beep, range and separator rule of another field.
+    void Assign(const TNumIO& source);
+
+signals:
+    // An accepted text; refused texts never reach it.
+    void OnChange();
+
+private:
+    void Change();
+    void Revalida();
+
+    TInFormat FInFormat = TInFormat::itDynamic;
+    double FMinimum = -NumIOLimite;
+    double FMaximum = NumIOLimite;
+    TDecPSep FDecPSep = TDecPSep::dsDot;
+    bool FBeep = false;
+    QString FOldText;
+    bool FRestaurando = false;
+};

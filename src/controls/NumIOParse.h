@@ -1,0 +1,43 @@
+#pragma once
+
+// Number parsing and writing rules of the numeric input field, free of
+// widgets so they can be checked as plain tables.
+
+#include <QString>
+
+#include <cstdint>
+
+enum class TInFormat { itExp, itFloat, itInt, itHex, itOct, itBin, itDynamic };
+enum class TDecPSep { dsDot, dsComma, dsBoth };
+
+// Largest magnitude the field holds; floats beyond it read as this.
+inline constexpr double NumIOLimite = 1.7e308;
+
+struct ResultadoParse
+{
+    bool valido = false;
+    double valor = 0.0;
+};
+
+// Result of one scanner: the value and how many characters it consumed.
+struct ResultadoScan
+{
+    double valor = 0.0;
+    qsizetype consumidos = 0;
+};
+
+ResultadoScan ScanFloat(const QString& texto, TDecPSep sep, bool expoente);
+ResultadoScan ScanInt(const QString& texto);
+ResultadoScan ScanHex(const QString& texto);
+ResultadoScan ScanOct(const QString& texto);
+ResultadoScan ScanBin(const QString& texto);
+
+// Whole-text check: valid only when the scanner of the working format
+// consumed every character.
+ResultadoParse ParseText(const QString& texto, TInFormat formato, TDecPSep sep);
+
+// Value of a text as the field reports it: 0 when the text is not valid.
+double ValorDoTexto(const QString& texto, TInFormat formato, TDecPSep sep);
+
+// Text the field writes for a value in its format.
+QString TextoDoValor(double x, TInFormat formato, TDecPSep sep);
