@@ -6,18 +6,21 @@
 
 namespace {
 
-// The bounds are compared in extended precision, so a float 0.001 (slightly
-// above the decimal 0.001) already takes three decimals.
+// The bounds 0.001 and 0.01 count in extended precision: the doubles 0.001
+// and 0.01 (and the floats) lie just above those decimals, so they already
+// take the next format. For a double b, "b <= 0.001 in extended precision"
+// is exactly "b < 0.001 as a double", which also holds where long double is
+// no wider than double.
 int CasasDecimais(double x)
 {
-    const long double b = std::fabs(static_cast<long double>(x));
-    if (b == 0.0L)
+    const double b = std::fabs(x);
+    if (b == 0.0)
         return 1;
-    if (b <= 0.001L)
+    if (b < 0.001)
         return 4;
-    if (b <= 0.01L)
+    if (b < 0.01)
         return 3;
-    if (b <= 100.0L)
+    if (b <= 100.0)
         return 2;
     return 0;
 }

@@ -63,7 +63,7 @@ void PublicaAmplitude(PublicacaoPlano &p, int plano, const EntradasCalibracao &e
                       const TISO1940 &iso)
 {
     const float raio = RaioProva(e, plano);
-    p.Amplitude = true;
+    p.AmplitudePublicada = true;
     p.Gmm = raio * p.Gramas;
     p.ISOG = GrauAtingido(iso, p.Gramas, raio, e.Miligramas);
 }
@@ -73,7 +73,7 @@ ResultadoCorrecao PublicaUmPlano(int plano, float massa, float angulo,
 {
     ResultadoCorrecao r;
     PublicacaoPlano &p = r.Planos[plano - 1];
-    p.Fase = true;
+    p.FasePublicada = true;
     p.Gramas = massa;
     p.Angulo = angulo;
     p.MassaMostrada = MassaMostrada(massa, RaioProva(e, plano), RaioCorrecao(e, plano));
@@ -164,7 +164,7 @@ ResultadoCorrecao CalculaCorrecao2Planos(const EstadoInfluencia &estado,
     for (int k = 0; k < 2; ++k) {
         PublicacaoPlano &p = r.Planos[k];
         const double modulo = std::sqrt(w[k].Re * w[k].Re + w[k].Im * w[k].Im);
-        p.Fase = true;
+        p.FasePublicada = true;
         p.Gramas = static_cast<float>(peso[k] * modulo);
         p.Angulo = static_cast<float>(NormalizaAngulo(AnguloCorrecao(w[k]) + angulo[k]));
         p.MassaMostrada = MassaMostrada(p.Gramas, RaioProva(e, k + 1), RaioCorrecao(e, k + 1));
@@ -251,11 +251,11 @@ void AplicaResultado(const ResultadoCorrecao &resultado, TValores &gramas, TValo
 {
     for (int plano = 1; plano <= 2; ++plano) {
         const PublicacaoPlano &p = resultado.Planos[plano - 1];
-        if (p.Fase) {
+        if (p.FasePublicada) {
             gramas.Final[plano] = p.Gramas;
             fase.Final[plano] = p.Angulo;
         }
-        if (p.Amplitude) {
+        if (p.AmplitudePublicada) {
             gmm.Final[plano] = p.Gmm;
             isog.Final[plano] = p.ISOG;
         }

@@ -56,9 +56,9 @@ struct EntradasCalibracao
 struct PublicacaoPlano
 {
     // Gramas.Final, Fase.Final and the vectormeter's phase are written.
-    bool Fase = false;
+    bool FasePublicada = false;
     // The vectormeter's amplitude, gmm.Final and ISOG.Final are written.
-    bool Amplitude = false;
+    bool AmplitudePublicada = false;
     float Gramas = 0.0f;        // correction mass at the trial radius
     float Angulo = 0.0f;        // its angle, degrees
     float MassaMostrada = 0.0f; // the same unbalance at the correction radius

@@ -114,7 +114,7 @@ const Rotor RotorAcoplado{{2.0, 0.5}, {0.3, -0.2}, {0.4, 0.1}, {1.5, -0.7},
 bool NadaPublicado(const ResultadoCorrecao &r)
 {
     for (const PublicacaoPlano &p : r.Planos)
-        if (p.Fase || p.Amplitude)
+        if (p.FasePublicada || p.AmplitudePublicada)
             return false;
     return true;
 }
@@ -179,12 +179,12 @@ void TestInfluencia::umPlanoExemplo()
     QCOMPARE(estado.EfeitoAmp, 10.0f);
     QCOMPARE(estado.EfeitoFase, 0.0f);
     PublicacaoPlano p = r.Planos[mancal - 1];
-    QVERIFY(p.Fase && p.Amplitude);
+    QVERIFY(p.FasePublicada && p.AmplitudePublicada);
     QCOMPARE(p.Gramas, 5.0f);
     QCOMPARE(p.Angulo, 180.0f);
     QCOMPARE(p.Gmm, 500.0f);
     QVERIFY(Perto(p.ISOG, 15.70845, 1e-4));
-    QVERIFY(!r.Planos[outro - 1].Fase && !r.Planos[outro - 1].Amplitude);
+    QVERIFY(!r.Planos[outro - 1].FasePublicada && !r.Planos[outro - 1].AmplitudePublicada);
 
     // A later reading (4, 90°) needs 2 g at 270°.
     r = Corrige1Plano(estado, {4, 90}, e, iso);
@@ -192,7 +192,7 @@ void TestInfluencia::umPlanoExemplo()
     p = r.Planos[mancal - 1];
     QVERIFY(Perto(p.Gramas, 2.0, 1e-6));
     QVERIFY(Perto(p.Angulo, 270.0, 1e-4));
-    QVERIFY(!r.Planos[outro - 1].Fase);
+    QVERIFY(!r.Planos[outro - 1].FasePublicada);
 
     // Nothing measured: the calibration's correction is shown again.
     r = Corrige1Plano(estado, {0, 123}, e, iso);
@@ -275,7 +275,7 @@ void TestInfluencia::umPlanoGuardaIgnoraLeitura()
         QVERIFY(NadaPublicado(r));
         QVERIFY(r.Mensagem.isEmpty());
     } else {
-        QVERIFY(r.Planos[1].Fase && r.Planos[1].Amplitude);
+        QVERIFY(r.Planos[1].FasePublicada && r.Planos[1].AmplitudePublicada);
     }
 }
 
@@ -551,18 +551,18 @@ void TestInfluencia::limiteDeCoerencia()
     isog.Final[1] = isog.Final[2] = 8;
     AplicaResultado(r, gramas, fase, gmm, isog);
     // Masses and angles are published in any case.
-    QVERIFY(r.Planos[0].Fase && r.Planos[1].Fase);
+    QVERIFY(r.Planos[0].FasePublicada && r.Planos[1].FasePublicada);
     QVERIFY(Perto(gramas.Final[1], peso1 * 3, 1e-4 * peso1 * 3));
     QCOMPARE(fase.Final[2], r.Planos[1].Angulo);
     if (coerente) {
         QCOMPARE(r.Tipo, Desfecho::Publicado);
-        QVERIFY(r.Planos[0].Amplitude && r.Planos[1].Amplitude);
+        QVERIFY(r.Planos[0].AmplitudePublicada && r.Planos[1].AmplitudePublicada);
         QCOMPARE(gmm.Final[1], r.Planos[0].Gmm);
     } else {
         QCOMPARE(r.Tipo, Desfecho::Incoerente);
         QCOMPARE(r.Titulo, QStringLiteral("Informação"));
         QCOMPARE(r.Mensagem, QStringLiteral("Verifique se os valores dos vetores estão coerentes!"));
-        QVERIFY(!r.Planos[0].Amplitude && !r.Planos[1].Amplitude);
+        QVERIFY(!r.Planos[0].AmplitudePublicada && !r.Planos[1].AmplitudePublicada);
         QCOMPARE(gmm.Final[1], 7.0f);
         QCOMPARE(gmm.Final[2], 7.0f);
         QCOMPARE(isog.Final[1], 8.0f);
@@ -619,7 +619,7 @@ void TestInfluencia::caminhoUmPlano()
     const PublicacaoPlano &p = r.Planos[mancal - 1];
     QVERIFY2(Perto(p.Gramas, gramas, 1e-5), qPrintable(QString::number(p.Gramas)));
     QVERIFY2(Perto(p.Angulo, fase, 1e-3), qPrintable(QString::number(p.Angulo)));
-    QVERIFY(!r.Planos[2 - mancal].Fase);
+    QVERIFY(!r.Planos[2 - mancal].FasePublicada);
     // The adjustment in use is kept; a plane without one keeps its old vector.
     const TVetor guardado = mancal == 1 ? referencia.VetorAjuste1 : referencia.VetorAjuste2;
     QCOMPARE(guardado.Amp, ajuste ? 3.0f : 0.0f);
