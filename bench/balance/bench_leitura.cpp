@@ -7,7 +7,6 @@
 #include "balance/Influencia.h"
 
 #include <QLocale>
-
 #include <benchmark/benchmark.h>
 
 namespace {

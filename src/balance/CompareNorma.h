@@ -9,7 +9,12 @@
 // puts them on the plane's vectormeter.
 
 // "Valores em:" of the options window, in the order of its items.
-enum class UnidadeResultado { Gramas = 0, ISOG = 1, Gmm = 2 };
+enum class UnidadeResultado
+{
+    Gramas = 0,
+    ISOG = 1,
+    Gmm = 2
+};
 
 struct EntradasNorma
 {
@@ -25,9 +30,9 @@ struct ResultadoNorma
     // False while the correction radius is not above 0: the vectormeter
     // keeps all its old texts and colours, and the fields below are empty.
     bool Atualiza = false;
-    QString Limite;  // limit text, empty when the limit is not above 0
-    QString Atual;   // current text, empty when the value is not above 0
-    QString Unidade; // "g", "mg", "G", "g.mm" or "mg.mm"
+    QString Limite;           // limit text, empty when the limit is not above 0
+    QString Atual;            // current text, empty when the value is not above 0
+    QString Unidade;          // "g", "mg", "G", "g.mm" or "mg.mm"
     float TargetValue = 0.0f; // permissible mass at the correction radius
     // "Limite: L U" and "Atual: A U" on two lines, or "Faltam dados!".
     QString PanelResidual;

@@ -16,11 +16,26 @@ void Guarda(float &campo, float valor)
 
 } // namespace
 
-void TISO1940::setISOG(float valor) { Guarda(FISOG, valor); }
-void TISO1940::setPeso(float valor) { Guarda(FPeso, valor); }
-void TISO1940::setRPM(float valor) { Guarda(FRPM, valor); }
-void TISO1940::setRaio1(float valor) { Guarda(FRaio1, valor); }
-void TISO1940::setRaio2(float valor) { Guarda(FRaio2, valor); }
+void TISO1940::setISOG(float valor)
+{
+    Guarda(FISOG, valor);
+}
+void TISO1940::setPeso(float valor)
+{
+    Guarda(FPeso, valor);
+}
+void TISO1940::setRPM(float valor)
+{
+    Guarda(FRPM, valor);
+}
+void TISO1940::setRaio1(float valor)
+{
+    Guarda(FRaio1, valor);
+}
+void TISO1940::setRaio2(float valor)
+{
+    Guarda(FRaio2, valor);
+}
 
 float TISO1940::CalcularResidual(float g, float m, float n)
 {

@@ -6,10 +6,11 @@
 
 namespace {
 
-const QString TextoIncoerente = QStringLiteral("Verifique se os valores dos vetores estão coerentes!");
-const QString TextoEfeitoNulo = QStringLiteral(
-    "O efeito da massa de prova é nulo: não é possível calcular a correção.\n"
-    "Finalize a calibração com leituras com e sem massa de prova diferentes.");
+const QString TextoIncoerente =
+    QStringLiteral("Verifique se os valores dos vetores estão coerentes!");
+const QString TextoEfeitoNulo =
+    QStringLiteral("O efeito da massa de prova é nulo: não é possível calcular a correção.\n"
+                   "Finalize a calibração com leituras com e sem massa de prova diferentes.");
 
 // ---- complex arithmetic of the two-plane method, in 64-bit floats ----
 
@@ -19,15 +20,27 @@ TComplexo Cartesiano(TVetor v)
     return {v.Amp * std::cos(rad), v.Amp * std::sin(rad)};
 }
 
-TComplexo operator-(TComplexo a, TComplexo b) { return {a.Re - b.Re, a.Im - b.Im}; }
-TComplexo operator+(TComplexo a, TComplexo b) { return {a.Re + b.Re, a.Im + b.Im}; }
-TComplexo operator-(TComplexo a) { return {-a.Re, -a.Im}; }
+TComplexo operator-(TComplexo a, TComplexo b)
+{
+    return {a.Re - b.Re, a.Im - b.Im};
+}
+TComplexo operator+(TComplexo a, TComplexo b)
+{
+    return {a.Re + b.Re, a.Im + b.Im};
+}
+TComplexo operator-(TComplexo a)
+{
+    return {-a.Re, -a.Im};
+}
 TComplexo operator*(TComplexo a, TComplexo b)
 {
     return {a.Re * b.Re - a.Im * b.Im, a.Re * b.Im + b.Re * a.Im};
 }
 
-bool Finito(TComplexo c) { return std::isfinite(c.Re) && std::isfinite(c.Im); }
+bool Finito(TComplexo c)
+{
+    return std::isfinite(c.Re) && std::isfinite(c.Im);
+}
 
 // Angle of W in degrees. A zero W (no calibration yet) gives 0, so the
 // correction points at the trial angle.
@@ -45,7 +58,10 @@ float MassaMostrada(float gramas, float raioProva, float raioCorrecao)
     return raioCorrecao > 0.0f ? gramas * raioProva / raioCorrecao : gramas;
 }
 
-float RaioProva(const EntradasCalibracao &e, int plano) { return plano == 1 ? e.Raio1 : e.Raio2; }
+float RaioProva(const EntradasCalibracao &e, int plano)
+{
+    return plano == 1 ? e.Raio1 : e.Raio2;
+}
 
 float RaioCorrecao(const EntradasCalibracao &e, int plano)
 {
@@ -68,8 +84,8 @@ void PublicaAmplitude(PublicacaoPlano &p, int plano, const EntradasCalibracao &e
     p.ISOG = GrauAtingido(iso, p.Gramas, raio, e.Miligramas);
 }
 
-ResultadoCorrecao PublicaUmPlano(int plano, float massa, float angulo,
-                                 const EntradasCalibracao &e, const TISO1940 &iso)
+ResultadoCorrecao PublicaUmPlano(int plano, float massa, float angulo, const EntradasCalibracao &e,
+                                 const TISO1940 &iso)
 {
     ResultadoCorrecao r;
     PublicacaoPlano &p = r.Planos[plano - 1];
@@ -107,8 +123,8 @@ DadosUmPlano UmPlano(const EntradasCalibracao &e)
 
 } // namespace
 
-ResultadoCorrecao CalculaInfluencia2Planos(EstadoInfluencia &estado,
-                                           const EntradasCalibracao &e, const TISO1940 &iso)
+ResultadoCorrecao CalculaInfluencia2Planos(EstadoInfluencia &estado, const EntradasCalibracao &e,
+                                           const TISO1940 &iso)
 {
     const TComplexo o1 = Cartesiano(e.O1);
     const TComplexo o2 = Cartesiano(e.O2);
@@ -183,18 +199,18 @@ ResultadoCorrecao CalculaCorrecao2Planos(const EstadoInfluencia &estado,
     return r;
 }
 
-ResultadoCorrecao CalculaInfluencia1Plano(EstadoInfluencia &estado,
-                                          const EntradasCalibracao &e, const TISO1940 &iso)
+ResultadoCorrecao CalculaInfluencia1Plano(EstadoInfluencia &estado, const EntradasCalibracao &e,
+                                          const TISO1940 &iso)
 {
     const DadosUmPlano u = UmPlano(e);
     estado.VetorInicial = u.O;
 
     const double ro = Radianos(u.O.Fase);
     const double rt = Radianos(u.T.Fase);
-    const float dx = u.T.Amp * static_cast<float>(std::cos(rt)) -
-                     u.O.Amp * static_cast<float>(std::cos(ro));
-    const float dy = u.T.Amp * static_cast<float>(std::sin(rt)) -
-                     u.O.Amp * static_cast<float>(std::sin(ro));
+    const float dx =
+        u.T.Amp * static_cast<float>(std::cos(rt)) - u.O.Amp * static_cast<float>(std::cos(ro));
+    const float dy =
+        u.T.Amp * static_cast<float>(std::sin(rt)) - u.O.Amp * static_cast<float>(std::sin(ro));
     estado.EfeitoAmp = static_cast<float>(std::sqrt(double(dx) * dx + double(dy) * dy));
     estado.EfeitoFase = static_cast<float>(AnguloVetor(dx, dy));
 

@@ -3,7 +3,6 @@
 #include "balance/Geral.h"
 
 #include <QString>
-
 #include <array>
 
 class TISO1940;
@@ -12,7 +11,11 @@ class TISO1940;
 // coefficient) and two planes (two trial runs, a 2x2 complex matrix), and the
 // corrections they give for later readings.
 
-enum class ModoPlanos { DoisPlanos, UmPlano };
+enum class ModoPlanos
+{
+    DoisPlanos,
+    UmPlano
+};
 
 // Complex number of the two-plane arithmetic (64-bit parts).
 struct TComplexo
@@ -40,9 +43,9 @@ struct EstadoInfluencia
 // stands in the calibration window, plus each vectormeter's correction radius.
 struct EntradasCalibracao
 {
-    TVetor O1, O2;   // run without trial mass: plane 1, plane 2
-    TVetor R11, R21; // trial mass in plane 1: plane 1, plane 2
-    TVetor R12, R22; // trial mass in plane 2: plane 1, plane 2
+    TVetor O1, O2;                                    // run without trial mass: plane 1, plane 2
+    TVetor R11, R21;                                  // trial mass in plane 1: plane 1, plane 2
+    TVetor R12, R22;                                  // trial mass in plane 2: plane 1, plane 2
     float Peso1 = 0.0f, Angulo1 = 0.0f, Raio1 = 0.0f; // trial mass, angle (deg), radius (mm)
     float Peso2 = 0.0f, Angulo2 = 0.0f, Raio2 = 0.0f;
     ModoPlanos Modo = ModoPlanos::DoisPlanos;
@@ -66,7 +69,8 @@ struct PublicacaoPlano
     float ISOG = 0.0f;          // achieved grade, mm/s
 };
 
-enum class Desfecho {
+enum class Desfecho
+{
     Publicado,  // the planes' results are published
     Incoerente, // warning: only masses and angles published, caller shows Mensagem
     Ignorado,   // one-plane trial data out of range: reading ignored silently
@@ -90,23 +94,20 @@ inline constexpr float LimiteCoerencia = 1e10f;
 // determinant keeps the previous one) and returns the correction for the
 // run without trial mass.
 ResultadoCorrecao CalculaInfluencia2Planos(EstadoInfluencia &estado,
-                                           const EntradasCalibracao &entradas,
-                                           const TISO1940 &iso);
+                                           const EntradasCalibracao &entradas, const TISO1940 &iso);
 // Two planes, for a reading or a typed vector of each plane.
 ResultadoCorrecao Corrige2Planos(EstadoInfluencia &estado, TVetor v1, TVetor v2,
                                  const EntradasCalibracao &entradas, const TISO1940 &iso);
 // Two planes: the last correction again (after a change of trial data or of
 // the correction radius).
 ResultadoCorrecao CalculaCorrecao2Planos(const EstadoInfluencia &estado,
-                                         const EntradasCalibracao &entradas,
-                                         const TISO1940 &iso);
+                                         const EntradasCalibracao &entradas, const TISO1940 &iso);
 
 // One plane, at calibration finish or a change of correction radius: stores
 // the trial effect of the bearing's plane and returns the correction for the
 // run without trial mass.
 ResultadoCorrecao CalculaInfluencia1Plano(EstadoInfluencia &estado,
-                                          const EntradasCalibracao &entradas,
-                                          const TISO1940 &iso);
+                                          const EntradasCalibracao &entradas, const TISO1940 &iso);
 // One plane, for a reading or a typed vector of the bearing's plane.
 ResultadoCorrecao Corrige1Plano(const EstadoInfluencia &estado, TVetor v,
                                 const EntradasCalibracao &entradas, const TISO1940 &iso);

@@ -48,8 +48,8 @@ void TestFormataValor::formato_data()
     };
     for (const char *locale : {"pt_BR", "en_US"}) {
         for (const Caso &c : casos)
-            QTest::addRow("%s %s", locale, c.nome) << QString::fromLatin1(locale) << c.valor
-                                                   << QString::fromLatin1(c.texto);
+            QTest::addRow("%s %s", locale, c.nome)
+                << QString::fromLatin1(locale) << c.valor << QString::fromLatin1(c.texto);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "balance/Geral.h"
 
 #include <QTest>
-
 #include <limits>
 #include <vector>
 
@@ -67,7 +66,8 @@ void TestGeral::anguloVetor()
     QFETCH(double, x);
     QFETCH(double, y);
     QFETCH(double, esperado);
-    QVERIFY2(Perto(AnguloVetor(x, y), esperado, 1e-12), qPrintable(QString::number(AnguloVetor(x, y))));
+    QVERIFY2(Perto(AnguloVetor(x, y), esperado, 1e-12),
+             qPrintable(QString::number(AnguloVetor(x, y))));
 }
 
 void TestGeral::subtraiVetor_data()

@@ -5,7 +5,6 @@
 #include "balance/Influencia.h"
 
 #include <QTest>
-
 #include <complex>
 #include <numbers>
 
@@ -36,8 +35,14 @@ TVetor Leitura(Complexo v)
     return {static_cast<float>(std::abs(v)), static_cast<float>(fase)};
 }
 
-Complexo Plano1(const Rotor &r, Complexo u1, Complexo u2) { return r.a11 * u1 + r.a12 * u2; }
-Complexo Plano2(const Rotor &r, Complexo u1, Complexo u2) { return r.a21 * u1 + r.a22 * u2; }
+Complexo Plano1(const Rotor &r, Complexo u1, Complexo u2)
+{
+    return r.a11 * u1 + r.a12 * u2;
+}
+Complexo Plano2(const Rotor &r, Complexo u1, Complexo u2)
+{
+    return r.a21 * u1 + r.a22 * u2;
+}
 
 // The three calibration runs: without trial mass, trial in plane 1, in plane 2.
 EntradasCalibracao Calibracao(const Rotor &r)
@@ -61,7 +66,10 @@ EntradasCalibracao Calibracao(const Rotor &r)
     return e;
 }
 
-Complexo Correcao(const PublicacaoPlano &p) { return Polar(p.Gramas, p.Angulo); }
+Complexo Correcao(const PublicacaoPlano &p)
+{
+    return Polar(p.Gramas, p.Angulo);
+}
 
 TISO1940 Rotor10kg3000rpm()
 {
@@ -108,8 +116,8 @@ EntradasCalibracao ExemploUmPlano(int mancal = 1, float angulo = 0)
     return UmPlano(mancal, {10, 0}, {20, 0}, 5, angulo);
 }
 
-const Rotor RotorAcoplado{{2.0, 0.5}, {0.3, -0.2}, {0.4, 0.1}, {1.5, -0.7},
-                          Polar(3, 40), Polar(2, 250), 1.0f, 0.0f, 1.5f, 0.0f};
+const Rotor RotorAcoplado{{2.0, 0.5},    {0.3, -0.2}, {0.4, 0.1}, {1.5, -0.7}, Polar(3, 40),
+                          Polar(2, 250), 1.0f,        0.0f,       1.5f,        0.0f};
 
 bool NadaPublicado(const ResultadoCorrecao &r)
 {
@@ -354,7 +362,8 @@ void TestInfluencia::miligramas()
     EstadoInfluencia estado2;
     const ResultadoCorrecao r = CalculaInfluencia2Planos(estado2, dois, iso);
     // Same rotor in grams: 3 g at plane 1 (radius 100), 2 g at plane 2 (80).
-    QVERIFY2(Perto(r.Planos[0].Gramas / fator, 3.0, 1e-4), qPrintable(QString::number(r.Planos[0].Gramas)));
+    QVERIFY2(Perto(r.Planos[0].Gramas / fator, 3.0, 1e-4),
+             qPrintable(QString::number(r.Planos[0].Gramas)));
     QVERIFY(Perto(r.Planos[0].ISOG, 3 * 100 * 3000 / (10 * 9549.0), 1e-4));
     QVERIFY(Perto(r.Planos[1].ISOG, 2 * 80 * 3000 / (10 * 9549.0), 1e-4));
 }
@@ -379,7 +388,8 @@ void TestInfluencia::raioDeCorrecao()
     QFETCH(float, raioCorrecao);
     QFETCH(float, fator);
     const TISO1940 iso = Rotor10kg3000rpm();
-    EntradasCalibracao e = modo == ModoPlanos::UmPlano ? ExemploUmPlano(1) : Calibracao(RotorAcoplado);
+    EntradasCalibracao e =
+        modo == ModoPlanos::UmPlano ? ExemploUmPlano(1) : Calibracao(RotorAcoplado);
     e.Raio1 = e.Raio2 = 100;
     EstadoInfluencia estado;
     const ResultadoCorrecao semRaio = modo == ModoPlanos::UmPlano
@@ -413,9 +423,16 @@ void TestInfluencia::doisPlanosCancelaVibracao_data()
     angulos.th1 = 30;
     angulos.th2 = 300;
     QTest::newRow("trial angles 30 and 300") << angulos;
-    QTest::newRow("strong coupling, milligram scale")
-        << Rotor{Polar(0.004, 200), Polar(0.003, 20), Polar(0.0025, 95), Polar(0.005, 310),
-                 Polar(1500, 100), Polar(900, 330), 500.0f, 45.0f, 800.0f, 180.0f};
+    QTest::newRow("strong coupling, milligram scale") << Rotor{Polar(0.004, 200),
+                                                               Polar(0.003, 20),
+                                                               Polar(0.0025, 95),
+                                                               Polar(0.005, 310),
+                                                               Polar(1500, 100),
+                                                               Polar(900, 330),
+                                                               500.0f,
+                                                               45.0f,
+                                                               800.0f,
+                                                               180.0f};
 }
 
 void TestInfluencia::doisPlanosCancelaVibracao()
@@ -429,12 +446,14 @@ void TestInfluencia::doisPlanosCancelaVibracao()
         QCOMPARE(r.Tipo, Desfecho::Publicado);
         const Complexo c1 = Correcao(r.Planos[0]);
         const Complexo c2 = Correcao(r.Planos[1]);
-        const double antes = std::max(std::abs(Plano1(rotor, u1, u2)), std::abs(Plano2(rotor, u1, u2)));
+        const double antes =
+            std::max(std::abs(Plano1(rotor, u1, u2)), std::abs(Plano2(rotor, u1, u2)));
         const double depois1 = std::abs(Plano1(rotor, u1 + c1, u2 + c2));
         const double depois2 = std::abs(Plano2(rotor, u1 + c1, u2 + c2));
         const double tolerancia = 2e-5 * antes; // float readings and results
-        QVERIFY2(depois1 <= tolerancia && depois2 <= tolerancia,
-                 qPrintable(QStringLiteral("left %1 %2 of %3").arg(depois1).arg(depois2).arg(antes)));
+        QVERIFY2(
+            depois1 <= tolerancia && depois2 <= tolerancia,
+            qPrintable(QStringLiteral("left %1 %2 of %3").arg(depois1).arg(depois2).arg(antes)));
         QVERIFY(std::abs(c1 + u1) <= 2e-5 * std::abs(u1) + 1e-5 * std::abs(u2));
     };
 
@@ -478,8 +497,10 @@ void TestInfluencia::determinanteNuloMantemMatriz()
         singular.R21 = singular.R22 = singular.O2;
     }
     const ResultadoCorrecao r = CalculaInfluencia2Planos(estado, singular, iso);
-    for (auto [b, a] : {std::pair{estado.B11, antes.B11}, {estado.B12, antes.B12},
-                        {estado.B21, antes.B21}, {estado.B22, antes.B22}}) {
+    for (auto [b, a] : {std::pair{estado.B11, antes.B11},
+                        {estado.B12, antes.B12},
+                        {estado.B21, antes.B21},
+                        {estado.B22, antes.B22}}) {
         QCOMPARE(b.Re, a.Re);
         QCOMPARE(b.Im, a.Im);
     }
@@ -561,7 +582,8 @@ void TestInfluencia::limiteDeCoerencia()
     } else {
         QCOMPARE(r.Tipo, Desfecho::Incoerente);
         QCOMPARE(r.Titulo, QStringLiteral("Informação"));
-        QCOMPARE(r.Mensagem, QStringLiteral("Verifique se os valores dos vetores estão coerentes!"));
+        QCOMPARE(r.Mensagem,
+                 QStringLiteral("Verifique se os valores dos vetores estão coerentes!"));
         QVERIFY(!r.Planos[0].AmplitudePublicada && !r.Planos[1].AmplitudePublicada);
         QCOMPARE(gmm.Final[1], 7.0f);
         QCOMPARE(gmm.Final[2], 7.0f);
@@ -647,9 +669,9 @@ void TestInfluencia::caminhoDoisPlanosComAjusteEResidual()
     opcoes.Ajuste2 = Leitura(ajuste2);
     opcoes.UsarResidualInicial = true;
 
-    const ResultadoCorrecao r = CorrigeLeitura(estado, referencia, opcoes,
-                                               Leitura(v1 + ajuste1 + ri1),
-                                               Leitura(v2 + ajuste2 + ri2), e, iso);
+    const ResultadoCorrecao r =
+        CorrigeLeitura(estado, referencia, opcoes, Leitura(v1 + ajuste1 + ri1),
+                       Leitura(v2 + ajuste2 + ri2), e, iso);
     QCOMPARE(r.Tipo, Desfecho::Publicado);
     QVERIFY(std::abs(Correcao(r.Planos[0]) + rotor.u1) < 1e-4 * std::abs(rotor.u1));
     QVERIFY(std::abs(Correcao(r.Planos[1]) + rotor.u2) < 1e-4 * std::abs(rotor.u2));

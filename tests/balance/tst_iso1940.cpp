@@ -34,11 +34,16 @@ void TestISO1940::calcularQualidade_data()
     QTest::addColumn<float>("residual1");
     QTest::addColumn<float>("residual2");
     QTest::addColumn<float>("fator"); // mg: a thousand times every mass and unbalance
-    QTest::newRow("two planes") << false << false << 100.0f << 100.27f << 1.0027f << 1.0027f << 1.0f;
-    QTest::newRow("two planes, mg") << false << true << 100.0f << 100.27f << 1.0027f << 1.0027f << 1000.0f;
-    QTest::newRow("one plane takes all") << true << false << 100.0f << 200.54f << 2.0054f << 2.0054f << 1.0f;
-    QTest::newRow("plane 2 at 50 mm") << false << false << 50.0f << 100.27f << 1.0027f << 2.0054f << 1.0f;
-    QTest::newRow("radius 0 gives 0") << false << false << 0.0f << 100.27f << 1.0027f << 0.0f << 1.0f;
+    QTest::newRow("two planes") << false << false << 100.0f << 100.27f << 1.0027f << 1.0027f
+                                << 1.0f;
+    QTest::newRow("two planes, mg")
+        << false << true << 100.0f << 100.27f << 1.0027f << 1.0027f << 1000.0f;
+    QTest::newRow("one plane takes all")
+        << true << false << 100.0f << 200.54f << 2.0054f << 2.0054f << 1.0f;
+    QTest::newRow("plane 2 at 50 mm")
+        << false << false << 50.0f << 100.27f << 1.0027f << 2.0054f << 1.0f;
+    QTest::newRow("radius 0 gives 0")
+        << false << false << 0.0f << 100.27f << 1.0027f << 0.0f << 1.0f;
 }
 
 void TestISO1940::calcularQualidade()
@@ -98,7 +103,7 @@ void TestISO1940::entradasNaoPositivasNadaMudam()
     iso.setRPM(rpm);
     iso.CalcularQualidade();
     QCOMPARE(iso.ResidualPlanoPorPlanoGmm(), antes);
-    QCOMPARE(iso.ResidualPlano1(), 1.00268f);
+    QVERIFY(Perto(iso.ResidualPlano1(), 1.00268, 1e-5));
 }
 
 void TestISO1940::calcularISO_data()
@@ -109,7 +114,8 @@ void TestISO1940::calcularISO_data()
     QTest::addColumn<float>("raio");
     QTest::addColumn<double>("esperado");
     QTest::newRow("constant 9549, not 2pi") << 10.0f << 3000.0f << 1.0f << 100.0f << 3.141690;
-    QTest::newRow("milligrams give 1000 times") << 10.0f << 3000.0f << 1000.0f << 100.0f << 3141.690;
+    QTest::newRow("milligrams give 1000 times")
+        << 10.0f << 3000.0f << 1000.0f << 100.0f << 3141.690;
     QTest::newRow("no rotor mass") << 0.0f << 3000.0f << 1.0f << 100.0f << 0.0;
     QTest::newRow("negative mass") << -10.0f << 3000.0f << 1.0f << 100.0f << 0.0;
     QTest::newRow("no speed") << 10.0f << 0.0f << 1.0f << 100.0f << 0.0;
@@ -146,27 +152,33 @@ void TestISO1940::compareNorma_data()
     const auto gmm = UnidadeResultado::Gmm;
     for (const char *l : {"pt_BR", "en_US"}) {
         const QString locale = QString::fromLatin1(l);
-        QTest::addRow("%s grams, approved", l) << locale << gramas << false << 100.0f << 1.0027f
-                                              << 0.5f << "Limite: 1.00g\nAtual: 0.50g" << 1.0027f << true;
+        QTest::addRow("%s grams, approved", l)
+            << locale << gramas << false << 100.0f << 1.0027f << 0.5f
+            << "Limite: 1.00g\nAtual: 0.50g" << 1.0027f << true;
         QTest::addRow("%s half radius doubles, same verdict", l)
             << locale << gramas << false << 50.0f << 1.0027f << 0.5f
             << "Limite: 2.01g\nAtual: 1.00g" << 2.0054f << true;
-        QTest::addRow("%s milligrams", l) << locale << gramas << true << 100.0f << 1002.7f << 1500.0f
-                                         << "Limite: 1003mg\nAtual: 1500mg" << 1002.7f << false;
-        QTest::addRow("%s grade is not scaled", l) << locale << iso << false << 50.0f << 1.0027f << 0.5f
-                                                  << "Limite: 6.30G\nAtual: 3.14G" << 2.0054f << true;
-        QTest::addRow("%s g.mm scaled by radius", l) << locale << gmm << false << 50.0f << 1.0027f << 0.5f
-                                                    << "Limite: 201g.mm\nAtual: 100.00g.mm" << 2.0054f << true;
+        QTest::addRow("%s milligrams", l)
+            << locale << gramas << true << 100.0f << 1002.7f << 1500.0f
+            << "Limite: 1003mg\nAtual: 1500mg" << 1002.7f << false;
+        QTest::addRow("%s grade is not scaled", l)
+            << locale << iso << false << 50.0f << 1.0027f << 0.5f << "Limite: 6.30G\nAtual: 3.14G"
+            << 2.0054f << true;
+        QTest::addRow("%s g.mm scaled by radius", l)
+            << locale << gmm << false << 50.0f << 1.0027f << 0.5f
+            << "Limite: 201g.mm\nAtual: 100.00g.mm" << 2.0054f << true;
         QTest::addRow("%s mg.mm", l) << locale << gmm << true << 100.0f << 1.0027f << 0.5f
-                                    << "Limite: 100mg.mm\nAtual: 50.00mg.mm" << 1.0027f << true;
-        QTest::addRow("%s equal is not approved", l) << locale << gramas << false << 100.0f << 1.0f << 1.0f
-                                                    << "Limite: 1.00g\nAtual: 1.00g" << 1.0f << false;
-        QTest::addRow("%s no correction yet", l) << locale << gramas << false << 100.0f << 1.0027f << 0.0f
-                                                << "Faltam dados!" << 1.0027f << true;
-        QTest::addRow("%s nothing entered", l) << locale << gramas << false << 100.0f << 0.0f << 0.0f
-                                              << "Faltam dados!" << 0.0f << false;
+                                     << "Limite: 100mg.mm\nAtual: 50.00mg.mm" << 1.0027f << true;
+        QTest::addRow("%s equal is not approved", l)
+            << locale << gramas << false << 100.0f << 1.0f << 1.0f << "Limite: 1.00g\nAtual: 1.00g"
+            << 1.0f << false;
+        QTest::addRow("%s no correction yet", l) << locale << gramas << false << 100.0f << 1.0027f
+                                                 << 0.0f << "Faltam dados!" << 1.0027f << true;
+        QTest::addRow("%s nothing entered", l) << locale << gramas << false << 100.0f << 0.0f
+                                               << 0.0f << "Faltam dados!" << 0.0f << false;
         QTest::addRow("%s value shown as zero is missing", l)
-            << locale << gramas << false << 100.0f << 1.0027f << 0.00001f << "Faltam dados!" << 1.0027f << true;
+            << locale << gramas << false << 100.0f << 1.0027f << 0.00001f << "Faltam dados!"
+            << 1.0027f << true;
     }
 }
 
@@ -206,7 +218,8 @@ void TestISO1940::compareNorma()
     QCOMPARE(r.PanelResidual, painel);
     QVERIFY(Perto(r.TargetValue, alvo, 1e-4 * alvo));
     QCOMPARE(r.Aprovado, aprovado);
-    QCOMPARE(r.PanelInfo1, aprovado ? QStringLiteral("Plano 2\nAprovado") : QStringLiteral("Plano 2"));
+    QCOMPARE(r.PanelInfo1,
+             aprovado ? QStringLiteral("Plano 2\nAprovado") : QStringLiteral("Plano 2"));
 }
 
 void TestISO1940::compareNormaSemRaioDeCorrecao()
