@@ -6,6 +6,7 @@
 
 #include <QTest>
 #include <complex>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -158,6 +159,9 @@ private slots:
     void determinanteNuloMantemMatriz();
     void semCalibracaoMassaZeroNoAnguloDeProva_data();
     void semCalibracaoMassaZeroNoAnguloDeProva();
+    void anguloDaCorrecao_data();
+    void anguloDaCorrecao();
+    void umPlanoMassaForaDeAlcance();
     void limiteDeCoerencia_data();
     void limiteDeCoerencia();
 
@@ -470,14 +474,15 @@ void TestInfluencia::doisPlanosCancelaVibracao()
 
 void TestInfluencia::determinanteNuloMantemMatriz_data()
 {
-    QTest::addColumn<bool>("semEfeito");
-    QTest::newRow("both trial runs read the same") << false;
-    QTest::newRow("no trial effect at all") << true;
+    QTest::addColumn<int>("caso");
+    QTest::newRow("both trial runs read the same") << 0;
+    QTest::newRow("no trial effect at all") << 1;
+    QTest::newRow("a reading out of float range") << 2;
 }
 
 void TestInfluencia::determinanteNuloMantemMatriz()
 {
-    QFETCH(bool, semEfeito);
+    QFETCH(int, caso);
     const TISO1940 iso = Rotor10kg3000rpm();
     const EntradasCalibracao boa = Calibracao(RotorAcoplado);
     EstadoInfluencia estado;
@@ -492,9 +497,14 @@ void TestInfluencia::determinanteNuloMantemMatriz()
     singular.O2 = l2;
     singular.R12 = singular.R11;
     singular.R22 = singular.R21;
-    if (semEfeito) {
+    if (caso == 1) {
         singular.R11 = singular.R12 = singular.O1;
         singular.R21 = singular.R22 = singular.O2;
+    } else if (caso == 2) {
+        singular = boa;
+        singular.O1 = l1;
+        singular.O2 = l2;
+        singular.R21.Amp = std::numeric_limits<float>::infinity();
     }
     const ResultadoCorrecao r = CalculaInfluencia2Planos(estado, singular, iso);
     for (auto [b, a] : {std::pair{estado.B11, antes.B11},
@@ -544,6 +554,53 @@ void TestInfluencia::semCalibracaoMassaZeroNoAnguloDeProva()
     QCOMPARE(r.Planos[1].Gmm, 0.0f);
 }
 
+void TestInfluencia::anguloDaCorrecao_data()
+{
+    // W = B11 · 1 for a trial at 20°: the correction turns by W's own angle,
+    // also when W lies exactly on the imaginary axis.
+    QTest::addColumn<double>("re");
+    QTest::addColumn<double>("im");
+    QTest::addColumn<float>("angulo");
+    QTest::newRow("+real") << 2.0 << 0.0 << 20.0f;
+    QTest::newRow("-real") << -2.0 << 0.0 << 200.0f;
+    QTest::newRow("+imaginary") << 0.0 << 2.0 << 110.0f;
+    QTest::newRow("-imaginary") << 0.0 << -2.0 << 290.0f;
+    QTest::newRow("third quadrant") << -1.0 << -1.0 << 245.0f;
+    QTest::newRow("zero points at the trial angle") << 0.0 << 0.0 << 20.0f;
+}
+
+void TestInfluencia::anguloDaCorrecao()
+{
+    QFETCH(double, re);
+    QFETCH(double, im);
+    QFETCH(float, angulo);
+    EstadoInfluencia estado;
+    estado.B11 = {re, im};
+    estado.UltimaLeitura1 = {1.0, 0.0};
+    EntradasCalibracao e;
+    e.Peso1 = 3;
+    e.Angulo1 = 20;
+    const ResultadoCorrecao r = CalculaCorrecao2Planos(estado, e, Rotor10kg3000rpm());
+    QVERIFY2(Perto(r.Planos[0].Angulo, angulo, 1e-4),
+             qPrintable(QString::number(r.Planos[0].Angulo)));
+    QVERIFY(Perto(r.Planos[0].Gramas, 3 * std::hypot(re, im), 1e-5));
+}
+
+void TestInfluencia::umPlanoMassaForaDeAlcance()
+{
+    // A trial effect so small that the mass overflows a float: nothing is
+    // published, as for a zero effect.
+    EstadoInfluencia estado;
+    estado.EfeitoAmp = 1e-30f;
+    estado.VetorInicial = {10, 0};
+    const EntradasCalibracao e = UmPlano(1, {10, 0}, {10, 0}, 1e10f, 0);
+    for (const TVetor v : {TVetor{1000, 0}, TVetor{0, 0}}) {
+        const ResultadoCorrecao r = Corrige1Plano(estado, v, e, Rotor10kg3000rpm());
+        QCOMPARE(r.Tipo, Desfecho::EfeitoNulo);
+        QVERIFY(NadaPublicado(r));
+    }
+}
+
 void TestInfluencia::limiteDeCoerencia_data()
 {
     QTest::addColumn<float>("peso1");
@@ -552,6 +609,8 @@ void TestInfluencia::limiteDeCoerencia_data()
     QTest::newRow("normal") << 1.0f << 0.0f << true;
     QTest::newRow("huge mass in plane 1") << 1e12f << 0.0f << false;
     QTest::newRow("tiny correction radius in plane 2") << 1.0f << 1e-12f << false;
+    QTest::newRow("trial mass not a number")
+        << std::numeric_limits<float>::quiet_NaN() << 0.0f << false;
 }
 
 void TestInfluencia::limiteDeCoerencia()
@@ -573,7 +632,8 @@ void TestInfluencia::limiteDeCoerencia()
     AplicaResultado(r, gramas, fase, gmm, isog);
     // Masses and angles are published in any case.
     QVERIFY(r.Planos[0].FasePublicada && r.Planos[1].FasePublicada);
-    QVERIFY(Perto(gramas.Final[1], peso1 * 3, 1e-4 * peso1 * 3));
+    if (!std::isnan(peso1))
+        QVERIFY(Perto(gramas.Final[1], peso1 * 3, 1e-4 * peso1 * 3));
     QCOMPARE(fase.Final[2], r.Planos[1].Angulo);
     if (coerente) {
         QCOMPARE(r.Tipo, Desfecho::Publicado);
