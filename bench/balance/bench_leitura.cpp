@@ -1,0 +1,87 @@
+// One finished reading's whole arithmetic: both running averages, the
+// adjustment and initial residual, the two-plane correction, the achieved
+// grades and the two texts of the result. Target: under 2 µs median.
+#include "balance/CaminhoCorrecao.h"
+#include "balance/FormataValor.h"
+#include "balance/ISO1940.h"
+#include "balance/Influencia.h"
+
+#include <QLocale>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+EntradasCalibracao Calibracao()
+{
+    EntradasCalibracao e;
+    e.O1 = {5.1f, 40};
+    e.O2 = {3.2f, 250};
+    e.R11 = {8.4f, 61};
+    e.R21 = {3.9f, 230};
+    e.R12 = {5.6f, 20};
+    e.R22 = {6.1f, 300};
+    e.Peso1 = 1;
+    e.Peso2 = 1.5f;
+    e.Raio1 = e.Raio2 = 100;
+    e.RaioCorrecao1 = e.RaioCorrecao2 = 120;
+    return e;
+}
+
+void LeituraCompleta(benchmark::State &state)
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    TISO1940 iso;
+    iso.setPeso(10);
+    iso.setRPM(3000);
+    const EntradasCalibracao e = Calibracao();
+    EstadoInfluencia estado;
+    CalculaInfluencia2Planos(estado, e, iso);
+    VetoresReferencia referencia;
+    referencia.VetorRI1 = {0.3f, 10};
+    referencia.VetorRi2 = {0.2f, 200};
+    OpcoesCorrecao opcoes;
+    opcoes.Ajuste1 = TVetor{0.1f, 45};
+    opcoes.Ajuste2 = TVetor{0.15f, 90};
+    opcoes.UsarResidualInicial = true;
+
+    TVetorMedio m1, m2;
+    int n = 0;
+    float fase = 0;
+    for (auto _ : state) {
+        fase = fase > 359 ? 0 : fase + 0.7f;
+        m1.Vin = {5.0f, fase};
+        m2.Vin = {3.0f, 250.0f - fase};
+        ++n;
+        const TVetor a1 = AcumulaMedia(m1, n).value_or(TVetor{});
+        const TVetor a2 = AcumulaMedia(m2, n).value_or(TVetor{});
+        const ResultadoCorrecao r = CorrigeLeitura(estado, referencia, opcoes, a1, a2, e, iso);
+        const float g1 = iso.CalcularISO(r.Planos[0].Gramas, e.Raio1);
+        const float g2 = iso.CalcularISO(r.Planos[1].Gramas, e.Raio2);
+        const QString t1 = FormataValor(r.Planos[0].MassaMostrada);
+        const QString t2 = FormataValor(r.Planos[1].MassaMostrada);
+        benchmark::DoNotOptimize(g1);
+        benchmark::DoNotOptimize(g2);
+        benchmark::DoNotOptimize(t1.size() + t2.size());
+        if (n == 1000) { // an averaging cycle restarts now and then
+            m1 = {};
+            m2 = {};
+            n = 0;
+        }
+    }
+}
+BENCHMARK(LeituraCompleta)->Repetitions(10)->ReportAggregatesOnly(true);
+
+void FormataValorUm(benchmark::State &state)
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    double x = 0.0005;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FormataValor(x));
+        x = x > 1000 ? 0.0005 : x * 1.37;
+    }
+}
+BENCHMARK(FormataValorUm);
+
+} // namespace
+
+BENCHMARK_MAIN();

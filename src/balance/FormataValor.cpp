@@ -1,0 +1,39 @@
+#include "balance/FormataValor.h"
+
+#include "common/LocaleNumerico.h"
+
+#include <cmath>
+
+namespace {
+
+// The bounds 0.001 and 0.01 count in extended precision: the doubles 0.001
+// and 0.01 (and the floats) lie just above those decimals, so they already
+// take the next format. For a double b, "b <= 0.001 in extended precision"
+// is exactly "b < 0.001 as a double", which also holds where long double is
+// no wider than double.
+int CasasDecimais(double x)
+{
+    const double b = std::fabs(x);
+    if (b == 0.0)
+        return 1;
+    if (b < 0.001)
+        return 4;
+    if (b < 0.01)
+        return 3;
+    if (b <= 100.0)
+        return 2;
+    return 0;
+}
+
+} // namespace
+
+QString FormataValor(double x)
+{
+    if (x == 0.0)
+        x = 0.0; // -0 shows as 0,0, not -0,0
+    QString texto = QString::number(x, 'f', CasasDecimais(x));
+    const QChar separador = SeparadorDecimal();
+    if (separador != u'.')
+        texto.replace(u'.', separador);
+    return texto;
+}

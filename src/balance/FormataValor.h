@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// The text of every shown or stored measured value: the number of decimals
+// follows the magnitude (one for exactly 0, four up to 0.001, three up to
+// 0.01, two up to 100, none above), with the system's decimal separator and
+// no thousands separator.
+QString FormataValor(double x);

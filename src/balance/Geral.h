@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+
+// Vector arithmetic of the balancing: the vector of one plane, its running
+// vector average, the per-plane result records and the two angle routines.
+// Angles are degrees in the data; radians appear only inside the trig steps.
+
+// One plane's vector: Amp·(cos Fase + i·sin Fase). Amp is in interface units
+// for readings, grams (or milligrams) for correction masses.
+struct TVetor
+{
+    float Amp = 0.0f;
+    float Fase = 0.0f; // degrees
+};
+
+// Running vector average of one plane. The reading pipeline zeroes it at the
+// start of every averaging cycle and fills Vin before each AcumulaMedia.
+struct TVetorMedio
+{
+    TVetor Vin;
+    TVetor Media;
+    float SomaCos = 0.0f;
+    float SomaSen = 0.0f;
+    float AmpCos = 0.0f; // kept for the record's layout; unused
+    float AmpSen = 0.0f; // kept for the record's layout; unused
+    float MediaCos = 0.0f;
+    float MediaSen = 0.0f;
+};
+
+// A value per plane; index 0 is plane 1, index 1 is plane 2.
+struct TParPlanos
+{
+    float Plano[2] = {0.0f, 0.0f};
+
+    float &operator[](int plano) { return Plano[plano - 1]; }
+    float operator[](int plano) const { return Plano[plano - 1]; }
+};
+
+// One result quantity (Gramas, Fase, gmm or ISOG) of both planes. Indexed by
+// plane number 1 or 2: Gramas.Final[1].
+struct TValores
+{
+    TParPlanos Inicial;
+    TParPlanos Final;
+    TParPlanos Ideal;
+};
+
+// Degrees <-> radians with pi at extended precision.
+double Radianos(double graus);
+double Graus(double radianos);
+
+// One-step wrap: -360..720 lands in 0..360 (360 stays 360); anything further
+// out stays out of range.
+double NormalizaAngulo(double x);
+
+// Angle of (x, y) in degrees, between -90 and 270; the zero vector gives 90.
+double AnguloVetor(double x, double y);
+
+// A - B in 32-bit floats; the angle is wrapped into 0..360.
+TVetor SubtraiVetor(TVetor a, TVetor b);
+
+// Adds m.Vin to the running average of n readings (n counts this one) and
+// returns the new vector mean, also stored in m.Media. Returns nothing when
+// n < 1 or the sums overflow; the caller then zeroes the record.
+std::optional<TVetor> AcumulaMedia(TVetorMedio &m, int n);
