@@ -1,0 +1,44 @@
+// One full paint pass of a vectormeter at half of a 1920 x 1080 window.
+
+#include "ExemploVectormeter.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+static void BM_PinturaVectormeter(benchmark::State& state)
+{
+    TVectormeter vm;
+    vm.resize(960, 1000);
+    PreparaExemplo(vm);
+    QImage imagem(960, 1000, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        vm.render(&imagem);
+        benchmark::DoNotOptimize(imagem.constBits());
+    }
+}
+BENCHMARK(BM_PinturaVectormeter)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+static void BM_RecalculoSplit(benchmark::State& state)
+{
+    TVectormeter vm;
+    vm.resize(960, 1000);
+    vm.SetMassDivider(true);
+    float fase = 0;
+    for (auto _ : state) {
+        fase = fase >= 359 ? 0 : fase + 1;
+        vm.SetPhase(fase);
+        benchmark::DoNotOptimize(vm.FMass1);
+    }
+}
+BENCHMARK(BM_RecalculoSplit);
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

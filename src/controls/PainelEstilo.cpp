@@ -1,0 +1,136 @@
+#include "controls/PainelEstilo.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+TPainelEstilo::TPainelEstilo(QWidget* parent)
+    : QWidget(parent)
+    , FColor(palette().color(QPalette::Button))
+    , FGradienteInicio(FColor)
+    , FGradienteFim(FColor.darker(135))
+    , FCorFonte(palette().color(QPalette::WindowText))
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void TPainelEstilo::SetCaption(const QString& texto)
+{
+    if (texto == FCaption)
+        return;
+    FCaption = texto;
+    AtualizaNomeAcessivel();
+    update();
+}
+
+void TPainelEstilo::AtualizaNomeAcessivel()
+{
+    QString nome = FCaption;
+    nome.replace(u'\r', u' ').replace(u'\n', u' ');
+    setAccessibleName(nome.simplified().isEmpty() ? objectName() : nome.simplified());
+}
+
+void TPainelEstilo::SetVisualStyle(TVisualStyle s)
+{
+    if (s == FVisualStyle)
+        return;
+    FVisualStyle = s;
+    update();
+}
+
+void TPainelEstilo::SetColor(const QColor& c)
+{
+    if (c == FColor)
+        return;
+    FColor = c;
+    update();
+}
+
+void TPainelEstilo::SetGradientColorStart(const QColor& c)
+{
+    if (c == FGradienteInicio)
+        return;
+    FGradienteInicio = c;
+    update();
+}
+
+void TPainelEstilo::SetGradientColorStop(const QColor& c)
+{
+    if (c == FGradienteFim)
+        return;
+    FGradienteFim = c;
+    update();
+}
+
+void TPainelEstilo::SetFontColor(const QColor& c)
+{
+    if (c == FCorFonte)
+        return;
+    FCorFonte = c;
+    update();
+}
+
+void TPainelEstilo::SetBorderVisible(bool b)
+{
+    if (b == FBorda)
+        return;
+    FBorda = b;
+    update();
+}
+
+void TPainelEstilo::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    PintaPainel(p);
+}
+
+void TPainelEstilo::PintaPainel(QPainter& p) const
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal raio = FBorda ? 4.0 : 0.0;
+
+    QBrush fundo;
+    switch (FVisualStyle) {
+    case TVisualStyle::vsClassic:
+        fundo = FColor;
+        break;
+    case TVisualStyle::vsXP: {
+        // Themed look: a soft sheen over the panel colour.
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0.0, FColor.lighter(118));
+        g.setColorAt(0.45, FColor.lighter(104));
+        g.setColorAt(1.0, FColor.darker(106));
+        fundo = g;
+        break;
+    }
+    case TVisualStyle::vsGradient: {
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0.0, FGradienteInicio);
+        g.setColorAt(1.0, FGradienteFim);
+        fundo = g;
+        break;
+    }
+    }
+
+    QPen borda(FBorda ? FColor.darker(160) : Qt::NoPen);
+    if (FBorda) {
+        borda.setWidthF(1.0);
+        borda.setCosmetic(true);
+    }
+    p.setPen(FBorda ? borda : QPen(Qt::NoPen));
+    p.setBrush(fundo);
+    if (raio > 0)
+        p.drawRoundedRect(r, raio, raio);
+    else
+        p.fillRect(rect(), fundo);
+
+    if (!FCaption.isEmpty()) {
+        QString texto = FCaption;
+        texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+        p.setPen(FCorFonte);
+        p.setFont(font());
+        p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, texto);
+    }
+    p.restore();
+}

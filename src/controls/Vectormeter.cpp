@@ -1,0 +1,275 @@
+// Construction, sub-controls and the layout pass of the vectormeter.
+
+#include "controls/Vectormeter.h"
+
+#include "controls/IconesVectormeter.h"
+#include "controls/NumIO.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const EstiloBotao = R"(
+QToolButton {
+  border: 1px solid #8c96a0; border-radius: 5px;
+  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdfd, stop:1 #d9dee3);
+}
+QToolButton:hover { border-color: #3b7dd8; }
+QToolButton:pressed, QToolButton:checked {
+  border-color: #2d5f9e;
+  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #b9cde6, stop:1 #e3ecf7);
+}
+QToolButton[autoRaise="true"] { border-color: transparent; background: transparent; }
+QToolButton[autoRaise="true"]:hover { border-color: #8c96a0;
+  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdfd, stop:1 #d9dee3); }
+QToolButton[autoRaise="true"]:checked, QToolButton[autoRaise="true"]:pressed { border-color: #2d5f9e;
+  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #b9cde6, stop:1 #e3ecf7); }
+)";
+
+// Sets only what differs, so an unchanged sub-control is never invalidated
+// and the paint pass settles.
+void Coloca(QWidget* w, const QRect& r)
+{
+    if (w->geometry() != r)
+        w->setGeometry(r);
+}
+
+void TamanhoFonte(QWidget* w, int pontos)
+{
+    if (w->font().pointSize() == pontos)
+        return;
+    QFont f = w->font();
+    f.setPointSize(pontos);
+    w->setFont(f);
+}
+
+// An edit's label sits right above it; on narrow panels its font shrinks
+// so the two labels never run into each other.
+void ColocaRotulo(QLabel* label, const QRect& edit)
+{
+    const QFont doPainel = label->parentWidget()->font();
+    QFont f = doPainel;
+    while (f.pointSize() > 6 && QFontMetrics(f).horizontalAdvance(label->text()) > edit.width() + 2)
+        f.setPointSize(f.pointSize() - 1);
+    if (label->font().pointSize() != f.pointSize()) {
+        if (f.pointSize() == doPainel.pointSize())
+            label->setFont(QFont());  // follow the panel again
+        else
+            label->setFont(f);
+    }
+    const QSize s = label->sizeHint();
+    Coloca(label, QRect(edit.left(), edit.top() - s.height(), edit.width() + 4, s.height()));
+}
+
+QToolButton* NovoBotao(QWidget* pai, const char* nome, TIconeVectormeter icone, bool alternar,
+                       bool plano)
+{
+    auto* b = new QToolButton(pai);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setAccessibleName(b->objectName());
+    b->setCheckable(alternar);
+    b->setAutoRaise(plano);
+    b->setIcon(IconeVectormeter(icone));
+    b->setIconSize(QSize(40, 40));
+    b->setFocusPolicy(Qt::TabFocus);
+    b->setStyleSheet(QString::fromLatin1(EstiloBotao));
+    b->resize(48, 48);
+    return b;
+}
+
+TPainelEstilo* NovoPainel(QWidget* pai, const char* nome)
+{
+    auto* p = new TPainelEstilo(pai);
+    p->setObjectName(QString::fromLatin1(nome));
+    p->setAccessibleName(p->objectName());
+    p->SetVisualStyle(TVisualStyle::vsGradient);
+    return p;
+}
+
+}  // namespace
+
+TVectormeter::TVectormeter(QWidget* parent)
+    : TPainelEstilo(parent)
+    , FGraphFont(font())
+{
+    setObjectName(QStringLiteral("Vectormeter"));
+    resize(300, 300);
+    FAngulos = BuildAngles(FDivisions);
+    CriaBotoes();
+    CriaPaineis();
+    CriaEdits();
+    AplicaLayout();
+    Recalcula();
+}
+
+void TVectormeter::CriaBotoes()
+{
+    FButtonInvertAngle = NovoBotao(this, "InvertAngle", TIconeVectormeter::InvertAngle, true, false);
+    FButtonArc = NovoBotao(this, "Arc", TIconeVectormeter::Arc, true, false);
+    FButtonMassDivider = NovoBotao(this, "MassDivider", TIconeVectormeter::MassDivider, true, false);
+    FButtonRight = NovoBotao(this, "ButtonRight", TIconeVectormeter::Raio, true, true);
+    FButtonDown = NovoBotao(this, "ButtonDown", TIconeVectormeter::PesoPadrao, true, false);
+}
+
+void TVectormeter::CriaPaineis()
+{
+    FPanelResidual = NovoPainel(this, "PanelResidual");
+    QFont negrito = FPanelResidual->font();
+    negrito.setBold(true);
+    FPanelResidual->setFont(negrito);
+    FPanelResultado = NovoPainel(this, "PanelResultado");
+    FPanelResultado->resize(FPanelResultado->width(), 160);
+    FPanelDivisor = NovoPainel(this, "PanelDivisor");
+    FPanelPlano = NovoPainel(this, "PanelPlano");
+    FPanelVelocidade = NovoPainel(this, "PanelVelocidade");
+    FPanelVelocidade->setVisible(FShowVelocidade);
+    FPanelInfo1 = NovoPainel(this, "PanelInfo1");
+    FPanelInfo2 = NovoPainel(this, "PanelInfo2");
+
+    FLabelScale = new QLabel(QStringLiteral("Escala: "), FPanelPlano);
+    FLabelScale->setObjectName(QStringLiteral("LabelScale"));
+    FLabelScale->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FTrackScale = new QSlider(Qt::Horizontal, FPanelPlano);
+    FTrackScale->setObjectName(QStringLiteral("TrackScale"));
+    FTrackScale->setRange(0, static_cast<int>(EscalasVectormeter.size()) - 1);
+    FTrackScale->setValue(0);
+    FTrackScale->setPageStep(1);
+    FTrackScale->setTickPosition(QSlider::TicksBelow);
+    FTrackScale->setTickInterval(1);
+    FLabelScale->setBuddy(FTrackScale);
+    auto* coluna = new QVBoxLayout(FPanelPlano);
+    coluna->setContentsMargins(6, 2, 6, 2);
+    coluna->setSpacing(0);
+    coluna->addWidget(FLabelScale);
+    coluna->addWidget(FTrackScale, 1);
+
+    // The layout follows the result panel's size and visibility.
+    FPanelResultado->installEventFilter(this);
+}
+
+void TVectormeter::CriaEdits()
+{
+    auto cria = [this](const char* nome, const char* nomeLabel, const QString& texto,
+                       TNumIO*& edit, QLabel*& label) {
+        edit = new TNumIO(FPanelInfo2);
+        edit->setObjectName(QString::fromLatin1(nome));
+        edit->SetDecPlaceSep(TDecPSep::dsBoth);
+        edit->SetInputFormat(TInFormat::itDynamic);
+        edit->SetBeep(false);
+        edit->SetRangeLow(-NumIOLimite);
+        edit->SetRangeHigh(NumIOLimite);
+        label = new QLabel(texto, FPanelInfo2);
+        label->setObjectName(QString::fromLatin1(nomeLabel));
+        label->setBuddy(edit);
+    };
+    cria("EditAmplitude", "LblAmplitude", QStringLiteral("Amplitude"), FEditAmplitude, FLblAmplitude);
+    cria("EditFase", "LblFase", QStringLiteral("Fase"), FEditFase, FLblFase);
+}
+
+void TVectormeter::AplicaLayout()
+{
+    if (FEmLayout)
+        return;
+    FEmLayout = true;
+
+    EntradaLayout e;
+    e.tamanho = size();
+    e.resultadoVisivel = !FPanelResultado->isHidden();
+    e.showVelocidade = FShowVelocidade;
+    e.residual = FPanelResidual->geometry();
+    e.resultado = FPanelResultado->geometry();
+    e.divisor = FPanelDivisor->geometry();
+    e.plano = FPanelPlano->geometry();
+    e.info1 = FPanelInfo1->geometry();
+    e.info2 = FPanelInfo2->geometry();
+    e.velocidade = FPanelVelocidade->geometry();
+    const LayoutVectormeter l = CalculaLayout(e);
+
+    Coloca(FButtonInvertAngle, l.invertAngle);
+    Coloca(FButtonArc, l.arc);
+    Coloca(FButtonMassDivider, l.massDivider);
+    Coloca(FButtonRight, l.right);
+    Coloca(FButtonDown, l.down);
+    Coloca(FPanelResidual, l.residual);
+    Coloca(FPanelResultado, l.resultado);
+    Coloca(FPanelDivisor, l.divisor);
+    Coloca(FPanelPlano, l.plano);
+    Coloca(FPanelInfo1, l.info1);
+    Coloca(FPanelInfo2, l.info2);
+    Coloca(FPanelVelocidade, l.velocidade);
+
+    if (l.divisorVisivel.has_value() && !*l.divisorVisivel && !FPanelDivisor->isHidden()) {
+        FPanelDivisor->hide();
+        FDivisorOcultoPeloLayout = true;
+    } else if (!l.divisorVisivel.has_value() && FDivisorOcultoPeloLayout) {
+        FPanelDivisor->show();
+        FDivisorOcultoPeloLayout = false;
+    }
+
+    if (l.fonteResidual)
+        TamanhoFonte(FPanelResidual, *l.fonteResidual);
+    if (l.fonteResultado) {
+        TamanhoFonte(FPanelResultado, *l.fonteResultado);
+        TamanhoFonte(FPanelDivisor, *l.fonteResultado);
+        TamanhoFonte(FPanelInfo1, *l.fonteResultado);
+    }
+    if (l.fontePlano) {
+        TamanhoFonte(FPanelPlano, *l.fontePlano);
+        TamanhoFonte(FPanelInfo2, *l.fontePlano);
+    }
+
+    Coloca(FEditAmplitude, l.editAmplitude);
+    Coloca(FEditFase, l.editFase);
+    for (auto [label, edit] : {std::pair{FLblAmplitude, FEditAmplitude}, std::pair{FLblFase, FEditFase}})
+        ColocaRotulo(label, edit->geometry());
+
+    FEmLayout = false;
+}
+
+void TVectormeter::resizeEvent(QResizeEvent* event)
+{
+    TPainelEstilo::resizeEvent(event);
+    AplicaLayout();
+    Recalcula();
+}
+
+void TVectormeter::showEvent(QShowEvent* event)
+{
+    TPainelEstilo::showEvent(event);
+    AplicaLayout();
+    Recalcula();
+}
+
+bool TVectormeter::eventFilter(QObject* alvo, QEvent* event)
+{
+    if (alvo == FPanelResultado) {
+        switch (event->type()) {
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::Resize:
+            if (!FEmLayout) {
+                AplicaLayout();
+                Recalcula();
+                update();
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return TPainelEstilo::eventFilter(alvo, event);
+}
+
+void TVectormeter::CopyToBitmap(QImage& imagem)
+{
+    const qreal dpr = devicePixelRatioF();
+    imagem = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    imagem.setDevicePixelRatio(dpr);
+    imagem.fill(Qt::transparent);
+    render(&imagem);
+}

@@ -1,0 +1,221 @@
+#pragma once
+
+// TVectormeter: the polar display of one measuring plane. It draws the
+// dial, the correction mark (or its split over two weight positions), the
+// ghost of an earlier result and the target disc, and carries the panels,
+// buttons, scale bar and edits the host fills and binds.
+
+#include "controls/PainelEstilo.h"
+#include "controls/VectormeterGeometria.h"
+#include "controls/VectormeterLayout.h"
+#include "controls/VectormeterLogica.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+
+class QLabel;
+class QSlider;
+class QToolButton;
+class TNumIO;
+
+class TVectormeter : public TPainelEstilo
+{
+    Q_OBJECT
+    Q_PROPERTY(float Amplitude READ Amplitude WRITE SetAmplitude)
+    Q_PROPERTY(float Phase READ Phase WRITE SetPhase)
+    Q_PROPERTY(float GhostAmplitude READ GhostAmplitude WRITE SetGhostAmplitude)
+    Q_PROPERTY(float GhostPhase READ GhostPhase WRITE SetGhostPhase)
+    Q_PROPERTY(bool Ghost READ Ghost WRITE SetGhost)
+    Q_PROPERTY(bool MassDivider READ MassDivider WRITE SetMassDivider)
+    Q_PROPERTY(bool InvertAngle READ InvertAngle WRITE SetInvertAngle)
+    Q_PROPERTY(int Divisions READ Divisions WRITE SetDivisions)
+    Q_PROPERTY(float PesoPadrao READ PesoPadrao WRITE SetPesoPadrao)
+    Q_PROPERTY(int CircleDivisions READ CircleDivisions WRITE SetCircleDivisions)
+    Q_PROPERTY(int BorderOffset READ BorderOffset WRITE SetBorderOffset)
+    Q_PROPERTY(float TargetValue READ TargetValue WRITE SetTargetValue)
+    Q_PROPERTY(int TargetLineWidth READ TargetLineWidth WRITE SetTargetLineWidth)
+    Q_PROPERTY(QColor TargetLineColor READ TargetLineColor WRITE SetTargetLineColor)
+    Q_PROPERTY(int LineWidth READ LineWidth WRITE SetLineWidth)
+    Q_PROPERTY(QColor LineColor READ LineColor WRITE SetLineColor)
+    Q_PROPERTY(QColor MarkColor READ MarkColor WRITE SetMarkColor)
+    Q_PROPERTY(QFont GraphFont READ GraphFont WRITE SetGraphFont)
+    Q_PROPERTY(float Scale READ Scale WRITE SetScale)
+    Q_PROPERTY(float GhostScale READ GhostScale WRITE SetGhostScale)
+    Q_PROPERTY(TUnitType UnitType READ UnitType WRITE SetUnitType)
+    Q_PROPERTY(bool AutoScale READ AutoScale WRITE SetAutoScale)
+    Q_PROPERTY(bool ShowVelocidade READ ShowVelocidade WRITE SetShowVelocidade)
+
+public:
+    explicit TVectormeter(QWidget* parent = nullptr);
+
+    float Amplitude() const { return FAmplitude; }
+    void SetAmplitude(float v);
+    float Phase() const;
+    void SetPhase(float v);
+    float GhostAmplitude() const { return FGhostAmplitude; }
+    void SetGhostAmplitude(float v);
+    float GhostPhase() const { return FGhostPhase; }
+    void SetGhostPhase(float v);
+    bool Ghost() const { return FGhost; }
+    void SetGhost(bool b);
+    bool MassDivider() const { return FMassDivider; }
+    void SetMassDivider(bool b);
+    bool InvertAngle() const { return FInvertAngle; }
+    void SetInvertAngle(bool b);
+    int Divisions() const { return FDivisions; }
+    void SetDivisions(int n);
+    float PesoPadrao() const { return FPesoPadrao; }
+    void SetPesoPadrao(float v);
+    int CircleDivisions() const { return FCircleDivisions; }
+    void SetCircleDivisions(int n);
+    int BorderOffset() const { return FBorderOffset; }
+    void SetBorderOffset(int v);  // 0 to 255
+    float TargetValue() const { return FTargetValue; }
+    void SetTargetValue(float v);
+    int TargetLineWidth() const { return FTargetLineWidth; }
+    void SetTargetLineWidth(int v);  // 0 to 255
+    QColor TargetLineColor() const { return FTargetLineColor; }
+    void SetTargetLineColor(const QColor& c);
+    int LineWidth() const { return FLineWidth; }
+    void SetLineWidth(int v);
+    QColor LineColor() const { return FLineColor; }
+    void SetLineColor(const QColor& c);
+    QColor MarkColor() const { return FMarkColor; }
+    void SetMarkColor(const QColor& c);
+    // Unless the host gives one, the dial labels use the control's font,
+    // grown with the dial so they stay legible on large screens.
+    QFont GraphFont() const;
+    void SetGraphFont(const QFont& f);
+    float Scale() const { return FScale; }
+    void SetScale(float v);
+    float GhostScale() const { return FGhostScale; }
+    void SetGhostScale(float v);
+    TUnitType UnitType() const { return FUnitType; }
+    void SetUnitType(TUnitType u);
+    bool AutoScale() const { return FAutoScale; }
+    void SetAutoScale(bool b);
+    bool ShowVelocidade() const { return FShowVelocidade; }
+    void SetShowVelocidade(bool b);
+
+    // The host's plane number.
+    int Tag() const { return FTag; }
+    void SetTag(int t) { FTag = t; }
+
+    QToolButton* ButtonInvertAngle() const { return FButtonInvertAngle; }
+    QToolButton* ButtonArc() const { return FButtonArc; }
+    QToolButton* ButtonMassDivider() const { return FButtonMassDivider; }
+    QToolButton* ButtonRight() const { return FButtonRight; }
+    QToolButton* ButtonDown() const { return FButtonDown; }
+    TPainelEstilo* PanelResidual() const { return FPanelResidual; }
+    TPainelEstilo* PanelResultado() const { return FPanelResultado; }
+    TPainelEstilo* PanelDivisor() const { return FPanelDivisor; }
+    TPainelEstilo* PanelPlano() const { return FPanelPlano; }
+    TPainelEstilo* PanelVelocidade() const { return FPanelVelocidade; }
+    TPainelEstilo* PanelInfo1() const { return FPanelInfo1; }
+    TPainelEstilo* PanelInfo2() const { return FPanelInfo2; }
+    QLabel* LabelScale() const { return FLabelScale; }
+    QSlider* TrackScale() const { return FTrackScale; }
+    TNumIO* EditAmplitude() const { return FEditAmplitude; }
+    TNumIO* EditFase() const { return FEditFase; }
+    QLabel* LblAmplitude() const { return FLblAmplitude; }
+    QLabel* LblFase() const { return FLblFase; }
+
+    // The control's picture, sized to its client area.
+    void CopyToBitmap(QImage& imagem);
+
+    // What the paint pass draws, as last computed.
+    const GeometriaDial& Dial() const { return FDial; }
+    QRect TargetDisc() const { return FTargetRect; }
+    const GeometriaMarca& Marca1() const { return FMarca1; }
+    const GeometriaMarca& Marca2() const { return FMarca2; }
+    const GeometriaMarca& MarcaGhost() const { return FMarcaGhost; }
+    const DivisaoMassa& Divisao() const { return FDivisao; }
+    QString TextoGhost() const;
+
+    // Results of the split, current after every property change.
+    float FMass1 = 0, FMass2 = 0;
+    float FAngle1 = 0, FAngle2 = 0;
+    float FArc = 0;
+    int FArc1 = 0, FArc2 = 0;
+    // Kept for the host.
+    QString FUnit = QStringLiteral(" graus");
+    float FRaioC = 0;
+
+signals:
+    void OnAmplitudeChange();
+    void OnPhaseChange();
+    void OnScaleChange();
+    void OnMassDividerChange();
+    void OnDivisionsChange();
+    void OnCircleDivisionsChange();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* alvo, QEvent* event) override;
+
+private:
+    void CriaBotoes();
+    void CriaPaineis();
+    void CriaEdits();
+    void AplicaLayout();
+    void Recalcula();
+    void PintaDial(QPainter& p) const;
+    void PintaMarcas(QPainter& p) const;
+    void PintaTarget(QPainter& p) const;
+
+    float FAmplitude = 0;
+    float FPhase = 0;
+    float FGhostAmplitude = 0;
+    float FGhostPhase = 0;
+    bool FGhost = false;
+    bool FMassDivider = false;
+    bool FInvertAngle = false;
+    int FDivisions = 8;
+    float FPesoPadrao = 0;
+    int FCircleDivisions = 5;
+    int FBorderOffset = 120;
+    float FTargetValue = 0;
+    int FTargetLineWidth = 2;
+    QColor FTargetLineColor = QColor(255, 0, 0);
+    int FLineWidth = 1;
+    QColor FLineColor = QColor(0, 0, 0);
+    QColor FMarkColor = QColor(0, 0, 255);
+    QFont FGraphFont;
+    bool FGraphFontDoHost = false;
+    float FScale = 1000;
+    float FGhostScale = 1000;
+    TUnitType FUnitType = TUnitType::utAngle;
+    bool FAutoScale = true;
+    bool FShowVelocidade = false;
+    int FTag = 0;
+
+    std::vector<int> FAngulos;
+    GeometriaDial FDial;
+    DivisaoMassa FDivisao;
+    GeometriaMarca FMarca1, FMarca2, FMarcaGhost;
+    QRect FTargetRect;
+    bool FEmLayout = false;
+    bool FDivisorOcultoPeloLayout = false;
+
+    QToolButton* FButtonInvertAngle = nullptr;
+    QToolButton* FButtonArc = nullptr;
+    QToolButton* FButtonMassDivider = nullptr;
+    QToolButton* FButtonRight = nullptr;
+    QToolButton* FButtonDown = nullptr;
+    TPainelEstilo* FPanelResidual = nullptr;
+    TPainelEstilo* FPanelResultado = nullptr;
+    TPainelEstilo* FPanelDivisor = nullptr;
+    TPainelEstilo* FPanelPlano = nullptr;
+    TPainelEstilo* FPanelVelocidade = nullptr;
+    TPainelEstilo* FPanelInfo1 = nullptr;
+    TPainelEstilo* FPanelInfo2 = nullptr;
+    QLabel* FLabelScale = nullptr;
+    QSlider* FTrackScale = nullptr;
+    TNumIO* FEditAmplitude = nullptr;
+    TNumIO* FEditFase = nullptr;
+    QLabel* FLblAmplitude = nullptr;
+    QLabel* FLblFase = nullptr;
+};

@@ -1,0 +1,109 @@
+// The paint pass of the vectormeter: base panel, dial, marks, target disc.
+// Everything is drawn from the geometry cached by Recalcula.
+
+#include "controls/Vectormeter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+QPen Caneta(const QColor& cor, int largura)
+{
+    QPen p(cor);
+    p.setWidth(std::max(largura, 1));
+    p.setCosmetic(true);
+    return p;
+}
+
+// Label text with a thin halo of the background so it reads over the grid.
+void TextoComHalo(QPainter& p, QPoint centro, const QString& texto, const QFont& fonte,
+                  const QColor& halo)
+{
+    if (texto.isEmpty())
+        return;
+    const QFontMetrics fm(fonte);
+    const QPointF base(centro.x() - fm.horizontalAdvance(texto) / 2.0,
+                       centro.y() + (fm.ascent() - fm.descent()) / 2.0);
+    QPainterPath caminho;
+    caminho.addText(base, fonte, texto);
+    QPen contorno(halo, 3.0);
+    contorno.setJoinStyle(Qt::RoundJoin);
+    p.strokePath(caminho, contorno);
+    p.fillPath(caminho, Qt::black);
+}
+
+}  // namespace
+
+void TVectormeter::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    PintaPainel(p);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    PintaDial(p);
+    PintaMarcas(p);
+    PintaTarget(p);
+}
+
+void TVectormeter::PintaDial(QPainter& p) const
+{
+    p.setPen(Caneta(FLineColor, FLineWidth));
+    p.setBrush(Qt::NoBrush);
+    for (const QRect& anel : FDial.aneis)
+        p.drawEllipse(anel);
+    for (const QPoint& ponta : FDial.pontas)
+        p.drawLine(FDial.centro, ponta);
+
+    const QFont fonte = GraphFont();
+    p.setFont(fonte);
+    p.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics fm(fonte);
+    for (const RotuloDial& r : FDial.rotulos) {
+        // Centred by the width of the angle text, whichever text is shown.
+        const int x = r.centro.x() - fm.horizontalAdvance(r.medida) / 2;
+        const int y = r.centro.y() - fm.height() / 2;
+        p.drawText(QPoint(x, y + fm.ascent()), r.texto);
+    }
+}
+
+void TVectormeter::PintaMarcas(QPainter& p) const
+{
+    p.setPen(Caneta(Qt::black, 1));
+    p.setBrush(FMarkColor);
+    p.drawEllipse(QRectF(FMarca1.marca).adjusted(0.5, 0.5, -0.5, -0.5));
+    if (FDivisao.dividido)
+        p.drawEllipse(QRectF(FMarca2.marca).adjusted(0.5, 0.5, -0.5, -0.5));
+    if (FGhost) {
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(FMarcaGhost.marca).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+
+    QFont fonte = font();
+    fonte.setPointSize(10);
+    fonte.setBold(true);
+    const QColor halo = Color();
+    TextoComHalo(p, FMarca1.centroTexto, FDivisao.texto1, fonte, halo);
+    if (FDivisao.dividido)
+        TextoComHalo(p, FMarca2.centroTexto, FDivisao.texto2, fonte, halo);
+    if (FGhost)
+        TextoComHalo(p, FMarcaGhost.centroTexto, TextoGhost(), fonte, halo);
+}
+
+// The disc tints what lies beneath it instead of covering it, so grid and
+// marks stay visible inside the tolerance.
+void TVectormeter::PintaTarget(QPainter& p) const
+{
+    if (FTargetRect.isEmpty())
+        return;
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Multiply);
+    const qreal meia = FTargetLineWidth / 2.0;
+    QPen contorno(FTargetLineColor);
+    contorno.setWidthF(FTargetLineWidth);
+    p.setPen(FTargetLineWidth > 0 ? contorno : QPen(Qt::NoPen));
+    p.setBrush(FTargetLineColor);
+    p.drawEllipse(QRectF(FTargetRect).adjusted(meia, meia, -meia, -meia));
+    p.restore();
+}

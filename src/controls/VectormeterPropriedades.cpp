@@ -1,0 +1,282 @@
+// Property setters of the vectormeter and the recomputation they trigger.
+// Every setter ignores an unchanged value; split results and geometry are
+// recomputed at once, so the host reads current FMass1.. right after a set.
+
+#include "controls/Vectormeter.h"
+
+#include <algorithm>
+
+void TVectormeter::Recalcula()
+{
+    EntradaDial e;
+    e.tamanho = size();
+    e.resultadoVisivel = !FPanelResultado->isHidden();
+    e.alturaResultado = FPanelResultado->height();
+    e.borderOffset = FBorderOffset;
+    e.circleDivisions = FCircleDivisions;
+    e.angulos = FAngulos;
+    e.unitType = FUnitType;
+    FDial = CalculaDial(e);
+
+    FDivisao = CalculaDivisao(FAmplitude, FPhase, FMassDivider, FAngulos);
+    FArc = FDivisao.arc;
+    FAngle1 = FDivisao.angle1;
+    FAngle2 = FDivisao.angle2;
+    if (FDivisao.dividido) {
+        FMass1 = FDivisao.mass1;
+        FMass2 = FDivisao.mass2;
+        FArc1 = FDivisao.arc1;
+        FArc2 = FDivisao.arc2;
+    }
+
+    const QPoint c = FDial.centro;
+    const int cw = FDial.larguraCirculo;
+    const int p = TruncSeguro(FAmplitude * 100.0f / FScale);
+    FMarca1 = PlaceMark(c, cw, FDivisao.marca1Angulo, p);
+    FMarca2 = FDivisao.dividido ? PlaceMark(c, cw, FDivisao.marca2Angulo, p) : PlaceMark(c, cw, 0, 0);
+    if (FGhost)
+        FMarcaGhost = PlaceMark(c, cw, TruncSeguro(FGhostPhase),
+                                TruncSeguro(FGhostAmplitude * 100.0f / FGhostScale));
+    FTargetRect = TargetRect(c, cw, FTargetValue, FScale);
+}
+
+QString TVectormeter::TextoGhost() const
+{
+    return TextoFantasma(FGhostAmplitude);
+}
+
+void TVectormeter::SetAmplitude(float v)
+{
+    if (v == FAmplitude)
+        return;
+    FAmplitude = v;
+    if (FAutoScale) {
+        FScale = NextScaleStep(std::max(FAmplitude, FTargetValue), FScale);
+        if (FGhost && FGhostAmplitude > FAmplitude)
+            FScale = NextScaleStep(FGhostAmplitude, FScale);
+    }
+    Recalcula();
+    emit OnAmplitudeChange();
+    emit OnScaleChange();  // always: the host refreshes its scale bar here
+    update();
+}
+
+float TVectormeter::Phase() const
+{
+    return ArredondaPar(FPhase);
+}
+
+void TVectormeter::SetPhase(float v)
+{
+    if (v == FPhase)
+        return;
+    const float r = ArredondaPar(v);
+    FPhase = FInvertAngle ? NormalizaAnguloF(r + 180.0f) : r;
+    Recalcula();
+    emit OnPhaseChange();
+    update();
+}
+
+void TVectormeter::SetScale(float v)
+{
+    if (v == FScale)
+        return;
+    FScale = v;
+    Recalcula();
+    emit OnScaleChange();
+    update();
+}
+
+void TVectormeter::SetAutoScale(bool b)
+{
+    if (b == FAutoScale)
+        return;
+    FAutoScale = b;
+    if (b)
+        FScale = NextScaleStep(std::max(FAmplitude, FTargetValue), FScale);
+    Recalcula();
+    update();
+}
+
+void TVectormeter::SetTargetValue(float v)
+{
+    if (v == FTargetValue)
+        return;
+    FTargetValue = v;
+    Recalcula();
+    update();
+}
+
+void TVectormeter::SetTargetLineColor(const QColor& c)
+{
+    if (c == FTargetLineColor)
+        return;
+    FTargetLineColor = c;
+    update();
+}
+
+void TVectormeter::SetTargetLineWidth(int v)
+{
+    v = std::clamp(v, 0, 255);
+    if (v == FTargetLineWidth)
+        return;
+    FTargetLineWidth = v;
+    update();
+}
+
+void TVectormeter::SetInvertAngle(bool b)
+{
+    if (b == FInvertAngle)
+        return;
+    FInvertAngle = b;
+    // Turned directly, without events: the shown vector is the same one.
+    FPhase = NormalizaAnguloF(Phase() + 180.0f);
+    FGhostPhase = NormalizaAnguloF(FGhostPhase + 180.0f);
+    Recalcula();
+    update();
+}
+
+void TVectormeter::SetDivisions(int n)
+{
+    if (n == FDivisions || n < 3 || n > 360)
+        return;
+    FDivisions = n;
+    FAngulos = BuildAngles(n);
+    Recalcula();
+    emit OnDivisionsChange();
+    update();
+}
+
+void TVectormeter::SetCircleDivisions(int n)
+{
+    if (n == FCircleDivisions || n > 10)
+        return;
+    FCircleDivisions = n;
+    Recalcula();
+    emit OnCircleDivisionsChange();
+    update();
+}
+
+void TVectormeter::SetMassDivider(bool b)
+{
+    if (b == FMassDivider)
+        return;
+    FMassDivider = b;
+    Recalcula();
+    emit OnMassDividerChange();
+    update();
+}
+
+void TVectormeter::SetGhost(bool b)
+{
+    if (b == FGhost)
+        return;
+    FGhost = b;
+    Recalcula();
+    update();
+}
+
+void TVectormeter::SetGhostAmplitude(float v)
+{
+    if (v == FGhostAmplitude)
+        return;
+    FGhostAmplitude = v;
+    FGhostScale = NextScaleStep(v, FGhostScale);
+    Recalcula();
+    update();
+}
+
+void TVectormeter::SetGhostPhase(float v)
+{
+    if (v == FGhostPhase)
+        return;
+    FGhostPhase = v;
+    Recalcula();
+    update();
+}
+
+void TVectormeter::SetGhostScale(float v)
+{
+    if (v == FGhostScale)
+        return;
+    FGhostScale = v;
+    Recalcula();
+    update();
+}
+
+void TVectormeter::SetPesoPadrao(float v)
+{
+    FPesoPadrao = v;  // only kept for the host; nothing on screen depends on it
+}
+
+void TVectormeter::SetBorderOffset(int v)
+{
+    v = std::clamp(v, 0, 255);
+    if (v == FBorderOffset)
+        return;
+    FBorderOffset = v;
+    Recalcula();
+    update();
+}
+
+void TVectormeter::SetUnitType(TUnitType u)
+{
+    if (u == FUnitType)
+        return;
+    FUnitType = u;
+    Recalcula();
+    update();
+}
+
+void TVectormeter::SetLineColor(const QColor& c)
+{
+    if (c == FLineColor)
+        return;
+    FLineColor = c;
+    update();
+}
+
+void TVectormeter::SetLineWidth(int v)
+{
+    if (v == FLineWidth)
+        return;
+    FLineWidth = v;
+    update();
+}
+
+void TVectormeter::SetMarkColor(const QColor& c)
+{
+    if (c == FMarkColor)
+        return;
+    FMarkColor = c;
+    update();
+}
+
+QFont TVectormeter::GraphFont() const
+{
+    if (FGraphFontDoHost)
+        return FGraphFont;
+    QFont f = font();
+    const int base = std::max(f.pointSize(), 1);
+    f.setPointSize(std::clamp(FDial.larguraCirculo / 70, base, 14));
+    return f;
+}
+
+void TVectormeter::SetGraphFont(const QFont& f)
+{
+    if (FGraphFontDoHost && f == FGraphFont)
+        return;
+    FGraphFont = f;
+    FGraphFontDoHost = true;
+    update();
+}
+
+void TVectormeter::SetShowVelocidade(bool b)
+{
+    if (b == FShowVelocidade)
+        return;
+    FShowVelocidade = b;
+    FPanelVelocidade->setVisible(b);
+    AplicaLayout();
+    update();
+}
