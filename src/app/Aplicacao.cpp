@@ -24,6 +24,8 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
     FAssistente = std::make_unique<TfrmReportWizard>();
     FSobre = std::make_unique<TfrmAbout>(FMain.get());
     FCalibra = std::make_unique<TfrmCalibra>(caminhoIni, FConfig.Opcoes);
+    // The calibration window read most options: they take effect now.
+    FOpcoes->AplicaConfig();
     FCalibra->hide();
     Conecta();
 }
@@ -41,7 +43,14 @@ void TAplicacao::Conecta()
     TfrmMain *main = FMain.get();
     connect(main, &TfrmMain::Fechando, this, &TAplicacao::GravaConfig);
 
-    connect(main->ToolButtonOpcoes, &QToolButton::toggled, FOpcoes.get(), &QWidget::setVisible);
+    FOpcoes->DefineVectormeters(main->Vectormeter[0], main->Vectormeter[1]);
+    connect(main->ToolButtonOpcoes, &QToolButton::toggled, FOpcoes.get(), [this](bool baixo) {
+        if (baixo && !FOpcoesPosicionada) {
+            FOpcoes->Posiciona(FMain.get(), FMain->ToolButtonOpcoes);
+            FOpcoesPosicionada = true;
+        }
+        FOpcoes->setVisible(baixo);
+    });
     connect(FOpcoes.get(), &TFormOpcoes::Fechou, main->ToolButtonOpcoes,
             [main] { main->ToolButtonOpcoes->setChecked(false); });
 
@@ -69,6 +78,7 @@ void TAplicacao::Conecta()
 bool TAplicacao::GravaConfig()
 {
     // Keys and sections of other programs or versions in the file stay.
+    FOpcoes->GuardaConfig();
     TIniFile ini = TIniFile::Carrega(FCaminhoIni);
     GravaConfiguracao(ini, FConfig);
     return ini.Salva(FCaminhoIni);

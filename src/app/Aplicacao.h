@@ -44,6 +44,7 @@ private:
     void Conecta();
 
     QString FCaminhoIni;
+    bool FOpcoesPosicionada = false;
     TConfiguracao FConfig;
     std::unique_ptr<TfrmMain> FMain;
     std::unique_ptr<TFormOpcoes> FOpcoes;

@@ -4,6 +4,9 @@
 #include "common/Configuracao.h"
 #include "common/Ini.h"
 #include "common/NomeControle.h"
+#include "controls/NumIO.h"
+#include "controls/PainelEstilo.h"
+#include "controls/Vectormeter.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -212,6 +215,27 @@ void TfrmMain::CriaPlanos()
         layout->addWidget(plano, 1);
     }
     setCentralWidget(pnlClient);
+    CriaVectormeter(1, pnlPlano1);
+    CriaVectormeter(2, pnlPlano2);
+}
+
+void TfrmMain::CriaVectormeter(int plano, QWidget *painel)
+{
+    auto *vm = new TVectormeter(painel);
+    NomeiaControle(vm, QStringLiteral("Vectormeter%1").arg(plano), QStringLiteral("Plano %1").arg(plano));
+    vm->SetTag(plano);
+    vm->PanelPlano()->setVisible(false);
+    vm->ButtonArc()->setToolTip(QStringLiteral("Arco / Graus"));
+    vm->ButtonInvertAngle()->setToolTip(QStringLiteral("Adicionar Massa"));
+    vm->ButtonMassDivider()->setToolTip(QStringLiteral("Divisão de Massa"));
+    vm->ButtonDown()->setToolTip(QStringLiteral("Peso padrão"));
+    vm->ButtonRight()->setToolTip(QStringLiteral("Raio de Correção"));
+    vm->PanelInfo1()->SetCaption(QStringLiteral("Plano %1").arg(plano));
+    vm->EditAmplitude()->setToolTip(QStringLiteral("Pressione Enter para atualizar"));
+    vm->EditFase()->setToolTip(QStringLiteral("Pressione Enter para atualizar"));
+    vm->ButtonDown()->setVisible(false);
+    painel->layout()->addWidget(vm);
+    Vectormeter[plano - 1] = vm;
 }
 
 void TfrmMain::CriaStatusBar()

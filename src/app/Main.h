@@ -2,11 +2,14 @@
 
 #include <QMainWindow>
 
+#include <array>
+
 class QComboBox;
 class QLabel;
 class QSlider;
 class QToolButton;
 class QWidget;
+class TVectormeter;
 struct TConfigPrincipal;
 
 // The main window: tool bar, the two plane panels and the status bar. This
@@ -49,6 +52,8 @@ public:
     QLabel *pnFilePath = nullptr;
     QLabel *StatusPaneMess = nullptr;
     QLabel *RzStatusCalibra = nullptr;
+    // Plane 1 and plane 2.
+    std::array<TVectormeter *, 2> Vectormeter{};
 
     // Copies the window's own settings into `FConfig` (position, size,
     // state, averaging index, hardware kind) for the writer at closing.
@@ -74,6 +79,7 @@ protected:
 private:
     void CriaToolBar();
     void CriaPlanos();
+    void CriaVectormeter(int plano, QWidget *painel);
     void CriaStatusBar();
     void LeConfig(const QString &caminhoIni);
     void AplicaGeometria();

@@ -72,6 +72,9 @@ void LeConfigCalibra(const TIniFile &ini, TConfigOpcoes &c)
     c.CheckBoxPesoProva = ini.LeBooleano(kOpcoes, QStringLiteral("CheckBox Peso Prova"), true);
     c.CheckBoxValorInicial = ini.LeBooleano(kOpcoes, QStringLiteral("CheckBox Valor Inicial"), true);
     c.FixarPorta = ini.LeBooleano(kOpcoes, QStringLiteral("Fixar Porta"), false);
+    // The operator's unit of results is kept across starts like every other option.
+    const int resultado = ini.LeInteiro(kOpcoes, QStringLiteral("Resultado"), 0);
+    c.Resultado = resultado >= 0 && resultado <= 2 ? resultado : 0;
 
     c.Massa1 = ini.LeString(kCalibracao, QStringLiteral("Massa1"), QStringLiteral("0"));
     c.Massa2 = ini.LeString(kCalibracao, QStringLiteral("Massa2"), QStringLiteral("0"));

@@ -3,11 +3,80 @@
 #include "common/Configuracao.h"
 #include "common/Ini.h"
 #include "common/NomeControle.h"
+#include "controls/NumIO.h"
+#include "controls/Vectormeter.h"
+#include "options/ColorEdit.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+QSpinBox *NovoSpin(QWidget *dono, const QString &nome, int minimo, int maximo, int valor)
+{
+    auto *spin = new QSpinBox(dono);
+    NomeiaControle(spin, nome);
+    spin->setRange(minimo, maximo);
+    spin->setValue(valor);
+    return spin;
+}
+
+TColorEdit *NovaCor(QWidget *dono, const QString &nome, int valor)
+{
+    auto *cor = new TColorEdit(dono);
+    NomeiaControle(cor, nome);
+    cor->DefineValor(valor);
+    return cor;
+}
+
+QCheckBox *NovaCaixa(QWidget *dono, const QString &nome, const QString &legenda, bool marcada)
+{
+    auto *caixa = new QCheckBox(legenda, dono);
+    NomeiaControle(caixa, nome, legenda);
+    caixa->setChecked(marcada);
+    return caixa;
+}
+
+// A caption with "\r" shows a line break there; its control is spoken by it.
+QLabel *Legenda(QFormLayout *form, const QString &texto, QWidget *controle)
+{
+    QString mostrado = texto;
+    mostrado.replace(u'\r', u'\n');
+    auto *rotulo = new QLabel(mostrado);
+    rotulo->setBuddy(controle);
+    controle->setAccessibleName(QString(texto).replace(u'\r', u' '));
+    form->addRow(rotulo, controle);
+    return rotulo;
+}
+
+const QStringList kTaxas = {
+    QStringLiteral("1200"),  QStringLiteral("2400"),  QStringLiteral("4800"),
+    QStringLiteral("9600"),  QStringLiteral("14400"), QStringLiteral("19200"),
+    QStringLiteral("38400"), QStringLiteral("56000"), QStringLiteral("57600"),
+    QStringLiteral("115200"),
+};
+
+void SelecionaTexto(QComboBox *combo, const QString &texto)
+{
+    const int indice = combo->findText(texto);
+    if (indice >= 0)
+        combo->setCurrentIndex(indice);
+}
+
+} // namespace
 
 TFormOpcoes::TFormOpcoes(const QString &caminhoIni, TConfigOpcoes &config, QWidget *parent)
     : QWidget(parent, Qt::Tool), FConfig(config)
@@ -15,29 +84,444 @@ TFormOpcoes::TFormOpcoes(const QString &caminhoIni, TConfigOpcoes &config, QWidg
     NomeiaControle(this, QStringLiteral("FormOpcoes"), QStringLiteral("Opções"));
     setWindowTitle(QStringLiteral("Opções"));
 
-    FPaginas = new QTabWidget(this);
-    NomeiaControle(FPaginas, QStringLiteral("PageControlOpcoes"));
-    FPaginas->setMovable(true);
-    const QStringList abas = {
-        QStringLiteral("Vectômetros"),   QStringLiteral("Indicador de qualidade"),
-        QStringLiteral("Resultado"),     QStringLiteral("Porta Comunicação"),
-        QStringLiteral("Painel Residual"), QStringLiteral("Painel Divisor"),
-        QStringLiteral("Diversos"),      QStringLiteral("Porta de Saída Auxiliar"),
-    };
-    for (const QString &aba : abas)
-        FPaginas->addTab(new QWidget(FPaginas), aba);
-    FPaginas->setCurrentIndex(abas.indexOf(QStringLiteral("Diversos")));
+    PageControl = new QTabWidget(this);
+    NomeiaControle(PageControl, QStringLiteral("PageControlOpcoes"));
+    PageControl->setMovable(true);
+    TabPortaComunicacao = new QWidget(PageControl);
+    TabPortaComunicacao->setObjectName(QStringLiteral("TabPortaComunicacao"));
+    new QVBoxLayout(TabPortaComunicacao);
+    PageControl->addTab(CriaAbaVectometros(), QStringLiteral("Vectômetros"));
+    PageControl->addTab(CriaAbaIndicador(), QStringLiteral("Indicador de qualidade"));
+    PageControl->addTab(CriaAbaResultado(), QStringLiteral("Resultado"));
+    PageControl->addTab(TabPortaComunicacao, QStringLiteral("Porta Comunicação"));
+    PageControl->addTab(CriaAbaPainel(TPainelVectormeter::Residual), QStringLiteral("Painel Residual"));
+    PageControl->addTab(CriaAbaPainel(TPainelVectormeter::Divisor), QStringLiteral("Painel Divisor"));
+    PageControl->addTab(CriaAbaDiversos(), QStringLiteral("Diversos"));
+    PageControl->addTab(CriaAbaSaida(), QStringLiteral("Porta de Saída Auxiliar"));
+    PageControl->setCurrentIndex(6);
 
-    FStatus = new QLabel(this);
-    NomeiaControle(FStatus, QStringLiteral("StatusPaneOpcoes"));
-    FStatus->setFrameShape(QFrame::StyledPanel);
+    StatusPaneOpcoes = new QLabel(this);
+    NomeiaControle(StatusPaneOpcoes, QStringLiteral("StatusPaneOpcoes"));
+    StatusPaneOpcoes->setFrameShape(QFrame::StyledPanel);
+    StatusPaneOpcoes->setFrameShadow(QFrame::Sunken);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(FPaginas);
-    layout->addWidget(FStatus);
-    resize(520, 380);
+    layout->setContentsMargins(6, 6, 6, 4);
+    layout->addWidget(PageControl);
+    layout->addWidget(StatusPaneOpcoes);
+    resize(560, 420);
 
     LeConfigOpcoes(TIniFile::Carrega(caminhoIni), FConfig);
+    spedtTempo->setValue(FConfig.TempoRearme);
+    CheckBoxRI->setChecked(FConfig.ResidualInicial);
+}
+
+QWidget *TFormOpcoes::CriaAbaVectometros()
+{
+    auto *aba = new QWidget;
+    auto *form = new QFormLayout(aba);
+    SpinEditCirculos = NovoSpin(aba, QStringLiteral("SpinEditCirculos"), 1, 10, 5);
+    SpinEditEspessuraLinha = NovoSpin(aba, QStringLiteral("SpinEditEspessuraLinha"), 1, 10, 2);
+    ColorEditLinha = NovaCor(aba, QStringLiteral("ColorEditLinha"), 8421504);
+    ColorEditFundo = NovaCor(aba, QStringLiteral("ColorEditFundo"), -16777201);
+    Legenda(form, QStringLiteral("Nr. de Circulos:"), SpinEditCirculos);
+    Legenda(form, QStringLiteral("Espess. Linha:"), SpinEditEspessuraLinha);
+    Legenda(form, QStringLiteral("Cor da Linha:"), ColorEditLinha);
+    Legenda(form, QStringLiteral("Cor de Fundo:"), ColorEditFundo);
+    connect(SpinEditCirculos, &QSpinBox::valueChanged, this, &TFormOpcoes::SpinEditCirculosChange);
+    connect(SpinEditEspessuraLinha, &QSpinBox::valueChanged, this,
+            &TFormOpcoes::SpinEditEspessuraLinhaChange);
+    connect(ColorEditLinha, &TColorEdit::Mudou, this, &TFormOpcoes::ColorEditLinhaChange);
+    connect(ColorEditFundo, &TColorEdit::Mudou, this, &TFormOpcoes::ColorEditFundoChange);
+    return aba;
+}
+
+QWidget *TFormOpcoes::CriaAbaIndicador()
+{
+    auto *aba = new QWidget;
+    auto *form = new QFormLayout(aba);
+    SpinEditEspLinhaQuali = NovoSpin(aba, QStringLiteral("SpinEditEspLinhaQuali"), 1, 10, 2);
+    ColorEditAbaixoQuali = NovaCor(aba, QStringLiteral("ColorEditAbaixoQuali"), 255);
+    ColorEditAcimaQuali = NovaCor(aba, QStringLiteral("ColorEditAcimaQuali"), 65280);
+    Legenda(form, QStringLiteral("Espess. Linha:"), SpinEditEspLinhaQuali);
+    Legenda(form, QStringLiteral("Cor abaixo da\rqualidade:"), ColorEditAbaixoQuali);
+    Legenda(form, QStringLiteral("Cor qualidade\raprovada:"), ColorEditAcimaQuali);
+    connect(SpinEditEspLinhaQuali, &QSpinBox::valueChanged, this,
+            &TFormOpcoes::SpinEditEspLinhaQualiChange);
+    return aba;
+}
+
+QWidget *TFormOpcoes::CriaAbaResultado()
+{
+    auto *aba = new QWidget;
+    auto *layout = new QVBoxLayout(aba);
+
+    RadioGroupResultado = new QGroupBox(QStringLiteral("Valores em:"), aba);
+    NomeiaControle(RadioGroupResultado, QStringLiteral("RadioGroupResultado"),
+                   QStringLiteral("Valores em:"));
+    GrupoResultado = new QButtonGroup(RadioGroupResultado);
+    auto *layoutGrupo = new QVBoxLayout(RadioGroupResultado);
+    const QStringList itens = {QStringLiteral("Gramas"), QStringLiteral("ISO G"),
+                               QStringLiteral("g.mm")};
+    for (int i = 0; i < 3; ++i) {
+        ItensResultado[i] = new QRadioButton(itens[i], RadioGroupResultado);
+        NomeiaControle(ItensResultado[i], QStringLiteral("RadioGroupResultadoItem%1").arg(i), itens[i]);
+        GrupoResultado->addButton(ItensResultado[i], i);
+        layoutGrupo->addWidget(ItensResultado[i]);
+    }
+    ItensResultado[0]->setChecked(true);
+    connect(GrupoResultado, &QButtonGroup::idClicked, this, &TFormOpcoes::RadioGroupResultadoClick);
+    layout->addWidget(RadioGroupResultado);
+
+    auto *estilo = new QWidget(aba);
+    CriaControlesPainel(TPainelVectormeter::Resultado, estilo);
+    layout->addWidget(estilo);
+
+    // The adjustment vectors: kept in the settings, never shown.
+    GroupBoxAjusteCal = new QGroupBox(QStringLiteral("Ajuste de Calibração"), aba);
+    NomeiaControle(GroupBoxAjusteCal, QStringLiteral("GroupBoxAjusteCal"),
+                   QStringLiteral("Ajuste de Calibração"));
+    auto *form = new QFormLayout(GroupBoxAjusteCal);
+    auto novoCampo = [this](const QString &nome) {
+        auto *campo = new TNumIO(GroupBoxAjusteCal);
+        NomeiaControle(campo, nome);
+        campo->setText(QStringLiteral("0"));
+        return campo;
+    };
+    NumIOCalAmplitude1 = novoCampo(QStringLiteral("NumIOCalAmplitude1"));
+    NumIOCalAmplitude2 = novoCampo(QStringLiteral("NumIOCalAmplitude2"));
+    NumIOCalPhase1 = novoCampo(QStringLiteral("NumIOCalPhase1"));
+    NumIOCalPhase2 = novoCampo(QStringLiteral("NumIOCalPhase2"));
+    Legenda(form, QStringLiteral("Amplitude 1"), NumIOCalAmplitude1);
+    Legenda(form, QStringLiteral("Amplitude 2"), NumIOCalAmplitude2);
+    Legenda(form, QStringLiteral("Fase 1"), NumIOCalPhase1);
+    Legenda(form, QStringLiteral("Fase 2"), NumIOCalPhase2);
+    btnAjuste = new QPushButton(QStringLiteral("Ajuste"), GroupBoxAjusteCal);
+    NomeiaControle(btnAjuste, QStringLiteral("btnAjuste"), QStringLiteral("Ajuste"));
+    btnZerar = new QPushButton(QStringLiteral("Zerar"), GroupBoxAjusteCal);
+    NomeiaControle(btnZerar, QStringLiteral("btnZerar"), QStringLiteral("Zerar"));
+    form->addRow(btnAjuste, btnZerar);
+    connect(btnZerar, &QPushButton::clicked, this, &TFormOpcoes::btnZerarClick);
+    GroupBoxAjusteCal->setVisible(false);
+    layout->addWidget(GroupBoxAjusteCal);
+    layout->addStretch();
+    return aba;
+}
+
+void TFormOpcoes::CriaControlesPainel(TPainelVectormeter painel, QWidget *dono)
+{
+    static const QStringList sufixos = {QStringLiteral("Resultado"), QStringLiteral("Residual"),
+                                        QStringLiteral("Divisor")};
+    const int i = static_cast<int>(painel);
+    const QString sufixo = sufixos[i];
+    TControlesPainel &c = Paineis[i];
+    auto *form = new QFormLayout(dono);
+    c.Estilo = new QComboBox(dono);
+    NomeiaControle(c.Estilo, QStringLiteral("cmbx%1Style").arg(sufixo));
+    c.Estilo->addItems({QStringLiteral("Clássico"), QStringLiteral("XP"), QStringLiteral("Gradiente")});
+    c.Cor1 = NovaCor(dono, QStringLiteral("edtColor%11").arg(sufixo), 8421504);
+    c.Cor2 = NovaCor(dono, QStringLiteral("edtColor%12").arg(sufixo), 8421504);
+    Legenda(form, QStringLiteral("Estilo"), c.Estilo);
+    c.LegendaCor1 = Legenda(form, QStringLiteral("Cor:"), c.Cor1);
+    c.LegendaCor2 = Legenda(form, QStringLiteral("Cor Final:"), c.Cor2);
+    c.Cor2->setVisible(false);
+    c.LegendaCor2->setVisible(false);
+    connect(c.Estilo, &QComboBox::currentIndexChanged, this, [this, painel] { PanelStyleChange(painel); });
+    connect(c.Cor1, &TColorEdit::Mudou, this, [this, painel] { PanelCor1Change(painel); });
+    connect(c.Cor2, &TColorEdit::Mudou, this, [this, painel] { PanelCor2Change(painel); });
+}
+
+QWidget *TFormOpcoes::CriaAbaPainel(TPainelVectormeter painel)
+{
+    auto *aba = new QWidget;
+    CriaControlesPainel(painel, aba);
+    return aba;
+}
+
+QWidget *TFormOpcoes::CriaAbaDiversos()
+{
+    auto *aba = new QWidget;
+    auto *layout = new QVBoxLayout(aba);
+    chckbx2Planos = NovaCaixa(aba, QStringLiteral("chckbx2Planos"), QStringLiteral("Linkar os 2 planos"), false);
+    chckbx4casasdecimais = NovaCaixa(aba, QStringLiteral("chckbx4casasdecimais"),
+                                     QStringLiteral("Resultado com 4 casas decimais"), false);
+    ChckbxGost = NovaCaixa(aba, QStringLiteral("ChckbxGost"), QStringLiteral("Mostrar Resultado\nAnterior"), false);
+    ChckbxGost->setAccessibleName(QStringLiteral("Mostrar Resultado Anterior"));
+    CheckBoxRI = NovaCaixa(aba, QStringLiteral("CheckBoxRI"), QStringLiteral("Usar residual inicial"), false);
+    chckbxPesoProva = NovaCaixa(aba, QStringLiteral("chckbxPesoProva"),
+                                QStringLiteral("Mostrar \"Retirar peso de prova\" após Calibração"), true);
+    chckbxValorInicial =
+        NovaCaixa(aba, QStringLiteral("chckbxValorInicial"),
+                  QStringLiteral("Mostrar \"Definir este valor como inicial\" após Calibração"), true);
+    chckbxPesoPadrao = NovaCaixa(aba, QStringLiteral("chckbxPesoPadrao"), QStringLiteral("Usar peso padrão"), false);
+    for (QCheckBox *caixa : {chckbx2Planos, chckbx4casasdecimais, ChckbxGost, CheckBoxRI,
+                             chckbxPesoProva, chckbxValorInicial, chckbxPesoPadrao})
+        layout->addWidget(caixa);
+    auto *form = new QFormLayout;
+    spedtTempo = NovoSpin(aba, QStringLiteral("spedtTempo"), 10, 600, 10);
+    Legenda(form, QStringLiteral("Tempo de rearme"), spedtTempo);
+    layout->addLayout(form);
+    layout->addStretch();
+
+    connect(ChckbxGost, &QCheckBox::toggled, this, &TFormOpcoes::ChckbxGostClick);
+    connect(CheckBoxRI, &QCheckBox::toggled, this, &TFormOpcoes::CheckBoxRIClick);
+    connect(chckbxPesoProva, &QCheckBox::toggled, this, &TFormOpcoes::CheckBoxRIClick);
+    connect(chckbxPesoPadrao, &QCheckBox::toggled, this, &TFormOpcoes::chckbxPesoPadraoClick);
+    return aba;
+}
+
+QWidget *TFormOpcoes::CriaAbaSaida()
+{
+    auto *aba = new QWidget;
+    auto *layout = new QVBoxLayout(aba);
+    CheckBoxSaidaAtiva = NovaCaixa(aba, QStringLiteral("CheckBoxSaidaAtiva"), QStringLiteral("Ativa"), false);
+    layout->addWidget(CheckBoxSaidaAtiva);
+    auto *form = new QFormLayout;
+    PortComboBoxSaida = new QComboBox(aba);
+    NomeiaControle(PortComboBoxSaida, QStringLiteral("PortComboBoxSaida"));
+    PortComboBoxSaida->setToolTip(QStringLiteral("Selecione a porta serial"));
+    PortComboBoxSaida->addItem(QString(), 0);
+    for (int n = 1; n <= 50; ++n)
+        PortComboBoxSaida->addItem(QStringLiteral("COM%1").arg(n), n);
+    ComboBoxBRsaida = new QComboBox(aba);
+    NomeiaControle(ComboBoxBRsaida, QStringLiteral("ComboBoxBRsaida"));
+    ComboBoxBRsaida->addItems(kTaxas);
+    SelecionaTexto(ComboBoxBRsaida, QStringLiteral("9600"));
+    EditSaida = new QLineEdit(aba);
+    NomeiaControle(EditSaida, QStringLiteral("EditSaida"));
+    Legenda(form, QStringLiteral("Porta Saída:"), PortComboBoxSaida);
+    Legenda(form, QStringLiteral("Baud Rate:"), ComboBoxBRsaida);
+    Legenda(form, QStringLiteral("Linha de Saída:"), EditSaida);
+    auto *exemplo = new QLabel(QStringLiteral("ATT %ROT \\n\\r %GMM1 %GMM2 \\n\\r"), aba);
+    exemplo->setObjectName(QStringLiteral("lblExemploSaida"));
+    exemplo->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(QStringLiteral("Exemplo:"), exemplo);
+    auto *variaveis = new QLabel(
+        QStringLiteral("\\n = Nova Linha (#10)\n\\r = Carrier Return (#13)\n\n%ROT = Rotação Atual\n\n"
+                       "Para Valores em g.mm:\n%GMM1 \n%GMM2 \n\nPara Valor em ISO G\n%ISO1\n%ISO2\n\n"
+                       "Para Valores em Gramas:\n%GRS1\n%GRS2"),
+        aba);
+    variaveis->setObjectName(QStringLiteral("lblVariaveisSaida"));
+    form->addRow(QStringLiteral("Variáveis disponíveis:"), variaveis);
+    layout->addLayout(form);
+    layout->addStretch();
+    return aba;
+}
+
+template <typename Acao> void TFormOpcoes::ParaCadaVectormeter(Acao acao)
+{
+    for (TVectormeter *vm : FVectormeters) {
+        if (vm)
+            acao(*vm);
+    }
+}
+
+void TFormOpcoes::DefineVectormeters(TVectormeter *vm1, TVectormeter *vm2)
+{
+    FVectormeters = {vm1, vm2};
+}
+
+int TFormOpcoes::ResultadoIndice() const
+{
+    return qMax(0, GrupoResultado->checkedId());
+}
+
+void TFormOpcoes::SpinEditCirculosChange()
+{
+    ParaCadaVectormeter([this](TVectormeter &vm) { vm.SetCircleDivisions(SpinEditCirculos->value()); });
+}
+
+void TFormOpcoes::SpinEditEspessuraLinhaChange()
+{
+    ParaCadaVectormeter([this](TVectormeter &vm) { vm.SetLineWidth(SpinEditEspessuraLinha->value()); });
+}
+
+void TFormOpcoes::ColorEditLinhaChange()
+{
+    ParaCadaVectormeter([this](TVectormeter &vm) { vm.SetLineColor(ColorEditLinha->Cor()); });
+}
+
+void TFormOpcoes::ColorEditFundoChange()
+{
+    const QColor cor = ColorEditFundo->Cor();
+    ParaCadaVectormeter([&cor](TVectormeter &vm) {
+        vm.SetColor(cor);
+        vm.PanelInfo1()->SetColor(cor);
+        vm.PanelInfo2()->SetColor(cor);
+        vm.PanelPlano()->SetColor(cor);
+    });
+}
+
+void TFormOpcoes::SpinEditEspLinhaQualiChange()
+{
+    ParaCadaVectormeter([this](TVectormeter &vm) { vm.SetTargetLineWidth(SpinEditEspLinhaQuali->value()); });
+}
+
+namespace {
+
+TPainelEstilo *PainelDe(TVectormeter &vm, TPainelVectormeter painel)
+{
+    switch (painel) {
+    case TPainelVectormeter::Residual:
+        return vm.PanelResidual();
+    case TPainelVectormeter::Divisor:
+        return vm.PanelDivisor();
+    case TPainelVectormeter::Resultado:
+        break;
+    }
+    return vm.PanelResultado();
+}
+
+} // namespace
+
+void TFormOpcoes::PanelStyleChange(TPainelVectormeter painel)
+{
+    const TControlesPainel &c = Paineis[static_cast<int>(painel)];
+    const int indice = qMax(0, c.Estilo->currentIndex());
+    const bool gradiente = indice == 2;
+    ParaCadaVectormeter([&](TVectormeter &vm) {
+        PainelDe(vm, painel)->SetVisualStyle(static_cast<TVisualStyle>(indice));
+    });
+    c.Cor2->setVisible(gradiente);
+    c.LegendaCor2->setVisible(gradiente);
+    c.LegendaCor1->setText(gradiente ? QStringLiteral("Cor Inicial:") : QStringLiteral("Cor:"));
+    c.Cor1->setAccessibleName(c.LegendaCor1->text());
+}
+
+void TFormOpcoes::PanelCor1Change(TPainelVectormeter painel)
+{
+    const QColor cor = Paineis[static_cast<int>(painel)].Cor1->Cor();
+    ParaCadaVectormeter([&](TVectormeter &vm) {
+        PainelDe(vm, painel)->SetColor(cor);
+        PainelDe(vm, painel)->SetGradientColorStart(cor);
+    });
+}
+
+void TFormOpcoes::PanelCor2Change(TPainelVectormeter painel)
+{
+    const QColor cor = Paineis[static_cast<int>(painel)].Cor2->Cor();
+    ParaCadaVectormeter([&](TVectormeter &vm) { PainelDe(vm, painel)->SetGradientColorStop(cor); });
+}
+
+void TFormOpcoes::ChckbxGostClick()
+{
+    ParaCadaVectormeter([this](TVectormeter &vm) { vm.SetGhost(ChckbxGost->isChecked()); });
+}
+
+void TFormOpcoes::chckbxPesoPadraoClick()
+{
+    const bool ligado = chckbxPesoPadrao->isChecked();
+    ParaCadaVectormeter([ligado](TVectormeter &vm) { vm.ButtonDown()->setVisible(ligado); });
+    Q_EMIT PesoPadraoMudou(ligado);
+}
+
+void TFormOpcoes::btnZerarClick()
+{
+    for (TNumIO *campo : {NumIOCalAmplitude1, NumIOCalAmplitude2, NumIOCalPhase1, NumIOCalPhase2})
+        campo->setText(QStringLiteral("0"));
+}
+
+void TFormOpcoes::AplicaConfig()
+{
+    const TConfigOpcoes &c = FConfig;
+    // Setting a value runs its handler only when it changes; the handlers
+    // below are run again so that the vectormeters follow in every case.
+    SpinEditCirculos->setValue(c.Circulos);
+    SpinEditEspessuraLinha->setValue(c.EspLinha);
+    ColorEditLinha->DefineValor(c.CorLinha);
+    ColorEditFundo->DefineValor(c.CorFundo);
+    ColorEditAbaixoQuali->DefineValor(c.CorAbaixo);
+    ColorEditAcimaQuali->DefineValor(c.CorAcima);
+    SpinEditEspLinhaQuali->setValue(c.EspessTarget);
+    const std::array<std::array<int, 3>, 3> paineis = {{
+        {c.PanelResultadoStyle, c.PanelResultadoCorInicial, c.PanelResultadoCorFinal},
+        {c.PanelResidualStyle, c.PanelResidualCorInicial, c.PanelResidualCorFinal},
+        {c.PanelDivisorStyle, c.PanelDivisorCorInicial, c.PanelDivisorCorFinal},
+    }};
+    for (int i = 0; i < 3; ++i) {
+        Paineis[i].Estilo->setCurrentIndex(qBound(0, paineis[i][0], 2));
+        Paineis[i].Cor1->DefineValor(paineis[i][1]);
+        Paineis[i].Cor2->DefineValor(paineis[i][2]);
+    }
+    chckbx2Planos->setChecked(c.CheckBoxAlteracoes);
+    ChckbxGost->setChecked(c.CheckBoxGhost);
+    chckbxPesoProva->setChecked(c.CheckBoxPesoProva);
+    chckbxValorInicial->setChecked(c.CheckBoxValorInicial);
+    ItensResultado[qBound(0, c.Resultado, 2)]->setChecked(true);
+    NumIOCalAmplitude1->setText(c.Massa1);
+    NumIOCalAmplitude2->setText(c.Massa2);
+    NumIOCalPhase1->setText(c.Angulo1);
+    NumIOCalPhase2->setText(c.Angulo2);
+    CheckBoxSaidaAtiva->setChecked(c.SaidaAtivo);
+    const int porta = PortComboBoxSaida->findData(c.SaidaComPort);
+    PortComboBoxSaida->setCurrentIndex(qMax(0, porta));
+    SelecionaTexto(ComboBoxBRsaida, c.SaidaBaudRate);
+    EditSaida->setText(c.TextoSaida);
+
+    SpinEditCirculosChange();
+    SpinEditEspessuraLinhaChange();
+    ColorEditLinhaChange();
+    ColorEditFundoChange();
+    SpinEditEspLinhaQualiChange();
+    for (TPainelVectormeter p : {TPainelVectormeter::Resultado, TPainelVectormeter::Residual,
+                                 TPainelVectormeter::Divisor}) {
+        PanelStyleChange(p);
+        PanelCor1Change(p);
+        PanelCor2Change(p);
+    }
+    ChckbxGostClick();
+    Q_EMIT CheckBoxRIClick();
+}
+
+void TFormOpcoes::GuardaConfig() const
+{
+    TConfigOpcoes &c = FConfig;
+    c.TempoRearme = spedtTempo->value();
+    c.ResidualInicial = CheckBoxRI->isChecked();
+    c.Circulos = SpinEditCirculos->value();
+    c.EspLinha = SpinEditEspessuraLinha->value();
+    c.CorLinha = ColorEditLinha->Valor();
+    c.CorFundo = ColorEditFundo->Valor();
+    c.CorAbaixo = ColorEditAbaixoQuali->Valor();
+    c.CorAcima = ColorEditAcimaQuali->Valor();
+    c.EspessTarget = SpinEditEspLinhaQuali->value();
+    c.PanelResultadoStyle = Paineis[0].Estilo->currentIndex();
+    c.PanelResultadoCorInicial = Paineis[0].Cor1->Valor();
+    c.PanelResultadoCorFinal = Paineis[0].Cor2->Valor();
+    c.PanelResidualStyle = Paineis[1].Estilo->currentIndex();
+    c.PanelResidualCorInicial = Paineis[1].Cor1->Valor();
+    c.PanelResidualCorFinal = Paineis[1].Cor2->Valor();
+    c.PanelDivisorStyle = Paineis[2].Estilo->currentIndex();
+    c.PanelDivisorCorInicial = Paineis[2].Cor1->Valor();
+    c.PanelDivisorCorFinal = Paineis[2].Cor2->Valor();
+    c.CheckBoxAlteracoes = chckbx2Planos->isChecked();
+    c.CheckBoxGhost = ChckbxGost->isChecked();
+    c.Resultado = ResultadoIndice();
+    c.CheckBoxPesoProva = chckbxPesoProva->isChecked();
+    c.CheckBoxValorInicial = chckbxValorInicial->isChecked();
+    c.Massa1 = NumIOCalAmplitude1->text();
+    c.Massa2 = NumIOCalAmplitude2->text();
+    c.Angulo1 = NumIOCalPhase1->text();
+    c.Angulo2 = NumIOCalPhase2->text();
+    c.SaidaAtivo = CheckBoxSaidaAtiva->isChecked();
+    c.SaidaComPort = PortComboBoxSaida->currentData().toInt();
+    c.SaidaBaudRate = ComboBoxBRsaida->currentText();
+    c.TextoSaida = EditSaida->text();
+}
+
+void TFormOpcoes::Posiciona(const QWidget *janelaPrincipal, const QWidget *botaoOpcoes)
+{
+    const QPoint botao = botaoOpcoes->mapToGlobal(QPoint(0, 0));
+    const QWidget *cliente = janelaPrincipal->findChild<QWidget *>(QStringLiteral("pnlClient"));
+    const int topo = janelaPrincipal->geometry().top() + (cliente ? cliente->y() : 0) + 50;
+    QRect alvo(QPoint(botao.x() - width() / 2, topo), frameGeometry().size());
+    // Keep it on the screen the main window is on.
+    if (const QScreen *tela = janelaPrincipal->screen()) {
+        const QRect area = tela->availableGeometry();
+        alvo.moveLeft(qBound(area.left(), alvo.left(), qMax(area.left(), area.right() - alvo.width())));
+        alvo.moveTop(qBound(area.top(), alvo.top(), qMax(area.top(), area.bottom() - alvo.height())));
+    }
+    move(alvo.topLeft());
 }
 
 void TFormOpcoes::closeEvent(QCloseEvent *evento)

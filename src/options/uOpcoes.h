@@ -2,12 +2,29 @@
 
 #include <QWidget>
 
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
 class QTabWidget;
+class TColorEdit;
+class TNumIO;
+class TVectormeter;
 struct TConfigOpcoes;
 
+// The three panels of a vectormeter whose look the operator chooses.
+enum class TPainelVectormeter { Resultado, Residual, Divisor };
+
 // The options window: a tool window whose controls are the store of the
-// display and behaviour options. Closing it only hides it.
+// display and behaviour options; each change takes effect at once on both
+// vectormeters. Closing it only hides it.
 class TFormOpcoes : public QWidget
 {
     Q_OBJECT
@@ -16,17 +33,100 @@ public:
     // Reads its settings ("COM Port", "Tempo Rearme", "Residual Inicial") while created.
     TFormOpcoes(const QString &caminhoIni, TConfigOpcoes &config, QWidget *parent = nullptr);
 
-    QTabWidget *PageControl() const { return FPaginas; }
-    QLabel *StatusPaneOpcoes() const { return FStatus; }
+    // The vectormeters every change handler reaches.
+    void DefineVectormeters(TVectormeter *vm1, TVectormeter *vm2);
+    // Fills the controls from the settings read at start-up and runs their
+    // change handlers, so the vectormeters show the restored state.
+    void AplicaConfig();
+    // Copies the controls' values back for the writer at closing.
+    void GuardaConfig() const;
+    // Places the window below the main tool bar, centred on the "Opções" button.
+    void Posiciona(const QWidget *janelaPrincipal, const QWidget *botaoOpcoes);
+
+    QTabWidget *PageControl = nullptr;
+    QLabel *StatusPaneOpcoes = nullptr;
+    QWidget *TabPortaComunicacao = nullptr;
+
+    // "Vectômetros"
+    QSpinBox *SpinEditCirculos = nullptr;
+    QSpinBox *SpinEditEspessuraLinha = nullptr;
+    TColorEdit *ColorEditLinha = nullptr;
+    TColorEdit *ColorEditFundo = nullptr;
+    // "Indicador de qualidade"
+    QSpinBox *SpinEditEspLinhaQuali = nullptr;
+    TColorEdit *ColorEditAbaixoQuali = nullptr;
+    TColorEdit *ColorEditAcimaQuali = nullptr;
+    // "Resultado"
+    QGroupBox *RadioGroupResultado = nullptr;
+    QButtonGroup *GrupoResultado = nullptr;
+    std::array<QRadioButton *, 3> ItensResultado{};
+    QGroupBox *GroupBoxAjusteCal = nullptr;
+    TNumIO *NumIOCalAmplitude1 = nullptr;
+    TNumIO *NumIOCalAmplitude2 = nullptr;
+    TNumIO *NumIOCalPhase1 = nullptr;
+    TNumIO *NumIOCalPhase2 = nullptr;
+    QPushButton *btnAjuste = nullptr;
+    QPushButton *btnZerar = nullptr;
+    // Panel looks, indexed by TPainelVectormeter.
+    struct TControlesPainel
+    {
+        QComboBox *Estilo = nullptr;
+        TColorEdit *Cor1 = nullptr;
+        TColorEdit *Cor2 = nullptr;
+        QLabel *LegendaCor1 = nullptr;
+        QLabel *LegendaCor2 = nullptr;
+    };
+    std::array<TControlesPainel, 3> Paineis{};
+    // "Diversos"
+    QCheckBox *chckbx2Planos = nullptr;
+    QCheckBox *chckbx4casasdecimais = nullptr;
+    QCheckBox *ChckbxGost = nullptr;
+    QCheckBox *CheckBoxRI = nullptr;
+    QCheckBox *chckbxPesoProva = nullptr;
+    QCheckBox *chckbxValorInicial = nullptr;
+    QCheckBox *chckbxPesoPadrao = nullptr;
+    QSpinBox *spedtTempo = nullptr;
+    // "Porta de Saída Auxiliar"
+    QCheckBox *CheckBoxSaidaAtiva = nullptr;
+    QComboBox *PortComboBoxSaida = nullptr;
+    QComboBox *ComboBoxBRsaida = nullptr;
+    QLineEdit *EditSaida = nullptr;
+
+    int ResultadoIndice() const;
+
+    // Handlers, each pushing its control's value to both vectormeters.
+    void SpinEditCirculosChange();
+    void SpinEditEspessuraLinhaChange();
+    void ColorEditLinhaChange();
+    void ColorEditFundoChange();
+    void SpinEditEspLinhaQualiChange();
+    void PanelStyleChange(TPainelVectormeter painel);
+    void PanelCor1Change(TPainelVectormeter painel);
+    void PanelCor2Change(TPainelVectormeter painel);
+    void ChckbxGostClick();
+    void chckbxPesoPadraoClick();
+    void btnZerarClick();
 
 Q_SIGNALS:
     void Fechou();
+    // For the windows that follow these options (calibration, result display).
+    void RadioGroupResultadoClick();
+    void CheckBoxRIClick();
+    void PesoPadraoMudou(bool ligado);
 
 protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
+    QWidget *CriaAbaVectometros();
+    QWidget *CriaAbaIndicador();
+    QWidget *CriaAbaResultado();
+    QWidget *CriaAbaPainel(TPainelVectormeter painel);
+    QWidget *CriaAbaDiversos();
+    QWidget *CriaAbaSaida();
+    void CriaControlesPainel(TPainelVectormeter painel, QWidget *dono);
+    template <typename Acao> void ParaCadaVectormeter(Acao acao);
+
     TConfigOpcoes &FConfig;
-    QTabWidget *FPaginas = nullptr;
-    QLabel *FStatus = nullptr;
+    std::array<TVectormeter *, 2> FVectormeters{};
 };

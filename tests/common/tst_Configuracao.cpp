@@ -47,6 +47,7 @@ TConfiguracao ValoresNaoPadrao()
     o.CheckBoxPesoProva = false;
     o.CheckBoxValorInicial = false;
     o.FixarPorta = true;
+    o.Resultado = 2;
     o.Massa1 = QStringLiteral("1,25");
     o.Massa2 = QStringLiteral("3");
     o.Angulo1 = QStringLiteral("45,5");
@@ -98,9 +99,7 @@ private Q_SLOTS:
         TIniFile ini;
         GravaConfiguracao(ini, original);
         // Through the bytes on disk, so the code page is part of the trip.
-        TConfiguracao lido = LeTudo(TIniFile::DeTexto(QString::fromLatin1(ini.Bytes())));
-        // "Resultado" is written but no window reads it back.
-        lido.Opcoes.Resultado = original.Opcoes.Resultado;
+        const TConfiguracao lido = LeTudo(TIniFile::DeTexto(QString::fromLatin1(ini.Bytes())));
         QCOMPARE(lido.Principal, original.Principal);
         QVERIFY(lido.Opcoes == original.Opcoes);
         QCOMPARE(lido.Relatorio, original.Relatorio);
