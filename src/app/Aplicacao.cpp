@@ -18,6 +18,7 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
     // This order fixes the order in which the settings are read.
     FMain = std::make_unique<TfrmMain>(caminhoIni, FConfig.Principal);
     FOpcoes = std::make_unique<TFormOpcoes>(caminhoIni, FConfig.Opcoes, FMain.get());
+    FOpcoes->DefineVectormeters(FMain->Vectormeter[0], FMain->Vectormeter[1]);
     FRelatorio = std::make_unique<TFrmRelatorio>(caminhoIni, pastaDocumentos, FConfig.Relatorio,
                                                  dialogos);
     FDesigner = std::make_unique<TfrmReport>();
@@ -43,7 +44,6 @@ void TAplicacao::Conecta()
     TfrmMain *main = FMain.get();
     connect(main, &TfrmMain::Fechando, this, &TAplicacao::GravaConfig);
 
-    FOpcoes->DefineVectormeters(main->Vectormeter[0], main->Vectormeter[1]);
     connect(main->ToolButtonOpcoes, &QToolButton::toggled, FOpcoes.get(), [this](bool baixo) {
         if (baixo && !FOpcoesPosicionada) {
             FOpcoes->Posiciona(FMain.get(), FMain->ToolButtonOpcoes);

@@ -1,0 +1,183 @@
+#include "DialogosRoteiro.h"
+
+#include "app/Aplicacao.h"
+#include "app/Main.h"
+#include "common/Configuracao.h"
+#include "controls/NumIO.h"
+#include "controls/PainelEstilo.h"
+#include "controls/Vectormeter.h"
+#include "options/ColorEdit.h"
+#include "options/uOpcoes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <functional>
+
+class TestOpcoes : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir FPasta;
+    TDialogosRoteiro FDialogos;
+
+    QString Ini() const { return FPasta.filePath(QStringLiteral("MV330.ini")); }
+
+    std::unique_ptr<TAplicacao> NovaAplicacao()
+    {
+        return std::make_unique<TAplicacao>(Ini(), FPasta.path(), FDialogos);
+    }
+
+private Q_SLOTS:
+    void init() { QFile::remove(Ini()); }
+
+    void abasEPadroes()
+    {
+        auto app = NovaAplicacao();
+        TFormOpcoes &o = app->Opcoes();
+        QStringList abas;
+        for (int i = 0; i < o.PageControl->count(); ++i)
+            abas << o.PageControl->tabText(i);
+        QCOMPARE(abas, QStringList({QStringLiteral("Vectômetros"), QStringLiteral("Indicador de qualidade"),
+                                    QStringLiteral("Resultado"), QStringLiteral("Porta Comunicação"),
+                                    QStringLiteral("Painel Residual"), QStringLiteral("Painel Divisor"),
+                                    QStringLiteral("Diversos"), QStringLiteral("Porta de Saída Auxiliar")}));
+        QCOMPARE(o.PageControl->tabText(o.PageControl->currentIndex()), QStringLiteral("Diversos"));
+        QVERIFY(o.PageControl->isMovable());
+        QCOMPARE(o.SpinEditCirculos->value(), 5);
+        QCOMPARE(o.spedtTempo->minimum(), 10);
+        QCOMPARE(o.spedtTempo->maximum(), 600);
+        QVERIFY(o.chckbxPesoProva->isChecked());
+        QVERIFY(o.chckbxValorInicial->isChecked());
+        QVERIFY(!o.ChckbxGost->isChecked());
+        QVERIFY(o.ItensResultado[0]->isChecked());
+        QVERIFY(o.GroupBoxAjusteCal->isHidden());
+        QCOMPARE(o.ColorEditFundo->Valor(), -16777201);
+        for (TVectormeter *vm : app->Principal().Vectormeter) {
+            QCOMPARE(vm->CircleDivisions(), 5);
+            QCOMPARE(vm->LineWidth(), 2);
+            QCOMPARE(vm->LineColor(), QColor(128, 128, 128));
+        }
+    }
+
+    // Every change handler reaches both vectormeters at once.
+    void mudancasChegamAosDoisVectormeters()
+    {
+        auto app = NovaAplicacao();
+        TFormOpcoes &o = app->Opcoes();
+        o.SpinEditCirculos->setValue(8);
+        o.SpinEditEspessuraLinha->setValue(4);
+        o.ColorEditLinha->DefineValor(255);
+        o.ColorEditFundo->DefineValor(0x00FF0000);
+        o.SpinEditEspLinhaQuali->setValue(6);
+        o.Paineis[static_cast<int>(TPainelVectormeter::Residual)].Estilo->setCurrentIndex(2);
+        o.Paineis[static_cast<int>(TPainelVectormeter::Residual)].Cor1->DefineValor(0x0000FF00);
+        o.Paineis[static_cast<int>(TPainelVectormeter::Residual)].Cor2->DefineValor(0x000000FF);
+        o.ChckbxGost->setChecked(true);
+        o.chckbxPesoPadrao->setChecked(true);
+        for (TVectormeter *vm : app->Principal().Vectormeter) {
+            QCOMPARE(vm->CircleDivisions(), 8);
+            QCOMPARE(vm->LineWidth(), 4);
+            QCOMPARE(vm->LineColor(), QColor(255, 0, 0));
+            QCOMPARE(vm->Color(), QColor(0, 0, 255));
+            QCOMPARE(vm->PanelInfo1()->Color(), QColor(0, 0, 255));
+            QCOMPARE(vm->PanelInfo2()->Color(), QColor(0, 0, 255));
+            QCOMPARE(vm->PanelPlano()->Color(), QColor(0, 0, 255));
+            QCOMPARE(vm->TargetLineWidth(), 6);
+            QCOMPARE(vm->PanelResidual()->VisualStyle(), TVisualStyle::vsGradient);
+            QCOMPARE(vm->PanelResidual()->GradientColorStart(), QColor(0, 255, 0));
+            QCOMPARE(vm->PanelResidual()->GradientColorStop(), QColor(255, 0, 0));
+            QCOMPARE(vm->PanelResultado()->VisualStyle(), TVisualStyle::vsClassic);
+            QVERIFY(vm->Ghost());
+            QVERIFY(!vm->ButtonDown()->isHidden());
+        }
+    }
+
+    void legendasDoGradiente()
+    {
+        auto app = NovaAplicacao();
+        TFormOpcoes::TControlesPainel &c =
+            app->Opcoes().Paineis[static_cast<int>(TPainelVectormeter::Divisor)];
+        QCOMPARE(c.LegendaCor1->text(), QStringLiteral("Cor:"));
+        QVERIFY(c.Cor2->isHidden());
+        c.Estilo->setCurrentIndex(2);
+        QCOMPARE(c.LegendaCor1->text(), QStringLiteral("Cor Inicial:"));
+        QVERIFY(!c.Cor2->isHidden() && !c.LegendaCor2->isHidden());
+        QCOMPARE(c.LegendaCor2->text(), QStringLiteral("Cor Final:"));
+        c.Estilo->setCurrentIndex(1);
+        QCOMPARE(c.LegendaCor1->text(), QStringLiteral("Cor:"));
+        QVERIFY(c.Cor2->isHidden() && c.LegendaCor2->isHidden());
+    }
+
+    // What the operator chose comes back at the next start, vectormeters included.
+    void opcoesRestauradasNoReinicio()
+    {
+        {
+            auto app = NovaAplicacao();
+            TFormOpcoes &o = app->Opcoes();
+            o.ChckbxGost->setChecked(true);
+            o.chckbx2Planos->setChecked(false);
+            o.SpinEditCirculos->setValue(3);
+            o.ColorEditAcimaQuali->DefineValor(0x00123456);
+            o.Paineis[0].Estilo->setCurrentIndex(1);
+            o.ItensResultado[2]->setChecked(true);
+            o.spedtTempo->setValue(120);
+            o.chckbxPesoProva->setChecked(false);
+            o.chckbx4casasdecimais->setChecked(true);
+            app->Principal().close();
+        }
+        auto app = NovaAplicacao();
+        TFormOpcoes &o = app->Opcoes();
+        QVERIFY(o.ChckbxGost->isChecked());
+        QVERIFY(!o.chckbx2Planos->isChecked());
+        QCOMPARE(o.SpinEditCirculos->value(), 3);
+        QCOMPARE(o.ColorEditAcimaQuali->Valor(), 0x00123456);
+        QCOMPARE(o.Paineis[0].Estilo->currentIndex(), 1);
+        QVERIFY(o.ItensResultado[2]->isChecked());
+        QCOMPARE(o.spedtTempo->value(), 120);
+        QVERIFY(!o.chckbxPesoProva->isChecked());
+        QVERIFY2(!o.chckbx4casasdecimais->isChecked(), "not kept between runs");
+        for (TVectormeter *vm : app->Principal().Vectormeter) {
+            QVERIFY(vm->Ghost());
+            QCOMPARE(vm->CircleDivisions(), 3);
+            QCOMPARE(vm->PanelResultado()->VisualStyle(), TVisualStyle::vsXP);
+        }
+    }
+
+    void zerarAjuste()
+    {
+        auto app = NovaAplicacao();
+        TFormOpcoes &o = app->Opcoes();
+        for (TNumIO *campo : {o.NumIOCalAmplitude1, o.NumIOCalAmplitude2, o.NumIOCalPhase1, o.NumIOCalPhase2})
+            campo->setText(QStringLiteral("12"));
+        o.btnZerarClick();
+        for (TNumIO *campo : {o.NumIOCalAmplitude1, o.NumIOCalAmplitude2, o.NumIOCalPhase1, o.NumIOCalPhase2})
+            QCOMPARE(campo->text(), QStringLiteral("0"));
+    }
+
+    void fecharEscondeELevantaBotao()
+    {
+        auto app = NovaAplicacao();
+        TfrmMain &main = app->Principal();
+        main.show();
+        main.ToolButtonOpcoes->click();
+        QVERIFY(app->Opcoes().isVisible());
+        QVERIFY(app->Opcoes().windowFlags() & Qt::Tool);
+        app->Opcoes().close();
+        QVERIFY(app->Opcoes().isHidden());
+        QVERIFY(!main.ToolButtonOpcoes->isChecked());
+        main.ToolButtonOpcoes->click();
+        QVERIFY(app->Opcoes().isVisible());
+    }
+};
+
+QTEST_MAIN(TestOpcoes)
+#include "tst_Opcoes.moc"
