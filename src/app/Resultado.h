@@ -15,16 +15,16 @@ inline constexpr quint32 CorVermelha = 0xFF0000;
 
 struct EntradasResultado
 {
-    bool Remover = false;      // ButtonInvertAngle down
-    bool Arco = false;         // ButtonArc down: positions instead of degrees
-    bool DivisaoMassa = false; // the vectormeter's MassDivider
-    bool PesoPadrao = false;   // ButtonDown down: count in standard weights
-    bool Miligramas = false;   // "mili gramas" of the calibration window
+    bool Remover = false;         // ButtonInvertAngle down
+    bool Arco = false;            // ButtonArc down: positions instead of degrees
+    bool DivisaoMassa = false;    // the vectormeter's MassDivider
+    bool PesoPadrao = false;      // ButtonDown down: count in standard weights
+    bool Miligramas = false;      // "mili gramas" of the calibration window
     float ValorPesoPadrao = 0.0f; // the vectormeter's PesoPadrao (mass of one weight)
-    float Amplitude = 0.0f;    // mass at the correction radius
-    float Phase = 0.0f;        // degrees, already turned by 180 when removing
-    float Arc = 0.0f;          // FArc: fractional position
-    float RaioC = 0.0f;        // FRaioC, mm
+    float Amplitude = 0.0f;       // mass at the correction radius
+    float Phase = 0.0f;           // degrees, already turned by 180 when removing
+    float Arc = 0.0f;             // FArc: fractional position
+    float RaioC = 0.0f;           // FRaioC, mm
     // The split over two weight positions (FMass1/2, FAngle1/2, FArc1/2).
     float Mass1 = 0.0f, Mass2 = 0.0f;
     float Angle1 = 0.0f, Angle2 = 0.0f;
@@ -54,7 +54,8 @@ struct TextosResultado
     bool PedePesoPadrao = false;
 };
 
-inline const QString MensagemPesoPadrao = QStringLiteral("Informe o peso da arruela na calibração!");
+inline const QString MensagemPesoPadrao =
+    QStringLiteral("Informe o peso da arruela na calibração!");
 inline const QString TituloPesoPadrao = QStringLiteral("Informação");
 
 TextosResultado MontaTextosResultado(const EntradasResultado &e);

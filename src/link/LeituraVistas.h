@@ -37,10 +37,10 @@ class IVistaLeitura
 public:
     virtual ~IVistaLeitura() = default;
 
-    virtual void MostraRotacao(const QString &texto) = 0;         // LabelRotacaoMain
-    virtual void MostraEstabilizacao(const QString &texto) = 0;   // lblEstab
-    virtual void MostraMedia(const QString &texto) = 0;           // lblMedia
-    virtual void MostraStatus(const QString &texto) = 0;          // StatusPaneMess
+    virtual void MostraRotacao(const QString &texto) = 0;          // LabelRotacaoMain
+    virtual void MostraEstabilizacao(const QString &texto) = 0;    // lblEstab
+    virtual void MostraMedia(const QString &texto) = 0;            // lblMedia
+    virtual void MostraStatus(const QString &texto) = 0;           // StatusPaneMess
     virtual void MostraPedidoCalibracao(const QString &texto) = 0; // RzStatusCalibra
 
     // The tool bar's speed bar (AdvTrackBar).

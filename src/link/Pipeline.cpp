@@ -34,8 +34,8 @@ void EsvaziaMedia(TVetorMedio &m)
 
 } // namespace
 
-TPipeline::TPipeline(IVistaLeitura &vista, ICalibracaoLeitura &calibracao,
-                     IEnviaComando &interface, TDadosCorrecao &dados, int medias)
+TPipeline::TPipeline(IVistaLeitura &vista, ICalibracaoLeitura &calibracao, IEnviaComando &interface,
+                     TDadosCorrecao &dados, int medias)
     : FVista(vista), FCalibracao(calibracao), FInterface(interface), FDados(dados)
 {
     FEstado.Medias = std::clamp(medias, MediasMinimo, MediasMaximo);
@@ -169,9 +169,9 @@ void TPipeline::AvancaMedia(TVetor &a1, TVetor &a2)
 bool TPipeline::CorrigeMedia(TVetor a1, TVetor a2)
 {
     const EntradasCalibracao entradas = FVista.LeEntradasCalibracao();
-    const ResultadoCorrecao r = CorrigeLeitura(FDados.Influencia, FDados.Referencia,
-                                               FVista.LeOpcoesCorrecao(), a1, a2, entradas,
-                                               FVista.Iso());
+    const ResultadoCorrecao r =
+        CorrigeLeitura(FDados.Influencia, FDados.Referencia, FVista.LeOpcoesCorrecao(), a1, a2,
+                       entradas, FVista.Iso());
     switch (r.Tipo) {
     case Desfecho::Ignorado:
         return true;
@@ -276,7 +276,8 @@ void TPipeline::EnviaRele()
         ligado = g.Final[p] < g.Ideal[p];
     }
     if (FInterface.PortaAberta())
-        FInterface.EnviaComando(ligado ? QByteArrayLiteral("RELE1\r") : QByteArrayLiteral("RELE0\r"));
+        FInterface.EnviaComando(ligado ? QByteArrayLiteral("RELE1\r")
+                                       : QByteArrayLiteral("RELE0\r"));
 }
 
 void TPipeline::ZeraMedia()
@@ -309,8 +310,8 @@ void TPipeline::EncerraCiclo()
 
 int TPipeline::cmbxMediaChange(int novaContagem)
 {
-    FEstado.Medias = novaContagem < MediasMinimo ? MediasMinimo
-                                                 : std::min(novaContagem, MediasMaximo);
+    FEstado.Medias =
+        novaContagem < MediasMinimo ? MediasMinimo : std::min(novaContagem, MediasMaximo);
     return FEstado.Medias;
 }
 

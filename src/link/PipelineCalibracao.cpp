@@ -1,10 +1,9 @@
 // The calibration branch of a stable reading: while the calibration window is
 // open, readings are averaged into the fields of the page on show instead of
 // reaching the main window's results.
-#include "link/Pipeline.h"
-
 #include "balance/FormataValor.h"
 #include "link/LeituraRegras.h"
+#include "link/Pipeline.h"
 
 void TPipeline::RamoCalibracao()
 {

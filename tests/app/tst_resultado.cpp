@@ -73,21 +73,20 @@ void TestResultado::textos_data()
     QTest::addColumn<bool>("vermelho");
     QTest::addColumn<QString>("unidade");
 
-    QTest::newRow("add, grams, angle")
-        << 0 << "Adicionar 2.50g|a 45 graus| no raio 100.00 mm" << "" << false << " graus";
+    QTest::newRow("add, grams, angle") << 0 << "Adicionar 2.50g|a 45 graus| no raio 100.00 mm"
+                                       << "" << false << " graus";
     QTest::newRow("remove in red, angle turned")
-        << int(Remover) << "Remover 2.50g|a 225 graus| no raio 100.00 mm" << "" << true
-        << " graus";
-    QTest::newRow("position mode")
-        << int(Arco) << "Adicionar 2.50g|no arco 1.00| no raio 100.00 mm" << "" << false << " arco";
+        << int(Remover) << "Remover 2.50g|a 225 graus| no raio 100.00 mm"
+        << "" << true << " graus";
+    QTest::newRow("position mode") << int(Arco) << "Adicionar 2.50g|no arco 1.00| no raio 100.00 mm"
+                                   << "" << false << " arco";
     QTest::newRow("milligrams") << int(Mili) << "Adicionar 2.50mg|a 45 graus| no raio 100.00 mm"
                                 << "" << false << " graus";
     QTest::newRow("standard weights, no m")
-        << (Padrao | Mili) << "Adicionar 5.00 unidades|a 45 graus| no raio 100.00 mm" << ""
-        << false << " graus";
-    QTest::newRow("split, angle")
-        << int(Divisao) << "Adicionar 2.50g|a 45 graus| no raio 100.00 mm"
-        << "1.77g a 45 graus|0.0g a 90 graus" << false << " graus";
+        << (Padrao | Mili) << "Adicionar 5.00 unidades|a 45 graus| no raio 100.00 mm"
+        << "" << false << " graus";
+    QTest::newRow("split, angle") << int(Divisao) << "Adicionar 2.50g|a 45 graus| no raio 100.00 mm"
+                                  << "1.77g a 45 graus|0.0g a 90 graus" << false << " graus";
     QTest::newRow("split, position, two spaces")
         << (Divisao | Arco) << "Adicionar 2.50g|no arco 1.00| no raio 100.00 mm"
         << "1.77g  no arco 1|0.0g  no arco 2" << false << " arco";

@@ -58,7 +58,8 @@ struct Banco
         pipeline->ProcessaCampo(u'D', Numero(f2));
     }
 
-    void Leitura(float a1, float f1, float a2, float f2, const QString &rpm = QStringLiteral("1000"))
+    void Leitura(float a1, float f1, float a2, float f2,
+                 const QString &rpm = QStringLiteral("1000"))
     {
         Vetores(a1, f1, a2, f2);
         pipeline->ProcessaCampo(u'E', rpm);
@@ -96,6 +97,8 @@ private slots:
     void mudaMediasNoMeioDoCiclo();
     void fantasmaNoInicioDoCiclo();
     void efeitoNuloEncerraLeitura();
+    void ordemDeExibicao_data();
+    void ordemDeExibicao();
 
     void compensacaoDeRotacao_data();
     void compensacaoDeRotacao();
@@ -124,12 +127,13 @@ void TestPipeline::cicloDeMedias_data()
     QTest::addColumn<int>("exibicoes");         // readings shown
     const QByteArray off = "RELE0\r";
     const QByteArray on = "RELE1\r";
-    QTest::newRow("1 media")
-        << 1 << 4 << QByteArrayList{off, on}
-        << QStringList{"Media 1/1", "Media 1/1", "Media 1/1", "Media 1/1"} << 1;
-    QTest::newRow("3 medias")
-        << 3 << 5 << QByteArrayList{off, on}
-        << QStringList{"Media 1/3", "Media 2/3", "Media 3/3", "Media 3/3", "Media 3/3"} << 3;
+    QTest::newRow("1 media") << 1 << 4 << QByteArrayList{off, on}
+                             << QStringList{"Media 1/1", "Media 1/1", "Media 1/1", "Media 1/1"}
+                             << 1;
+    QTest::newRow("3 medias") << 3 << 5 << QByteArrayList{off, on}
+                              << QStringList{"Media 1/3", "Media 2/3", "Media 3/3", "Media 3/3",
+                                             "Media 3/3"}
+                              << 3;
 }
 
 void TestPipeline::cicloDeMedias()
@@ -377,7 +381,8 @@ void TestPipeline::linhasGeFVazias()
     b.pipeline->ProcessaCampo(u'G', QString());
     QCOMPARE(b.estado().Rotacao, 990.0f);
     QCOMPARE(b.vista.Rotacao, QStringLiteral(" RPM"));
-    b.pipeline->ProcessaCampo(u'A', QStringLiteral("1") + SeparadorDecimal() + "2" + SeparadorDecimal());
+    b.pipeline->ProcessaCampo(u'A',
+                              QStringLiteral("1") + SeparadorDecimal() + "2" + SeparadorDecimal());
     QCOMPARE(b.estado().VetorMedioP1.Vin.Amp, 5.0f);
 }
 
@@ -433,6 +438,42 @@ void TestPipeline::efeitoNuloEncerraLeitura()
     QCOMPARE(b.vista.Erros.size(), 1);
     QVERIFY(b.vista.Exibicoes.isEmpty());
     QCOMPARE(b.vista.Media, QStringLiteral("Media 0/3"));
+}
+
+void TestPipeline::ordemDeExibicao_data()
+{
+    QTest::addColumn<int>("modo"); // 0 two planes, 1 bearing 1, 2 bearing 2
+    QTest::addColumn<float>("amplitude");
+    QTest::addColumn<QStringList>("exibicoes");
+    QTest::addColumn<bool>("incoerente");
+    QTest::newRow("two planes: grade both, then show both")
+        << 0 << 4.0f << QStringList{"N1", "N2", "R1", "R2"} << false;
+    QTest::newRow("bearing 1: show, then grade") << 1 << 4.0f << QStringList{"R1", "N1"} << false;
+    QTest::newRow("bearing 2") << 2 << 4.0f << QStringList{"R2", "N2"} << false;
+    QTest::newRow("incoherent masses: warned, phases only")
+        << 0 << 1e11f << QStringList{"N1", "N2", "R1", "R2"} << true;
+}
+
+void TestPipeline::ordemDeExibicao()
+{
+    QFETCH(int, modo);
+    QFETCH(float, amplitude);
+    QFETCH(QStringList, exibicoes);
+    QFETCH(bool, incoerente);
+
+    Banco b(3);
+    b.vista.Entradas.Modo = modo == 0 ? ModoPlanos::DoisPlanos : ModoPlanos::UmPlano;
+    b.vista.Entradas.Mancal = modo == 2 ? 2 : 1;
+    b.dados.Influencia.EfeitoAmp = 1.0f; // one plane: 1 unit per gram
+    b.pipeline->ZeraMedia();
+    b.Leitura(amplitude, 90.0f, amplitude, 90.0f);
+    QCOMPARE(b.vista.Exibicoes, exibicoes);
+    QCOMPARE(b.vista.Avisos.size(), incoerente ? 1 : 0);
+    const int p = modo == 2 ? 2 : 1;
+    QVERIFY(b.vista.Fase[p - 1] != 0.0f);
+    QCOMPARE(b.vista.Amplitude[p - 1], incoerente ? 0.0f : b.dados.Gramas.Final[p]);
+    QVERIFY(Perto(b.dados.Gramas.Final[p], amplitude, amplitude * 1e-5));
+    QCOMPARE(b.vista.Media, QStringLiteral("Media 1/3"));
 }
 
 void TestPipeline::compensacaoDeRotacao_data()
