@@ -1,0 +1,84 @@
+#include "link/LeituraRegras.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+int ArredondaPar(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    constexpr double minimo = std::numeric_limits<int>::min();
+    constexpr double maximo = std::numeric_limits<int>::max();
+    // std::nearbyint follows the default rounding mode, ties to even.
+    const double r = std::nearbyint(x);
+    if (r <= minimo)
+        return std::numeric_limits<int>::min();
+    if (r >= maximo)
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(r);
+}
+
+FaixaRotacao ClassificaRotacao(float rotacao, float rpmRef)
+{
+    const long double v = rotacao;
+    const long double r = rpmRef;
+    const long double baixo = 0.9L * r;
+    const long double alto = 1.1L * r;
+    if (baixo <= v && v < alto)
+        return FaixaRotacao::Dentro;
+    if (v < baixo)
+        return FaixaRotacao::Abaixo;
+    if (v > alto)
+        return FaixaRotacao::Acima;
+    return FaixaRotacao::Limite;
+}
+
+std::optional<long double> FatorCompensacao(float rpmRef, float rotacao)
+{
+    if (rotacao == 0.0f)
+        return std::nullopt;
+    const long double q = static_cast<long double>(rpmRef) / static_cast<long double>(rotacao);
+    return q * q;
+}
+
+LimitesMedidor FaixaReferencia(float rpmRef)
+{
+    LimitesMedidor f;
+    f.Minimo = ArredondaPar(0.75 * static_cast<double>(rpmRef));
+    const long long maximo = static_cast<long long>(ArredondaPar(rpmRef)) +
+                             ArredondaPar(0.25 * static_cast<double>(rpmRef));
+    f.Maximo = static_cast<int>(std::clamp<long long>(maximo, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+    return f;
+}
+
+QString TextoMedia(int contagem, int medias)
+{
+    return QStringLiteral("Media %1/%2").arg(contagem).arg(medias);
+}
+
+QString TextoFase(float fase)
+{
+    // Half away from zero, as a "0" format pattern does; never "-0".
+    const double r = std::round(static_cast<double>(fase));
+    return QString::number(r == 0.0 ? 0.0 : r, 'f', 0);
+}
+
+std::optional<std::array<QStringView, 4>> CamposDaPagina(PaginaCalibracao pagina)
+{
+    switch (pagina) {
+    case PaginaCalibracao::ResidualInicial:
+        return std::array<QStringView, 4>{u"NumIOA1RI", u"NumIOF1RI", u"NumIOA2RI", u"NumIOF2RI"};
+    case PaginaCalibracao::SemMassa:
+        return std::array<QStringView, 4>{u"NumIOA1SM", u"NumIOF1SM", u"NumIOA2SM", u"NumIOF2SM"};
+    case PaginaCalibracao::MassaPlano1:
+        return std::array<QStringView, 4>{u"NumIOA1M1", u"NumIOF1M1", u"NumIOA2M1", u"NumIOF2M1"};
+    case PaginaCalibracao::MassaPlano2:
+        return std::array<QStringView, 4>{u"NumIOA1M2", u"NumIOF1M2", u"NumIOA2M2", u"NumIOF2M2"};
+    case PaginaCalibracao::ISO1940:
+    case PaginaCalibracao::Outra:
+        break;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "link/LeituraVistas.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+
+// Small pure rules of the reading path, kept apart so each is tested alone.
+
+// Nearest whole number, halves to even; out-of-range values are clamped to
+// int and NaN gives 0, so a wild speed never overflows a gauge.
+int ArredondaPar(double x);
+
+// Where a speed lies against the reference band 0.9·R <= speed < 1.1·R,
+// computed in extended precision. Exactly 1.1·R is neither inside nor above.
+enum class FaixaRotacao
+{
+    Dentro,
+    Abaixo,
+    Acima,
+    Limite, // exactly 1.1·R: refused, displays left as they were
+};
+FaixaRotacao ClassificaRotacao(float rotacao, float rpmRef);
+
+// Speed compensation factor (RPMRef / speed)², extended precision. Nothing
+// when the speed is 0: the reading cannot be compensated.
+std::optional<long double> FatorCompensacao(float rpmRef, float rotacao);
+
+// Gauge range around the reference speed: 0.75·R to R + 0.25·R, each
+// rounded halves to even.
+struct LimitesMedidor
+{
+    int Minimo = 0;
+    int Maximo = 0;
+};
+LimitesMedidor FaixaReferencia(float rpmRef);
+
+// "Media n/m".
+QString TextoMedia(int contagem, int medias);
+
+// Whole degrees of a phase, to the nearest (as the calibration pages show it).
+QString TextoFase(float fase);
+
+// The vector fields a calibration page receives: plane 1 amplitude, phase,
+// plane 2 amplitude, phase. Nothing for the pages that take no reading.
+std::optional<std::array<QStringView, 4>> CamposDaPagina(PaginaCalibracao pagina);

@@ -1,0 +1,368 @@
+#include "link/Pipeline.h"
+
+#include "balance/ISO1940.h"
+#include "link/LeituraRegras.h"
+#include "link/ValorCampo.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int MediasMinimo = 1;
+constexpr int MediasMaximo = 100;
+constexpr int TicksSilencio = 3; // the fourth silent tick restarts
+
+// The average of one plane with the reading just counted; a record that
+// overflows is emptied and counts as the zero vector.
+TVetor MediaDoPlano(TVetorMedio &m, int contagem)
+{
+    const std::optional<TVetor> media = AcumulaMedia(m, contagem);
+    if (!media) {
+        m = TVetorMedio{};
+        return TVetor{};
+    }
+    return *media;
+}
+
+// Keeps the latest vector, empties the sums of the average.
+void EsvaziaMedia(TVetorMedio &m)
+{
+    const TVetor vin = m.Vin;
+    m = TVetorMedio{};
+    m.Vin = vin;
+}
+
+} // namespace
+
+TPipeline::TPipeline(IVistaLeitura &vista, ICalibracaoLeitura &calibracao, IEnviaComando &interface,
+                     TDadosCorrecao &dados, int medias)
+    : FVista(vista), FCalibracao(calibracao), FInterface(interface), FDados(dados)
+{
+    FEstado.Medias = std::clamp(medias, MediasMinimo, MediasMaximo);
+    FEstado.ContagemMedia = FEstado.Medias + 1;
+}
+
+void TPipeline::ProcessaCampo(QChar letra, const QString &valor)
+{
+    switch (letra.unicode()) {
+    case u'A':
+        LeValorCampo(valor, FEstado.VetorMedioP1.Vin.Amp);
+        break;
+    case u'B':
+        LeValorCampo(valor, FEstado.VetorMedioP1.Vin.Fase);
+        break;
+    case u'C':
+        LeValorCampo(valor, FEstado.VetorMedioP2.Vin.Amp);
+        break;
+    case u'D':
+        LeValorCampo(valor, FEstado.VetorMedioP2.Vin.Fase);
+        break;
+    case u'E':
+        LinhaEstavel(valor);
+        break;
+    case u'F':
+        FVista.MostraPedidoCalibracao(QStringLiteral("Calibrar interface."));
+        break;
+    case u'G':
+        LinhaInstavel(valor);
+        break;
+    default:
+        break;
+    }
+}
+
+void TPipeline::LinhaInstavel(const QString &valor)
+{
+    LeValorCampo(valor, FEstado.Rotacao);
+    FEstado.TextoRotacao = valor + QStringLiteral(" RPM");
+    FVista.MostraRotacao(FEstado.TextoRotacao);
+    FEstado.ContaSemRotacao = 0;
+    FEstado.SegundosSemLinha = 0;
+    MostraStatus(QString());
+    if (!FEstado.EstabOk)
+        FVista.MostraEstabilizacao(QStringLiteral(" Estabilizando..."));
+}
+
+void TPipeline::LinhaEstavel(const QString &valor)
+{
+    FEstado.EstabOk = true;
+    FVista.MostraPedidoCalibracao(QString());
+    LeValorCampo(valor, FEstado.Rotacao);
+    FEstado.TextoRotacao = valor + QStringLiteral(" RPM");
+    FVista.MostraRotacao(FEstado.TextoRotacao);
+    FEstado.ContaSemRotacao = 0;
+    FEstado.SegundosSemLinha = 0;
+    FVista.MostraEstabilizacao(QStringLiteral(" Estabilização OK"));
+
+    const bool calibrando = FCalibracao.Aberta();
+    if (calibrando && !CompensaRotacao())
+        return;
+    MostraStatus(QString());
+    if (calibrando)
+        RamoCalibracao();
+    else
+        RamoPrincipal();
+}
+
+// While calibrating with a trial mass the amplitudes are brought to the
+// reference speed: unbalance response grows with the square of the speed.
+// False when the speed is 0 and the reading cannot be compensated.
+bool TPipeline::CompensaRotacao()
+{
+    const PaginaCalibracao pagina = FCalibracao.PaginaAtual();
+    if (pagina == PaginaCalibracao::ResidualInicial || pagina == PaginaCalibracao::SemMassa ||
+        FEstado.RPMRef == 0.0f)
+        return true;
+    const std::optional<long double> fator = FatorCompensacao(FEstado.RPMRef, FEstado.Rotacao);
+    if (!fator)
+        return false;
+    float &amp1 = FEstado.VetorMedioP1.Vin.Amp;
+    float &amp2 = FEstado.VetorMedioP2.Vin.Amp;
+    amp1 = static_cast<float>(static_cast<long double>(amp1) * *fator);
+    amp2 = static_cast<float>(static_cast<long double>(amp2) * *fator);
+    return true;
+}
+
+void TPipeline::RamoPrincipal()
+{
+    if (!ConfereRotacao())
+        return;
+
+    if (FEstado.ContagemMedia == 0 && !FEstado.PrimeiraMedida && !FEstado.GhostFilled) {
+        for (int plano = 1; plano <= 2; ++plano)
+            if (FVista.VectormeterVisivel(plano))
+                FVista.CapturaFantasma(plano);
+        FEstado.GhostFilled = true;
+    }
+    if (FEstado.Ocioso)
+        return;
+
+    if (FEstado.ContagemMedia < FEstado.Medias) {
+        if (FEstado.ContagemMedia == 0 && FInterface.PortaAberta())
+            FInterface.EnviaComando(QByteArrayLiteral("RELE0\r"));
+        TVetor a1, a2;
+        AvancaMedia(a1, a2);
+        if (!CorrigeMedia(a1, a2))
+            return;
+        MostraProgresso();
+        return;
+    }
+    if (FEstado.ResultadoEnviado)
+        return;
+    EnviaRele();
+    if (FSaida)
+        FSaida();
+    FEstado.ResultadoEnviado = true;
+    FEstado.PrimeiraMedida = false;
+}
+
+void TPipeline::AvancaMedia(TVetor &a1, TVetor &a2)
+{
+    ++FEstado.ContagemMedia;
+    a1 = MediaDoPlano(FEstado.VetorMedioP1, FEstado.ContagemMedia);
+    a2 = MediaDoPlano(FEstado.VetorMedioP2, FEstado.ContagemMedia);
+}
+
+// The correction path for the running averages, then the display of the
+// planes in use in the order the path prescribes. False when the handler
+// must end here (zero trial effect, reported as an error).
+bool TPipeline::CorrigeMedia(TVetor a1, TVetor a2)
+{
+    const EntradasCalibracao entradas = FVista.LeEntradasCalibracao();
+    const ResultadoCorrecao r =
+        CorrigeLeitura(FDados.Influencia, FDados.Referencia, FVista.LeOpcoesCorrecao(), a1, a2,
+                       entradas, FVista.Iso());
+    switch (r.Tipo) {
+    case Desfecho::Ignorado:
+        return true;
+    case Desfecho::EfeitoNulo:
+        FVista.ErroCorrecao(r.Mensagem);
+        return false;
+    case Desfecho::Publicado:
+    case Desfecho::Incoerente:
+        break;
+    }
+    AplicaResultado(r, FDados.Gramas, FDados.Fase, FDados.gmm, FDados.ISOG);
+
+    const bool doisPlanos = entradas.Modo == ModoPlanos::DoisPlanos;
+    const int primeiro = doisPlanos ? 1 : (entradas.Mancal == 2 ? 2 : 1);
+    const int ultimo = doisPlanos ? 2 : primeiro;
+    for (int p = primeiro; p <= ultimo; ++p)
+        if (r.Planos[p - 1].FasePublicada)
+            FVista.DefineFase(p, r.Planos[p - 1].Angulo);
+    if (r.Tipo == Desfecho::Incoerente)
+        FVista.AvisoCorrecao(r.Titulo, r.Mensagem);
+    for (int p = primeiro; p <= ultimo; ++p)
+        if (r.Planos[p - 1].AmplitudePublicada)
+            FVista.DefineAmplitude(p, r.Planos[p - 1].MassaMostrada);
+
+    if (doisPlanos) {
+        FVista.CompareNorma(1);
+        FVista.CompareNorma(2);
+        FVista.MostraResultado(1);
+        FVista.MostraResultado(2);
+    } else {
+        FVista.MostraResultado(primeiro);
+        FVista.CompareNorma(primeiro);
+    }
+    return true;
+}
+
+bool TPipeline::ConfereRotacao()
+{
+    const int posicao = ArredondaPar(FEstado.Rotacao);
+    FCalibracao.PosicaoMedidor(posicao);
+    FVista.PosicaoMedidor(posicao);
+    if (FEstado.Rotacao == 0.0f) {
+        EnviaRele();
+        ReiniciaContagem();
+        FEstado.GhostFilled = false;
+    }
+
+    bool dentro = false;
+    switch (ClassificaRotacao(FEstado.Rotacao, FEstado.RPMRef)) {
+    case FaixaRotacao::Dentro:
+        MostraPonta(FormaPonta::Centro);
+        FEstado.TextoStatus = QStringLiteral("Rotação OK");
+        dentro = true;
+        break;
+    case FaixaRotacao::Abaixo:
+        MostraPonta(FormaPonta::Esquerda);
+        FEstado.TextoStatus = QStringLiteral("Rotação abaixo da Referência");
+        break;
+    case FaixaRotacao::Acima:
+        MostraPonta(FormaPonta::Direita);
+        FEstado.TextoStatus = QStringLiteral("Rotação acima da Referência");
+        break;
+    case FaixaRotacao::Limite:
+        break;
+    }
+    FVista.MostraStatus(FEstado.TextoStatus);
+    FCalibracao.MostraStatus(FEstado.TextoStatus);
+    return dentro;
+}
+
+void TPipeline::DefineReferencia()
+{
+    FCalibracao.MostraRPMRef(FEstado.TextoRotacao);
+    FEstado.RPMRef = FEstado.Rotacao;
+    const LimitesMedidor faixa = FaixaReferencia(FEstado.RPMRef);
+    FCalibracao.FaixaMedidor(faixa.Minimo, faixa.Maximo);
+    FVista.FaixaMedidor(faixa.Minimo, faixa.Maximo);
+    FVista.PosicaoMedidor(ArredondaPar(FEstado.Rotacao));
+    ConfereRotacao();
+}
+
+void TPipeline::AplicaRPMRef(float rpmRef)
+{
+    FEstado.RPMRef = rpmRef;
+    if (!(rpmRef > 0.0f))
+        return;
+    const LimitesMedidor faixa = FaixaReferencia(rpmRef);
+    FCalibracao.FaixaMedidor(faixa.Minimo, faixa.Maximo);
+    FVista.FaixaMedidor(faixa.Minimo, faixa.Maximo);
+    FCalibracao.PosicaoMedidor(ArredondaPar(FEstado.Rotacao));
+}
+
+void TPipeline::EnviaRele()
+{
+    const EntradasCalibracao entradas = FVista.LeEntradasCalibracao();
+    const TValores &g = FDados.Gramas;
+    bool ligado;
+    if (entradas.Modo == ModoPlanos::DoisPlanos) {
+        ligado = g.Final[1] < g.Ideal[1] && g.Final[2] < g.Ideal[2];
+    } else {
+        const int p = entradas.Mancal == 1 ? 1 : 2;
+        ligado = g.Final[p] < g.Ideal[p];
+    }
+    if (FInterface.PortaAberta())
+        FInterface.EnviaComando(ligado ? QByteArrayLiteral("RELE1\r")
+                                       : QByteArrayLiteral("RELE0\r"));
+}
+
+void TPipeline::ZeraMedia()
+{
+    FEstado.VetorMedioP1 = TVetorMedio{};
+    FEstado.VetorMedioP2 = TVetorMedio{};
+    FEstado.ContagemMedia = 0;
+    FEstado.ResultadoEnviado = false;
+    FEstado.Ocioso = false;
+    MostraProgresso();
+}
+
+// A count restarted at 0 must also empty the sums, or the next average
+// would divide the old cycle's sums by the new count.
+void TPipeline::ReiniciaContagem()
+{
+    EsvaziaMedia(FEstado.VetorMedioP1);
+    EsvaziaMedia(FEstado.VetorMedioP2);
+    FEstado.ContagemMedia = 0;
+    FEstado.Ocioso = false;
+}
+
+void TPipeline::EncerraCiclo()
+{
+    FEstado.ResultadoEnviado = true;
+    FEstado.PrimeiraMedida = false;
+    FEstado.ContagemMedia = FEstado.Medias + 1;
+    FEstado.Ocioso = true;
+}
+
+int TPipeline::cmbxMediaChange(int novaContagem)
+{
+    FEstado.Medias =
+        novaContagem < MediasMinimo ? MediasMinimo : std::min(novaContagem, MediasMaximo);
+    return FEstado.Medias;
+}
+
+void TPipeline::DefineRearme(int segundos, std::function<void()> buscaPorta)
+{
+    FTempoRearme = std::clamp(segundos, 10, 600);
+    FBuscaPorta = std::move(buscaPorta);
+}
+
+void TPipeline::TimerTempoportaTimer()
+{
+    ++FEstado.ContaSemRotacao;
+    ++FEstado.SegundosSemLinha;
+    FCalibracao.MostraRotacao(FEstado.TextoRotacao);
+
+    if (FEstado.ContaSemRotacao > TicksSilencio) {
+        FEstado.TextoRotacao = QStringLiteral("0 RPM");
+        FVista.MostraRotacao(FEstado.TextoRotacao);
+        FEstado.Rotacao = 0.0f;
+        FEstado.EstabOk = false;
+        FVista.MostraEstabilizacao(QStringLiteral(" Sem rotação..."));
+        ConfereRotacao();
+        MostraStatus(QStringLiteral("Sem k0 (%1)").arg(11 - FEstado.ContaSemRotacao));
+        FEstado.ContaSemRotacao = 0;
+        FEstado.ResultadoEnviado = false;
+        ZeraMedia();
+    }
+
+    if (FEstado.SegundosSemLinha > FTempoRearme) {
+        FEstado.SegundosSemLinha = 0;
+        if (FBuscaPorta)
+            FBuscaPorta();
+        const QString aguardando = QStringLiteral("Aguardando Rotação");
+        MostraStatus(aguardando);
+        FCalibracao.MostraStatus(aguardando);
+    }
+}
+
+void TPipeline::MostraStatus(const QString &texto)
+{
+    FEstado.TextoStatus = texto;
+    FVista.MostraStatus(texto);
+}
+
+void TPipeline::MostraProgresso()
+{
+    FVista.MostraMedia(TextoMedia(FEstado.ContagemMedia, FEstado.Medias));
+}
+
+void TPipeline::MostraPonta(FormaPonta ponta)
+{
+    FVista.PontaMedidor(ponta);
+    FCalibracao.PontaMedidor(ponta);
+}

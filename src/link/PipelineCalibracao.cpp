@@ -1,0 +1,53 @@
+// The calibration branch of a stable reading: while the calibration window is
+// open, readings are averaged into the fields of the page on show instead of
+// reaching the main window's results.
+#include "balance/FormataValor.h"
+#include "link/LeituraRegras.h"
+#include "link/Pipeline.h"
+
+void TPipeline::RamoCalibracao()
+{
+    FCalibracao.PosicaoMedidor(ArredondaPar(FEstado.Rotacao));
+    const bool dentro = ConfereRotacao();
+    if (!FCalibracao.BotaoLerAbaixado())
+        return;
+
+    const PaginaCalibracao pagina = FCalibracao.PaginaAtual();
+    const bool residual = FCalibracao.UsaResidualInicial();
+    const PaginaCalibracao referencia =
+        residual ? PaginaCalibracao::ResidualInicial : PaginaCalibracao::SemMassa;
+    if (pagina == referencia) {
+        // A stopped rotor is no reference: RPMRef 0 would refuse every
+        // later reading.
+        if (!(FEstado.Rotacao > 0.0f))
+            return;
+        DefineReferencia();
+    } else if (!dentro) {
+        return;
+    }
+
+    // The read button can go down without a restart (Enter key); with no
+    // cycle running the sums do not match the count, so start afresh.
+    if (FEstado.Ocioso)
+        ReiniciaContagem();
+    TVetor a1, a2;
+    AvancaMedia(a1, a2);
+    if (FEstado.ContagemMedia >= FEstado.Medias)
+        FCalibracao.SoltaBotaoLer();
+
+    if (const auto campos = CamposDaPagina(pagina)) {
+        if (pagina != PaginaCalibracao::ResidualInicial && residual) {
+            a1 = SubtraiVetor(a1, FDados.Referencia.VetorRI1);
+            a2 = SubtraiVetor(a2, FDados.Referencia.VetorRi2);
+        }
+        FCalibracao.EscreveCampo((*campos)[0], FormataValor(a1.Amp));
+        FCalibracao.EscreveCampo((*campos)[1], TextoFase(a1.Fase));
+        FCalibracao.EscreveCampo((*campos)[2], FormataValor(a2.Amp));
+        FCalibracao.EscreveCampo((*campos)[3], TextoFase(a2.Fase));
+        if (pagina == PaginaCalibracao::ResidualInicial) {
+            FDados.Referencia.VetorRI1 = a1;
+            FDados.Referencia.VetorRi2 = a2;
+        }
+    }
+    MostraProgresso();
+}

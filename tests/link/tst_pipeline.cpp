@@ -1,0 +1,674 @@
+// The reading pipeline against recorders of the windows and the port: what
+// each line does, the averaging cycle and its single action, the speed band,
+// the speed compensation, silence and the calibration readings.
+#include "GravadorLeitura.h"
+#include "common/LocaleNumerico.h"
+#include "link/Pipeline.h"
+
+#include <QLocale>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+Q_DECLARE_METATYPE(PaginaCalibracao)
+Q_DECLARE_METATYPE(FormaPonta)
+
+namespace {
+
+QString Numero(double x)
+{
+    QString t = QString::number(x, 'f', 4);
+    while (t.endsWith(u'0'))
+        t.chop(1);
+    if (t.endsWith(u'.'))
+        t.chop(1);
+    t.replace(u'.', SeparadorDecimal());
+    return t;
+}
+
+// A program with a two-plane calibration whose influence matrix is the
+// identity with 1 g trial masses: the correction mass of each plane is then
+// the amplitude of its running average, which the tests read back.
+struct Banco
+{
+    TVistaGravada vista;
+    TCalibracaoGravada calibracao;
+    TInterfaceGravada porta;
+    TDadosCorrecao dados;
+    int saidas = 0;
+    std::unique_ptr<TPipeline> pipeline;
+
+    explicit Banco(int medias, float rpmRef = 1000.0f)
+    {
+        dados.Influencia.B11 = {1.0, 0.0};
+        dados.Influencia.B22 = {1.0, 0.0};
+        vista.Entradas.Peso1 = vista.Entradas.Peso2 = 1.0f;
+        vista.Entradas.Raio1 = vista.Entradas.Raio2 = 100.0f;
+        dados.Gramas.Ideal[1] = dados.Gramas.Ideal[2] = 1000.0f; // approved: relay on
+        pipeline = std::make_unique<TPipeline>(vista, calibracao, porta, dados, medias);
+        pipeline->DefineSaida([this] { ++saidas; });
+        pipeline->AplicaRPMRef(rpmRef);
+    }
+
+    void Vetores(float a1, float f1, float a2, float f2)
+    {
+        pipeline->ProcessaCampo(u'A', Numero(a1));
+        pipeline->ProcessaCampo(u'B', Numero(f1));
+        pipeline->ProcessaCampo(u'C', Numero(a2));
+        pipeline->ProcessaCampo(u'D', Numero(f2));
+    }
+
+    void Leitura(float a1, float f1, float a2, float f2,
+                 const QString &rpm = QStringLiteral("1000"))
+    {
+        Vetores(a1, f1, a2, f2);
+        pipeline->ProcessaCampo(u'E', rpm);
+    }
+
+    const TEstadoLeitura &estado() const { return pipeline->Estado(); }
+};
+
+bool Perto(double a, double b, double tol = 1e-4)
+{
+    return std::fabs(a - b) <= tol;
+}
+
+} // namespace
+
+class TestPipeline : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void cicloDeMedias_data();
+    void cicloDeMedias();
+    void mediaVetorialDosPlanos();
+    void releConformeResultado_data();
+    void releConformeResultado();
+    void inicioOciosoNaoMede();
+    void faixaDeRotacao_data();
+    void faixaDeRotacao();
+    void rotacaoZeroNoRamoPrincipal();
+    void silencioACadaQuatroSegundos();
+    void rearmeChamaBuscaDePorta();
+    void linhasGeFVazias();
+    void mudaMediasNoMeioDoCiclo();
+    void fantasmaNoInicioDoCiclo();
+    void efeitoNuloEncerraLeitura();
+    void ordemDeExibicao_data();
+    void ordemDeExibicao();
+
+    void compensacaoDeRotacao_data();
+    void compensacaoDeRotacao();
+    void rotacaoZeroCalibrandoComMassa();
+    void ramoCalibracaoPreencheCampos_data();
+    void ramoCalibracaoPreencheCampos();
+    void referenciaNaPaginaDeReferencia_data();
+    void referenciaNaPaginaDeReferencia();
+    void botaoLerSobeAoCompletar();
+    void referenciaComRotacaoZeroRecusada();
+};
+
+void TestPipeline::initTestCase()
+{
+    // Lines arrive with the system's decimal separator; run with the locale
+    // the environment gives (the CTest entries set pt_BR and en_US).
+    QLocale::setDefault(QLocale::system());
+}
+
+void TestPipeline::cicloDeMedias_data()
+{
+    QTest::addColumn<int>("medias");
+    QTest::addColumn<int>("leituras");
+    QTest::addColumn<QByteArrayList>("comandos");
+    QTest::addColumn<QStringList>("progresso"); // lblMedia after each reading
+    QTest::addColumn<int>("exibicoes");         // readings shown
+    const QByteArray off = "RELE0\r";
+    const QByteArray on = "RELE1\r";
+    QTest::newRow("1 media") << 1 << 4 << QByteArrayList{off, on}
+                             << QStringList{"Media 1/1", "Media 1/1", "Media 1/1", "Media 1/1"}
+                             << 1;
+    QTest::newRow("3 medias") << 3 << 5 << QByteArrayList{off, on}
+                              << QStringList{"Media 1/3", "Media 2/3", "Media 3/3", "Media 3/3",
+                                             "Media 3/3"}
+                              << 3;
+}
+
+void TestPipeline::cicloDeMedias()
+{
+    QFETCH(int, medias);
+    QFETCH(int, leituras);
+    QFETCH(QByteArrayList, comandos);
+    QFETCH(QStringList, progresso);
+    QFETCH(int, exibicoes);
+
+    Banco b(medias);
+    b.pipeline->ZeraMedia();
+    QCOMPARE(b.vista.Media, QStringLiteral("Media 0/%1").arg(medias));
+    for (int i = 0; i < leituras; ++i) {
+        b.Leitura(5.0f + i, 30.0f, 2.0f, 100.0f);
+        QCOMPARE(b.vista.Media, progresso.at(i));
+        // The action comes with the first reading after the average is complete.
+        QCOMPARE(b.saidas, i < medias ? 0 : 1);
+    }
+    QCOMPARE(b.porta.Comandos, comandos);
+    QCOMPARE(b.vista.Exibicoes.count(QStringLiteral("R1")), exibicoes);
+    QVERIFY(b.estado().ResultadoEnviado);
+    QVERIFY(!b.estado().PrimeiraMedida);
+
+    // A restart opens the next cycle, acted on once again.
+    b.pipeline->ZeraMedia();
+    for (int i = 0; i <= medias; ++i)
+        b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
+    QCOMPARE(b.porta.Comandos.size(), 4);
+    QCOMPARE(b.saidas, 2);
+}
+
+void TestPipeline::mediaVetorialDosPlanos()
+{
+    Banco b(3);
+    b.pipeline->ZeraMedia();
+    b.Leitura(10.0f, 0.0f, 4.0f, 90.0f);
+    QVERIFY(Perto(b.dados.Gramas.Final[1], 10.0));
+    QVERIFY(Perto(b.vista.Amplitude[0], 10.0));
+    // 10∠0 and 10∠90 average to 7.0711∠45: a vector mean, not a mean of amplitudes.
+    b.Leitura(10.0f, 90.0f, 4.0f, 270.0f);
+    QVERIFY(Perto(b.dados.Gramas.Final[1], 7.0711, 1e-3));
+    QVERIFY(Perto(b.dados.Gramas.Final[2], 0.0, 1e-3));
+    // Two planes: both graded, then both shown.
+    QCOMPARE(b.vista.Exibicoes.mid(0, 4), (QStringList{"N1", "N2", "R1", "R2"}));
+}
+
+void TestPipeline::releConformeResultado_data()
+{
+    QTest::addColumn<int>("modo"); // 0 two planes, 1 bearing 1, 2 bearing 2
+    QTest::addColumn<float>("final1");
+    QTest::addColumn<float>("final2");
+    QTest::addColumn<QByteArray>("comando");
+    QTest::newRow("2 planes both below") << 0 << 1.0f << 1.0f << QByteArray("RELE1\r");
+    QTest::newRow("2 planes, plane 2 at limit") << 0 << 1.0f << 2.0f << QByteArray("RELE0\r");
+    QTest::newRow("bearing 1 below, plane 2 ignored") << 1 << 1.0f << 9.0f << QByteArray("RELE1\r");
+    QTest::newRow("bearing 2 above") << 2 << 1.0f << 9.0f << QByteArray("RELE0\r");
+}
+
+void TestPipeline::releConformeResultado()
+{
+    QFETCH(int, modo);
+    QFETCH(float, final1);
+    QFETCH(float, final2);
+    QFETCH(QByteArray, comando);
+
+    Banco b(1);
+    b.vista.Entradas.Modo = modo == 0 ? ModoPlanos::DoisPlanos : ModoPlanos::UmPlano;
+    b.vista.Entradas.Mancal = modo == 2 ? 2 : 1;
+    b.dados.Gramas.Final[1] = final1;
+    b.dados.Gramas.Final[2] = final2;
+    b.dados.Gramas.Ideal[1] = b.dados.Gramas.Ideal[2] = 2.0f;
+    b.pipeline->EnviaRele();
+    QCOMPARE(b.porta.Comandos, QByteArrayList{comando});
+
+    // A closed port (HID operation) drops the command silently.
+    b.porta.Aberta = false;
+    b.pipeline->EnviaRele();
+    QCOMPARE(b.porta.Comandos.size(), 1);
+}
+
+void TestPipeline::inicioOciosoNaoMede()
+{
+    // After start nothing is averaged until a restart, even when the
+    // operator raises the averaging count above the idle marker.
+    Banco b(2);
+    b.pipeline->cmbxMediaChange(10);
+    for (int i = 0; i < 4; ++i)
+        b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
+    QVERIFY(b.porta.Comandos.isEmpty());
+    QVERIFY(b.vista.Exibicoes.isEmpty());
+    QCOMPARE(b.saidas, 0);
+
+    // The same after a calibration finish closed the cycle.
+    b.pipeline->ZeraMedia();
+    b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
+    b.pipeline->EncerraCiclo();
+    b.pipeline->cmbxMediaChange(50);
+    const int mostradas = b.vista.Exibicoes.size();
+    b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
+    QCOMPARE(b.vista.Exibicoes.size(), mostradas);
+}
+
+void TestPipeline::faixaDeRotacao_data()
+{
+    QTest::addColumn<QString>("rpm");
+    QTest::addColumn<bool>("aceita");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<FormaPonta>("ponta");
+    const FormaPonta antes = FormaPonta::Esquerda; // left by a prior 500 RPM reading
+    QTest::newRow("1050 inside") << "1050" << true << "Rotação OK" << FormaPonta::Centro;
+    QTest::newRow("900 lower edge inside") << "900" << true << "Rotação OK" << FormaPonta::Centro;
+    QTest::newRow("1100 upper edge: neither") << "1100" << false << "" << antes;
+    QTest::newRow("899 below") << "899" << false << "Rotação abaixo da Referência"
+                               << FormaPonta::Esquerda;
+    QTest::newRow("1101 above") << "1101" << false << "Rotação acima da Referência"
+                                << FormaPonta::Direita;
+}
+
+void TestPipeline::faixaDeRotacao()
+{
+    QFETCH(QString, rpm);
+    QFETCH(bool, aceita);
+    QFETCH(QString, status);
+    QFETCH(FormaPonta, ponta);
+
+    Banco b(5);
+    b.pipeline->ZeraMedia();
+    b.Leitura(5.0f, 30.0f, 2.0f, 100.0f, QStringLiteral("500"));
+    QCOMPARE(b.vista.Ponta, FormaPonta::Esquerda);
+    QCOMPARE(b.estado().ContagemMedia, 0);
+
+    b.Leitura(5.0f, 30.0f, 2.0f, 100.0f, rpm);
+    QCOMPARE(b.estado().ContagemMedia, aceita ? 1 : 0);
+    QCOMPARE(b.vista.Status, status);
+    QCOMPARE(b.calibracao.Status, status);
+    QCOMPARE(b.vista.Ponta, ponta);
+    QCOMPARE(b.calibracao.Ponta, ponta);
+    QCOMPARE(b.vista.Posicao, rpm.toInt());
+    QCOMPARE(b.vista.Rotacao, rpm + QStringLiteral(" RPM"));
+}
+
+void TestPipeline::rotacaoZeroNoRamoPrincipal()
+{
+    Banco b(3);
+    b.pipeline->ZeraMedia();
+    b.Leitura(10.0f, 0.0f, 1.0f, 0.0f);
+    b.Leitura(10.0f, 0.0f, 1.0f, 0.0f);
+    b.porta.Comandos.clear();
+
+    // "E0": the relay command from the last result, the count restarts, no
+    // division anywhere, and the reading is refused below the band.
+    b.Leitura(10.0f, 0.0f, 1.0f, 0.0f, QStringLiteral("0"));
+    QCOMPARE(b.porta.Comandos, QByteArrayList{"RELE1\r"});
+    QCOMPARE(b.estado().ContagemMedia, 0);
+    QCOMPARE(b.vista.Status, QStringLiteral("Rotação abaixo da Referência"));
+    QVERIFY(!b.estado().GhostFilled);
+
+    // The next cycle starts from empty sums: its first average is its own reading.
+    b.Leitura(3.0f, 90.0f, 1.0f, 0.0f);
+    QCOMPARE(b.vista.Media, QStringLiteral("Media 1/3"));
+    QVERIFY(Perto(b.dados.Gramas.Final[1], 3.0));
+}
+
+void TestPipeline::silencioACadaQuatroSegundos()
+{
+    Banco b(3);
+    b.pipeline->ZeraMedia();
+    b.Leitura(5.0f, 30.0f, 2.0f, 100.0f, QStringLiteral("1020"));
+    b.porta.Comandos.clear();
+
+    for (int tick = 1; tick <= 12; ++tick) {
+        b.pipeline->TimerTempoportaTimer();
+        QCOMPARE(b.porta.Comandos.size(), tick / 4);
+        if (tick == 3) {
+            QCOMPARE(b.vista.Rotacao, QStringLiteral("1020 RPM"));
+            QCOMPARE(b.vista.Estab, QStringLiteral(" Estabilização OK"));
+            QCOMPARE(b.calibracao.Rotacao, QStringLiteral("1020 RPM"));
+        }
+        if (tick % 4 == 0) {
+            QCOMPARE(b.vista.Rotacao, QStringLiteral("0 RPM"));
+            QCOMPARE(b.vista.Estab, QStringLiteral(" Sem rotação..."));
+            QCOMPARE(b.vista.Status, QStringLiteral("Sem k0 (7)"));
+            QCOMPARE(b.vista.Media, QStringLiteral("Media 0/3"));
+            QCOMPARE(b.vista.Posicao, 0);
+            QCOMPARE(b.estado().ContagemMedia, 0);
+            QVERIFY(!b.estado().ResultadoEnviado);
+            QVERIFY(!b.estado().EstabOk);
+        }
+    }
+    // An "E" line stops the count: three more ticks do nothing.
+    b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
+    b.porta.Comandos.clear();
+    for (int tick = 0; tick < 3; ++tick)
+        b.pipeline->TimerTempoportaTimer();
+    QVERIFY(b.porta.Comandos.isEmpty());
+}
+
+void TestPipeline::rearmeChamaBuscaDePorta()
+{
+    Banco b(3);
+    int buscas = 0;
+    b.pipeline->DefineRearme(10, [&buscas] { ++buscas; });
+    for (int tick = 1; tick <= 22; ++tick) {
+        b.pipeline->TimerTempoportaTimer();
+        QCOMPARE(buscas, tick / 11);
+        if (tick == 11) {
+            QCOMPARE(b.vista.Status, QStringLiteral("Aguardando Rotação"));
+            QCOMPARE(b.calibracao.Status, QStringLiteral("Aguardando Rotação"));
+        }
+    }
+    // A "G" line is a sign of life: the period starts again.
+    b.pipeline->ProcessaCampo(u'G', QStringLiteral("300"));
+    for (int tick = 0; tick < 10; ++tick)
+        b.pipeline->TimerTempoportaTimer();
+    QCOMPARE(buscas, 2);
+}
+
+void TestPipeline::linhasGeFVazias()
+{
+    Banco b(3);
+    b.pipeline->ProcessaCampo(u'G', QStringLiteral("350"));
+    QCOMPARE(b.vista.Estab, QStringLiteral(" Estabilizando..."));
+    QCOMPARE(b.vista.Rotacao, QStringLiteral("350 RPM"));
+    QCOMPARE(b.estado().Rotacao, 350.0f);
+
+    b.pipeline->ProcessaCampo(u'F', QStringLiteral("F"));
+    QCOMPARE(b.vista.PedidoCalibracao, QStringLiteral("Calibrar interface."));
+
+    b.pipeline->ZeraMedia();
+    b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
+    QCOMPARE(b.vista.PedidoCalibracao, QString());
+    QCOMPARE(b.vista.Estab, QStringLiteral(" Estabilização OK"));
+    const int contagem = b.estado().ContagemMedia;
+
+    // After a stable phase "G" lines move the speed text only.
+    b.vista.Status = QStringLiteral("x");
+    b.pipeline->ProcessaCampo(u'G', QStringLiteral("990"));
+    QCOMPARE(b.vista.Rotacao, QStringLiteral("990 RPM"));
+    QCOMPARE(b.vista.Estab, QStringLiteral(" Estabilização OK"));
+    QCOMPARE(b.vista.Status, QString());
+    QCOMPARE(b.estado().ContagemMedia, contagem);
+
+    // A value that does not parse keeps the speed, the text shows it as it came.
+    b.pipeline->ProcessaCampo(u'G', QString());
+    QCOMPARE(b.estado().Rotacao, 990.0f);
+    QCOMPARE(b.vista.Rotacao, QStringLiteral(" RPM"));
+    b.pipeline->ProcessaCampo(u'A',
+                              QStringLiteral("1") + SeparadorDecimal() + "2" + SeparadorDecimal());
+    QCOMPARE(b.estado().VetorMedioP1.Vin.Amp, 5.0f);
+}
+
+void TestPipeline::mudaMediasNoMeioDoCiclo()
+{
+    Banco b(10);
+    b.pipeline->ZeraMedia();
+    for (int i = 0; i < 4; ++i)
+        b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
+    QCOMPARE(b.vista.Media, QStringLiteral("Media 4/10"));
+    QCOMPARE(b.pipeline->cmbxMediaChange(2), 2);
+    QCOMPARE(b.saidas, 0);
+    b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
+    QCOMPARE(b.saidas, 1);
+    QCOMPARE(b.porta.Comandos, (QByteArrayList{"RELE0\r", "RELE1\r"}));
+
+    // No item selected reads as "1"; the list's top is 100.
+    QCOMPARE(b.pipeline->cmbxMediaChange(-1), 1);
+    QCOMPARE(b.pipeline->cmbxMediaChange(500), 100);
+}
+
+void TestPipeline::fantasmaNoInicioDoCiclo()
+{
+    Banco b(1);
+    b.vista.Visivel[1] = false;
+    b.pipeline->ZeraMedia();
+    b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
+    // The first cycle since start has no result to keep.
+    QCOMPARE(b.vista.Fantasmas[0], 0);
+    b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
+    QVERIFY(!b.estado().PrimeiraMedida);
+
+    b.pipeline->ZeraMedia();
+    b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
+    QCOMPARE(b.vista.Fantasmas[0], 1);
+    QCOMPARE(b.vista.Fantasmas[1], 0); // hidden vectormeter keeps its ghost
+    QVERIFY(b.estado().GhostFilled);
+
+    // Once per cycle only, until the speed drops to 0.
+    b.pipeline->ZeraMedia();
+    b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
+    QCOMPARE(b.vista.Fantasmas[0], 1);
+}
+
+void TestPipeline::efeitoNuloEncerraLeitura()
+{
+    // One plane with no calibration in this run: the zero trial effect is
+    // reported as an error and nothing is shown.
+    Banco b(3);
+    b.vista.Entradas.Modo = ModoPlanos::UmPlano;
+    b.pipeline->ZeraMedia();
+    b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
+    QCOMPARE(b.vista.Erros.size(), 1);
+    QVERIFY(b.vista.Exibicoes.isEmpty());
+    QCOMPARE(b.vista.Media, QStringLiteral("Media 0/3"));
+}
+
+void TestPipeline::ordemDeExibicao_data()
+{
+    QTest::addColumn<int>("modo"); // 0 two planes, 1 bearing 1, 2 bearing 2
+    QTest::addColumn<float>("amplitude");
+    QTest::addColumn<QStringList>("exibicoes");
+    QTest::addColumn<bool>("incoerente");
+    QTest::newRow("two planes: grade both, then show both")
+        << 0 << 4.0f << QStringList{"N1", "N2", "R1", "R2"} << false;
+    QTest::newRow("bearing 1: show, then grade") << 1 << 4.0f << QStringList{"R1", "N1"} << false;
+    QTest::newRow("bearing 2") << 2 << 4.0f << QStringList{"R2", "N2"} << false;
+    QTest::newRow("incoherent masses: warned, phases only")
+        << 0 << 1e11f << QStringList{"N1", "N2", "R1", "R2"} << true;
+}
+
+void TestPipeline::ordemDeExibicao()
+{
+    QFETCH(int, modo);
+    QFETCH(float, amplitude);
+    QFETCH(QStringList, exibicoes);
+    QFETCH(bool, incoerente);
+
+    Banco b(3);
+    b.vista.Entradas.Modo = modo == 0 ? ModoPlanos::DoisPlanos : ModoPlanos::UmPlano;
+    b.vista.Entradas.Mancal = modo == 2 ? 2 : 1;
+    b.dados.Influencia.EfeitoAmp = 1.0f; // one plane: 1 unit per gram
+    b.pipeline->ZeraMedia();
+    b.Leitura(amplitude, 90.0f, amplitude, 90.0f);
+    QCOMPARE(b.vista.Exibicoes, exibicoes);
+    QCOMPARE(b.vista.Avisos.size(), incoerente ? 1 : 0);
+    const int p = modo == 2 ? 2 : 1;
+    QVERIFY(b.vista.Fase[p - 1] != 0.0f);
+    QCOMPARE(b.vista.Amplitude[p - 1], incoerente ? 0.0f : b.dados.Gramas.Final[p]);
+    QVERIFY(Perto(b.dados.Gramas.Final[p], amplitude, amplitude * 1e-5));
+    QCOMPARE(b.vista.Media, QStringLiteral("Media 1/3"));
+}
+
+void TestPipeline::compensacaoDeRotacao_data()
+{
+    QTest::addColumn<PaginaCalibracao>("pagina");
+    QTest::addColumn<double>("amplitude");
+    QTest::newRow("trial mass plane 1") << PaginaCalibracao::MassaPlano1 << 9.0703;
+    QTest::newRow("trial mass plane 2") << PaginaCalibracao::MassaPlano2 << 9.0703;
+    QTest::newRow("without mass") << PaginaCalibracao::SemMassa << 10.0;
+    QTest::newRow("initial residual") << PaginaCalibracao::ResidualInicial << 10.0;
+}
+
+void TestPipeline::compensacaoDeRotacao()
+{
+    QFETCH(PaginaCalibracao, pagina);
+    QFETCH(double, amplitude);
+
+    Banco b(1);
+    b.calibracao.EstaAberta = true;
+    b.calibracao.Pagina = pagina;
+    b.Leitura(10.0f, 30.0f, 10.0f, 200.0f, QStringLiteral("1050"));
+    QVERIFY(Perto(b.estado().VetorMedioP1.Vin.Amp, amplitude));
+    QVERIFY(Perto(b.estado().VetorMedioP2.Vin.Amp, amplitude));
+    QCOMPARE(b.estado().VetorMedioP1.Vin.Fase, 30.0f);
+    // Calibration readings never reach the main results.
+    QVERIFY(b.vista.Exibicoes.isEmpty());
+    QVERIFY(b.porta.Comandos.isEmpty());
+}
+
+void TestPipeline::rotacaoZeroCalibrandoComMassa()
+{
+    Banco b(1);
+    b.calibracao.EstaAberta = true;
+    b.calibracao.Pagina = PaginaCalibracao::MassaPlano1;
+    b.calibracao.Ler = true;
+    b.pipeline->ZeraMedia();
+    b.vista.Status = QStringLiteral("antes");
+    b.Leitura(10.0f, 30.0f, 10.0f, 200.0f, QStringLiteral("0"));
+    // The line's handling ends at the compensation: nothing checked, written or sent.
+    QCOMPARE(b.vista.Rotacao, QStringLiteral("0 RPM"));
+    QCOMPARE(b.vista.Status, QStringLiteral("antes"));
+    QCOMPARE(b.estado().VetorMedioP1.Vin.Amp, 10.0f);
+    QVERIFY(b.calibracao.Campos.isEmpty());
+    QVERIFY(b.porta.Comandos.isEmpty());
+}
+
+void TestPipeline::ramoCalibracaoPreencheCampos_data()
+{
+    QTest::addColumn<PaginaCalibracao>("pagina");
+    QTest::addColumn<bool>("residual");
+    QTest::addColumn<QStringList>("campos");
+    QTest::addColumn<QStringList>("textos");
+    // Reading 12.5∠270 / 3∠90 at the reference speed; initial residual 2.5∠270 / 3∠0.
+    const QStringList semRI{"12.50", "270", "3.00", "90"};
+    const QStringList comRI{"10.00", "270", "4.24", "135"};
+    QTest::newRow("residual page keeps the vectors")
+        << PaginaCalibracao::ResidualInicial << true
+        << QStringList{"NumIOA1RI", "NumIOF1RI", "NumIOA2RI", "NumIOF2RI"} << semRI;
+    QTest::newRow("without mass") << PaginaCalibracao::SemMassa << false
+                                  << QStringList{"NumIOA1SM", "NumIOF1SM", "NumIOA2SM", "NumIOF2SM"}
+                                  << semRI;
+    QTest::newRow("without mass less residual")
+        << PaginaCalibracao::SemMassa << true
+        << QStringList{"NumIOA1SM", "NumIOF1SM", "NumIOA2SM", "NumIOF2SM"} << comRI;
+    QTest::newRow("mass plane 1") << PaginaCalibracao::MassaPlano1 << false
+                                  << QStringList{"NumIOA1M1", "NumIOF1M1", "NumIOA2M1", "NumIOF2M1"}
+                                  << semRI;
+    QTest::newRow("mass plane 2 less residual")
+        << PaginaCalibracao::MassaPlano2 << true
+        << QStringList{"NumIOA1M2", "NumIOF1M2", "NumIOA2M2", "NumIOF2M2"} << comRI;
+    QTest::newRow("ISO page writes nothing")
+        << PaginaCalibracao::ISO1940 << false << QStringList{} << QStringList{};
+}
+
+void TestPipeline::ramoCalibracaoPreencheCampos()
+{
+    QFETCH(PaginaCalibracao, pagina);
+    QFETCH(bool, residual);
+    QFETCH(QStringList, campos);
+    QFETCH(QStringList, textos);
+
+    Banco b(1);
+    b.dados.Referencia.VetorRI1 = {2.5f, 270.0f};
+    b.dados.Referencia.VetorRi2 = {3.0f, 0.0f};
+    b.calibracao.EstaAberta = true;
+    b.calibracao.Pagina = pagina;
+    b.calibracao.Residual = residual;
+
+    // Read button up: the gauge moves, nothing is written.
+    b.Leitura(12.5f, 270.0f, 3.0f, 90.0f, QStringLiteral("1000"));
+    QVERIFY(b.calibracao.Campos.isEmpty());
+    QCOMPARE(b.calibracao.Posicao, 1000);
+
+    b.calibracao.Ler = true;
+    b.pipeline->ZeraMedia();
+    b.Leitura(12.5f, 270.0f, 3.0f, 90.0f, QStringLiteral("1000"));
+    QCOMPARE(b.calibracao.Campos.keys(), [&] {
+        QStringList s = campos;
+        s.sort();
+        return s;
+    }());
+    for (int i = 0; i < campos.size(); ++i) {
+        QString esperado = textos.at(i);
+        esperado.replace(u'.', SeparadorDecimal());
+        QCOMPARE(b.calibracao.Campos.value(campos.at(i)), esperado);
+    }
+    if (pagina == PaginaCalibracao::ResidualInicial) {
+        QVERIFY(Perto(b.dados.Referencia.VetorRI1.Amp, 12.5));
+        QVERIFY(Perto(b.dados.Referencia.VetorRi2.Fase, 90.0, 1e-3));
+    } else {
+        QCOMPARE(b.dados.Referencia.VetorRI1.Amp, 2.5f);
+    }
+    QCOMPARE(b.vista.Media, QStringLiteral("Media 1/1"));
+    QVERIFY(b.vista.Exibicoes.isEmpty());
+}
+
+void TestPipeline::referenciaNaPaginaDeReferencia_data()
+{
+    QTest::addColumn<bool>("residual");
+    QTest::addColumn<PaginaCalibracao>("pagina");
+    QTest::addColumn<bool>("referencia"); // the page takes the reference speed
+    QTest::newRow("without residual: Sem Massa") << false << PaginaCalibracao::SemMassa << true;
+    QTest::newRow("without residual: RI page checks")
+        << false << PaginaCalibracao::ResidualInicial << false;
+    QTest::newRow("with residual: RI page") << true << PaginaCalibracao::ResidualInicial << true;
+    QTest::newRow("with residual: Sem Massa checks") << true << PaginaCalibracao::SemMassa << false;
+    QTest::newRow("mass page checks") << false << PaginaCalibracao::MassaPlano1 << false;
+}
+
+void TestPipeline::referenciaNaPaginaDeReferencia()
+{
+    QFETCH(bool, residual);
+    QFETCH(PaginaCalibracao, pagina);
+    QFETCH(bool, referencia);
+
+    // 1502 RPM against a reference of 1000: outside the band.
+    Banco b(1);
+    b.calibracao.EstaAberta = true;
+    b.calibracao.Residual = residual;
+    b.calibracao.Pagina = pagina;
+    b.calibracao.Ler = true;
+    b.pipeline->ZeraMedia();
+    b.Leitura(4.0f, 10.0f, 3.0f, 20.0f, QStringLiteral("1502"));
+    if (referencia) {
+        QCOMPARE(b.estado().RPMRef, 1502.0f);
+        QCOMPARE(b.calibracao.RPMRef, QStringLiteral("1502 RPM"));
+        // 0.75 × 1502 = 1126.5 -> 1126; 1502 + (375.5 -> 376).
+        QCOMPARE(b.calibracao.Minimo, 1126);
+        QCOMPARE(b.calibracao.Maximo, 1878);
+        QCOMPARE(b.vista.Minimo, 1126);
+        QCOMPARE(b.vista.Maximo, 1878);
+        QCOMPARE(b.calibracao.Status, QStringLiteral("Rotação OK"));
+        QCOMPARE(b.estado().ContagemMedia, 1);
+    } else {
+        QCOMPARE(b.estado().RPMRef, 1000.0f);
+        QCOMPARE(b.calibracao.Status, QStringLiteral("Rotação acima da Referência"));
+        QCOMPARE(b.calibracao.Ponta, FormaPonta::Direita);
+        QCOMPARE(b.estado().ContagemMedia, 0);
+        QVERIFY(b.calibracao.Campos.isEmpty());
+    }
+}
+
+void TestPipeline::botaoLerSobeAoCompletar()
+{
+    Banco b(3);
+    b.calibracao.EstaAberta = true;
+    b.calibracao.Pagina = PaginaCalibracao::MassaPlano1;
+    b.calibracao.Ler = true;
+    b.pipeline->ZeraMedia();
+    for (int i = 0; i < 5; ++i)
+        b.Leitura(4.0f, 10.0f, 3.0f, 20.0f);
+    QCOMPARE(b.calibracao.Soltou, 1);
+    QCOMPARE(b.estado().ContagemMedia, 3);
+    QCOMPARE(b.vista.Media, QStringLiteral("Media 3/3"));
+
+    // Enter puts the button down again without a restart: the average goes on.
+    b.calibracao.Ler = true;
+    b.Leitura(4.0f, 10.0f, 3.0f, 20.0f);
+    QCOMPARE(b.estado().ContagemMedia, 4);
+    QCOMPARE(b.calibracao.Soltou, 2);
+    QVERIFY(Perto(b.estado().VetorMedioP1.Media.Amp, 4.0));
+}
+
+void TestPipeline::referenciaComRotacaoZeroRecusada()
+{
+    Banco b(1);
+    b.calibracao.EstaAberta = true;
+    b.calibracao.Pagina = PaginaCalibracao::SemMassa;
+    b.calibracao.Ler = true;
+    b.pipeline->ZeraMedia();
+    b.Leitura(4.0f, 10.0f, 3.0f, 20.0f, QStringLiteral("0"));
+    QCOMPARE(b.estado().RPMRef, 1000.0f);
+    QVERIFY(b.calibracao.Campos.isEmpty());
+    QVERIFY(b.calibracao.Ler);
+}
+
+QTEST_GUILESS_MAIN(TestPipeline)
+#include "tst_pipeline.moc"
