@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// Receiver of every accepted interface line: the reading pipeline implements
+// it; tests put a recorder in its place.
+class IProcessaCampo
+{
+public:
+    virtual ~IProcessaCampo() = default;
+    // letra: the line's code letter "A" to "G"; valor: the line without it
+    // ("F" for a bare "F" line). Not yet parsed: see ConverteValor.
+    virtual void ProcessaCampo(QChar letra, const QString& valor) = 0;
+};
