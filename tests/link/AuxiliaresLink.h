@@ -3,15 +3,21 @@
 // the simulator as a process, a dialogs recorder, a fake HID device and a
 // recorder of the fields the protocol hands on.
 
+#include "link/ControladorLink.h"
+#include "link/Diagnostico.h"
 #include "link/Dialogos.h"
 #include "link/DispositivoHid.h"
 #include "link/IProcessaCampo.h"
+#include "link/EstadoInterface.h"
 #include "link/ListaPortas.h"
+#include "link/PortaSerialQt.h"
+#include "link/Protocolo.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -171,3 +177,41 @@ public:
         return r;
     }
 };
+
+// The link's objects wired as the program wires them, on ports in a temporary folder.
+struct TBancada
+{
+    QTemporaryDir Pasta;
+    TEstadoInterface Estado;
+    TProtocolo Protocolo{Estado};
+    TDiagnostico Diagnostico;
+    TPortaSerialQt Porta;
+    THidFalso Hid;
+    TDialogosRegistro Dialogos;
+    TControladorLink Link{Estado, Protocolo, Porta, Hid, Diagnostico, Dialogos,
+                          [this] { return PortasDaPasta(Pasta.path()); }};
+    TRegistroCampos Campos;
+    QStringList StatusOpcoes;
+    QStringList StatusSerial;
+    QList<bool> Terminadas;
+    QList<bool> SerialVisivel;
+
+    TBancada()
+    {
+        Protocolo.DefineReceptor(&Campos);
+        Protocolo.DefineDiagnostico(&Diagnostico);
+        QObject::connect(&Link, &TControladorLink::statusOpcoes, [this](const QString& s) { StatusOpcoes.append(s); });
+        QObject::connect(&Link, &TControladorLink::statusPortaSerial, [this](const QString& s) { StatusSerial.append(s); });
+        QObject::connect(&Link, &TControladorLink::esperaTerminada, [this](bool b) { Terminadas.append(b); });
+        QObject::connect(&Link, &TControladorLink::serialVisivel, [this](bool b) { SerialVisivel.append(b); });
+    }
+
+    QStringList Diagnosticos() const
+    {
+        QStringList r;
+        for (const TEntradaDiagnostico& e : Diagnostico.Entradas())
+            r.append(e.Texto);
+        return r;
+    }
+};
+

@@ -3,54 +3,11 @@
 #include "AuxiliaresLink.h"
 
 #include "link/Comandos.h"
-#include "link/ControladorLink.h"
-#include "link/Diagnostico.h"
-#include "link/EstadoInterface.h"
-#include "link/PortaSerialQt.h"
-#include "link/Protocolo.h"
-
-#include <QTemporaryDir>
 
 namespace {
 
 const char* const TextoSemPortas = "Você não possui portas de comunicação, verifique se o cabo USB está conectado ou se os "
                                    "drivers estão instalados corretamente!";
-
-struct TBancada
-{
-    QTemporaryDir Pasta;
-    TEstadoInterface Estado;
-    TProtocolo Protocolo{Estado};
-    TDiagnostico Diagnostico;
-    TPortaSerialQt Porta;
-    THidFalso Hid;
-    TDialogosRegistro Dialogos;
-    TControladorLink Link{Estado, Protocolo, Porta, Hid, Diagnostico, Dialogos,
-                          [this] { return PortasDaPasta(Pasta.path()); }};
-    TRegistroCampos Campos;
-    QStringList StatusOpcoes;
-    QStringList StatusSerial;
-    QList<bool> Terminadas;
-    QList<bool> SerialVisivel;
-
-    TBancada()
-    {
-        Protocolo.DefineReceptor(&Campos);
-        Protocolo.DefineDiagnostico(&Diagnostico);
-        QObject::connect(&Link, &TControladorLink::statusOpcoes, [this](const QString& s) { StatusOpcoes.append(s); });
-        QObject::connect(&Link, &TControladorLink::statusPortaSerial, [this](const QString& s) { StatusSerial.append(s); });
-        QObject::connect(&Link, &TControladorLink::esperaTerminada, [this](bool b) { Terminadas.append(b); });
-        QObject::connect(&Link, &TControladorLink::serialVisivel, [this](bool b) { SerialVisivel.append(b); });
-    }
-
-    QStringList Diagnosticos() const
-    {
-        QStringList r;
-        for (const TEntradaDiagnostico& e : Diagnostico.Entradas())
-            r.append(e.Texto);
-        return r;
-    }
-};
 
 } // namespace
 
