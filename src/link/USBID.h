@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 // The USB device-change listener: raises OnUsbInsertion and OnUsbRemoval
 // when a USB device comes or goes. ADevType is the device's description; the

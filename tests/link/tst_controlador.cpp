@@ -25,6 +25,7 @@ private slots:
     void pedidoDuranteEsperaNaoAninha();
     void portaArmazenadaAbreSemPerguntar();
     void portaOcupadaDitaNoDiagnostico();
+    void portaInexistenteNaoAbre();
     void caboPuxadoFechaPorta();
     void comandosSoComPortaAberta();
     void baudRate_data();
@@ -201,6 +202,16 @@ void TstControlador::portaOcupadaDitaNoDiagnostico()
     QVERIFY(b.StatusSerial.isEmpty());
     QVERIFY(b.Dialogos.Mensagens.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(b.StatusOpcoes.last(), QStringLiteral("MV330 não encontrado"), 3000);
+}
+
+void TstControlador::portaInexistenteNaoAbre()
+{
+    TPortaSerialQt porta;
+    QVERIFY(!porta.Abre("/nao/existe/COM3"));
+    QVERIFY(!porta.EstaAberta());
+    QCOMPARE(porta.UltimaFalha(), TFalhaAbertura::NaoEncontrada);
+    QVERIFY(!porta.MotivoFalha().isEmpty());
+    porta.Escreve("ATT\r"); // dropped, no crash
 }
 
 void TstControlador::caboPuxadoFechaPorta()

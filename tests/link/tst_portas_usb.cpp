@@ -52,6 +52,9 @@ void TstPortasUsb::numeroPorNome()
 
 void TstPortasUsb::portasDaPasta()
 {
+#ifdef Q_OS_WIN
+    QSKIP("symbolic links of the ports folder are a Linux matter");
+#endif
     QTemporaryDir pasta;
     QTemporaryDir alvos;
     const QString alvo = alvos.filePath("alvo");
