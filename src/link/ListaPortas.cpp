@@ -106,3 +106,12 @@ QList<TPortaInfo> ListaPortas(const QString& pastaPortas)
 {
     return JuntaPortas(PortasDoSistema(), PortasDaPasta(pastaPortas));
 }
+
+QString TextoPorta(const TPortaInfo& porta)
+{
+    const QString nome = QStringLiteral("COM") + QString::number(porta.Numero);
+    const QString dispositivo = QFileInfo(porta.Caminho).fileName();
+    if (dispositivo.isEmpty() || dispositivo == nome)
+        return nome;
+    return nome + QStringLiteral(" (") + dispositivo + u')';
+}

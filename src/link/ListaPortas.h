@@ -29,3 +29,7 @@ QList<TPortaInfo> PortasDaPasta(const QString& pasta);
 // number; at most MaximoPortas.
 QList<TPortaInfo> JuntaPortas(const QList<TPortaInfo>& sistema, const QList<TPortaInfo>& pasta);
 QList<TPortaInfo> ListaPortas(const QString& pastaPortas);
+
+// The selector's text: "COM21 (ttyUSB0)" where the device has another name,
+// plain "COM3" where it is called so.
+QString TextoPorta(const TPortaInfo& porta);

@@ -102,7 +102,7 @@ void PaginaPortaComunicacao::PreencheListaPortas()
     const QSignalBlocker bloqueio(cmbxPortaSerial);
     cmbxPortaSerial->clear();
     for (const TPortaInfo& p : FLink.Portas())
-        cmbxPortaSerial->addItem(QStringLiteral("COM") + QString::number(p.Numero), p.Numero);
+        cmbxPortaSerial->addItem(TextoPorta(p), p.Numero);
 }
 
 void PaginaPortaComunicacao::SelecionaPorta(int numero)

@@ -30,8 +30,8 @@ TPropriedadesUsb Propriedades(udev_device* dispositivo)
     // The device tree is there for a present device, with or without udevd.
     if (udev_device_get_parent_with_subsystem_devtype(dispositivo, "usb-serial", nullptr))
         p.ConversorSerial = true;
-    if (udev_device* interface = udev_device_get_parent_with_subsystem_devtype(dispositivo, "usb", "usb_interface")) {
-        if (const char* driver = udev_device_get_driver(interface))
+    if (udev_device* interfaceUsb = udev_device_get_parent_with_subsystem_devtype(dispositivo, "usb", "usb_interface")) {
+        if (const char* driver = udev_device_get_driver(interfaceUsb))
             p.DriverUsb = QString::fromUtf8(driver);
     }
     return p;

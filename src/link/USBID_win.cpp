@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #include <dbt.h>
 
@@ -89,8 +92,8 @@ struct TUsbClass::TPlataforma
         if (p && mensagem == WM_DEVICECHANGE && (wparam == DBT_DEVICEARRIVAL || wparam == DBT_DEVICEREMOVECOMPLETE)) {
             auto* cabecalho = reinterpret_cast<DEV_BROADCAST_HDR*>(lparam);
             if (cabecalho && cabecalho->dbch_devicetype == DBT_DEVTYP_DEVICEINTERFACE) {
-                auto* interface = reinterpret_cast<DEV_BROADCAST_DEVICEINTERFACE_W*>(lparam);
-                p->Avisa(wparam == DBT_DEVICEARRIVAL, QString::fromWCharArray(interface->dbcc_name));
+                auto* aviso = reinterpret_cast<DEV_BROADCAST_DEVICEINTERFACE_W*>(lparam);
+                p->Avisa(wparam == DBT_DEVICEARRIVAL, QString::fromWCharArray(aviso->dbcc_name));
                 return TRUE;
             }
         }

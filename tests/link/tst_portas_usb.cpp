@@ -16,6 +16,8 @@ private slots:
     void numeroPorNome();
     void portasDaPasta();
     void juntaPortas();
+    void textoPorta_data();
+    void textoPorta();
     void descricao_data();
     void descricao();
     void diferenca();
@@ -97,6 +99,24 @@ void TstPortasUsb::juntaPortas()
     const QList<TPortaInfo> limitada = JuntaPortas(muitas, {});
     QCOMPARE(limitada.size(), MaximoPortas);
     QCOMPARE(limitada.last().Numero, 50);
+}
+
+void TstPortasUsb::textoPorta_data()
+{
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("caminho");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("conversor") << 21 << "/dev/ttyUSB0" << "COM21 (ttyUSB0)";
+    QTest::newRow("link da pasta") << 9 << "/home/x/portas/COM9" << "COM9";
+    QTest::newRow("windows") << 3 << "COM3" << "COM3";
+}
+
+void TstPortasUsb::textoPorta()
+{
+    QFETCH(int, numero);
+    QFETCH(QString, caminho);
+    QFETCH(QString, texto);
+    QCOMPARE(TextoPorta({numero, caminho, {}}), texto);
 }
 
 void TstPortasUsb::descricao_data()
