@@ -8,6 +8,7 @@
 #include "link/EstadoInterface.h"
 #include "link/PortaSerial.h"
 #include "link/Protocolo.h"
+#include "link/USBID.h"
 
 namespace {
 
@@ -52,11 +53,19 @@ TControladorLink::TControladorLink(TEstadoInterface& estado, TProtocolo& protoco
     FTimerBuscaPorta.setInterval(EsperaRespostaMs);
     connect(&FTimerBuscaPorta, &QTimer::timeout, this, &TControladorLink::TimerBuscaPortaTimer);
 
+    FProtocolo.DefineDiagnostico(&FDiagnostico);
     connect(&FPorta, &IPortaSerial::bytesRecebidos, &FProtocolo, &TProtocolo::ComPortDataRecived);
     connect(&FPorta, &IPortaSerial::ligacaoPerdida, this, &TControladorLink::LigacaoPerdida);
     connect(&FProtocolo, &TProtocolo::identificacaoRecebida, this, &TControladorLink::RespostaRecebida);
     connect(&FHid, &IDispositivoHid::relatorioRecebido, &FProtocolo, &TProtocolo::ShowRead);
     connect(&FHid, &IDispositivoHid::removido, this, &TControladorLink::HidDeviceControllerDeviceUnplug);
+}
+
+void TControladorLink::ConectaUsb(TUsbClass& usb)
+{
+    connect(&usb, &TUsbClass::OnUsbInsertion, this, &TControladorLink::USBConectou);
+    connect(&usb, &TUsbClass::OnUsbInsertion, this, &TControladorLink::HidDeviceControllerArrival);
+    connect(&usb, &TUsbClass::OnUsbRemoval, this, &TControladorLink::USBDesconectou);
 }
 
 // ---- serial port -------------------------------------------------------

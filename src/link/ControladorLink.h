@@ -13,6 +13,7 @@ class IDispositivoHid;
 class IPortaSerial;
 class TDiagnostico;
 class TProtocolo;
+class TUsbClass;
 struct TEstadoInterface;
 
 // What the link is waiting for.
@@ -33,6 +34,10 @@ public:
     TControladorLink(TEstadoInterface& estado, TProtocolo& protocolo, IPortaSerial& porta, IDispositivoHid& hid,
                      TDiagnostico& diagnostico, IDialogos& dialogos, FuncaoListaPortas listaPortas,
                      QObject* parent = nullptr);
+
+    // Binds the USB listener's events to USBConectou, USBDesconectou and the
+    // HID arrival (any USB arrival may be the HID interface).
+    void ConectaUsb(TUsbClass& usb);
 
     // Serial port.
     void AbrePortaArmazenada(int numero);

@@ -199,7 +199,6 @@ struct TBancada
     TBancada()
     {
         Protocolo.DefineReceptor(&Campos);
-        Protocolo.DefineDiagnostico(&Diagnostico);
         QObject::connect(&Link, &TControladorLink::statusOpcoes, [this](const QString& s) { StatusOpcoes.append(s); });
         QObject::connect(&Link, &TControladorLink::statusPortaSerial, [this](const QString& s) { StatusSerial.append(s); });
         QObject::connect(&Link, &TControladorLink::esperaTerminada, [this](bool b) { Terminadas.append(b); });

@@ -2,6 +2,7 @@
 #include "link/DescricaoUsb.h"
 #include "link/HidMv330.h"
 #include "link/ListaPortas.h"
+#include "link/USBID.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@ private slots:
     void descricao();
     void diferenca();
     void hidSemAparelho();
+    void ouvinteUsbNaoAvisaSemMudanca();
 };
 
 void TstPortasUsb::numeroPorNome_data()
@@ -169,6 +171,18 @@ void TstPortasUsb::hidSemAparelho()
     hid.Fecha();
     hid.Fecha();
     QVERIFY(hid.Caminho().isEmpty());
+}
+
+void TstPortasUsb::ouvinteUsbNaoAvisaSemMudanca()
+{
+    // Without devices coming or going (here perhaps without a udev daemon
+    // either) the listener starts, stays quiet and goes away cleanly.
+    TUsbClass usb;
+    QSignalSpy chegadas(&usb, &TUsbClass::OnUsbInsertion);
+    QSignalSpy saidas(&usb, &TUsbClass::OnUsbRemoval);
+    QTest::qWait(2200);
+    QCOMPARE(chegadas.count(), 0);
+    QCOMPARE(saidas.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstPortasUsb)
