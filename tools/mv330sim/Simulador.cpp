@@ -234,6 +234,8 @@ void TSimulador::Executa(const TComando& c)
         Mostra(QStringLiteral("ok parando"));
         return;
     case TTipoComando::Parte:
+        if (FRpmAlvo <= 0)
+            FRpmAlvo = FOpcoes.Rpm; // after "rpm 0", back to the working speed
         MudaEstado(TEstadoRotor::Subindo);
         Mostra(QStringLiteral("ok partindo"));
         return;
