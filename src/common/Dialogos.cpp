@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -80,5 +81,17 @@ QString TDialogosQt::AbrirArquivo(QWidget *dono, const QString &titulo, const QS
 QString TDialogosQt::SalvarArquivo(QWidget *dono, const QString &titulo, const QString &caminho,
                                    const QString &filtro)
 {
-    return QFileDialog::getSaveFileName(dono, titulo, caminho, filtro);
+    QFileDialog dialogo(dono, titulo);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setNameFilter(filtro);
+    // A name typed without extension gets the filter's first one.
+    const QRegularExpressionMatch extensao =
+        QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filtro);
+    if (extensao.hasMatch())
+        dialogo.setDefaultSuffix(extensao.captured(1));
+    if (!caminho.isEmpty() && !caminho.contains(u'*'))
+        dialogo.selectFile(caminho);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().first();
 }

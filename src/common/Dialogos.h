@@ -23,7 +23,8 @@ public:
     // std::nullopt when the operator cancels.
     virtual std::optional<QString> EntradaTexto(QWidget *dono, const QString &titulo,
                                                 const QString &rotulo, const QString &inicial) = 0;
-    // Empty when the operator cancels.
+    // Empty when the operator cancels. `filtro` in Qt's form, "Arquivos Log (*.log)";
+    // a name saved without extension gets the filter's first one.
     virtual QString AbrirArquivo(QWidget *dono, const QString &titulo, const QString &pasta,
                                  const QString &filtro) = 0;
     virtual QString SalvarArquivo(QWidget *dono, const QString &titulo, const QString &caminho,

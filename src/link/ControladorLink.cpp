@@ -1,0 +1,315 @@
+#include "link/ControladorLink.h"
+
+#include "link/BaudRate.h"
+#include "link/Comandos.h"
+#include "link/Diagnostico.h"
+#include "common/Dialogos.h"
+#include "link/DispositivoHid.h"
+#include "link/EstadoInterface.h"
+#include "link/PortaSerial.h"
+#include "link/Protocolo.h"
+#include "link/USBID.h"
+
+namespace {
+
+const QString TextoEncontrado = QStringLiteral("MV330 encontrado");
+const QString TextoNaoEncontrado = QStringLiteral("MV330 não encontrado");
+
+QString TextoProcurando(int numero)
+{
+    return QStringLiteral("Procurando porta ") + QString::number(numero);
+}
+
+QString TextoFalhaAbertura(int numero, TFalhaAbertura falha, const QString& motivo)
+{
+    const QString porta = QStringLiteral("(Porta ") + QString::number(numero);
+    switch (falha) {
+    case TFalhaAbertura::Ocupada:
+        return porta + QStringLiteral(" ocupada por outro programa)");
+    case TFalhaAbertura::SemPermissao:
+        return porta + QStringLiteral(" sem permissão de acesso)");
+    case TFalhaAbertura::NaoEncontrada:
+        return porta + QStringLiteral(" não encontrada)");
+    default:
+        return porta + QStringLiteral(" não abriu: ") + motivo + u')';
+    }
+}
+
+} // namespace
+
+TControladorLink::TControladorLink(TEstadoInterface& estado, TProtocolo& protocolo, IPortaSerial& porta,
+                                   IDispositivoHid& hid, TDiagnostico& diagnostico, IDialogos& dialogos,
+                                   FuncaoListaPortas listaPortas, QObject* parent)
+    : QObject(parent),
+      FEstado(estado),
+      FProtocolo(protocolo),
+      FPorta(porta),
+      FHid(hid),
+      FDiagnostico(diagnostico),
+      FDialogos(dialogos),
+      FListaPortas(std::move(listaPortas))
+{
+    FTimerBuscaPorta.setSingleShot(true);
+    FTimerBuscaPorta.setInterval(EsperaRespostaMs);
+    connect(&FTimerBuscaPorta, &QTimer::timeout, this, &TControladorLink::TimerBuscaPortaTimer);
+
+    FProtocolo.DefineDiagnostico(&FDiagnostico);
+    connect(&FPorta, &IPortaSerial::bytesRecebidos, &FProtocolo, &TProtocolo::ComPortDataRecived);
+    connect(&FPorta, &IPortaSerial::ligacaoPerdida, this, &TControladorLink::LigacaoPerdida);
+    connect(&FProtocolo, &TProtocolo::identificacaoRecebida, this, &TControladorLink::RespostaRecebida);
+    connect(&FHid, &IDispositivoHid::relatorioRecebido, &FProtocolo, &TProtocolo::ShowRead);
+    connect(&FHid, &IDispositivoHid::removido, this, &TControladorLink::HidDeviceControllerDeviceUnplug);
+}
+
+void TControladorLink::ConectaUsb(TUsbClass& usb)
+{
+    connect(&usb, &TUsbClass::OnUsbInsertion, this, &TControladorLink::USBConectou);
+    connect(&usb, &TUsbClass::OnUsbInsertion, this, &TControladorLink::HidDeviceControllerArrival);
+    connect(&usb, &TUsbClass::OnUsbRemoval, this, &TControladorLink::USBDesconectou);
+}
+
+// ---- serial port -------------------------------------------------------
+
+void TControladorLink::AtualizaListaPortas()
+{
+    FPortas = FListaPortas ? FListaPortas() : QList<TPortaInfo>{};
+    emit portasAtualizadas(FPortas);
+}
+
+void TControladorLink::Seleciona(int numero)
+{
+    emit portaSelecionada(numero);
+}
+
+QString TControladorLink::CaminhoDaPorta(int numero) const
+{
+    for (const TPortaInfo& p : FPortas) {
+        if (p.Numero == numero)
+            return p.Caminho;
+    }
+    return {};
+}
+
+void TControladorLink::AbrePorta(int numero)
+{
+    FPorta.Fecha();
+    FNumeroPorta = numero;
+    if (numero == 0)
+        return;
+    FProtocolo.Reinicia();
+    const QString caminho = CaminhoDaPorta(numero);
+    if (caminho.isEmpty()) {
+        FDiagnostico.Adiciona(TextoFalhaAbertura(numero, TFalhaAbertura::NaoEncontrada, {}), TDiagnostico::CorRoxa);
+        return;
+    }
+    if (!FPorta.Abre(caminho))
+        FDiagnostico.Adiciona(TextoFalhaAbertura(numero, FPorta.UltimaFalha(), FPorta.MotivoFalha()),
+                              TDiagnostico::CorRoxa);
+}
+
+void TControladorLink::AbrePortaArmazenada(int numero)
+{
+    AtualizaListaPortas();
+    Seleciona(numero);
+    AbrePorta(numero);
+}
+
+void TControladorLink::ComboBoxBaudRateChange(int indice)
+{
+    const qint32 baud = BaudRatePorIndice(indice);
+    if (baud > 0)
+        FPorta.DefineBaudRate(baud);
+}
+
+void TControladorLink::ButtonBuscaPortaClick()
+{
+    CancelaEspera();
+    FEstado.Respondeu = false;
+    FPorta.Fecha();
+    AtualizaListaPortas();
+    if (FPortas.isEmpty()) {
+        if (!FEntradaManual)
+            FDialogos.Mensagem(FDonoMensagens,
+                               QStringLiteral("Você não possui portas de comunicação, verifique se o cabo USB está "
+                                              "conectado ou se os drivers estão instalados corretamente!"),
+                               QStringLiteral("Informação"), TIconeMensagem::Atencao);
+        return;
+    }
+    Seleciona(FPortas.first().Numero);
+    FEspera = TEsperaPorta::Busca;
+    FIndiceSonda = 0;
+    ComecaSonda();
+}
+
+void TControladorLink::ComecaSonda()
+{
+    const TPortaInfo porta = FPortas.at(FIndiceSonda);
+    FEstado.BuscaEsgotada = false;
+    Seleciona(porta.Numero);
+    AbrePorta(porta.Numero);
+    EnviaComando(ComandoIdentificacao());
+    emit statusOpcoes(TextoProcurando(porta.Numero));
+    // Each probe has its own full second from its own request.
+    FTimerBuscaPorta.start();
+}
+
+void TControladorLink::cmbxPortaSerialChange(int numero)
+{
+    CancelaEspera();
+    FEstado.InterfaceConectada = false;
+    // Only a fresh answer from this port counts.
+    FEstado.Respondeu = false;
+    FEstado.BuscaEsgotada = false;
+    AbrePorta(numero);
+    if (FPorta.EstaAberta()) {
+        emit statusPortaSerial(QStringLiteral("Porta ") + QString::number(numero) + QStringLiteral(" aberta"));
+        EnviaComando(ComandoIdentificacao());
+    }
+    emit statusOpcoes(TextoProcurando(numero));
+    FEspera = TEsperaPorta::Escolha;
+    FTimerBuscaPorta.start();
+}
+
+void TControladorLink::TimerBuscaPortaTimer()
+{
+    FEstado.BuscaEsgotada = true;
+    if (FEspera != TEsperaPorta::Nenhuma)
+        TerminaEspera();
+}
+
+void TControladorLink::RespostaRecebida()
+{
+    if (FEspera != TEsperaPorta::Nenhuma)
+        TerminaEspera();
+}
+
+void TControladorLink::EntradaBusca(const QString& texto)
+{
+    FDiagnostico.Adiciona(texto, TDiagnostico::CorRoxa);
+}
+
+void TControladorLink::TerminaEspera()
+{
+    FTimerBuscaPorta.stop();
+    const bool respondeu = FEstado.Respondeu;
+
+    if (FEspera == TEsperaPorta::Escolha) {
+        FEspera = TEsperaPorta::Nenhuma;
+        emit statusOpcoes(respondeu ? TextoEncontrado : TextoNaoEncontrado);
+        emit esperaTerminada(respondeu);
+        return;
+    }
+
+    if (respondeu) {
+        FEspera = TEsperaPorta::Nenhuma;
+        emit statusOpcoes(TextoEncontrado);
+        FEstado.VersaoHardware = QStringLiteral("USB");
+        FEstado.InterfaceConectada = true;
+        EntradaBusca(QStringLiteral("(MV330 encontrado)"));
+        emit esperaTerminada(true);
+        return;
+    }
+
+    emit statusOpcoes(TextoNaoEncontrado);
+    EntradaBusca(QStringLiteral("(MV330 não encontrado)"));
+    FEstado.VersaoHardware = QStringLiteral("Serial");
+    FEstado.InterfaceConectada = false;
+    if (++FIndiceSonda < FPortas.size()) {
+        ComecaSonda();
+        return;
+    }
+    // The last port tried stays open.
+    FEspera = TEsperaPorta::Nenhuma;
+    emit esperaTerminada(false);
+}
+
+void TControladorLink::CancelaEspera()
+{
+    FTimerBuscaPorta.stop();
+    FEspera = TEsperaPorta::Nenhuma;
+}
+
+void TControladorLink::Habilita_Serial(bool mostra)
+{
+    if (!mostra)
+        CancelaEspera();
+    FSerialVisivel = mostra;
+    emit serialVisivel(mostra);
+}
+
+bool TControladorLink::PortaAberta() const
+{
+    return FPorta.EstaAberta();
+}
+
+void TControladorLink::EnviaComando(const QByteArray& comando)
+{
+    if (FPorta.EstaAberta())
+        FPorta.Escreve(comando);
+}
+
+void TControladorLink::LigacaoPerdida(const QString& motivo)
+{
+    FDiagnostico.Adiciona(QStringLiteral("(Porta ") + QString::number(FNumeroPorta) + QStringLiteral(" perdida: ")
+                              + motivo + u')',
+                          TDiagnostico::CorRoxa);
+    emit statusPortaSerial(QStringLiteral("Porta ") + QString::number(FNumeroPorta) + QStringLiteral(" fechada"));
+}
+
+// ---- USB device changes -----------------------------------------------
+
+void TControladorLink::USBConectou(QObject*, const QString& ADevType, const QString&, const QString&)
+{
+    const bool conversor = ADevType.contains(QLatin1StringView("USB Serial Converter"));
+    const bool portaCom = ADevType.contains(QLatin1StringView("Communications Port"));
+    if (conversor || (portaCom && FEstado.VersaoHardware == QLatin1StringView("USB"))) {
+        Habilita_Serial(true);
+        ButtonBuscaPortaClick();
+    }
+}
+
+void TControladorLink::USBDesconectou(QObject*, const QString& ADevType, const QString&, const QString&)
+{
+    if (ADevType.contains(QLatin1StringView("Communications Port"))
+        || ADevType.contains(QStringLiteral("Porta de Comunicação MV330")))
+        FPorta.Fecha();
+    // The HID reader notices a pulled device too; this catches it when idle.
+    if (FHid.EmUso() && !FHid.Enumera().contains(FHid.Caminho()))
+        HidDeviceControllerDeviceUnplug();
+}
+
+// ---- HID ----------------------------------------------------------------
+
+void TControladorLink::HidDeviceControllerArrival()
+{
+    HidDeviceControllerEnumerate();
+}
+
+void TControladorLink::HidDeviceControllerEnumerate()
+{
+    for (const QString& caminho : FHid.Enumera()) {
+        if (!FHid.EmUso()) {
+            if (!FHid.Abre(caminho)) {
+                FDiagnostico.Adiciona(QStringLiteral("(MV330 HID não pôde ser aberto: ") + caminho + u')',
+                                      TDiagnostico::CorRoxa);
+                continue;
+            }
+            FProtocolo.Reinicia();
+        }
+        Habilita_Serial(false);
+        FEstado.Respondeu = true;
+        FEstado.InterfaceConectada = true;
+        emit statusOpcoes(TextoEncontrado);
+        emit statusPortaSerial(QStringLiteral("MV330 HID OK "));
+        if (FPorta.EstaAberta())
+            FPorta.Fecha();
+    }
+}
+
+void TControladorLink::HidDeviceControllerDeviceUnplug()
+{
+    if (!FHid.EmUso())
+        return;
+    FHid.Fecha();
+    emit statusPortaSerial(QStringLiteral("MV330 HID removido "));
+}

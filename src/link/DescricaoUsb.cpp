@@ -1,0 +1,29 @@
+#include "link/DescricaoUsb.h"
+
+QString DescricaoDispositivo(const TPropriedadesUsb& p)
+{
+    if (p.Subsistema == QLatin1StringView("tty")) {
+        if (p.DriverUsb == QLatin1StringView("cdc_acm"))
+            return QStringLiteral("Communications Port (") + p.Nome + u')';
+        if (p.ConversorSerial || !p.DriverUsb.isEmpty())
+            return QStringLiteral("USB Serial Converter (") + p.Nome + u')';
+        return {};
+    }
+    if (p.Subsistema == QLatin1StringView("hidraw"))
+        return QStringLiteral("USB Input Device (") + p.Nome + u')';
+    return {};
+}
+
+TMudancasUsb DiferencaDispositivos(const TDispositivosUsb& antes, const TDispositivosUsb& depois)
+{
+    TMudancasUsb m;
+    for (const auto& [caminho, descricao] : antes) {
+        if (!depois.contains(caminho))
+            m.Removidos.emplace_back(caminho, descricao);
+    }
+    for (const auto& [caminho, descricao] : depois) {
+        if (!antes.contains(caminho))
+            m.Inseridos.emplace_back(caminho, descricao);
+    }
+    return m;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+#include "link/Diagnostico.h"
+
+class IDialogos;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+class TControladorLink;
+
+// The controls of the options window's tab "Porta Comunicação": the
+// interface port, its baud rate, manual entry, "Fixar porta" and the
+// diagnostics text. The options window places it; the link controller and
+// the diagnostics model do the work.
+class PaginaPortaComunicacao : public QWidget
+{
+    Q_OBJECT
+
+public:
+    PaginaPortaComunicacao(TControladorLink& link, TDiagnostico& diagnostico, IDialogos& dialogos,
+                           QWidget* parent = nullptr);
+
+    QComboBox* cmbxPortaSerial = nullptr;
+    QPushButton* ButtonBuscaPorta = nullptr;
+    QCheckBox* chckbxFixaPorta = nullptr;
+    QLabel* LblBaud = nullptr;
+    QComboBox* ComboBoxBaudRate = nullptr;
+    QCheckBox* CheckBoxManual = nullptr;
+    QLabel* LblDiagnostico = nullptr;
+    QTextEdit* rchedtDiagnostico = nullptr;
+    QPushButton* btnLog = nullptr;
+
+    void btnLogClick();
+
+signals:
+    // "Digitar Valores" changed: the windows enable their reading fields.
+    void CheckBoxManualClick(bool ligada);
+
+private:
+    void PreencheListaPortas();
+    void SelecionaPorta(int numero);
+    void AcrescentaLinha(const QString& texto, TCorRgb cor);
+    void MostraSerial(bool visivel);
+
+    TControladorLink& FLink;
+    TDiagnostico& FDiagnostico;
+    IDialogos& FDialogos;
+};

@@ -1,0 +1,161 @@
+#include "link/Protocolo.h"
+
+#include "common/LocaleNumerico.h"
+#include "link/Diagnostico.h"
+#include "link/EstadoInterface.h"
+#include "link/IProcessaCampo.h"
+
+#include <QLocale>
+
+namespace {
+
+constexpr char16_t RetornoCarro = u'\r';
+constexpr char16_t AvancoLinha = u'\n';
+
+bool LetraDeCampo(QChar c)
+{
+    return c >= u'A' && c <= u'G';
+}
+
+bool Digito(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Over HID only digits, "A" to "z" in code order and the decimal mark pass.
+bool PassaFiltroHid(QChar c, QChar decimal)
+{
+    return Digito(c) || (c >= u'A' && c <= u'z') || c == decimal;
+}
+
+bool ValorValido(QStringView valor, QChar decimal)
+{
+    for (QChar c : valor) {
+        if (!Digito(c) && c != decimal)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+TProtocolo::TProtocolo(TEstadoInterface& estado, QObject* parent)
+    : QObject(parent), FEstado(estado)
+{
+    FLinhaRecebida.reserve(TamanhoMaximoLinha + 1);
+}
+
+void TProtocolo::Reinicia()
+{
+    FLinhaRecebida.truncate(0);
+    FDescartandoLinha = false;
+}
+
+void TProtocolo::ComPortDataRecived(const QByteArray& bytes)
+{
+    Entrega(bytes, TViaLink::Serial);
+}
+
+void TProtocolo::ShowRead(const QByteArray& relatorio)
+{
+    // The report is text up to its first zero byte, never past its end.
+    const qsizetype fim = relatorio.indexOf('\0');
+    Entrega(QByteArrayView(relatorio).first(fim < 0 ? relatorio.size() : fim), TViaLink::Hid);
+}
+
+void TProtocolo::Entrega(QByteArrayView bytes, TViaLink via)
+{
+    const Separadores sep{SeparadorDecimal(), SeparadorMilhar()};
+    for (char byte : bytes) {
+        // Each byte is one character of the 8-bit code page.
+        const QChar c = QChar::fromLatin1(byte);
+        Seguimento seguimento = Seguimento::Continua;
+        try {
+            seguimento = TrataCaractere(c, via, sep);
+        } catch (...) {
+            // A fault while acting on one character must not stop the rest.
+            FLinhaRecebida.truncate(0);
+        }
+        if (seguimento == Seguimento::DescartaEntrega)
+            return;
+    }
+}
+
+TProtocolo::Seguimento TProtocolo::TrataCaractere(QChar c, TViaLink via, const Separadores& sep)
+{
+    if (c == sep.Milhar)
+        c = sep.Decimal;
+
+    if (c == RetornoCarro) {
+        if (FDescartandoLinha) {
+            FDescartandoLinha = false;
+            return Seguimento::Continua;
+        }
+        if (FLinhaRecebida.isEmpty())
+            return Seguimento::Continua;
+        return TrataLinha(via, sep.Decimal);
+    }
+
+    const bool aceito = via == TViaLink::Serial ? c != AvancoLinha : PassaFiltroHid(c, sep.Decimal);
+    if (!aceito || FDescartandoLinha)
+        return Seguimento::Continua;
+
+    if (FLinhaRecebida.size() >= TamanhoMaximoLinha) {
+        FLinhaRecebida.truncate(0);
+        FDescartandoLinha = true;
+        return Seguimento::Continua;
+    }
+    FLinhaRecebida.append(c);
+    return Seguimento::Continua;
+}
+
+TProtocolo::Seguimento TProtocolo::TrataLinha(TViaLink via, QChar decimal)
+{
+    const QString& linha = FLinhaRecebida;
+
+    if (linha.startsWith(QLatin1StringView("ATT=MV3"))) {
+        FEstado.Respondeu = true;
+        emit identificacaoRecebida();
+    }
+
+    const QChar letra = linha.front();
+    if (!LetraDeCampo(letra)) {
+        FLinhaRecebida.truncate(0);
+        return Seguimento::DescartaEntrega;
+    }
+
+    if (FDiagnostico && !(linha.size() > 1 && linha.at(1) == u'T'))
+        FDiagnostico->AdicionaLinha(linha, via);
+
+    QString valor;
+    if (linha == QLatin1StringView("F")) {
+        valor = linha;
+    } else {
+        const QStringView resto = QStringView(linha).sliced(1);
+        if (!ValorValido(resto, decimal)) {
+            FLinhaRecebida.truncate(0);
+            return Seguimento::DescartaEntrega;
+        }
+        valor = resto.toString();
+    }
+
+    // Emptied first, so a fault in the receiver cannot leave the line behind.
+    FLinhaRecebida.truncate(0);
+    EntregaCampo(letra, valor);
+    return Seguimento::Continua;
+}
+
+void TProtocolo::EntregaCampo(QChar letra, const QString& valor)
+{
+    if (FReceptor)
+        FReceptor->ProcessaCampo(letra, valor);
+}
+
+bool ConverteValor(QStringView texto, float& valor)
+{
+    bool ok = false;
+    const float v = QLocale().toFloat(texto, &ok);
+    if (ok)
+        valor = v;
+    return ok;
+}

@@ -1,0 +1,365 @@
+// The link controller over real pseudo-terminals: port search, the
+// operator's pick, lost links, commands, USB and HID events.
+#include "AuxiliaresLink.h"
+
+#include "link/Comandos.h"
+
+namespace {
+
+const char* const TextoSemPortas = "Você não possui portas de comunicação, verifique se o cabo USB está conectado ou se os "
+                                   "drivers estão instalados corretamente!";
+
+} // namespace
+
+class TstControlador : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buscaEncontraNaSegundaDeTres();
+    void buscaSemResposta();
+    void buscaSemPortas_data();
+    void buscaSemPortas();
+    void escolhaDaPorta_data();
+    void escolhaDaPorta();
+    void pedidoDuranteEsperaNaoAninha();
+    void portaArmazenadaAbreSemPerguntar();
+    void portaOcupadaDitaNoDiagnostico();
+    void portaInexistenteNaoAbre();
+    void caboPuxadoFechaPorta();
+    void comandosSoComPortaAberta();
+    void baudRate_data();
+    void baudRate();
+    void usbConectou_data();
+    void usbConectou();
+    void usbDesconectouFechaPortaCom();
+    void hidEncontradoFechaSerial();
+    void hidRemovido();
+};
+
+void TstControlador::buscaEncontraNaSegundaDeTres()
+{
+    TBancada b;
+    TPtyTeste calado3(b.Pasta.path(), 3);
+    TSimuladorProcesso simulador;
+    QVERIFY(simulador.Inicia(b.Pasta.path(), 5));
+    TPtyTeste calado8(b.Pasta.path(), 8);
+
+    b.Link.ButtonBuscaPortaClick();
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, 5000);
+
+    QCOMPARE(b.StatusOpcoes, (QStringList{"Procurando porta 3", "MV330 não encontrado", "Procurando porta 5",
+                                          "MV330 encontrado"}));
+    QVERIFY(b.Porta.EstaAberta());
+    QCOMPARE(b.Link.NumeroPorta(), 5);
+    QCOMPARE(b.Estado.VersaoHardware, QStringLiteral("USB"));
+    QVERIFY(b.Estado.InterfaceConectada);
+    QVERIFY(b.Estado.Respondeu);
+    QCOMPARE(b.Diagnosticos().filter("MV330"), (QStringList{"(MV330 não encontrado)", "(MV330 encontrado)"}));
+    QCOMPARE(calado3.Recebido(), ComandoIdentificacao());
+    QCOMPARE(calado8.Recebido(), QByteArray());
+    QVERIFY(simulador.EsperaSaida("<- ATT"));
+    QCOMPARE(b.Link.Espera(), TEsperaPorta::Nenhuma);
+}
+
+void TstControlador::buscaSemResposta()
+{
+    TBancada b;
+    TPtyTeste p1(b.Pasta.path(), 1);
+    TPtyTeste p2(b.Pasta.path(), 2);
+    TPtyTeste p4(b.Pasta.path(), 4);
+    b.Estado.VersaoHardware = QStringLiteral("USB");
+    b.Estado.InterfaceConectada = true;
+
+    b.Link.ButtonBuscaPortaClick();
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{false}, 6000);
+
+    QCOMPARE(b.StatusOpcoes.last(), QStringLiteral("MV330 não encontrado"));
+    QCOMPARE(b.StatusOpcoes.filter("Procurando"), (QStringList{"Procurando porta 1", "Procurando porta 2", "Procurando porta 4"}));
+    QCOMPARE(b.Estado.VersaoHardware, QStringLiteral("Serial"));
+    QVERIFY(!b.Estado.InterfaceConectada);
+    // The last port tried stays open.
+    QVERIFY(b.Porta.EstaAberta());
+    QCOMPARE(b.Link.NumeroPorta(), 4);
+    for (TPtyTeste* p : {&p1, &p2, &p4})
+        QCOMPARE(p->Recebido(), ComandoIdentificacao());
+}
+
+void TstControlador::buscaSemPortas_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<QStringList>("mensagens");
+    QTest::newRow("avisa") << false << QStringList{QStringLiteral("Informação|") + QString::fromUtf8(TextoSemPortas) + "|2"};
+    QTest::newRow("entrada manual nao avisa") << true << QStringList{};
+}
+
+void TstControlador::buscaSemPortas()
+{
+    QFETCH(bool, manual);
+    QFETCH(QStringList, mensagens);
+    TBancada b;
+    b.Link.DefineEntradaManual(manual);
+    b.Link.ButtonBuscaPortaClick();
+    QCOMPARE(b.Dialogos.Mensagens, mensagens);
+    QCOMPARE(b.Link.Espera(), TEsperaPorta::Nenhuma);
+    QVERIFY(b.StatusOpcoes.isEmpty());
+}
+
+void TstControlador::escolhaDaPorta_data()
+{
+    QTest::addColumn<bool>("responde");
+    QTest::addColumn<QString>("veredito");
+    QTest::newRow("interface responde") << true << "MV330 encontrado";
+    QTest::newRow("ninguem responde") << false << "MV330 não encontrado";
+}
+
+void TstControlador::escolhaDaPorta()
+{
+    QFETCH(bool, responde);
+    QFETCH(QString, veredito);
+    TBancada b;
+    TPtyTeste porta(b.Pasta.path(), 6);
+    b.Link.AtualizaListaPortas();
+    // Flags from earlier are stale: only a fresh answer counts.
+    b.Estado.Respondeu = true;
+    b.Estado.BuscaEsgotada = true;
+    b.Estado.InterfaceConectada = true;
+
+    b.Link.cmbxPortaSerialChange(6);
+    QCOMPARE(b.StatusSerial, QStringList{"Porta 6 aberta"});
+    QCOMPARE(b.StatusOpcoes, QStringList{"Procurando porta 6"});
+    QVERIFY(!b.Estado.InterfaceConectada);
+    QCOMPARE(b.Link.Espera(), TEsperaPorta::Escolha);
+
+    QTRY_COMPARE(porta.Recebido(), ComandoIdentificacao());
+    if (responde)
+        porta.Escreve("ATT=MV330\r");
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas.size(), 1, 3000);
+    QCOMPARE(b.StatusOpcoes.last(), veredito);
+    QCOMPARE(b.Estado.Respondeu, responde);
+    QVERIFY(!b.Estado.InterfaceConectada);
+    QVERIFY(b.Porta.EstaAberta());
+}
+
+void TstControlador::pedidoDuranteEsperaNaoAninha()
+{
+    TBancada b;
+    TPtyTeste p1(b.Pasta.path(), 1);
+    TPtyTeste p2(b.Pasta.path(), 2);
+
+    b.Link.ButtonBuscaPortaClick();
+    QCOMPARE(b.Link.Espera(), TEsperaPorta::Busca);
+    // The operator picks a port while the search waits: the pick replaces it.
+    b.Link.cmbxPortaSerialChange(2);
+    QCOMPARE(b.Link.Espera(), TEsperaPorta::Escolha);
+    p2.Escreve("ATT=MV330\r");
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, 3000);
+    // The abandoned search does not come back: no further probe, no second verdict.
+    QTest::qWait(1300);
+    QCOMPARE(b.Terminadas, QList<bool>{true});
+    QCOMPARE(b.StatusOpcoes, (QStringList{"Procurando porta 1", "Procurando porta 2", "MV330 encontrado"}));
+    QCOMPARE(b.Link.NumeroPorta(), 2);
+
+    // A second search asked during a search starts over instead of nesting.
+    b.Terminadas.clear();
+    b.Link.ButtonBuscaPortaClick();
+    b.Link.ButtonBuscaPortaClick();
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{false}, 5000);
+    QTest::qWait(200);
+    QCOMPARE(b.Terminadas, QList<bool>{false});
+}
+
+void TstControlador::portaArmazenadaAbreSemPerguntar()
+{
+    TBancada b;
+    TPtyTeste porta(b.Pasta.path(), 7);
+    b.Link.AbrePortaArmazenada(7);
+    QVERIFY(b.Porta.EstaAberta());
+    QCOMPARE(b.Link.NumeroPorta(), 7);
+    QVERIFY(b.StatusOpcoes.isEmpty());
+    QVERIFY(b.StatusSerial.isEmpty());
+    QTest::qWait(50);
+    QCOMPARE(porta.Recebido(), QByteArray());
+
+    // A stored port that is not there stays closed, silently, and keeps its number.
+    b.Link.AbrePortaArmazenada(12);
+    QVERIFY(!b.Porta.EstaAberta());
+    QCOMPARE(b.Link.NumeroPorta(), 12);
+    QVERIFY(b.Dialogos.Mensagens.isEmpty());
+}
+
+void TstControlador::portaOcupadaDitaNoDiagnostico()
+{
+    TBancada b;
+    TPtyTeste porta(b.Pasta.path(), 4);
+    TPortaSerialQt outroPrograma;
+    QVERIFY(outroPrograma.Abre(porta.Link));
+
+    b.Link.AtualizaListaPortas();
+    b.Link.cmbxPortaSerialChange(4);
+    QVERIFY(!b.Porta.EstaAberta());
+    QCOMPARE(b.Diagnosticos(), QStringList{"(Porta 4 ocupada por outro programa)"});
+    QVERIFY(b.StatusSerial.isEmpty());
+    QVERIFY(b.Dialogos.Mensagens.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(b.StatusOpcoes.last(), QStringLiteral("MV330 não encontrado"), 3000);
+}
+
+void TstControlador::portaInexistenteNaoAbre()
+{
+    TPortaSerialQt porta;
+    QVERIFY(!porta.Abre("/nao/existe/COM3"));
+    QVERIFY(!porta.EstaAberta());
+    QCOMPARE(porta.UltimaFalha(), TFalhaAbertura::NaoEncontrada);
+    QVERIFY(!porta.MotivoFalha().isEmpty());
+    porta.Escreve("ATT\r"); // dropped, no crash
+}
+
+void TstControlador::caboPuxadoFechaPorta()
+{
+    TBancada b;
+    TSimuladorProcesso simulador;
+    QVERIFY(simulador.Inicia(b.Pasta.path(), 9));
+    b.Link.AtualizaListaPortas();
+    b.Link.cmbxPortaSerialChange(9);
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, 3000);
+    QTRY_VERIFY(!b.Campos.ComLetra(u'E').isEmpty());
+
+    simulador.Termina();
+    QTRY_VERIFY_WITH_TIMEOUT(!b.Porta.EstaAberta(), 3000);
+    QVERIFY(b.Diagnosticos().last().startsWith("(Porta 9 perdida"));
+    QCOMPARE(b.StatusSerial.last(), QStringLiteral("Porta 9 fechada"));
+    QVERIFY(!QFileInfo::exists(simulador.Link));
+    // Commands to a lost port are dropped quietly.
+    b.Link.EnviaComando(ComandoRele(true));
+}
+
+void TstControlador::comandosSoComPortaAberta()
+{
+    TBancada b;
+    TPtyTeste porta(b.Pasta.path(), 2);
+    b.Link.EnviaComando(ComandoRele(true));
+    QVERIFY(!b.Link.PortaAberta());
+    b.Link.AbrePortaArmazenada(2);
+    QVERIFY(b.Link.PortaAberta());
+    b.Link.EnviaComando(ComandoRele(false));
+    b.Link.EnviaComando(ComandoRele(true));
+    QTRY_COMPARE(porta.Recebido(), QByteArray("RELE0\rRELE1\r"));
+}
+
+void TstControlador::baudRate_data()
+{
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<int>("baud");
+    QTest::newRow("1200") << 0 << 1200;
+    QTest::newRow("14400") << 4 << 14400;
+    QTest::newRow("56000") << 7 << 56000;
+    QTest::newRow("115200") << 9 << 115200;
+    QTest::newRow("nenhum item mantem") << -1 << 9600;
+    QTest::newRow("fora da lista mantem") << 10 << 9600;
+}
+
+void TstControlador::baudRate()
+{
+    QFETCH(int, indice);
+    QFETCH(int, baud);
+    TBancada b;
+    TPtyTeste porta(b.Pasta.path(), 2);
+    b.Link.AbrePortaArmazenada(2);
+    b.Link.ComboBoxBaudRateChange(indice);
+    QCOMPARE(b.Porta.BaudRate(), baud);
+    QVERIFY(b.Porta.EstaAberta());
+}
+
+void TstControlador::usbConectou_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("versao");
+    QTest::addColumn<bool>("busca");
+    QTest::newRow("conversor") << "USB Serial Converter (ttyUSB0)" << "" << true;
+    QTest::newRow("porta com apos busca USB") << "Communications Port (ttyACM0)" << "USB" << true;
+    QTest::newRow("porta com com versao Serial") << "Communications Port (ttyACM0)" << "Serial" << false;
+    QTest::newRow("porta com sem versao") << "Communications Port (ttyACM0)" << "" << false;
+    QTest::newRow("outro aparelho") << "USB Input Device (hidraw0)" << "USB" << false;
+    QTest::newRow("maiusculas importam") << "usb serial converter" << "" << false;
+}
+
+void TstControlador::usbConectou()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, versao);
+    QFETCH(bool, busca);
+    TBancada b;
+    TPtyTeste porta(b.Pasta.path(), 1);
+    b.Estado.VersaoHardware = versao;
+    b.Link.Habilita_Serial(false);
+    b.SerialVisivel.clear();
+
+    b.Link.USBConectou(nullptr, tipo, {}, {});
+    QCOMPARE(b.Link.Espera() == TEsperaPorta::Busca, busca);
+    QCOMPARE(b.SerialVisivel, busca ? QList<bool>{true} : QList<bool>{});
+}
+
+void TstControlador::usbDesconectouFechaPortaCom()
+{
+    TBancada b;
+    TPtyTeste porta(b.Pasta.path(), 1);
+    b.Link.AbrePortaArmazenada(1);
+    b.Link.USBDesconectou(nullptr, "USB Serial Converter (ttyUSB0)", {}, {});
+    QVERIFY(b.Porta.EstaAberta());
+    b.Link.USBDesconectou(nullptr, "Communications Port (ttyACM0)", {}, {});
+    QVERIFY(!b.Porta.EstaAberta());
+    b.Link.AbrePortaArmazenada(1);
+    b.Link.USBDesconectou(nullptr, QStringLiteral("Porta de Comunicação MV330"), {}, {});
+    QVERIFY(!b.Porta.EstaAberta());
+}
+
+void TstControlador::hidEncontradoFechaSerial()
+{
+    TBancada b;
+    TPtyTeste porta(b.Pasta.path(), 1);
+    b.Link.AbrePortaArmazenada(1);
+    b.Hid.Presentes = {"hid-1"};
+
+    b.Link.HidDeviceControllerArrival();
+    QVERIFY(!b.Porta.EstaAberta());
+    QCOMPARE(b.Hid.Caminho(), QStringLiteral("hid-1"));
+    QCOMPARE(b.SerialVisivel, QList<bool>{false});
+    QCOMPARE(b.StatusSerial, QStringList{"MV330 HID OK "});
+    QCOMPARE(b.StatusOpcoes, QStringList{"MV330 encontrado"});
+    QVERIFY(b.Estado.Respondeu);
+    QVERIFY(b.Estado.InterfaceConectada);
+
+    // Reports are decoded by the HID rules, in order.
+    b.Hid.Relatorio(QByteArray("A1 2.5\r\0garbage", 16));
+    b.Hid.Relatorio("E1480\r");
+    QCOMPARE(b.Campos.Campos, (QStringList{QStringLiteral("A=12") + QLocale().decimalPoint() + "5", "E=1480"}));
+
+    // A second, identical interface: the first stays in use, statuses set again.
+    b.Hid.Presentes = {"hid-1", "hid-2"};
+    b.Link.HidDeviceControllerEnumerate();
+    QCOMPARE(b.Hid.Caminho(), QStringLiteral("hid-1"));
+    QCOMPARE(b.StatusSerial, (QStringList{"MV330 HID OK ", "MV330 HID OK ", "MV330 HID OK "}));
+    // Nothing is written to the serial port meanwhile.
+    b.Link.EnviaComando(ComandoRele(true));
+    QCOMPARE(porta.Recebido(), QByteArray());
+}
+
+void TstControlador::hidRemovido()
+{
+    TBancada b;
+    b.Hid.Presentes = {"hid-1"};
+    b.Link.HidDeviceControllerEnumerate();
+    b.Hid.Falha();
+    QVERIFY(!b.Hid.EmUso());
+    QCOMPARE(b.StatusSerial.last(), QStringLiteral("MV330 HID removido "));
+    // A USB removal notice after the failed read does not close it again.
+    b.Hid.Presentes.clear();
+    b.Link.USBDesconectou(nullptr, "USB Input Device (hidraw0)", {}, {});
+    QCOMPARE(b.Hid.Fechamentos, 1);
+    QCOMPARE(b.StatusSerial.count("MV330 HID removido "), 1);
+    // The serial controls stay hidden until a USB serial device arrives.
+    QCOMPARE(b.SerialVisivel, QList<bool>{false});
+}
+
+QTEST_GUILESS_MAIN(TstControlador)
+#include "tst_controlador.moc"

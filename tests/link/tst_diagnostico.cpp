@@ -1,0 +1,200 @@
+// The diagnostics text: ageing, saving, and the port page that shows it.
+#include "AuxiliaresLink.h"
+
+#include "link/PaginaPortaComunicacao.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+
+class TstDiagnostico : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void envelheceUmaHoraDepoisDaPrimeira();
+    void textoComDataHora_data();
+    void textoComDataHora();
+    void salvaArquivo();
+    void salvaEmPastaInexistente();
+    void paginaTemControlesNomeados();
+    void paginaMostraEntradasColoridas();
+    void paginaListaEscolheEEsconde();
+    void paginaSalvaPeloDialogo();
+};
+
+void TstDiagnostico::envelheceUmaHoraDepoisDaPrimeira()
+{
+    TDiagnostico d;
+    int limpezas = 0;
+    connect(&d, &TDiagnostico::limpo, [&] { ++limpezas; });
+    QVERIFY(!d.TimerLogAtivo());
+    d.Adiciona("(MV330 encontrado)", TDiagnostico::CorRoxa);
+    QVERIFY(d.TimerLogAtivo());
+    for (int i = 0; i < 3599; ++i) {
+        d.TickLog();
+        if (i % 500 == 0)
+            d.Adiciona("A1 (Amplitude)", TDiagnostico::CorAmplitude); // later entries do not restart the hour
+    }
+    QVERIFY(!d.Entradas().empty());
+    QCOMPARE(limpezas, 0);
+    d.TickLog();
+    QVERIFY(d.Entradas().empty());
+    QCOMPARE(limpezas, 1);
+    QVERIFY(!d.TimerLogAtivo());
+    QCOMPARE(d.ContaTicks(), 0);
+    // The next entry starts a new hour.
+    d.Adiciona("E1 (RPM)", TDiagnostico::CorRpm);
+    QVERIFY(d.TimerLogAtivo());
+}
+
+void TstDiagnostico::textoComDataHora_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("esperado");
+    QTest::newRow("pt_BR") << "pt_BR" << "A1 (Amplitude) - 05/03/2026 14:07:09";
+    QTest::newRow("en_US") << "en_US" << "A1 (Amplitude) - 3/5/26 2:07:09 PM";
+}
+
+void TstDiagnostico::textoComDataHora()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, esperado);
+    QLocale::setDefault(QLocale(locale));
+    const QDateTime quando(QDate(2026, 3, 5), QTime(14, 7, 9));
+    const TEntradaDiagnostico e{"A1 (Amplitude)", TDiagnostico::CorAmplitude, quando.toMSecsSinceEpoch()};
+    QCOMPARE(TDiagnostico::TextoCompleto(e), esperado);
+}
+
+void TstDiagnostico::salvaArquivo()
+{
+    QTemporaryDir pasta;
+    TDiagnostico d;
+    d.Adiciona("(MV330 encontrado)", TDiagnostico::CorRoxa);
+    d.Adiciona("E1480 (RPM)", TDiagnostico::CorRpm);
+    const QString arquivo = pasta.filePath("diag.log");
+    QVERIFY(d.Salva(arquivo));
+    QFile f(arquivo);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> linhas = f.readAll().split('\n');
+    QCOMPARE(linhas.size(), 3);
+    QVERIFY(linhas[0].startsWith("(MV330 encontrado) - "));
+    QVERIFY(linhas[0].endsWith('\r'));
+    QVERIFY(linhas[1].startsWith("E1480 (RPM) - "));
+    QVERIFY(linhas[2].isEmpty());
+}
+
+void TstDiagnostico::salvaEmPastaInexistente()
+{
+    TDiagnostico d;
+    d.Adiciona("x", 0);
+    QString erro;
+    QVERIFY(!d.Salva("/nao/existe/diag.log", &erro));
+    QVERIFY(!erro.isEmpty());
+}
+
+void TstDiagnostico::paginaTemControlesNomeados()
+{
+    TBancada b;
+    PaginaPortaComunicacao pagina(b.Link, b.Diagnostico, b.Dialogos);
+    for (const char* nome : {"cmbxPortaSerial", "ButtonBuscaPorta", "chckbxFixaPorta", "LblBaud", "ComboBoxBaudRate",
+                             "CheckBoxManual", "rchedtDiagnostico", "btnLog"}) {
+        auto* w = pagina.findChild<QWidget*>(nome);
+        QVERIFY2(w, nome);
+        QVERIFY2(!w->accessibleName().isEmpty(), nome);
+    }
+    QCOMPARE(pagina.ButtonBuscaPorta->text(), QStringLiteral("Busca Porta"));
+    QCOMPARE(pagina.chckbxFixaPorta->text(), QStringLiteral("Fixar porta"));
+    QCOMPARE(pagina.CheckBoxManual->text(), QStringLiteral("Digitar Valores"));
+    QCOMPARE(pagina.btnLog->text(), QStringLiteral("Salvar Arquivo"));
+    QCOMPARE(pagina.LblBaud->text(), QStringLiteral("Baud Rate:"));
+    QCOMPARE(pagina.cmbxPortaSerial->toolTip(), QStringLiteral("Selecione a porta serial"));
+    QCOMPARE(pagina.ComboBoxBaudRate->count(), 10);
+    QCOMPARE(pagina.ComboBoxBaudRate->currentText(), QStringLiteral("9600"));
+    QVERIFY(pagina.rchedtDiagnostico->isReadOnly());
+}
+
+void TstDiagnostico::paginaMostraEntradasColoridas()
+{
+    TBancada b;
+    b.Diagnostico.Adiciona("(MV330 encontrado)", TDiagnostico::CorRoxa); // before the page exists
+    PaginaPortaComunicacao pagina(b.Link, b.Diagnostico, b.Dialogos);
+    b.Protocolo.ComPortDataRecived("A12.5\rB270\r");
+
+    const QTextDocument* doc = pagina.rchedtDiagnostico->document();
+    QCOMPARE(doc->blockCount(), 3);
+    QVERIFY(doc->findBlockByNumber(1).text().startsWith("A12"));
+    QCOMPARE(doc->findBlockByNumber(1).begin().fragment().charFormat().foreground().color(), QColor(255, 0, 0));
+    QCOMPARE(doc->findBlockByNumber(2).begin().fragment().charFormat().foreground().color(), QColor(0, 0, 255));
+    QCOMPARE(doc->findBlockByNumber(0).begin().fragment().charFormat().foreground().color(), QColor(128, 0, 128));
+
+    for (int i = 0; i < TDiagnostico::TicksPorHora; ++i)
+        b.Diagnostico.TickLog();
+    QVERIFY(pagina.rchedtDiagnostico->toPlainText().isEmpty());
+}
+
+void TstDiagnostico::paginaListaEscolheEEsconde()
+{
+    TBancada b;
+    TPtyTeste p2(b.Pasta.path(), 2);
+    TPtyTeste p5(b.Pasta.path(), 5);
+    PaginaPortaComunicacao pagina(b.Link, b.Diagnostico, b.Dialogos);
+    pagina.show();
+    b.Link.AbrePortaArmazenada(5);
+    QCOMPARE(pagina.cmbxPortaSerial->count(), 2);
+    QCOMPARE(pagina.cmbxPortaSerial->itemData(0).toInt(), 2);
+    QCOMPARE(pagina.cmbxPortaSerial->currentData().toInt(), 5);
+    QVERIFY(b.StatusOpcoes.isEmpty()); // selecting from code is not the operator's pick
+
+    // The operator's pick.
+    pagina.cmbxPortaSerial->setCurrentIndex(0);
+    emit pagina.cmbxPortaSerial->activated(0);
+    QCOMPARE(b.Link.NumeroPorta(), 2);
+    QCOMPARE(b.StatusOpcoes, QStringList{"Procurando porta 2"});
+
+    pagina.ComboBoxBaudRate->setCurrentText("19200");
+    QCOMPARE(b.Porta.BaudRate(), 19200);
+
+    b.Link.Habilita_Serial(false);
+    for (QWidget* w : {static_cast<QWidget*>(pagina.cmbxPortaSerial), static_cast<QWidget*>(pagina.ButtonBuscaPorta),
+                       static_cast<QWidget*>(pagina.chckbxFixaPorta), static_cast<QWidget*>(pagina.LblBaud),
+                       static_cast<QWidget*>(pagina.ComboBoxBaudRate)})
+        QVERIFY(!w->isVisible());
+    QVERIFY(pagina.CheckBoxManual->isVisible());
+    b.Link.Habilita_Serial(true);
+    QVERIFY(pagina.cmbxPortaSerial->isVisible());
+
+    // Manual entry: no warning for an empty port list, and the windows are told.
+    QList<bool> manual;
+    connect(&pagina, &PaginaPortaComunicacao::CheckBoxManualClick, [&](bool m) { manual.append(m); });
+    p2.Fecha();
+    p5.Fecha();
+    QTest::mouseClick(pagina.CheckBoxManual, Qt::LeftButton, {}, QPoint(4, pagina.CheckBoxManual->height() / 2));
+    QCOMPARE(manual, QList<bool>{true});
+    QTest::mouseClick(pagina.ButtonBuscaPorta, Qt::LeftButton);
+    QVERIFY(b.Dialogos.Mensagens.isEmpty());
+}
+
+void TstDiagnostico::paginaSalvaPeloDialogo()
+{
+    TBancada b;
+    PaginaPortaComunicacao pagina(b.Link, b.Diagnostico, b.Dialogos);
+    b.Diagnostico.Adiciona("(MV330 encontrado)", TDiagnostico::CorRoxa);
+    b.Dialogos.ArquivoEscolhido = b.Pasta.filePath("x.log");
+    QTest::mouseClick(pagina.btnLog, Qt::LeftButton);
+    QVERIFY(QFile::exists(b.Dialogos.ArquivoEscolhido));
+    b.Dialogos.ArquivoEscolhido.clear(); // cancelled
+    pagina.btnLogClick();
+    b.Dialogos.ArquivoEscolhido = "/nao/existe/x.log";
+    pagina.btnLogClick();
+    QCOMPARE(b.Dialogos.Mensagens.size(), 1);
+    QVERIFY(b.Dialogos.Mensagens[0].startsWith("Atenção|"));
+}
+
+QTEST_MAIN(TstDiagnostico)
+#include "tst_diagnostico.moc"

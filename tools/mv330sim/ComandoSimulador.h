@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// One command typed on the simulator's standard input.
+enum class TTipoComando {
+    Nenhum,   // empty line
+    Invalido, // Erro says why
+    Massa,    // Plano, Gramas, Angulo (Gramas < 0 for "retira")
+    Limpa,
+    Rpm,      // Valor
+    Para,
+    Parte,
+    Silencio,
+    Fala,
+    Calibrar,
+    Lixo,
+    Linha,    // Texto
+    Estado,
+    Ajuda,
+    Sair,
+};
+
+struct TComando
+{
+    TTipoComando Tipo = TTipoComando::Nenhum;
+    int Plano = 0;
+    double Gramas = 0;
+    double Angulo = 0;
+    double Valor = 0;
+    QString Texto;
+    QString Erro;
+};
+
+TComando InterpretaComando(const QString& linha);
+QString TextoAjuda();
