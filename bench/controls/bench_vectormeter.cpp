@@ -20,6 +20,20 @@ static void BM_PinturaVectormeter(benchmark::State& state)
 }
 BENCHMARK(BM_PinturaVectormeter)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The control's own paint pass alone: panel, dial, marks and target disc.
+static void BM_PinturaSoDial(benchmark::State& state)
+{
+    TVectormeter vm;
+    vm.resize(960, 1000);
+    PreparaExemplo(vm);
+    QImage imagem(960, 1000, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        vm.render(&imagem, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        benchmark::DoNotOptimize(imagem.constBits());
+    }
+}
+BENCHMARK(BM_PinturaSoDial)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 static void BM_RecalculoSplit(benchmark::State& state)
 {
     TVectormeter vm;

@@ -5,7 +5,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
@@ -17,21 +16,23 @@ QPen Caneta(const QColor& cor, int largura)
     return p;
 }
 
-// Label text with a thin halo of the background so it reads over the grid.
+// Label text with a thin halo of the background so it reads over the grid;
+// drawn from the glyph cache, which outline paths would bypass.
 void TextoComHalo(QPainter& p, QPoint centro, const QString& texto, const QFont& fonte,
                   const QColor& halo)
 {
     if (texto.isEmpty())
         return;
     const QFontMetrics fm(fonte);
-    const QPointF base(centro.x() - fm.horizontalAdvance(texto) / 2.0,
-                       centro.y() + (fm.ascent() - fm.descent()) / 2.0);
-    QPainterPath caminho;
-    caminho.addText(base, fonte, texto);
-    QPen contorno(halo, 3.0);
-    contorno.setJoinStyle(Qt::RoundJoin);
-    p.strokePath(caminho, contorno);
-    p.fillPath(caminho, Qt::black);
+    const QPoint base(centro.x() - fm.horizontalAdvance(texto) / 2,
+                      centro.y() + (fm.ascent() - fm.descent()) / 2);
+    p.setFont(fonte);
+    p.setPen(halo);
+    for (const QPoint d : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
+                           QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)})
+        p.drawText(base + d, texto);
+    p.setPen(Qt::black);
+    p.drawText(base, texto);
 }
 
 }  // namespace
@@ -80,8 +81,9 @@ void TVectormeter::PintaMarcas(QPainter& p) const
         p.drawEllipse(QRectF(FMarcaGhost.marca).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 
+    // 10 points, grown with the dial on large screens.
     QFont fonte = font();
-    fonte.setPointSize(10);
+    fonte.setPointSize(std::clamp(FDial.larguraCirculo / 70, 10, 14));
     fonte.setBold(true);
     const QColor halo = Color();
     TextoComHalo(p, FMarca1.centroTexto, FDivisao.texto1, fonte, halo);
