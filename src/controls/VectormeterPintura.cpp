@@ -88,10 +88,16 @@ void TVectormeter::PintaDial(QPainter& p) const
     const qreal escala = p.device()->devicePixelRatioF();
     p.setBrush(Qt::NoBrush);
     p.setPen(Caneta(FLineColor, FLineWidth, escala));
+    // An odd device width centred on a pixel boundary would smear over two
+    // pixels; shift it onto pixel centres so thin lines stay crisp.
+    p.save();
+    if (qRound(std::max(FLineWidth, 1) * escala) % 2 == 1)
+        p.translate(0.5 / escala, 0.5 / escala);
     for (const QRect& anel : FDial.aneis)
         p.drawEllipse(anel);
     for (const QPoint& ponta : FDial.pontas)
         p.drawLine(FDial.centro, ponta);
+    p.restore();
 
     const QFont fonte = GraphFont();
     p.setFont(fonte);

@@ -81,6 +81,7 @@ private slots:
     void layoutNaoMexeNoQueNaoMudou();
     void resultadoOcultoEscondeDivisor();
     void copyToBitmapTingeOAlvo();
+    void camadaDoDialAcompanhaOVisual();
 };
 
 void TstVectormeter::padroes()
@@ -436,6 +437,32 @@ void TstVectormeter::copyToBitmapTingeOAlvo()
     // Outside the disc the background is untouched.
     const QColor fora = imagem.pixelColor(QPoint(c.x() + 100, c.y() + 30));
     QCOMPARE(fora, QColor(Qt::white));
+}
+
+// The dial picture is cached; every change of its look must show.
+void TstVectormeter::camadaDoDialAcompanhaOVisual()
+{
+    TVectormeter vm;
+    vm.resize(500, 500);
+    vm.SetColor(Qt::white);
+    QImage antes;
+    vm.CopyToBitmap(antes);
+    const QPoint c = vm.Dial().centro;
+    const QPoint naLinha = c + QPoint(0, -60);   // on the line to 0 degrees
+    const QPoint noFundo = c + QPoint(30, -60);  // between lines and rings
+    QCOMPARE(antes.pixelColor(naLinha), QColor(Qt::black));
+
+    vm.SetLineColor(QColor(0, 0, 255));
+    vm.SetColor(QColor(255, 255, 200));
+    QImage depois;
+    vm.CopyToBitmap(depois);
+    QCOMPARE(depois.pixelColor(naLinha), QColor(0, 0, 255));
+    QCOMPARE(depois.pixelColor(noFundo), QColor(255, 255, 200));
+
+    vm.SetDivisions(4);  // the 45 degree line goes away
+    const QPoint em45 = (PontoDial(c, 45, 80)).toPoint();
+    vm.CopyToBitmap(depois);
+    QCOMPARE(depois.pixelColor(em45), QColor(255, 255, 200));
 }
 
 QTEST_MAIN(TstVectormeter)
