@@ -1,4 +1,8 @@
-// One full paint pass of a vectormeter at half of a 1920 x 1080 window.
+// Paint passes of a vectormeter at half of a 1920 x 1080 window.
+// BM_PinturaVectormeter: the control and all its sub-controls as a new
+// reading repaints them (the dial layer is cached). BM_PinturaCompleta: the
+// same with the dial layer redrawn each time, as after a resize or a change
+// of its look.
 
 #include "ExemploVectormeter.h"
 
@@ -19,6 +23,36 @@ static void BM_PinturaVectormeter(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PinturaVectormeter)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+static void BM_PinturaCompleta(benchmark::State& state)
+{
+    TVectormeter vm;
+    vm.resize(960, 1000);
+    PreparaExemplo(vm);
+    QImage imagem(960, 1000, QImage::Format_ARGB32_Premultiplied);
+    bool alterna = false;
+    for (auto _ : state) {
+        alterna = !alterna;
+        vm.SetLineColor(alterna ? QColor(128, 128, 128) : QColor(127, 128, 128));
+        vm.render(&imagem);
+        benchmark::DoNotOptimize(imagem.constBits());
+    }
+}
+BENCHMARK(BM_PinturaCompleta)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The control's own paint pass alone: panel, dial, marks and target disc.
+static void BM_PinturaSoDial(benchmark::State& state)
+{
+    TVectormeter vm;
+    vm.resize(960, 1000);
+    PreparaExemplo(vm);
+    QImage imagem(960, 1000, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        vm.render(&imagem, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        benchmark::DoNotOptimize(imagem.constBits());
+    }
+}
+BENCHMARK(BM_PinturaSoDial)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 static void BM_RecalculoSplit(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 #include "controls/IconesVectormeter.h"
 
+#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -66,7 +67,8 @@ const char* SvgDe(TIconeVectormeter icone)
     return SvgArc;
 }
 
-// Renders the drawing at whatever size and pixel ratio the button asks.
+// Renders the drawing at whatever size and pixel ratio the button asks,
+// once per size: buttons ask again on every paint.
 class MotorSvg : public QIconEngine
 {
 public:
@@ -75,15 +77,10 @@ public:
     {
     }
 
-    void paint(QPainter* p, const QRect& r, QIcon::Mode mode, QIcon::State) override
+    void paint(QPainter* p, const QRect& r, QIcon::Mode mode, QIcon::State state) override
     {
-        QSvgRenderer renderer(FSvg);
-        p->save();
-        p->setRenderHint(QPainter::Antialiasing, true);
-        if (mode == QIcon::Disabled)
-            p->setOpacity(0.35);
-        renderer.render(p, QRectF(r));
-        p->restore();
+        const qreal escala = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+        p->drawPixmap(r, scaledPixmap(r.size(), mode, state, escala));
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -91,16 +88,25 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State,
                          qreal scale) override
     {
-        QPixmap pm(size * scale);
+        const QSize fisico = size * scale;
+        const QString chave = QStringLiteral("%1x%2-%3").arg(fisico.width()).arg(fisico.height()).arg(int(mode));
+        auto achado = FCache.constFind(chave);
+        if (achado != FCache.constEnd())
+            return *achado;
+        QPixmap pm(fisico);
         pm.fill(Qt::transparent);
         {
             QPainter p(&pm);
-            paint(&p, QRect(QPoint(), pm.size()), mode, state);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            if (mode == QIcon::Disabled)
+                p.setOpacity(0.35);
+            QSvgRenderer(FSvg).render(&p, QRectF(QPointF(), QSizeF(fisico)));
         }
         pm.setDevicePixelRatio(scale);
+        FCache.insert(chave, pm);
         return pm;
     }
 
@@ -110,6 +116,7 @@ public:
 
 private:
     QByteArray FSvg;
+    QHash<QString, QPixmap> FCache;
 };
 
 }  // namespace

@@ -77,6 +77,15 @@ void TPainelEstilo::SetBorderVisible(bool b)
     update();
 }
 
+void TPainelEstilo::SetArredondado(bool b)
+{
+    if (b == FArredondado)
+        return;
+    FArredondado = b;
+    setAttribute(Qt::WA_OpaquePaintEvent, !b);
+    update();
+}
+
 void TPainelEstilo::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -88,7 +97,7 @@ void TPainelEstilo::PintaPainel(QPainter& p) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal raio = FBorda ? 4.0 : 0.0;
+    const qreal raio = FBorda && FArredondado ? 4.0 : 0.0;
 
     QBrush fundo;
     switch (FVisualStyle) {
@@ -113,17 +122,26 @@ void TPainelEstilo::PintaPainel(QPainter& p) const
     }
     }
 
-    QPen borda(FBorda ? FColor.darker(160) : Qt::NoPen);
-    if (FBorda) {
-        borda.setWidthF(1.0);
-        borda.setCosmetic(true);
-    }
-    p.setPen(FBorda ? borda : QPen(Qt::NoPen));
+    // The fill is rasterised without antialiasing (far cheaper on a large
+    // panel); the antialiased border drawn over it smooths the edge.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
     p.setBrush(fundo);
     if (raio > 0)
         p.drawRoundedRect(r, raio, raio);
     else
         p.fillRect(rect(), fundo);
+    if (FBorda) {
+        QPen borda(FColor.darker(160));
+        borda.setCosmetic(true);
+        p.setRenderHint(QPainter::Antialiasing, raio > 0);
+        p.setPen(borda);
+        p.setBrush(Qt::NoBrush);
+        if (raio > 0)
+            p.drawRoundedRect(r, raio, raio);
+        else
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 
     if (!FCaption.isEmpty()) {
         QString texto = FCaption;

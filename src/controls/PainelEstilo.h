@@ -38,6 +38,10 @@ public:
     void SetFontColor(const QColor& c);
     bool BorderVisible() const { return FBorda; }
     void SetBorderVisible(bool b);
+    // Rounded corners; a square panel paints every pixel itself, which
+    // spares a large panel the background fill underneath.
+    bool Arredondado() const { return FArredondado; }
+    void SetArredondado(bool b);
 
     // Draws the panel's background, border and caption.
     void PintaPainel(QPainter& p) const;
@@ -55,4 +59,5 @@ private:
     QColor FGradienteFim;
     QColor FCorFonte;
     bool FBorda = true;
+    bool FArredondado = true;
 };

@@ -98,6 +98,7 @@ TVectormeter::TVectormeter(QWidget* parent)
     , FGraphFont(font())
 {
     setObjectName(QStringLiteral("Vectormeter"));
+    SetArredondado(false);
     resize(300, 300);
     FAngulos = BuildAngles(FDivisions);
     CriaBotoes();

@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPixmap>
 
 class QLabel;
 class QSlider;
@@ -157,6 +158,24 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* event) override;
 
 private:
+    // Everything the static layer (base panel and dial) is drawn from; the
+    // layer is redrawn only when this changes, so a new reading repaints
+    // just the marks and the target disc over a cached picture.
+    struct ChaveCamada
+    {
+        QSize tamanho;
+        qreal escala = 1;
+        QColor cor, inicio, fim, corFonte, linha, texto;
+        TVisualStyle estilo = TVisualStyle::vsClassic;
+        bool borda = true, arredondado = true;
+        QString caption;
+        int largura = 1;
+        QFont fonte;
+        GeometriaDial dial;
+        bool operator==(const ChaveCamada&) const = default;
+    };
+    ChaveCamada ChaveAtual(qreal escala) const;
+
     void CriaBotoes();
     void CriaPaineis();
     void CriaEdits();
@@ -197,6 +216,8 @@ private:
     DivisaoMassa FDivisao;
     GeometriaMarca FMarca1, FMarca2, FMarcaGhost;
     QRect FTargetRect;
+    ChaveCamada FChaveCamada;
+    QPixmap FCamada;
     bool FEmLayout = false;
     bool FDivisorOcultoPeloLayout = false;
 

@@ -47,6 +47,7 @@ struct RotuloDial
     QPoint centro;  // label centre
     QString texto;  // what is drawn
     QString medida; // text whose width centres it (the angle text)
+    bool operator==(const RotuloDial&) const = default;
 };
 
 struct GeometriaDial
@@ -56,6 +57,7 @@ struct GeometriaDial
     std::vector<QRect> aneis;
     std::vector<QPoint> pontas;  // outer ends of the radial lines
     std::vector<RotuloDial> rotulos;
+    bool operator==(const GeometriaDial&) const = default;
 };
 
 struct EntradaDial

@@ -5,56 +5,99 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 
-QPen Caneta(const QColor& cor, int largura)
+// Pen widths are in screen pixels at any pixel density: a width of 2
+// stays two logical pixels wide on a high-density screen.
+QPen Caneta(const QColor& cor, int largura, qreal escala)
 {
     QPen p(cor);
-    p.setWidth(std::max(largura, 1));
+    p.setWidthF(std::max(largura, 1) * escala);
     p.setCosmetic(true);
     return p;
 }
 
-// Label text with a thin halo of the background so it reads over the grid.
+// Label text with a thin halo of the background so it reads over the grid;
+// drawn from the glyph cache, which outline paths would bypass.
 void TextoComHalo(QPainter& p, QPoint centro, const QString& texto, const QFont& fonte,
                   const QColor& halo)
 {
     if (texto.isEmpty())
         return;
     const QFontMetrics fm(fonte);
-    const QPointF base(centro.x() - fm.horizontalAdvance(texto) / 2.0,
-                       centro.y() + (fm.ascent() - fm.descent()) / 2.0);
-    QPainterPath caminho;
-    caminho.addText(base, fonte, texto);
-    QPen contorno(halo, 3.0);
-    contorno.setJoinStyle(Qt::RoundJoin);
-    p.strokePath(caminho, contorno);
-    p.fillPath(caminho, Qt::black);
+    const QPoint base(centro.x() - fm.horizontalAdvance(texto) / 2,
+                      centro.y() + (fm.ascent() - fm.descent()) / 2);
+    p.setFont(fonte);
+    p.setPen(halo);
+    for (const QPoint d : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
+                           QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)})
+        p.drawText(base + d, texto);
+    p.setPen(Qt::black);
+    p.drawText(base, texto);
 }
 
 }  // namespace
 
+TVectormeter::ChaveCamada TVectormeter::ChaveAtual(qreal escala) const
+{
+    ChaveCamada c;
+    c.tamanho = size();
+    c.escala = escala;
+    c.cor = Color();
+    c.inicio = GradientColorStart();
+    c.fim = GradientColorStop();
+    c.corFonte = FontColor();
+    c.linha = FLineColor;
+    c.texto = palette().color(QPalette::WindowText);
+    c.estilo = VisualStyle();
+    c.borda = BorderVisible();
+    c.arredondado = Arredondado();
+    c.caption = Caption();
+    c.largura = FLineWidth;
+    c.fonte = GraphFont();
+    c.dial = FDial;
+    return c;
+}
+
 void TVectormeter::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    PintaPainel(p);
+    const qreal escala = p.device()->devicePixelRatioF();
+    ChaveCamada chave = ChaveAtual(escala);
+    if (FCamada.isNull() || !(chave == FChaveCamada)) {
+        FCamada = QPixmap(size() * escala);
+        FCamada.setDevicePixelRatio(escala);
+        FCamada.fill(Qt::transparent);
+        QPainter camada(&FCamada);
+        PintaPainel(camada);
+        camada.setRenderHint(QPainter::Antialiasing, true);
+        camada.setRenderHint(QPainter::TextAntialiasing, true);
+        PintaDial(camada);
+        FChaveCamada = std::move(chave);
+    }
+    p.drawPixmap(0, 0, FCamada);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    PintaDial(p);
     PintaMarcas(p);
     PintaTarget(p);
 }
 
 void TVectormeter::PintaDial(QPainter& p) const
 {
-    p.setPen(Caneta(FLineColor, FLineWidth));
+    const qreal escala = p.device()->devicePixelRatioF();
     p.setBrush(Qt::NoBrush);
+    p.setPen(Caneta(FLineColor, FLineWidth, escala));
+    // An odd device width centred on a pixel boundary would smear over two
+    // pixels; shift it onto pixel centres so thin lines stay crisp.
+    p.save();
+    if (qRound(std::max(FLineWidth, 1) * escala) % 2 == 1)
+        p.translate(0.5 / escala, 0.5 / escala);
     for (const QRect& anel : FDial.aneis)
         p.drawEllipse(anel);
     for (const QPoint& ponta : FDial.pontas)
         p.drawLine(FDial.centro, ponta);
+    p.restore();
 
     const QFont fonte = GraphFont();
     p.setFont(fonte);
@@ -70,7 +113,7 @@ void TVectormeter::PintaDial(QPainter& p) const
 
 void TVectormeter::PintaMarcas(QPainter& p) const
 {
-    p.setPen(Caneta(Qt::black, 1));
+    p.setPen(Caneta(Qt::black, 1, p.device()->devicePixelRatioF()));
     p.setBrush(FMarkColor);
     p.drawEllipse(QRectF(FMarca1.marca).adjusted(0.5, 0.5, -0.5, -0.5));
     if (FDivisao.dividido)
@@ -80,8 +123,9 @@ void TVectormeter::PintaMarcas(QPainter& p) const
         p.drawEllipse(QRectF(FMarcaGhost.marca).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 
+    // 10 points, grown with the dial on large screens.
     QFont fonte = font();
-    fonte.setPointSize(10);
+    fonte.setPointSize(std::clamp(FDial.larguraCirculo / 70, 10, 14));
     fonte.setBold(true);
     const QColor halo = Color();
     TextoComHalo(p, FMarca1.centroTexto, FDivisao.texto1, fonte, halo);
@@ -92,18 +136,17 @@ void TVectormeter::PintaMarcas(QPainter& p) const
 }
 
 // The disc tints what lies beneath it instead of covering it, so grid and
-// marks stay visible inside the tolerance.
+// marks stay visible inside the tolerance. Outline and fill share one
+// colour and tint each pixel once, so the disc is one filled ellipse over
+// the outline's outer edge.
 void TVectormeter::PintaTarget(QPainter& p) const
 {
     if (FTargetRect.isEmpty())
         return;
     p.save();
     p.setCompositionMode(QPainter::CompositionMode_Multiply);
-    const qreal meia = FTargetLineWidth / 2.0;
-    QPen contorno(FTargetLineColor);
-    contorno.setWidthF(FTargetLineWidth);
-    p.setPen(FTargetLineWidth > 0 ? contorno : QPen(Qt::NoPen));
+    p.setPen(Qt::NoPen);
     p.setBrush(FTargetLineColor);
-    p.drawEllipse(QRectF(FTargetRect).adjusted(meia, meia, -meia, -meia));
+    p.drawEllipse(FTargetRect);
     p.restore();
 }

@@ -1,0 +1,469 @@
+// The vectormeter widget: defaults, setters with their events, the split
+// read back from the public fields, sub-controls, and painting that settles.
+
+#include "controls/NumIO.h"
+#include "controls/Vectormeter.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// Counts the events of some types a widget receives.
+class Contador : public QObject
+{
+public:
+    Contador(QWidget* alvo, std::initializer_list<QEvent::Type> tipos)
+        : FTipos(tipos)
+    {
+        alvo->installEventFilter(this);
+    }
+    int total = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (std::find(FTipos.begin(), FTipos.end(), e->type()) != FTipos.end())
+            ++total;
+        return false;
+    }
+
+private:
+    std::vector<QEvent::Type> FTipos;
+};
+
+// Records the order of the six change events.
+QStringList* GravaEventos(TVectormeter& vm, QObject* dono)
+{
+    auto* lista = new QStringList;
+    QObject::connect(dono, &QObject::destroyed, [lista] { delete lista; });
+    QObject::connect(&vm, &TVectormeter::OnAmplitudeChange, dono, [lista] { *lista << "Amplitude"; });
+    QObject::connect(&vm, &TVectormeter::OnPhaseChange, dono, [lista] { *lista << "Phase"; });
+    QObject::connect(&vm, &TVectormeter::OnScaleChange, dono, [lista] { *lista << "Scale"; });
+    QObject::connect(&vm, &TVectormeter::OnMassDividerChange, dono, [lista] { *lista << "MassDivider"; });
+    QObject::connect(&vm, &TVectormeter::OnDivisionsChange, dono, [lista] { *lista << "Divisions"; });
+    QObject::connect(&vm, &TVectormeter::OnCircleDivisionsChange, dono, [lista] { *lista << "CircleDivisions"; });
+    return lista;
+}
+
+QString NomeAcessivel(QWidget* w)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    return i ? i->text(QAccessible::Name) : QString();
+}
+
+}  // namespace
+
+using Acao = std::function<void(TVectormeter&)>;
+Q_DECLARE_METATYPE(Acao)
+
+class TstVectormeter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void padroes();
+    void subControles();
+    void escalaAutomatica_data();
+    void escalaAutomatica();
+    void escalaSegueFantasma();
+    void faseArredondadaEInvertida();
+    void divisaoNosCampos_data();
+    void divisaoNosCampos();
+    void valoresRecusados();
+    void ordemDosEventos_data();
+    void ordemDosEventos();
+    void pinturaAssenta();
+    void layoutNaoMexeNoQueNaoMudou();
+    void resultadoOcultoEscondeDivisor();
+    void copyToBitmapTingeOAlvo();
+    void camadaDoDialAcompanhaOVisual();
+};
+
+void TstVectormeter::padroes()
+{
+    TVectormeter vm;
+    QCOMPARE(vm.size(), QSize(300, 300));
+    QCOMPARE(vm.Amplitude(), 0.0f);
+    QCOMPARE(vm.Phase(), 0.0f);
+    QCOMPARE(vm.Ghost(), false);
+    QCOMPARE(vm.MassDivider(), false);
+    QCOMPARE(vm.InvertAngle(), false);
+    QCOMPARE(vm.Divisions(), 8);
+    QCOMPARE(vm.CircleDivisions(), 5);
+    QCOMPARE(vm.BorderOffset(), 120);
+    QCOMPARE(vm.TargetValue(), 0.0f);
+    QCOMPARE(vm.TargetLineWidth(), 2);
+    QCOMPARE(vm.TargetLineColor(), QColor(255, 0, 0));
+    QCOMPARE(vm.LineWidth(), 1);
+    QCOMPARE(vm.LineColor(), QColor(0, 0, 0));
+    QCOMPARE(vm.MarkColor(), QColor(0, 0, 255));
+    QCOMPARE(vm.Scale(), 1000.0f);
+    QCOMPARE(vm.GhostScale(), 1000.0f);
+    QCOMPARE(vm.UnitType(), TUnitType::utAngle);
+    QCOMPARE(vm.AutoScale(), true);
+    QCOMPARE(vm.ShowVelocidade(), false);
+    QCOMPARE(vm.FUnit, QString(" graus"));
+    QCOMPARE(vm.FRaioC, 0.0f);
+    QCOMPARE(vm.Dial().rotulos.size(), std::size_t(8));
+    QVERIFY(!vm.Divisao().dividido);
+}
+
+void TstVectormeter::subControles()
+{
+    TVectormeter vm;
+    const QList<QPair<QWidget*, QString>> nomes = {
+        {vm.ButtonInvertAngle(), "InvertAngle"}, {vm.ButtonArc(), "Arc"},
+        {vm.ButtonMassDivider(), "MassDivider"}, {vm.ButtonRight(), "ButtonRight"},
+        {vm.ButtonDown(), "ButtonDown"}, {vm.PanelResidual(), "PanelResidual"},
+        {vm.PanelResultado(), "PanelResultado"}, {vm.PanelDivisor(), "PanelDivisor"},
+        {vm.PanelPlano(), "PanelPlano"}, {vm.PanelVelocidade(), "PanelVelocidade"},
+        {vm.PanelInfo1(), "PanelInfo1"}, {vm.PanelInfo2(), "PanelInfo2"},
+        {vm.LabelScale(), "LabelScale"}, {vm.TrackScale(), "TrackScale"},
+        {vm.EditAmplitude(), "EditAmplitude"}, {vm.EditFase(), "EditFase"},
+        {vm.LblAmplitude(), "LblAmplitude"}, {vm.LblFase(), "LblFase"}};
+    for (const auto& [w, nome] : nomes) {
+        QCOMPARE(w->objectName(), nome);
+        QVERIFY2(!NomeAcessivel(w).isEmpty(), qPrintable(nome));
+    }
+    QCOMPARE(NomeAcessivel(vm.EditAmplitude()), QString("Amplitude"));
+    QCOMPARE(NomeAcessivel(vm.EditFase()), QString("Fase"));
+    QCOMPARE(NomeAcessivel(vm.ButtonArc()), QString("Arc"));
+    vm.PanelResultado()->SetCaption("Adicionar 2,50g\ra 45 graus");
+    QCOMPARE(NomeAcessivel(vm.PanelResultado()), QString("Adicionar 2,50g a 45 graus"));
+
+    QVERIFY(vm.ButtonInvertAngle()->isCheckable());
+    QVERIFY(vm.ButtonArc()->isCheckable());
+    QVERIFY(vm.ButtonMassDivider()->isCheckable());
+    QVERIFY(vm.ButtonRight()->autoRaise());
+    QCOMPARE(vm.ButtonInvertAngle()->size(), QSize(48, 48));
+    QVERIFY(!vm.ButtonInvertAngle()->icon().isNull());
+    QCOMPARE(vm.PanelResultado()->height(), 160);
+    QVERIFY(vm.PanelVelocidade()->isHidden());
+    QCOMPARE(vm.LabelScale()->text(), QString("Escala: "));
+    QCOMPARE(vm.TrackScale()->minimum(), 0);
+    QCOMPARE(vm.TrackScale()->maximum(), 25);
+    QCOMPARE(vm.TrackScale()->value(), 0);
+    QCOMPARE(vm.EditAmplitude()->DecPlaceSep(), TDecPSep::dsBoth);
+    QCOMPARE(vm.EditAmplitude()->InputFormat(), TInFormat::itDynamic);
+    QCOMPARE(vm.EditFase()->RangeLow(), -NumIOLimite);
+    QCOMPARE(vm.EditFase()->RangeHigh(), NumIOLimite);
+    QCOMPARE(vm.PanelResidual()->font().bold(), true);
+    for (TPainelEstilo* p : {vm.PanelResidual(), vm.PanelInfo1(), vm.PanelDivisor()})
+        QCOMPARE(p->VisualStyle(), TVisualStyle::vsGradient);
+
+    // The edits take what is typed into them.
+    vm.EditFase()->setText("1,5");
+    QCOMPARE(vm.EditFase()->GetValue(), 1.5);
+}
+
+void TstVectormeter::escalaAutomatica_data()
+{
+    QTest::addColumn<float>("amplitude");
+    QTest::addColumn<float>("escala");
+    QTest::newRow("100") << 100.0f << 200.0f;
+    QTest::newRow("99.9") << 99.9f << 100.0f;
+    QTest::newRow("0") << 0.0f << 0.005f;
+    QTest::newRow("2000000 mantem") << 2000000.0f << 20.0f;
+}
+
+void TstVectormeter::escalaAutomatica()
+{
+    QFETCH(float, amplitude);
+    QFETCH(float, escala);
+    TVectormeter vm;
+    vm.SetAmplitude(7.0f);  // scale 10 -> 20 below
+    vm.SetAmplitude(15.0f);
+    QCOMPARE(vm.Scale(), 20.0f);
+    vm.SetAmplitude(amplitude);
+    QCOMPARE(vm.Scale(), escala);
+
+    // A target above the amplitude takes the scale.
+    vm.SetTargetValue(300.0f);
+    vm.SetAmplitude(amplitude + 1.0f);
+    QVERIFY(vm.Scale() >= escala);
+    if (amplitude + 1.0f < 300.0f)
+        QCOMPARE(vm.Scale(), 500.0f);
+
+    // Off: amplitude no longer moves it; on again: recomputed at once.
+    vm.SetAutoScale(false);
+    vm.SetScale(2.0f);
+    vm.SetAmplitude(40.0f);
+    QCOMPARE(vm.Scale(), 2.0f);
+    vm.SetAutoScale(true);
+    QCOMPARE(vm.Scale(), 500.0f);
+}
+
+// A larger ghost takes the scale even over a larger target, whose disc is
+// then capped at the circle width plus 5 %.
+void TstVectormeter::escalaSegueFantasma()
+{
+    TVectormeter vm;
+    vm.resize(960, 1000);
+    vm.SetGhost(true);
+    vm.SetGhostAmplitude(50.0f);
+    QCOMPARE(vm.GhostScale(), 100.0f);
+    vm.SetTargetValue(500.0f);
+    vm.SetAmplitude(10.0f);
+    QCOMPARE(vm.Scale(), 100.0f);
+    QCOMPARE(vm.TargetDisc(), QRect(480 - 845 / 2, 420 - 845 / 2, 845, 845));
+
+    // Ghost at its own scale: amplitude 50 of 100 is half the radius.
+    vm.SetGhostPhase(90.0f);
+    QCOMPARE(vm.MarcaGhost().marca, QRect(480 + 201 - 8, 420 - 8, 16, 16));
+    QCOMPARE(vm.TextoGhost(), QLocale().toString(50.0, 'f', 1));
+}
+
+void TstVectormeter::faseArredondadaEInvertida()
+{
+    TVectormeter vm;
+    vm.SetPhase(10.5f);
+    QCOMPARE(vm.Phase(), 10.0f);
+    vm.SetPhase(11.5f);
+    QCOMPARE(vm.Phase(), 12.0f);
+    vm.SetInvertAngle(true);
+    QCOMPARE(vm.Phase(), 192.0f);
+    vm.SetPhase(180.0f);
+    QCOMPARE(vm.Phase(), 360.0f);
+    vm.SetInvertAngle(false);
+    QCOMPARE(vm.Phase(), 180.0f);
+
+    // On and off again gives the same phase, except 0 comes back as 360.
+    vm.SetPhase(0.0f);
+    vm.SetGhostPhase(0.0f);
+    vm.SetInvertAngle(true);
+    vm.SetInvertAngle(false);
+    QCOMPARE(vm.Phase(), 360.0f);
+    QCOMPARE(vm.GhostPhase(), 360.0f);
+}
+
+void TstVectormeter::divisaoNosCampos_data()
+{
+    QTest::addColumn<float>("fase");
+    QTest::addColumn<int>("arc1");
+    QTest::addColumn<int>("arc2");
+    QTest::addColumn<float>("mass1");
+    QTest::addColumn<float>("mass2");
+    QTest::newRow("45") << 45.0f << 0 << 1 << 0.0f << 2.0f;
+    QTest::newRow("0") << 0.0f << 0 << 1 << 2.0f << 0.0f;
+    QTest::newRow("22.5 guarda 22") << 22.5f << 0 << 1 << 1.1052f << 1.0598f;
+    QTest::newRow("350") << 350.0f << 7 << 0 << 0.4912f << 1.6223f;
+}
+
+void TstVectormeter::divisaoNosCampos()
+{
+    QFETCH(float, fase);
+    QFETCH(int, arc1);
+    QFETCH(int, arc2);
+    QFETCH(float, mass1);
+    QFETCH(float, mass2);
+    TVectormeter vm;
+    vm.SetMassDivider(true);
+    vm.SetPhase(fase == 0.0f ? 1.0f : 0.0f);  // make the next set a change
+    vm.SetPhase(fase);
+    vm.SetAmplitude(2.0f);
+    QCOMPARE(vm.FArc1, arc1);
+    QCOMPARE(vm.FArc2, arc2);
+    QVERIFY2(std::fabs(vm.FMass1 - mass1) < 1e-3f, qPrintable(QString::number(vm.FMass1)));
+    QVERIFY2(std::fabs(vm.FMass2 - mass2) < 1e-3f, qPrintable(QString::number(vm.FMass2)));
+    QCOMPARE(vm.FAngle1, float(arc1 * 45));
+    QCOMPARE(vm.FAngle2, float(arc2 * 45));
+    QCOMPARE(vm.FArc, ArredondaPar(fase) * 8 / 360);
+
+    // Division off: both angles are the rounded phase.
+    vm.SetMassDivider(false);
+    QCOMPARE(vm.FAngle1, ArredondaPar(fase));
+    QCOMPARE(vm.FAngle2, ArredondaPar(fase));
+}
+
+void TstVectormeter::valoresRecusados()
+{
+    TVectormeter vm;
+    QSignalSpy div(&vm, &TVectormeter::OnDivisionsChange);
+    QSignalSpy circ(&vm, &TVectormeter::OnCircleDivisionsChange);
+    for (int n : {2, 361, -1})
+        vm.SetDivisions(n);
+    vm.SetCircleDivisions(11);
+    QCOMPARE(vm.Divisions(), 8);
+    QCOMPARE(vm.CircleDivisions(), 5);
+    QCOMPARE(div.count(), 0);
+    QCOMPARE(circ.count(), 0);
+    vm.SetDivisions(3);
+    vm.SetCircleDivisions(10);
+    QCOMPARE(vm.Dial().pontas.size(), std::size_t(3));
+    QCOMPARE(vm.Dial().aneis.size(), std::size_t(10));
+    vm.SetUnitType(TUnitType::utArc);
+    QCOMPARE(vm.Dial().rotulos[2].texto, QString("2"));
+}
+
+void TstVectormeter::ordemDosEventos_data()
+{
+    QTest::addColumn<Acao>("acao");
+    QTest::addColumn<QStringList>("eventos");
+    QTest::newRow("Amplitude") << Acao([](TVectormeter& v) { v.SetAmplitude(3); })
+                               << QStringList{"Amplitude", "Scale"};
+    QTest::newRow("Amplitude sem auto") << Acao([](TVectormeter& v) { v.SetAutoScale(false); v.SetAmplitude(3); })
+                                        << QStringList{"Amplitude", "Scale"};
+    QTest::newRow("Amplitude igual") << Acao([](TVectormeter& v) { v.SetAmplitude(0); }) << QStringList{};
+    QTest::newRow("Phase") << Acao([](TVectormeter& v) { v.SetPhase(33); }) << QStringList{"Phase"};
+    QTest::newRow("Scale") << Acao([](TVectormeter& v) { v.SetScale(50); }) << QStringList{"Scale"};
+    QTest::newRow("AutoScale") << Acao([](TVectormeter& v) { v.SetAutoScale(false); v.SetAutoScale(true); })
+                               << QStringList{};
+    QTest::newRow("MassDivider") << Acao([](TVectormeter& v) { v.SetMassDivider(true); })
+                                 << QStringList{"MassDivider"};
+    QTest::newRow("Divisions") << Acao([](TVectormeter& v) { v.SetDivisions(12); }) << QStringList{"Divisions"};
+    QTest::newRow("CircleDivisions") << Acao([](TVectormeter& v) { v.SetCircleDivisions(3); })
+                                     << QStringList{"CircleDivisions"};
+    QTest::newRow("InvertAngle sem eventos") << Acao([](TVectormeter& v) { v.SetInvertAngle(true); })
+                                             << QStringList{};
+    QTest::newRow("Ghost e alvo sem eventos")
+        << Acao([](TVectormeter& v) { v.SetGhost(true); v.SetGhostAmplitude(9); v.SetTargetValue(4); })
+        << QStringList{};
+    QTest::newRow("leitura do host") << Acao([](TVectormeter& v) { v.SetPhase(90); v.SetAmplitude(12); })
+                                     << QStringList{"Phase", "Amplitude", "Scale"};
+}
+
+void TstVectormeter::ordemDosEventos()
+{
+    QFETCH(Acao, acao);
+    QFETCH(QStringList, eventos);
+    TVectormeter vm;
+    QObject dono;
+    QStringList* gravados = GravaEventos(vm, &dono);
+    acao(vm);
+    QCOMPARE(*gravados, eventos);
+}
+
+// Property changes are coalesced into a bounded number of paints and the
+// widget is quiet afterwards.
+void TstVectormeter::pinturaAssenta()
+{
+    TVectormeter vm;
+    vm.resize(960, 1000);
+    vm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vm));
+    QCoreApplication::sendPostedEvents();
+    Contador pinturas(&vm, {QEvent::Paint});
+    Contador painel(vm.PanelResidual(), {QEvent::Move, QEvent::Resize});
+
+    vm.SetMassDivider(true);
+    vm.SetGhost(true);
+    vm.SetGhostAmplitude(30);
+    for (int i = 0; i < 20; ++i) {
+        vm.SetPhase(static_cast<float>(i * 17));
+        vm.SetAmplitude(static_cast<float>(i + 1));
+    }
+    vm.SetTargetValue(5);
+    vm.PanelResultado()->SetCaption("Adicionar 20,00g");
+    QCoreApplication::sendPostedEvents();
+    QVERIFY2(pinturas.total >= 1 && pinturas.total <= 2, qPrintable(QString::number(pinturas.total)));
+
+    const int depois = pinturas.total;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(pinturas.total, depois);
+    QCOMPARE(painel.total, 0);
+}
+
+// A layout pass that changes nothing for a sub-control leaves it alone.
+void TstVectormeter::layoutNaoMexeNoQueNaoMudou()
+{
+    TVectormeter vm;
+    vm.resize(800, 900);
+    vm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vm));
+    QCoreApplication::sendPostedEvents();
+    std::vector<std::unique_ptr<Contador>> contadores;
+    const QList<QWidget*> quietos = {vm.PanelResidual(), vm.PanelResultado(), vm.PanelDivisor(),
+                                     vm.PanelPlano(), vm.PanelInfo1(), vm.PanelInfo2(),
+                                     vm.ButtonArc(), vm.EditAmplitude(), vm.LblFase()};
+    for (QWidget* w : quietos)
+        contadores.push_back(std::make_unique<Contador>(
+            w, std::initializer_list<QEvent::Type>{QEvent::Move, QEvent::Resize, QEvent::FontChange,
+                                                   QEvent::Show, QEvent::Hide}));
+
+    vm.SetShowVelocidade(true);
+    vm.resize(800, 900);
+    vm.PanelResultado()->resize(vm.PanelResultado()->size());
+    QCoreApplication::sendPostedEvents();
+    for (std::size_t i = 0; i < contadores.size(); ++i)
+        QVERIFY2(contadores[i]->total == 0, qPrintable(quietos[int(i)]->objectName()));
+    QVERIFY(vm.PanelVelocidade()->isVisible());
+    QCOMPARE(vm.PanelVelocidade()->geometry(), QRect(800 - 192 - 4, 67 + 4, 192, 67));
+
+    vm.resize(640, 700);  // now everything moves
+    QCOMPARE(vm.PanelResultado()->geometry(), QRect(4, 700 - 160 - 4, 316, 160));
+    QCOMPARE(vm.PanelResultado()->font().pointSize(), 21);
+}
+
+void TstVectormeter::resultadoOcultoEscondeDivisor()
+{
+    TVectormeter vm;
+    vm.resize(600, 700);
+    vm.show();
+    QCOMPARE(vm.Dial().centro, QPoint(300, (700 - 160) / 2));
+    vm.PanelResultado()->hide();
+    QVERIFY(vm.PanelDivisor()->isHidden());
+    QCOMPARE(vm.Dial().centro, QPoint(300, 350));
+    QCOMPARE(vm.Dial().larguraCirculo, 700 - 60);
+    vm.PanelResultado()->show();
+    QVERIFY(!vm.PanelDivisor()->isHidden());
+    QCOMPARE(vm.Dial().larguraCirculo, 700 - 160 - 60 + 25);
+}
+
+void TstVectormeter::copyToBitmapTingeOAlvo()
+{
+    TVectormeter vm;
+    vm.resize(500, 500);
+    vm.SetColor(Qt::white);
+    vm.SetLineColor(QColor(128, 128, 128));
+    vm.SetTargetValue(50);
+    vm.SetAutoScale(false);
+    vm.SetScale(100);
+    QImage imagem;
+    vm.CopyToBitmap(imagem);
+    QCOMPARE(imagem.size(), QSize(500, 500));
+    const QPoint c = vm.Dial().centro;
+    // Inside the disc, off the lines: the white background turns red.
+    const QColor dentro = imagem.pixelColor(c + QPoint(20, 7));
+    QVERIFY2(dentro.red() > 200 && dentro.green() < 40 && dentro.blue() < 40, qPrintable(dentro.name()));
+    // The grey radial line to the right still shows through, darker.
+    const QColor linha = imagem.pixelColor(c + QPoint(30, 0));
+    QVERIFY2(linha.red() < 200 && linha.green() < 40, qPrintable(linha.name()));
+    // Outside the disc the background is untouched.
+    const QColor fora = imagem.pixelColor(QPoint(c.x() + 100, c.y() + 30));
+    QCOMPARE(fora, QColor(Qt::white));
+}
+
+// The dial picture is cached; every change of its look must show.
+void TstVectormeter::camadaDoDialAcompanhaOVisual()
+{
+    TVectormeter vm;
+    vm.resize(500, 500);
+    vm.SetColor(Qt::white);
+    QImage antes;
+    vm.CopyToBitmap(antes);
+    const QPoint c = vm.Dial().centro;
+    const QPoint naLinha = c + QPoint(0, -60);   // on the line to 0 degrees
+    const QPoint noFundo = c + QPoint(30, -60);  // between lines and rings
+    QCOMPARE(antes.pixelColor(naLinha), QColor(Qt::black));
+
+    vm.SetLineColor(QColor(0, 0, 255));
+    vm.SetColor(QColor(255, 255, 200));
+    QImage depois;
+    vm.CopyToBitmap(depois);
+    QCOMPARE(depois.pixelColor(naLinha), QColor(0, 0, 255));
+    QCOMPARE(depois.pixelColor(noFundo), QColor(255, 255, 200));
+
+    vm.SetDivisions(4);  // the 45 degree line goes away
+    const QPoint em45 = (PontoDial(c, 45, 80)).toPoint();
+    vm.CopyToBitmap(depois);
+    QCOMPARE(depois.pixelColor(em45), QColor(255, 255, 200));
+}
+
+QTEST_MAIN(TstVectormeter)
+#include "tst_Vectormeter.moc"
