@@ -2,25 +2,15 @@
 
 #include "balance/ISO1940.h"
 #include "common/Dialogos.h"
+#include "reports/SalvarComo.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
 void CopiaFinalParaInicial(TValores &valores, int plano)
 {
     valores.Inicial[plano] = valores.Final[plano];
-}
-
-// The extension was added after the dialog's own overwrite question, so a
-// file of that name was never asked about.
-bool ConfirmaSubstituir(IDialogos &dialogos, QWidget *dono, const QString &caminho)
-{
-    const QString texto = QStringLiteral("O arquivo \"%1\" já existe.\rDeseja substituí-lo?")
-                              .arg(QDir::toNativeSeparators(caminho));
-    return dialogos.Mensagem(dono, texto, kTituloConfirmacao, TIconeMensagem::Pergunta,
-                             TBotoesMensagem::SimNao) == TRespostaMensagem::Sim;
 }
 
 QString NomeInicial(const QString &pasta)
@@ -88,21 +78,13 @@ TResultadoValorFinal ValorFinal(IDialogos &dialogos, QWidget *dono, const QStrin
                                 const TDadosBalanceamento &dados, TCasasResultado casas)
 {
     TResultadoValorFinal resultado;
-    const QString escolhido =
-        dialogos.SalvarArquivo(dono, kTituloSalvarDados, NomeInicial(pasta), kFiltroDadosBalanceamento);
-    if (escolhido.isEmpty())
+    resultado.Caminho = EscolheArquivoParaSalvar(dialogos, dono, NomeInicial(pasta),
+                                                 kFiltroDadosBalanceamento, kExtensaoDadosBalanceamento);
+    if (resultado.Caminho.isEmpty())
         return resultado;
-    resultado.Caminho = ComExtensaoPadrao(escolhido, kExtensaoDadosBalanceamento);
-    if (resultado.Caminho != escolhido && QFileInfo::exists(resultado.Caminho) &&
-        !ConfirmaSubstituir(dialogos, dono, resultado.Caminho))
-        return resultado;
-
     QString erro;
     if (!SalvaDadosBalanceamento(resultado.Caminho, dados, casas, &erro)) {
-        dialogos.Mensagem(dono,
-                          QStringLiteral("Não foi possível gravar o arquivo \"%1\".\r%2")
-                              .arg(QDir::toNativeSeparators(resultado.Caminho), erro),
-                          QStringLiteral("Atenção"), TIconeMensagem::Erro);
+        AvisaFalhaGravacao(dialogos, dono, resultado.Caminho, erro);
         resultado.Desfecho = TDesfechoValorFinal::Falhou;
         return resultado;
     }

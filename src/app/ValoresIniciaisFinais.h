@@ -17,7 +17,6 @@ class TISO1940;
 
 inline const QString kPerguntaValorInicial = QStringLiteral("Definir este valor como inicial?");
 inline const QString kTituloConfirmacao = QStringLiteral("Confirmação");
-inline const QString kTituloSalvarDados = QStringLiteral("Salvar como");
 
 // Both planes in two-plane mode; in one-plane mode only the bearing's plane
 // (`mancal` 1 or 2).
@@ -64,10 +63,11 @@ enum class TDesfechoValorFinal
 struct TResultadoValorFinal
 {
     TDesfechoValorFinal Desfecho = TDesfechoValorFinal::Cancelado;
-    QString Caminho; // the file written (or tried)
+    QString Caminho; // the file written or tried; empty when cancelled
 };
 
 // "Valor final": asks for the file (starting in `pasta`, normally the report
-// window's data folder), adds ".BalDados" when missing, and writes the record.
+// window's data folder; ".BalDados" added when typed without it) and writes
+// the record; a failed write is told to the operator.
 TResultadoValorFinal ValorFinal(IDialogos &dialogos, QWidget *dono, const QString &pasta,
                                 const TDadosBalanceamento &dados, TCasasResultado casas);

@@ -2,7 +2,6 @@
 
 #include "balance/FormataValor.h"
 #include "common/Ini.h"
-#include "common/LocaleNumerico.h"
 #include "reports/TextoIni.h"
 
 #include <QDir>
@@ -20,17 +19,6 @@ const QString kISOG = QStringLiteral("ISOG");
 QString Chave(const char *etapa, int plano)
 {
     return QLatin1String(etapa) + QString::number(plano);
-}
-
-QString QuatroCasas(float valor)
-{
-    if (valor == 0.0f)
-        valor = 0.0f; // no "-0,0000"
-    QString texto = QString::asprintf("%2.4f", static_cast<double>(valor));
-    const QChar separador = SeparadorDecimal();
-    if (separador != u'.')
-        texto.replace(u'.', separador);
-    return texto;
 }
 
 class TEscritor
@@ -65,7 +53,7 @@ void LeCampo(const TIniFile &ini, const QString &secao, const QString &chave, fl
 
 QString FormataResultado(float valor, TCasasResultado casas)
 {
-    return casas == TCasasResultado::Quatro ? QuatroCasas(valor) : FormataValor(valor);
+    return casas == TCasasResultado::Quatro ? FormataCasas(valor, 4) : FormataValor(valor);
 }
 
 void GravaDadosBalanceamento(TIniFile &ini, const TDadosBalanceamento &d, TCasasResultado casas)

@@ -1,6 +1,8 @@
 #include "reports/DadosAdicionais.h"
 
+#include "common/Dialogos.h"
 #include "common/Ini.h"
+#include "reports/SalvarComo.h"
 #include "reports/TextoIni.h"
 
 namespace {
@@ -31,4 +33,28 @@ TDadosAdicionais LeDadosAdicionais(const QString &caminho, const QStringList &no
         dados.Campos.append({nome, ini.LeString(kSecaoCampos, UmaLinha(nome), QString())});
     dados.ImagemPeca = ini.LeString(kSecaoDados, kChaveImagem, QString());
     return dados;
+}
+
+bool SalvarDadosAdicionais(IDialogos &dialogos, QWidget *dono, const QString &pasta,
+                           const TDadosAdicionais &dados)
+{
+    const QString caminho = EscolheArquivoParaSalvar(dialogos, dono, pasta, kFiltroDadosAdicionais,
+                                                     kExtensaoDadosAdicionais);
+    if (caminho.isEmpty())
+        return false;
+    QString erro;
+    if (!SalvaDadosAdicionais(caminho, dados, &erro)) {
+        AvisaFalhaGravacao(dialogos, dono, caminho, erro);
+        return false;
+    }
+    return true;
+}
+
+std::optional<TDadosAdicionais> AbrirDadosAdicionais(IDialogos &dialogos, QWidget *dono,
+                                                     const QString &pasta, const QStringList &nomes)
+{
+    const QString caminho = dialogos.AbrirArquivo(dono, kTituloAbrir, pasta, kFiltroDadosAdicionais);
+    if (caminho.isEmpty())
+        return std::nullopt;
+    return LeDadosAdicionais(caminho, nomes);
 }

@@ -4,6 +4,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+class IDialogos;
+class QWidget;
+
 // The additional-data file (".Dados"): the texts of the report window's
 // additional fields, each under the field's caption, and the path of the
 // part's picture. Fields are matched by caption, so one file serves every
@@ -36,3 +41,15 @@ bool SalvaDadosAdicionais(const QString &caminho, const TDadosAdicionais &dados,
 // path. A caption missing from the file, like a file that does not exist or
 // cannot be read, gives an empty text.
 TDadosAdicionais LeDadosAdicionais(const QString &caminho, const QStringList &nomes);
+
+// "Salvar dados adicionais" (btnSalvarDadosClick): asks for the file, starting
+// in `pasta` (".Dados" added when typed without it), and saves. Returns
+// whether the file was written; a failed write is told to the operator.
+bool SalvarDadosAdicionais(IDialogos &dialogos, QWidget *dono, const QString &pasta,
+                           const TDadosAdicionais &dados);
+
+// "Abrir dados adicionais" (btnAbrirDadosClick): asks for the file and reads
+// the texts for the fields `nomes` and the picture path. Nothing when the
+// operator cancels. The report is not rebuilt here.
+std::optional<TDadosAdicionais> AbrirDadosAdicionais(IDialogos &dialogos, QWidget *dono,
+                                                     const QString &pasta, const QStringList &nomes);

@@ -1,5 +1,7 @@
 #include "reports/TextoIni.h"
 
+#include "common/LocaleNumerico.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -26,4 +28,15 @@ std::optional<float> LeNumeroFloat(const QString &texto)
     if (!ok || !std::isfinite(valor) || std::fabs(valor) > std::numeric_limits<float>::max())
         return std::nullopt;
     return static_cast<float>(valor);
+}
+
+QString FormataCasas(float valor, int casas)
+{
+    if (valor == 0.0f)
+        valor = 0.0f; // no "-0,00"
+    QString texto = QString::asprintf("%2.*f", casas, static_cast<double>(valor));
+    const QChar separador = SeparadorDecimal();
+    if (separador != u'.')
+        texto.replace(u'.', separador);
+    return texto;
 }

@@ -14,3 +14,7 @@ QString UmaLinha(QString texto);
 // 12.5. Blanks around it are allowed; group separators, text, infinities,
 // NaN and values beyond the float range are not.
 std::optional<float> LeNumeroFloat(const QString &texto);
+
+// A number printed as printf's "%2.<casas>f" (no thousands separator) with
+// the locale's decimal separator; -0 prints as 0.
+QString FormataCasas(float valor, int casas);

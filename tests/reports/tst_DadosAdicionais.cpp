@@ -1,6 +1,8 @@
+#include "DialogosRoteiro.h"
 #include "common/ArquivoAtomico.h"
 #include "reports/DadosAdicionais.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -153,6 +155,44 @@ private Q_SLOTS:
                                       &erro));
         QVERIFY(!erro.isEmpty());
         QCOMPARE(LeBytes(caminho), antigo);
+    }
+
+    // "Salvar dados adicionais" and "Abrir dados adicionais" as the report
+    // window runs them.
+    void botoesDaJanela()
+    {
+        QTemporaryDir pasta;
+        const TDadosAdicionais dados =
+            Dados({{QStringLiteral("Cliente"), QStringLiteral("ACME")}}, QStringLiteral("/f.png"));
+        TDialogosRoteiro dialogos;
+        QVERIFY(!SalvarDadosAdicionais(dialogos, nullptr, pasta.path(), dados)); // cancelled
+        QVERIFY(QDir(pasta.path()).isEmpty());
+
+        dialogos.Arquivos = {pasta.filePath(QStringLiteral("cliente"))};
+        QVERIFY(SalvarDadosAdicionais(dialogos, nullptr, pasta.path(), dados));
+        const QString salvo = pasta.filePath(QStringLiteral("cliente.Dados"));
+        QVERIFY(QFile::exists(salvo));
+
+        QVERIFY(!AbrirDadosAdicionais(dialogos, nullptr, pasta.path(), {QStringLiteral("Cliente")}));
+        dialogos.Arquivos = {salvo};
+        const auto lido = AbrirDadosAdicionais(dialogos, nullptr, pasta.path(),
+                                               {QStringLiteral("Cliente"), QStringLiteral("Peça")});
+        QVERIFY(lido);
+        QCOMPARE(Textos(*lido), (QStringList{QStringLiteral("ACME"), QString()}));
+        QCOMPARE(lido->ImagemPeca, QStringLiteral("/f.png"));
+        QCOMPARE(dialogos.Pedidos.size(), 4); // only the four file dialogs
+
+        // A failed write is told to the operator and leaves the file whole.
+        const QByteArray antigo = LeBytes(salvo);
+        DefineGanchoAntesDeRenomear([] { return false; });
+        dialogos.Arquivos = {salvo};
+        QVERIFY(!SalvarDadosAdicionais(dialogos, nullptr, pasta.path(),
+                                       Dados({{QStringLiteral("Cliente"), QStringLiteral("X")}}, {})));
+        QCOMPARE(dialogos.Pedidos.size(), 6);
+        QCOMPARE(dialogos.Pedidos.last().Titulo, QStringLiteral("Atenção"));
+        QCOMPARE(dialogos.Pedidos.last().Icone, TIconeMensagem::Erro);
+        QVERIFY(dialogos.Pedidos.last().Texto.startsWith(QStringLiteral("Não foi possível gravar o arquivo")));
+        QCOMPARE(LeBytes(salvo), antigo);
     }
 };
 
