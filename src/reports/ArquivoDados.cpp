@@ -83,7 +83,8 @@ void GravaDadosBalanceamento(TIniFile &ini, const TDadosBalanceamento &d, TCasas
     }
 
     e.Booleano(QStringLiteral("UmPlano"), d.UmPlano);
-    e.Booleano(QStringLiteral("PlanoUsado"), d.Mancal1);
+    // Says which bearing a one-plane job measured; a two-plane job has none.
+    e.Booleano(QStringLiteral("PlanoUsado"), d.UmPlano && d.Mancal1);
     e.Booleano(QStringLiteral("Miligramas"), d.Miligramas);
 }
 
@@ -122,19 +123,30 @@ void LeDadosBalanceamento(const TIniFile &ini, TRelatorio &r)
     r.Miligramas = ini.LeBooleano(kDados, QStringLiteral("Miligramas"), false);
 }
 
+namespace {
+
+// Why a record could not be opened, in the operator's words where we can.
+QString MotivoFalhaAbertura(const QString &caminho, const QFile &arquivo)
+{
+    const QFileInfo info(caminho);
+    if (!info.exists())
+        return QStringLiteral("O arquivo não foi encontrado.");
+    if (info.isDir())
+        return QStringLiteral("O nome é de uma pasta.");
+    return arquivo.errorString();
+}
+
+} // namespace
+
 bool CarregaDados(const QString &caminho, TRelatorio &relatorio, QString *erro)
 {
     // The file may have gone since the list was filled: say so and keep
     // the record as it is.
     QFile arquivo(caminho);
-    const bool aberto = !QFileInfo(caminho).isDir() && arquivo.open(QIODevice::ReadOnly);
-    if (!aberto) {
-        if (erro) {
-            *erro = QStringLiteral("Não foi possível abrir o arquivo \"%1\".")
-                        .arg(QDir::toNativeSeparators(caminho));
-            if (arquivo.error() != QFileDevice::NoError)
-                *erro += u'\r' + arquivo.errorString();
-        }
+    if (QFileInfo(caminho).isDir() || !arquivo.open(QIODevice::ReadOnly)) {
+        if (erro)
+            *erro = QStringLiteral("Não foi possível abrir o arquivo \"%1\".\r%2")
+                        .arg(QDir::toNativeSeparators(caminho), MotivoFalhaAbertura(caminho, arquivo));
         return false;
     }
     arquivo.close();

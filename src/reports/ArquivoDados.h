@@ -38,7 +38,7 @@ struct TDadosBalanceamento
     TValores ISOG;
 
     bool UmPlano = false;    // "Um Plano" chosen
-    bool Mancal1 = false;    // RadioButtonMancal1 checked
+    bool Mancal1 = false;    // RadioButtonMancal1 checked ("PlanoUsado" in one-plane jobs)
     bool Miligramas = false; // CheckBoxmg checked
 };
 

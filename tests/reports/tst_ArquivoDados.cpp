@@ -102,7 +102,7 @@ const char *const kArquivoFormataValor = "[Dados]\r\n"
                                          "ResidualRotorKg=20#05\r\n"
                                          "ResidualPlano=0#0005\r\n"
                                          "UmPlano=0\r\n"
-                                         "PlanoUsado=1\r\n"
+                                         "PlanoUsado=0\r\n"
                                          "Miligramas=0\r\n"
                                          "[Gramas]\r\n"
                                          "Inicial1=12#50\r\n"
@@ -142,7 +142,7 @@ const char *const kArquivoQuatroCasas = "[Dados]\r\n"
                                         "ResidualRotorKg=20#05\r\n"
                                         "ResidualPlano=0#0005\r\n"
                                         "UmPlano=0\r\n"
-                                        "PlanoUsado=1\r\n"
+                                        "PlanoUsado=0\r\n"
                                         "Miligramas=0\r\n"
                                         "[Gramas]\r\n"
                                         "Inicial1=12#5000\r\n"
@@ -274,6 +274,32 @@ private Q_SLOTS:
         QCOMPARE(QString::fromLatin1(LeBytes(caminho)).count(QStringLiteral("[Gramas]")), 2);
     }
 
+    void modoDePlanos_data()
+    {
+        QTest::addColumn<bool>("umPlano");
+        QTest::addColumn<bool>("mancal1");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("dois planos") << false << true << QStringLiteral("UmPlano=0 PlanoUsado=0");
+        QTest::newRow("um plano, mancal 1") << true << true << QStringLiteral("UmPlano=1 PlanoUsado=1");
+        QTest::newRow("um plano, mancal 2") << true << false << QStringLiteral("UmPlano=1 PlanoUsado=0");
+    }
+    void modoDePlanos()
+    {
+        QFETCH(bool, umPlano);
+        QFETCH(bool, mancal1);
+        QFETCH(QString, esperado);
+        TDadosBalanceamento d = Trabalho();
+        d.UmPlano = umPlano;
+        d.Mancal1 = mancal1;
+        TIniFile ini;
+        GravaDadosBalanceamento(ini, d, TCasasResultado::FormataValor);
+        const QString dados = QStringLiteral("Dados");
+        QCOMPARE(QStringLiteral("UmPlano=%1 PlanoUsado=%2")
+                     .arg(ini.LeString(dados, QStringLiteral("UmPlano"), {}),
+                          ini.LeString(dados, QStringLiteral("PlanoUsado"), {})),
+                 esperado);
+    }
+
     void idaEVolta_data()
     {
         QTest::addColumn<TCasasResultado>("casas");
@@ -392,6 +418,7 @@ private Q_SLOTS:
         QVERIFY(!CarregaDados(Caminho(nome), r, &erro));
         QVERIFY2(erro.startsWith(QStringLiteral("Não foi possível abrir o arquivo \"")), qPrintable(erro));
         QVERIFY(erro.contains(nome));
+        QVERIFY(erro.contains(u'\r')); // the reason on its own line
         QCOMPARE(r.PesoRotor, 5.0f);
         QCOMPARE(r.ISOG.Final[2], 6.0f);
         QCOMPARE(r.Miligramas, true);
