@@ -26,10 +26,7 @@ class TEscritor
 public:
     TEscritor(TIniFile &ini, TCasasResultado casas) : FIni(ini), FCasas(casas) {}
 
-    void Texto(const QString &secao, const QString &chave, const QString &valor)
-    {
-        FIni.GravaString(secao, chave, UmaLinha(valor));
-    }
+    void Texto(const QString &chave, const QString &valor) { FIni.GravaString(kDados, chave, UmaLinha(valor)); }
     void Numero(const QString &chave, float valor) { FIni.GravaString(kDados, chave, FormataValor(valor)); }
     void Resultado(const QString &secao, const char *etapa, int plano, float valor)
     {
@@ -59,12 +56,12 @@ QString FormataResultado(float valor, TCasasResultado casas)
 void GravaDadosBalanceamento(TIniFile &ini, const TDadosBalanceamento &d, TCasasResultado casas)
 {
     TEscritor e(ini, casas);
-    e.Texto(kDados, QStringLiteral("PesoRotor"), d.PesoRotor);
-    e.Texto(kDados, QStringLiteral("ClasseISOG"), d.ClasseISOG);
-    e.Texto(kDados, QStringLiteral("RPMTrabalho"), d.RPMTrabalho);
+    e.Texto(QStringLiteral("PesoRotor"), d.PesoRotor);
+    e.Texto(QStringLiteral("ClasseISOG"), d.ClasseISOG);
+    e.Texto(QStringLiteral("RPMTrabalho"), d.RPMTrabalho);
     e.Numero(QStringLiteral("RPMBalanceamento"), d.RPMBalanceamento);
-    e.Texto(kDados, QStringLiteral("Raio1"), d.Raio1);
-    e.Texto(kDados, QStringLiteral("Raio2"), d.Raio2);
+    e.Texto(QStringLiteral("Raio1"), d.Raio1);
+    e.Texto(QStringLiteral("Raio2"), d.Raio2);
     e.Numero(QStringLiteral("ResidualRotorKg"), d.ResidualRotorKg);
     e.Numero(QStringLiteral("ResidualPlano"), d.ResidualPlano);
 
