@@ -1,0 +1,73 @@
+#pragma once
+
+#include "balance/Geral.h"
+#include "balance/Influencia.h"
+#include "reports/ArquivoDados.h"
+
+#include <QString>
+
+class IDialogos;
+class QWidget;
+class TISO1940;
+
+// The two snapshots of a balancing job: "Valor Inicial" copies the
+// correction shown now into the initial entries of the main window's four
+// result records; "Valor final" writes the balancing record with the
+// correction as the last reading left it.
+
+inline const QString kPerguntaValorInicial = QStringLiteral("Definir este valor como inicial?");
+inline const QString kTituloConfirmacao = QStringLiteral("Confirmação");
+
+// Both planes in two-plane mode; in one-plane mode only the bearing's plane
+// (`mancal` 1 or 2).
+bool PlanoEmUso(ModoPlanos modo, int mancal, int plano);
+
+// Inicial := Final in the four records for each plane in use. Ideal, Final
+// and the planes not in use are left alone.
+void DefineValorInicial(TValores &gramas, TValores &fase, TValores &gmm, TValores &isog,
+                        ModoPlanos modo, int mancal);
+
+// "Valor Inicial": asks "Definir este valor como inicial?" (Yes/No) and,
+// on Yes, runs DefineValorInicial. Returns whether the values were taken.
+bool ValorInicial(IDialogos &dialogos, QWidget *dono, TValores &gramas, TValores &fase,
+                  TValores &gmm, TValores &isog, ModoPlanos modo, int mancal);
+
+// The calibration window's fields that the record stores as typed or as set.
+struct TCamposCalibracao
+{
+    QString PesoRotor;   // NumIOPesoRotor->text()
+    QString ClasseISOG;  // ComboBoxISO->currentText()
+    QString RPMTrabalho; // NumIORPMTrabalho->text()
+    QString Raio1;       // NumIORaioM1->text()
+    QString Raio2;       // NumIORaioM2->text()
+    bool UmPlano = false;
+    bool Mancal1 = false; // RadioButtonMancal1 checked
+    bool Miligramas = false;
+};
+
+// Everything "Valor final" writes: the calibration fields, the reference
+// speed, the permissible residuals of the ISO 1940 calculator and the four
+// result records as they stand.
+TDadosBalanceamento DadosValorFinal(const TCamposCalibracao &campos, float rpmRef,
+                                    const TISO1940 &iso, const TValores &gramas,
+                                    const TValores &fase, const TValores &gmm,
+                                    const TValores &isog);
+
+enum class TDesfechoValorFinal
+{
+    Gravado,   // the record was written: rescan the report window's folder
+    Cancelado, // the operator cancelled: nothing written
+    Falhou     // the write failed (the operator was told); the old file is whole
+};
+
+struct TResultadoValorFinal
+{
+    TDesfechoValorFinal Desfecho = TDesfechoValorFinal::Cancelado;
+    QString Caminho; // the file written or tried; empty when cancelled
+};
+
+// "Valor final": asks for the file (starting in `pasta`, normally the report
+// window's data folder; ".BalDados" added when typed without it) and writes
+// the record; a failed write is told to the operator.
+TResultadoValorFinal ValorFinal(IDialogos &dialogos, QWidget *dono, const QString &pasta,
+                                const TDadosBalanceamento &dados, TCasasResultado casas);

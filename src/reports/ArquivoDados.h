@@ -1,0 +1,73 @@
+#pragma once
+
+#include "balance/Geral.h"
+#include "reports/Relatorio.h"
+
+#include <QString>
+
+class TIniFile;
+
+// The balancing record (".BalDados"): written by the main window's
+// "Valor final", read by the report window.
+
+// Save dialog of balancing records: filter, default extension, initial name.
+inline const QString kFiltroDadosBalanceamento = QStringLiteral("Arquivo de Dados MV380 (*.BalDados)");
+inline const QString kExtensaoDadosBalanceamento = QStringLiteral(".BalDados");
+inline const QString kNomeInicialDadosBalanceamento = QStringLiteral("*.BalDados");
+// File-list mask of the report window's data folder.
+inline const QString kMascaraDadosBalanceamento = QStringLiteral("*.BalDados");
+
+// Everything a record holds, gathered from the windows when it is written.
+struct TDadosBalanceamento
+{
+    // Texts of the calibration window's fields, stored exactly as typed.
+    QString PesoRotor;   // NumIOPesoRotor, kg
+    QString ClasseISOG;  // ComboBoxISO, as shown or typed
+    QString RPMTrabalho; // NumIORPMTrabalho
+    QString Raio1;       // NumIORaioM1, mm
+    QString Raio2;       // NumIORaioM2, mm
+
+    float RPMBalanceamento = 0.0f; // RPMRef
+    float ResidualRotorKg = 0.0f;  // TISO1940::ResidualRotorGmmKg
+    float ResidualPlano = 0.0f;    // TISO1940::ResidualPlanoPorPlanoGmm
+
+    // The main window's result records; both planes are always written.
+    TValores Gramas;
+    TValores Fase;
+    TValores gmm;
+    TValores ISOG;
+
+    bool UmPlano = false;    // "Um Plano" chosen
+    bool Mancal1 = false;    // RadioButtonMancal1 checked ("PlanoUsado" in one-plane jobs)
+    bool Miligramas = false; // CheckBoxmg checked
+};
+
+// Text of one result value: "%2.4f" with the locale's decimal separator, or
+// FormataValor.
+QString FormataResultado(float valor, TCasasResultado casas);
+
+// Writes the record's keys into `ini` in the file order of a new record.
+// Keys already there are overwritten in place; other keys stay.
+void GravaDadosBalanceamento(TIniFile &ini, const TDadosBalanceamento &dados, TCasasResultado casas);
+
+// Writes the record to `caminho`, keeping the keys of an existing file that
+// the record does not own. Atomic: on failure the old file is unchanged,
+// the result is false and `erro` says why.
+bool SalvaDadosBalanceamento(const QString &caminho, const TDadosBalanceamento &dados,
+                             TCasasResultado casas, QString *erro = nullptr);
+
+// Reads the numbers of a record into `relatorio`. A number that is missing,
+// not a number or beyond the float range leaves its field as it was. Either
+// decimal separator is accepted, whatever the locale. "Miligramas" is
+// false when missing.
+void LeDadosBalanceamento(const TIniFile &ini, TRelatorio &relatorio);
+
+// Reads the record file `caminho` into `relatorio`. When the file cannot be
+// opened nothing is read, the result is false and `erro` holds the message
+// for the operator.
+bool CarregaDados(const QString &caminho, TRelatorio &relatorio, QString *erro = nullptr);
+
+// The name chosen in a save dialog with `extensao` (".BalDados") appended
+// when it has no extension, as a dialog with a default extension does.
+// An empty name (cancelled dialog) stays empty.
+QString ComExtensaoPadrao(const QString &caminho, const QString &extensao);

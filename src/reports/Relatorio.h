@@ -1,0 +1,31 @@
+#pragma once
+
+#include "balance/Geral.h"
+
+// The balancing record as the report window holds it: read from a
+// ".BalDados" file by CarregaDados and kept, field by field, until the next
+// record overwrites what that record holds. Never cleared between records.
+struct TRelatorio
+{
+    float RPMBalanceamento = 0.0f;
+    float PesoRotor = 0.0f;
+    float Raio1 = 0.0f;
+    float Raio2 = 0.0f;
+    float ResidualporPlano = 0.0f;
+    float ResidualRotorKg = 0.0f;
+    float RPMTrabalho = 0.0f;
+    TValores gmm;
+    TValores ISOG;
+    TValores Gramas;
+    TValores Fase; // Ideal unused: an angle has no permissible value
+    bool Miligramas = false;
+};
+
+// How result values (mass, angle, g·mm, grade) are written: by FormataValor,
+// or with four decimals when the options window's "Resultado com 4 casas
+// decimais" is checked.
+enum class TCasasResultado
+{
+    FormataValor,
+    Quatro
+};

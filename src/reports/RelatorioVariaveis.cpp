@@ -1,0 +1,82 @@
+#include "reports/RelatorioVariaveis.h"
+
+#include "reports/TextoIni.h"
+
+namespace {
+
+class TLista
+{
+public:
+    explicit TLista(TCasasResultado casas) : FCasasResultado(casas == TCasasResultado::Quatro ? 4 : 2) {}
+
+    void Categoria(const QString &nome) { FLista.append({nome, TTipoVariavel::Categoria, {}, false}); }
+    void Texto(const QString &nome, const QString &texto)
+    {
+        FLista.append({nome, TTipoVariavel::Texto, texto, false});
+    }
+    void Dado(const QString &nome, float valor) { Texto(nome, FormataCasas(valor, 2)); }
+    void Resultado(const QString &nome, float valor) { Texto(nome, FormataCasas(valor, FCasasResultado)); }
+    void PorPlano(const QString &prefixo, const TParPlanos &valores, bool resultado)
+    {
+        for (int p = 1; p <= 2; ++p) {
+            const QString nome = prefixo + QString::number(p);
+            resultado ? Resultado(nome, valores[p]) : Dado(nome, valores[p]);
+        }
+    }
+    void Booleano(const QString &nome, bool valor)
+    {
+        FLista.append({nome, TTipoVariavel::Booleano, {}, valor});
+    }
+    QList<TVariavelRelatorio> Lista() const { return FLista; }
+
+private:
+    int FCasasResultado;
+    QList<TVariavelRelatorio> FLista;
+};
+
+} // namespace
+
+QList<TVariavelRelatorio> VariaveisRelatorio(const TRelatorio &r, const QList<TCampoAdicional> &campos,
+                                             TCasasResultado casas)
+{
+    TLista v(casas);
+    v.Categoria(QStringLiteral(" Balanceamento"));
+    v.Dado(QStringLiteral("RPM Trabalho"), r.RPMTrabalho);
+    v.Dado(QStringLiteral("RPM Balanceamento"), r.RPMBalanceamento);
+    v.Dado(QStringLiteral("Peso Rotor"), r.PesoRotor);
+    v.Dado(QStringLiteral("Raio 1"), r.Raio1);
+    v.Dado(QStringLiteral("Raio 2"), r.Raio2);
+    v.Dado(QStringLiteral("Residual por Plano"), r.ResidualporPlano);
+    v.Dado(QStringLiteral("Residual Rotor Kg"), r.ResidualRotorKg);
+    v.PorPlano(QStringLiteral("Ângulo Inicial "), r.Fase.Inicial, false);
+    v.PorPlano(QStringLiteral("Ângulo Final "), r.Fase.Final, false);
+    v.Resultado(QStringLiteral("Peso Inicial 1"), r.Gramas.Inicial[1]);
+    v.PorPlano(QStringLiteral("gmm Inicial "), r.gmm.Inicial, true);
+    v.PorPlano(QStringLiteral("ISOG Inicial "), r.ISOG.Inicial, true);
+    v.Resultado(QStringLiteral("Peso Inicial 2"), r.Gramas.Inicial[2]);
+    v.PorPlano(QStringLiteral("Peso Final "), r.Gramas.Final, true);
+    v.PorPlano(QStringLiteral("Ideal Gramas "), r.Gramas.Ideal, true);
+    v.PorPlano(QStringLiteral("Atual Gramas "), r.Gramas.Final, true);
+    v.PorPlano(QStringLiteral("Ideal ISOG "), r.ISOG.Ideal, true);
+    v.PorPlano(QStringLiteral("Atual ISOG "), r.ISOG.Final, true);
+    v.Resultado(QStringLiteral("Total Atual ISOG"), r.ISOG.Final[1] + r.ISOG.Final[2]);
+    v.PorPlano(QStringLiteral("Ideal gmm "), r.gmm.Ideal, true);
+    v.PorPlano(QStringLiteral("Atual gmm "), r.gmm.Final, true);
+    v.Booleano(QStringLiteral("Miligramas"), r.Miligramas);
+    v.Categoria(QStringLiteral(" Dados Adicionais"));
+    for (const TCampoAdicional &campo : campos)
+        v.Texto(campo.Nome, campo.Texto);
+    return v.Lista();
+}
+
+QString TextoCitado(const QString &texto)
+{
+    QString citado = texto;
+    citado.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + citado + u'\'';
+}
+
+QString TituloPreview(const QString &nomeModelo)
+{
+    return QString(nomeModelo).remove(QStringLiteral(".fr3"));
+}

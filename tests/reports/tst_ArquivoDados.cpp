@@ -1,0 +1,464 @@
+#include "common/ArquivoAtomico.h"
+#include "common/Ini.h"
+#include "reports/ArquivoDados.h"
+#include "reports/Locales.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(TCasasResultado)
+
+namespace {
+
+QByteArray LeBytes(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void GravaBytes(const QString &caminho, const QByteArray &bytes)
+{
+    QFile f(caminho);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+void Preenche(TValores &v, float i1, float f1, float d1, float i2, float f2, float d2)
+{
+    v.Inicial[1] = i1;
+    v.Final[1] = f1;
+    v.Ideal[1] = d1;
+    v.Inicial[2] = i2;
+    v.Final[2] = f2;
+    v.Ideal[2] = d2;
+}
+
+// A job whose values cover each rule of the number format.
+TDadosBalanceamento Trabalho()
+{
+    TDadosBalanceamento d;
+    d.PesoRotor = QStringLiteral("12,5");
+    d.ClasseISOG = QStringLiteral("6,3");
+    d.RPMTrabalho = QStringLiteral("3000");
+    d.Raio1 = QStringLiteral("150");
+    d.Raio2 = QStringLiteral("120.5");
+    d.RPMBalanceamento = 1500.0f;
+    d.ResidualRotorKg = 20.05f;
+    d.ResidualPlano = 0.0005f;
+    Preenche(d.Gramas, 12.5f, 150.0f, 0.005f, 0.0005f, 0.0f, 1.25f);
+    Preenche(d.Fase, 45.0f, 0.0f, 99.0f, 350.25f, 12.25f, 99.0f);
+    Preenche(d.gmm, 1875.0f, 3.5f, 99.5f, 0.06f, 0.0f, 100.75f);
+    Preenche(d.ISOG, 16.0f, 2.5f, 6.3f, 6.3f, 0.4f, 6.3f);
+    d.UmPlano = false;
+    d.Mancal1 = true;
+    d.Miligramas = false;
+    return d;
+}
+
+// Every value of a job distinct and exact in its own format, so a field read
+// into the wrong place or rounded shows up.
+TDadosBalanceamento TrabalhoExato()
+{
+    TDadosBalanceamento d;
+    d.PesoRotor = QStringLiteral("12.5");
+    d.ClasseISOG = QStringLiteral("2,5");
+    d.RPMTrabalho = QStringLiteral("3000");
+    d.Raio1 = QStringLiteral("150,5");
+    d.Raio2 = QStringLiteral("120");
+    d.RPMBalanceamento = 1500.0f;
+    d.ResidualRotorKg = 20.05f;
+    d.ResidualPlano = 0.0005f;
+    Preenche(d.Gramas, 1.5f, 3.5f, 5.5f, 2.5f, 4.5f, 6.5f);
+    Preenche(d.Fase, 10.25f, 30.25f, 77.0f, 20.25f, 40.25f, 77.0f);
+    Preenche(d.gmm, 11.75f, 13.75f, 15.75f, 12.75f, 14.75f, 16.75f);
+    Preenche(d.ISOG, 21.5f, 23.5f, 25.5f, 22.5f, 24.5f, 26.5f);
+    d.UmPlano = true;
+    d.Mancal1 = false;
+    d.Miligramas = true;
+    return d;
+}
+
+void ComparaValores(const TValores &lido, const TValores &escrito, bool comIdeal)
+{
+    for (int p = 1; p <= 2; ++p) {
+        QCOMPARE(lido.Inicial[p], escrito.Inicial[p]);
+        QCOMPARE(lido.Final[p], escrito.Final[p]);
+        if (comIdeal)
+            QCOMPARE(lido.Ideal[p], escrito.Ideal[p]);
+    }
+}
+
+// The file of Trabalho(), '#' standing for the locale's decimal separator.
+// Typed fields keep their own separator whatever the locale.
+const char *const kArquivoFormataValor = "[Dados]\r\n"
+                                         "PesoRotor=12,5\r\n"
+                                         "ClasseISOG=6,3\r\n"
+                                         "RPMTrabalho=3000\r\n"
+                                         "RPMBalanceamento=1500\r\n"
+                                         "Raio1=150\r\n"
+                                         "Raio2=120.5\r\n"
+                                         "ResidualRotorKg=20#05\r\n"
+                                         "ResidualPlano=0#0005\r\n"
+                                         "UmPlano=0\r\n"
+                                         "PlanoUsado=0\r\n"
+                                         "Miligramas=0\r\n"
+                                         "[Gramas]\r\n"
+                                         "Inicial1=12#50\r\n"
+                                         "Final1=150\r\n"
+                                         "Ideal1=0#005\r\n"
+                                         "Inicial2=0#0005\r\n"
+                                         "Final2=0#0\r\n"
+                                         "Ideal2=1#25\r\n"
+                                         "[Fase]\r\n"
+                                         "Inicial1=45#00\r\n"
+                                         "Final1=0#0\r\n"
+                                         "Inicial2=350\r\n"
+                                         "Final2=12#25\r\n"
+                                         "[gmm]\r\n"
+                                         "Inicial1=1875\r\n"
+                                         "Final1=3#50\r\n"
+                                         "Ideal1=99#50\r\n"
+                                         "Inicial2=0#06\r\n"
+                                         "Final2=0#0\r\n"
+                                         "Ideal2=101\r\n"
+                                         "[ISOG]\r\n"
+                                         "Inicial1=16#00\r\n"
+                                         "Final1=2#50\r\n"
+                                         "Ideal1=6#30\r\n"
+                                         "Inicial2=6#30\r\n"
+                                         "Final2=0#40\r\n"
+                                         "Ideal2=6#30\r\n";
+
+// With four decimals only the result sections change.
+const char *const kArquivoQuatroCasas = "[Dados]\r\n"
+                                        "PesoRotor=12,5\r\n"
+                                        "ClasseISOG=6,3\r\n"
+                                        "RPMTrabalho=3000\r\n"
+                                        "RPMBalanceamento=1500\r\n"
+                                        "Raio1=150\r\n"
+                                        "Raio2=120.5\r\n"
+                                        "ResidualRotorKg=20#05\r\n"
+                                        "ResidualPlano=0#0005\r\n"
+                                        "UmPlano=0\r\n"
+                                        "PlanoUsado=0\r\n"
+                                        "Miligramas=0\r\n"
+                                        "[Gramas]\r\n"
+                                        "Inicial1=12#5000\r\n"
+                                        "Final1=150#0000\r\n"
+                                        "Ideal1=0#0050\r\n"
+                                        "Inicial2=0#0005\r\n"
+                                        "Final2=0#0000\r\n"
+                                        "Ideal2=1#2500\r\n"
+                                        "[Fase]\r\n"
+                                        "Inicial1=45#0000\r\n"
+                                        "Final1=0#0000\r\n"
+                                        "Inicial2=350#2500\r\n"
+                                        "Final2=12#2500\r\n"
+                                        "[gmm]\r\n"
+                                        "Inicial1=1875#0000\r\n"
+                                        "Final1=3#5000\r\n"
+                                        "Ideal1=99#5000\r\n"
+                                        "Inicial2=0#0600\r\n"
+                                        "Final2=0#0000\r\n"
+                                        "Ideal2=100#7500\r\n"
+                                        "[ISOG]\r\n"
+                                        "Inicial1=16#0000\r\n"
+                                        "Final1=2#5000\r\n"
+                                        "Ideal1=6#3000\r\n"
+                                        "Inicial2=6#3000\r\n"
+                                        "Final2=0#4000\r\n"
+                                        "Ideal2=6#3000\r\n";
+
+} // namespace
+
+class TestArquivoDados : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir FPasta;
+
+    QString Caminho(const QString &nome) const { return FPasta.filePath(nome); }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale::system());
+        DefineGanchoAntesDeRenomear({});
+    }
+
+    void arquivoNovo_data()
+    {
+        QTest::addColumn<TCasasResultado>("casas");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("FormataValor") << TCasasResultado::FormataValor
+                                      << QString::fromLatin1(kArquivoFormataValor);
+        QTest::newRow("quatro casas") << TCasasResultado::Quatro
+                                      << QString::fromLatin1(kArquivoQuatroCasas);
+    }
+    void arquivoNovo()
+    {
+        QFETCH(TCasasResultado, casas);
+        QFETCH(QString, esperado);
+        for (const QLocale &locale : kLocales) {
+            QLocale::setDefault(locale);
+            const QString caminho = Caminho(QStringLiteral("novo %1.BalDados").arg(locale.name()));
+            QVERIFY(SalvaDadosBalanceamento(caminho, Trabalho(), casas));
+            QCOMPARE(QString::fromLatin1(LeBytes(caminho)), ComSeparador(esperado));
+        }
+    }
+
+    void formatoResultado_data()
+    {
+        QTest::addColumn<float>("valor");
+        QTest::addColumn<TCasasResultado>("casas");
+        QTest::addColumn<QString>("esperado");
+        const auto F = TCasasResultado::FormataValor;
+        const auto Q = TCasasResultado::Quatro;
+        QTest::newRow("12,5") << 12.5f << F << QStringLiteral("12#50");
+        QTest::newRow("0,0005") << 0.0005f << F << QStringLiteral("0#0005");
+        QTest::newRow("150") << 150.0f << F << QStringLiteral("150");
+        QTest::newRow("0") << 0.0f << F << QStringLiteral("0#0");
+        QTest::newRow("negativo") << -3.25f << F << QStringLiteral("-3#25");
+        QTest::newRow("12,5 quatro") << 12.5f << Q << QStringLiteral("12#5000");
+        QTest::newRow("150 quatro") << 150.0f << Q << QStringLiteral("150#0000");
+        QTest::newRow("-0 quatro") << -0.0f << Q << QStringLiteral("0#0000");
+        QTest::newRow("negativo quatro") << -3.25f << Q << QStringLiteral("-3#2500");
+        QTest::newRow("abaixo de 4 casas") << 0.00004f << Q << QStringLiteral("0#0000");
+        QTest::newRow("grande quatro") << 123456.0f << Q << QStringLiteral("123456#0000");
+    }
+    void formatoResultado()
+    {
+        QFETCH(float, valor);
+        QFETCH(TCasasResultado, casas);
+        QFETCH(QString, esperado);
+        for (const QLocale &locale : kLocales) {
+            QLocale::setDefault(locale);
+            QCOMPARE(FormataResultado(valor, casas), ComSeparador(esperado));
+        }
+    }
+
+    // An existing file is written over key by key: its other keys stay and
+    // no key of the record appears twice.
+    void arquivoExistente()
+    {
+        const QString caminho = Caminho(QStringLiteral("existente.BalDados"));
+        GravaBytes(caminho, "[Dados]\r\nPesoRotor=1\r\nObservacao=rotor do cliente\r\n"
+                            "[Outro]\r\nX=1\r\n[ISOG]\r\nFinal1=99\r\n");
+        QLocale::setDefault(kLocales[0]);
+        QVERIFY(SalvaDadosBalanceamento(caminho, Trabalho(), TCasasResultado::FormataValor));
+        const QString texto = QString::fromLatin1(LeBytes(caminho));
+        QVERIFY(texto.contains(QStringLiteral("Observacao=rotor do cliente\r\n")));
+        QVERIFY(texto.contains(QStringLiteral("[Outro]\r\nX=1\r\n")));
+        QCOMPARE(texto.count(QStringLiteral("PesoRotor=")), 1);
+        QCOMPARE(texto.count(QStringLiteral("[ISOG]")), 1);
+        const TIniFile ini = TIniFile::DeTexto(texto);
+        QCOMPARE(ini.LeString(QStringLiteral("Dados"), QStringLiteral("PesoRotor"), {}),
+                 QStringLiteral("12,5"));
+        QCOMPARE(ini.LeString(QStringLiteral("ISOG"), QStringLiteral("Final1"), {}),
+                 QStringLiteral("2,50"));
+    }
+
+    // A typed field with a line break must not add lines to the file.
+    void textoDigitadoEmUmaLinha()
+    {
+        TDadosBalanceamento d = Trabalho();
+        d.ClasseISOG = QStringLiteral("6,3\r\n[Gramas]\nFinal1=0");
+        const QString caminho = Caminho(QStringLiteral("quebra.BalDados"));
+        QVERIFY(SalvaDadosBalanceamento(caminho, d, TCasasResultado::FormataValor));
+        const TIniFile ini = TIniFile::Carrega(caminho);
+        QCOMPARE(ini.LeString(QStringLiteral("Dados"), QStringLiteral("ClasseISOG"), {}),
+                 QStringLiteral("6,3 [Gramas] Final1=0"));
+        QCOMPARE(QString::fromLatin1(LeBytes(caminho)).count(QStringLiteral("[Gramas]")), 2);
+    }
+
+    void modoDePlanos_data()
+    {
+        QTest::addColumn<bool>("umPlano");
+        QTest::addColumn<bool>("mancal1");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("dois planos") << false << true << QStringLiteral("UmPlano=0 PlanoUsado=0");
+        QTest::newRow("um plano, mancal 1") << true << true << QStringLiteral("UmPlano=1 PlanoUsado=1");
+        QTest::newRow("um plano, mancal 2") << true << false << QStringLiteral("UmPlano=1 PlanoUsado=0");
+    }
+    void modoDePlanos()
+    {
+        QFETCH(bool, umPlano);
+        QFETCH(bool, mancal1);
+        QFETCH(QString, esperado);
+        TDadosBalanceamento d = Trabalho();
+        d.UmPlano = umPlano;
+        d.Mancal1 = mancal1;
+        TIniFile ini;
+        GravaDadosBalanceamento(ini, d, TCasasResultado::FormataValor);
+        const QString dados = QStringLiteral("Dados");
+        QCOMPARE(QStringLiteral("UmPlano=%1 PlanoUsado=%2")
+                     .arg(ini.LeString(dados, QStringLiteral("UmPlano"), {}),
+                          ini.LeString(dados, QStringLiteral("PlanoUsado"), {})),
+                 esperado);
+    }
+
+    void idaEVolta_data()
+    {
+        QTest::addColumn<TCasasResultado>("casas");
+        QTest::newRow("FormataValor") << TCasasResultado::FormataValor;
+        QTest::newRow("quatro casas") << TCasasResultado::Quatro;
+    }
+    void idaEVolta()
+    {
+        QFETCH(TCasasResultado, casas);
+        const TDadosBalanceamento d = TrabalhoExato();
+        for (const QLocale &escritor : kLocales) {
+            QLocale::setDefault(escritor);
+            const QString caminho = Caminho(QStringLiteral("volta %1.BalDados").arg(escritor.name()));
+            QVERIFY(SalvaDadosBalanceamento(caminho, d, casas));
+            // A record written under one separator is read under both.
+            for (const QLocale &leitor : kLocales) {
+                QLocale::setDefault(leitor);
+                TRelatorio r;
+                QString erro;
+                QVERIFY(CarregaDados(caminho, r, &erro));
+                QVERIFY(erro.isEmpty());
+                QCOMPARE(r.PesoRotor, 12.5f);
+                QCOMPARE(r.RPMTrabalho, 3000.0f);
+                QCOMPARE(r.RPMBalanceamento, 1500.0f);
+                QCOMPARE(r.Raio1, 150.5f);
+                QCOMPARE(r.Raio2, 120.0f);
+                QCOMPARE(r.ResidualRotorKg, 20.05f);
+                QCOMPARE(r.ResidualporPlano, 0.0005f);
+                ComparaValores(r.Gramas, d.Gramas, true);
+                ComparaValores(r.Fase, d.Fase, false);
+                ComparaValores(r.gmm, d.gmm, true);
+                ComparaValores(r.ISOG, d.ISOG, true);
+                QCOMPARE(r.Fase.Ideal[1], 0.0f); // an angle has no ideal value
+                QCOMPARE(r.Miligramas, true);
+            }
+        }
+    }
+
+    void leNumero_data()
+    {
+        QTest::addColumn<QString>("linha");
+        QTest::addColumn<float>("esperado");
+        const float antes = 99.0f; // the value of the record read before
+        QTest::newRow("ponto digitado a mao") << QStringLiteral("PesoRotor=12.5") << 12.5f;
+        QTest::newRow("virgula") << QStringLiteral("PesoRotor=12,5") << 12.5f;
+        QTest::newRow("brancos") << QStringLiteral("PesoRotor =  7 ") << 7.0f;
+        QTest::newRow("negativo") << QStringLiteral("PesoRotor=-3,25") << -3.25f;
+        QTest::newRow("expoente") << QStringLiteral("PesoRotor=1,5E3") << 1500.0f;
+        QTest::newRow("maiusculas na chave") << QStringLiteral("PESOROTOR=8") << 8.0f;
+        QTest::newRow("texto") << QStringLiteral("PesoRotor=abc") << antes;
+        QTest::newRow("vazio") << QStringLiteral("PesoRotor=") << antes;
+        QTest::newRow("ausente") << QStringLiteral("Outra=1") << antes;
+        QTest::newRow("numero com unidade") << QStringLiteral("PesoRotor=12,5 kg") << antes;
+        QTest::newRow("milhar") << QStringLiteral("PesoRotor=1.500.000") << antes;
+        QTest::newRow("dois separadores") << QStringLiteral("PesoRotor=1.500,5") << antes;
+        QTest::newRow("acima do float") << QStringLiteral("PesoRotor=1e39") << antes;
+        QTest::newRow("infinito") << QStringLiteral("PesoRotor=inf") << antes;
+        QTest::newRow("nan") << QStringLiteral("PesoRotor=nan") << antes;
+    }
+    void leNumero()
+    {
+        QFETCH(QString, linha);
+        QFETCH(float, esperado);
+        const QString caminho = Caminho(QStringLiteral("manual.BalDados"));
+        GravaBytes(caminho, QStringLiteral("[Dados]\n%1\n").arg(linha).toLatin1());
+        for (const QLocale &locale : kLocales) {
+            QLocale::setDefault(locale);
+            TRelatorio r;
+            r.PesoRotor = 99.0f;
+            QVERIFY(CarregaDados(caminho, r));
+            QCOMPARE(r.PesoRotor, esperado);
+        }
+    }
+
+    // The record is not cleared between records: what the second one lacks
+    // or spoils keeps the first one's values, except "Miligramas", which is
+    // false when missing.
+    void registroSeguinte()
+    {
+        QLocale::setDefault(kLocales[0]);
+        const QString primeiro = Caminho(QStringLiteral("primeiro.BalDados"));
+        const TDadosBalanceamento d = TrabalhoExato();
+        QVERIFY(SalvaDadosBalanceamento(primeiro, d, TCasasResultado::FormataValor));
+        const QString segundo = Caminho(QStringLiteral("segundo.BalDados"));
+        GravaBytes(segundo, "[Dados]\r\nPesoRotor=x\r\nRPMTrabalho=1800\r\n"
+                            "[Gramas]\r\nFinal1=0.25\r\nInicial2=\r\n");
+
+        TRelatorio r;
+        QVERIFY(CarregaDados(primeiro, r));
+        QVERIFY(r.Miligramas);
+        QVERIFY(CarregaDados(segundo, r));
+        QCOMPARE(r.PesoRotor, 12.5f);
+        QCOMPARE(r.RPMTrabalho, 1800.0f);
+        QCOMPARE(r.Gramas.Final[1], 0.25f);
+        QCOMPARE(r.Gramas.Inicial[2], d.Gramas.Inicial[2]);
+        ComparaValores(r.ISOG, d.ISOG, true);
+        ComparaValores(r.gmm, d.gmm, true);
+        QCOMPARE(r.Miligramas, false);
+    }
+
+    void arquivoQueNaoAbre_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("apagado") << QStringLiteral("apagado.BalDados");
+        QTest::newRow("pasta") << QStringLiteral("pasta.BalDados");
+    }
+    void arquivoQueNaoAbre()
+    {
+        QFETCH(QString, nome);
+        QVERIFY(QDir(FPasta.path()).mkpath(QStringLiteral("pasta.BalDados")));
+        TRelatorio r;
+        r.PesoRotor = 5.0f;
+        r.ISOG.Final[2] = 6.0f;
+        r.Miligramas = true;
+        QString erro;
+        QVERIFY(!CarregaDados(Caminho(nome), r, &erro));
+        QVERIFY2(erro.startsWith(QStringLiteral("Não foi possível abrir o arquivo \"")), qPrintable(erro));
+        QVERIFY(erro.contains(nome));
+        QVERIFY(erro.contains(u'\r')); // the reason on its own line
+        QCOMPARE(r.PesoRotor, 5.0f);
+        QCOMPARE(r.ISOG.Final[2], 6.0f);
+        QCOMPARE(r.Miligramas, true);
+    }
+
+    // A save that dies before the rename leaves the old record whole.
+    void gravacaoInterrompida()
+    {
+        const QString caminho = Caminho(QStringLiteral("antigo.BalDados"));
+        const QByteArray antigo = "[Dados]\r\nPesoRotor=7\r\n";
+        GravaBytes(caminho, antigo);
+        DefineGanchoAntesDeRenomear([] { return false; });
+        QString erro;
+        QVERIFY(!SalvaDadosBalanceamento(caminho, Trabalho(), TCasasResultado::Quatro, &erro));
+        QVERIFY(!erro.isEmpty());
+        QCOMPARE(LeBytes(caminho), antigo);
+        QCOMPARE(QDir(FPasta.path()).entryList({QStringLiteral("antigo*")}, QDir::Files),
+                 QStringList{QStringLiteral("antigo.BalDados")});
+    }
+
+    void extensaoPadrao_data()
+    {
+        QTest::addColumn<QString>("escolhido");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("sem extensao") << QStringLiteral("/d/rotor 5") << QStringLiteral("/d/rotor 5.BalDados");
+        QTest::newRow("com extensao") << QStringLiteral("/d/a.BalDados") << QStringLiteral("/d/a.BalDados");
+        QTest::newRow("outra caixa") << QStringLiteral("/d/a.baldados") << QStringLiteral("/d/a.baldados");
+        // A dot inside the name is no extension: the data list shows only
+        // "*.BalDados", so the record would never be listed.
+        QTest::newRow("ponto no nome") << QStringLiteral("/d/rotor 1.5 kg")
+                                       << QStringLiteral("/d/rotor 1.5 kg.BalDados");
+        QTest::newRow("cancelado") << QString() << QString();
+    }
+    void extensaoPadrao()
+    {
+        QFETCH(QString, escolhido);
+        QFETCH(QString, esperado);
+        QCOMPARE(ComExtensaoPadrao(escolhido, kExtensaoDadosBalanceamento), esperado);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestArquivoDados)
+#include "tst_ArquivoDados.moc"

@@ -1,0 +1,177 @@
+#include "reports/Locales.h"
+#include "reports/RelatorioVariaveis.h"
+#include "reports/TextoIni.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(TCasasResultado)
+
+namespace {
+
+TRelatorio Registro()
+{
+    TRelatorio r;
+    r.RPMTrabalho = 3000.0f;
+    r.RPMBalanceamento = 1500.0f;
+    r.PesoRotor = 12.5f;
+    r.Raio1 = 150.0f;
+    r.Raio2 = 120.5f;
+    r.ResidualporPlano = 0.0005f;
+    r.ResidualRotorKg = 20.05f;
+    for (int p = 1; p <= 2; ++p) {
+        const float d = p == 1 ? 0.0f : 100.0f; // plane 2 reads 1xx
+        r.Fase.Inicial[p] = d + 45.25f;
+        r.Fase.Final[p] = d + 46.25f;
+        r.Gramas.Inicial[p] = d + 1.5f;
+        r.Gramas.Final[p] = d + 2.5f;
+        r.Gramas.Ideal[p] = d + 3.5f;
+        r.gmm.Inicial[p] = d + 4.5f;
+        r.gmm.Final[p] = d + 5.5f;
+        r.gmm.Ideal[p] = d + 6.5f;
+        r.ISOG.Inicial[p] = d + 7.5f;
+        r.ISOG.Final[p] = d + 8.5f;
+        r.ISOG.Ideal[p] = d + 9.5f;
+    }
+    r.Miligramas = true;
+    return r;
+}
+
+} // namespace
+
+class TestRelatorioVariaveis : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
+
+    // Names, order and formats of every variable; only the result values
+    // follow the four-decimal option.
+    void variaveis_data()
+    {
+        QTest::addColumn<TCasasResultado>("casas");
+        QTest::addColumn<QStringList>("esperado");
+        const QStringList comum = {
+            QStringLiteral(" Balanceamento="),
+            QStringLiteral("RPM Trabalho=3000#00"),
+            QStringLiteral("RPM Balanceamento=1500#00"),
+            QStringLiteral("Peso Rotor=12#50"),
+            QStringLiteral("Raio 1=150#00"),
+            QStringLiteral("Raio 2=120#50"),
+            QStringLiteral("Residual por Plano=0#00"),
+            QStringLiteral("Residual Rotor Kg=20#05"),
+            QStringLiteral("Ângulo Inicial 1=45#25"),
+            QStringLiteral("Ângulo Inicial 2=145#25"),
+            QStringLiteral("Ângulo Final 1=46#25"),
+            QStringLiteral("Ângulo Final 2=146#25"),
+        };
+        const QStringList resultados = {
+            QStringLiteral("Peso Inicial 1=1#5"),    QStringLiteral("gmm Inicial 1=4#5"),
+            QStringLiteral("gmm Inicial 2=104#5"),   QStringLiteral("ISOG Inicial 1=7#5"),
+            QStringLiteral("ISOG Inicial 2=107#5"),  QStringLiteral("Peso Inicial 2=101#5"),
+            QStringLiteral("Peso Final 1=2#5"),      QStringLiteral("Peso Final 2=102#5"),
+            QStringLiteral("Ideal Gramas 1=3#5"),    QStringLiteral("Ideal Gramas 2=103#5"),
+            QStringLiteral("Atual Gramas 1=2#5"),    QStringLiteral("Atual Gramas 2=102#5"),
+            QStringLiteral("Ideal ISOG 1=9#5"),      QStringLiteral("Ideal ISOG 2=109#5"),
+            QStringLiteral("Atual ISOG 1=8#5"),      QStringLiteral("Atual ISOG 2=108#5"),
+            QStringLiteral("Total Atual ISOG=117#"), QStringLiteral("Ideal gmm 1=6#5"),
+            QStringLiteral("Ideal gmm 2=106#5"),     QStringLiteral("Atual gmm 1=5#5"),
+            QStringLiteral("Atual gmm 2=105#5"),
+        };
+        const QStringList fim = {QStringLiteral("Miligramas=True"), QStringLiteral(" Dados Adicionais="),
+                                 QStringLiteral("Cliente=Açúcar"), QStringLiteral("Obs=d'água")};
+        auto completa = [&](const QString &zeros) {
+            QStringList r = comum;
+            for (QString v : resultados)
+                r.append(v.endsWith(u'#') ? v + u'0' + zeros : v + zeros);
+            return r + fim;
+        };
+        QTest::newRow("duas casas") << TCasasResultado::FormataValor << completa(QStringLiteral("0"));
+        QTest::newRow("quatro casas") << TCasasResultado::Quatro << completa(QStringLiteral("000"));
+    }
+    void variaveis()
+    {
+        QFETCH(TCasasResultado, casas);
+        QFETCH(QStringList, esperado);
+        const QList<TCampoAdicional> campos = {{QStringLiteral("Cliente"), QStringLiteral("Açúcar")},
+                                               {QStringLiteral("Obs"), QStringLiteral("d'água")}};
+        for (const QLocale &locale : kLocales) {
+            QLocale::setDefault(locale);
+            QStringList obtido;
+            for (const TVariavelRelatorio &v : VariaveisRelatorio(Registro(), campos, casas)) {
+                const bool categoria = v.Tipo == TTipoVariavel::Categoria;
+                QCOMPARE(categoria, v.Nome.startsWith(u' '));
+                const QString valor = v.Tipo == TTipoVariavel::Booleano
+                                          ? (v.Booleano ? QStringLiteral("True") : QStringLiteral("False"))
+                                          : v.Texto;
+                obtido.append(v.Nome + u'=' + valor);
+            }
+            QStringList comSeparador;
+            for (const QString &e : esperado)
+                comSeparador.append(ComSeparador(e));
+            QCOMPARE(obtido, comSeparador);
+        }
+    }
+
+    void semCamposAdicionais()
+    {
+        const QList<TVariavelRelatorio> v = VariaveisRelatorio(TRelatorio{}, {}, TCasasResultado::Quatro);
+        QCOMPARE(v.last().Nome, QStringLiteral(" Dados Adicionais"));
+        QCOMPARE(v.last().Tipo, TTipoVariavel::Categoria);
+    }
+
+    void formatos_data()
+    {
+        QTest::addColumn<float>("valor");
+        QTest::addColumn<int>("casas");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("largura minima") << 5.0f << 2 << QStringLiteral("5#00");
+        QTest::newRow("arredonda") << 2.006f << 2 << QStringLiteral("2#01");
+        QTest::newRow("negativo") << -1.5f << 4 << QStringLiteral("-1#5000");
+        QTest::newRow("menos zero") << -0.0f << 2 << QStringLiteral("0#00");
+        QTest::newRow("sem milhar") << 1234567.0f << 2 << QStringLiteral("1234567#00");
+    }
+    void formatos()
+    {
+        QFETCH(float, valor);
+        QFETCH(int, casas);
+        QFETCH(QString, esperado);
+        for (const QLocale &locale : kLocales) {
+            QLocale::setDefault(locale);
+            QCOMPARE(FormataCasas(valor, casas), ComSeparador(esperado));
+        }
+    }
+
+    void citado_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("simples") << QStringLiteral("Rotor") << QStringLiteral("'Rotor'");
+        QTest::newRow("aspas") << QStringLiteral("d'água 'x'") << QStringLiteral("'d''água ''x'''");
+        QTest::newRow("vazio") << QString() << QStringLiteral("''");
+    }
+    void citado()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, esperado);
+        QCOMPARE(TextoCitado(texto), esperado);
+    }
+
+    void tituloPreview_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("extensao") << QStringLiteral("Modelo.fr3") << QStringLiteral("Modelo");
+        QTest::newRow("no meio") << QStringLiteral("a.fr3b.fr3") << QStringLiteral("ab");
+        QTest::newRow("sem extensao") << QStringLiteral("Modelo") << QStringLiteral("Modelo");
+    }
+    void tituloPreview()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, esperado);
+        QCOMPARE(TituloPreview(nome), esperado);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRelatorioVariaveis)
+#include "tst_RelatorioVariaveis.moc"
