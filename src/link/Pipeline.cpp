@@ -1,4 +1,5 @@
 #include "link/Pipeline.h"
+#include "link/PublicaCorrecao.h"
 
 #include "balance/ISO1940.h"
 #include "link/LeituraRegras.h"
@@ -172,38 +173,24 @@ bool TPipeline::CorrigeMedia(TVetor a1, TVetor a2)
     const ResultadoCorrecao r =
         CorrigeLeitura(FDados.Influencia, FDados.Referencia, FVista.LeOpcoesCorrecao(), a1, a2,
                        entradas, FVista.Iso());
-    switch (r.Tipo) {
+    switch (PublicaCorrecao(FVista, FDados, r, entradas)) {
     case Desfecho::Ignorado:
         return true;
     case Desfecho::EfeitoNulo:
-        FVista.ErroCorrecao(r.Mensagem);
         return false;
     case Desfecho::Publicado:
     case Desfecho::Incoerente:
         break;
     }
-    AplicaResultado(r, FDados.Gramas, FDados.Fase, FDados.gmm, FDados.ISOG);
-
-    const bool doisPlanos = entradas.Modo == ModoPlanos::DoisPlanos;
-    const int primeiro = doisPlanos ? 1 : (entradas.Mancal == 2 ? 2 : 1);
-    const int ultimo = doisPlanos ? 2 : primeiro;
-    for (int p = primeiro; p <= ultimo; ++p)
-        if (r.Planos[p - 1].FasePublicada)
-            FVista.DefineFase(p, r.Planos[p - 1].Angulo);
-    if (r.Tipo == Desfecho::Incoerente)
-        FVista.AvisoCorrecao(r.Titulo, r.Mensagem);
-    for (int p = primeiro; p <= ultimo; ++p)
-        if (r.Planos[p - 1].AmplitudePublicada)
-            FVista.DefineAmplitude(p, r.Planos[p - 1].MassaMostrada);
-
-    if (doisPlanos) {
+    if (entradas.Modo == ModoPlanos::DoisPlanos) {
         FVista.CompareNorma(1);
         FVista.CompareNorma(2);
         FVista.MostraResultado(1);
         FVista.MostraResultado(2);
     } else {
-        FVista.MostraResultado(primeiro);
-        FVista.CompareNorma(primeiro);
+        const int plano = PlanoDoMancal(entradas);
+        FVista.MostraResultado(plano);
+        FVista.CompareNorma(plano);
     }
     return true;
 }
