@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/BarraRotacao.h"
 #include "app/JanelaAjuda.h"
 #include "common/Configuracao.h"
 #include "common/Ini.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
-#include <QSlider>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -133,12 +133,8 @@ void TfrmMain::CriaToolBar()
     LabelRotacaoMain->setAlignment(Qt::AlignCenter);
     LabelRotacaoMain->setMinimumWidth(120);
     AplicaFonteDestaque(LabelRotacaoMain);
-    AdvTrackBar = new QSlider(Qt::Horizontal, painelRotacao);
+    AdvTrackBar = new TBarraRotacao(painelRotacao);
     NomeiaControle(AdvTrackBar, QStringLiteral("AdvTrackBar"));
-    AdvTrackBar->setRange(0, 20000);
-    // A display of the speed: the operator cannot move it.
-    AdvTrackBar->setAttribute(Qt::WA_TransparentForMouseEvents);
-    AdvTrackBar->setFocusPolicy(Qt::NoFocus);
     layoutRotacao->addWidget(LabelRotacaoMain);
     layoutRotacao->addWidget(AdvTrackBar);
     barra->addWidget(painelRotacao);

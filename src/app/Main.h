@@ -6,9 +6,9 @@
 
 class QComboBox;
 class QLabel;
-class QSlider;
 class QToolButton;
 class QWidget;
+class TBarraRotacao;
 class TVectormeter;
 struct TConfigPrincipal;
 
@@ -36,7 +36,7 @@ public:
     QToolButton *tlbtnValorInicial = nullptr;
     QToolButton *tlbtnValorFinal = nullptr;
     QLabel *LabelRotacaoMain = nullptr;
-    QSlider *AdvTrackBar = nullptr;
+    TBarraRotacao *AdvTrackBar = nullptr;
     QToolButton *ToolButtonRefazMedia = nullptr;
     QLabel *lblMedia = nullptr;
     QComboBox *cmbxMedia = nullptr;

@@ -1,0 +1,451 @@
+#include "app/VistaPrincipal.h"
+
+#include "app/BarraRotacao.h"
+#include "app/FonteCalibracao.h"
+#include "app/Main.h"
+#include "app/Resultado.h"
+#include "app/ResultadoNorma.h"
+#include "balance/FormataValor.h"
+#include "common/Dialogos.h"
+#include "controls/NumIO.h"
+#include "controls/PainelEstilo.h"
+#include "controls/Vectormeter.h"
+#include "controls/VectormeterLogica.h"
+#include "link/PipelineDados.h"
+#include "link/PublicaCorrecao.h"
+#include "options/ColorEdit.h"
+#include "options/uOpcoes.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QSlider>
+#include <QToolButton>
+
+namespace {
+
+quint32 Rgb(const QColor &cor)
+{
+    return cor.rgb() & 0xFFFFFFu;
+}
+
+// Text of an adjustment field as a number; a text that does not read as one counts as 0,
+// as every numeric field does.
+float ValorDoCampo(const TNumIO &campo)
+{
+    return static_cast<float>(campo.GetValue());
+}
+
+std::optional<TVetor> Ajuste(const TNumIO &amplitude, const TNumIO &fase)
+{
+    if (amplitude.text().isEmpty() || fase.text().isEmpty())
+        return std::nullopt;
+    return TVetor{ValorDoCampo(amplitude), ValorDoCampo(fase)};
+}
+
+} // namespace
+
+TVistaPrincipal::TVistaPrincipal(TfrmMain &main, TFormOpcoes &opcoes, IFonteCalibracao &calibracao,
+                                 TDadosCorrecao &dados, IDialogos &dialogos)
+    : FMain(main), FOpcoes(opcoes), FCalibracao(calibracao), FDados(dados), FDialogos(dialogos)
+{
+    Conecta(1);
+    Conecta(2);
+    connect(FMain.tlbtnEscala, &QToolButton::clicked, this, &TVistaPrincipal::tlbtnEscalaClick);
+}
+
+void TVistaPrincipal::DefineAcoesLeitura(std::function<void()> enviaRele,
+                                         std::function<void(bool)> ghostFilled)
+{
+    FEnviaRele = std::move(enviaRele);
+    FGhostFilled = std::move(ghostFilled);
+}
+
+void TVistaPrincipal::Conecta(int p)
+{
+    TVectormeter &vm = Vm(p);
+    connect(vm.ButtonArc(), &QToolButton::clicked, this, [this, p] { ArcClick(p); });
+    connect(vm.ButtonInvertAngle(), &QToolButton::clicked, this, [this, p] { InvertAngleClick(p); });
+    connect(vm.ButtonMassDivider(), &QToolButton::clicked, this, [this, p] { MassDividerClick(p); });
+    connect(vm.ButtonDown(), &QToolButton::clicked, this, [this, p] { PesoPadraoClick(p); });
+    connect(vm.ButtonRight(), &QToolButton::clicked, this, [this, p] { RightClick(p); });
+    connect(vm.TrackScale(), &QSlider::valueChanged, this, [this, p] { TrackScaleChange(p); });
+    vm.EditAmplitude()->installEventFilter(this);
+    vm.EditFase()->installEventFilter(this);
+}
+
+TVectormeter &TVistaPrincipal::Vm(int plano) const
+{
+    return *FMain.Vectormeter[plano == 2 ? 1 : 0];
+}
+
+bool TVistaPrincipal::Ligados() const
+{
+    return FOpcoes.chckbx2Planos->isChecked();
+}
+
+// --- displays of the reading path -------------------------------------------------
+
+void TVistaPrincipal::MostraRotacao(const QString &texto)
+{
+    FMain.LabelRotacaoMain->setText(texto);
+}
+
+void TVistaPrincipal::MostraEstabilizacao(const QString &texto)
+{
+    FMain.lblEstab->setText(texto);
+}
+
+void TVistaPrincipal::MostraMedia(const QString &texto)
+{
+    FMain.lblMedia->setText(texto);
+}
+
+void TVistaPrincipal::MostraStatus(const QString &texto)
+{
+    FMain.StatusPaneMess->setText(texto);
+}
+
+void TVistaPrincipal::MostraPedidoCalibracao(const QString &texto)
+{
+    FMain.RzStatusCalibra->setText(texto);
+}
+
+void TVistaPrincipal::PosicaoMedidor(int posicao)
+{
+    FMain.AdvTrackBar->DefinePosicao(posicao);
+}
+
+void TVistaPrincipal::FaixaMedidor(int minimo, int maximo)
+{
+    FMain.AdvTrackBar->DefineFaixa(minimo, maximo);
+}
+
+void TVistaPrincipal::PontaMedidor(FormaPonta ponta)
+{
+    FMain.AdvTrackBar->DefinePonta(ponta);
+}
+
+bool TVistaPrincipal::VectormeterVisivel(int plano) const
+{
+    return !Vm(plano).isHidden();
+}
+
+void TVistaPrincipal::CapturaFantasma(int plano)
+{
+    TVectormeter &vm = Vm(plano);
+    vm.SetGhostPhase(vm.Phase());
+    vm.SetGhostAmplitude(vm.Amplitude());
+    vm.SetGhostScale(vm.Scale());
+}
+
+void TVistaPrincipal::DefineFase(int plano, float fase)
+{
+    Vm(plano).SetPhase(fase);
+}
+
+void TVistaPrincipal::DefineAmplitude(int plano, float amplitude)
+{
+    Vm(plano).SetAmplitude(amplitude);
+    FUltimoErro.clear();
+}
+
+void TVistaPrincipal::AvisoCorrecao(const QString &titulo, const QString &mensagem)
+{
+    FDialogos.Mensagem(&FMain, mensagem, titulo, TIconeMensagem::Atencao);
+}
+
+void TVistaPrincipal::ErroCorrecao(const QString &mensagem)
+{
+    // Every reading of a cycle would repeat it: say it once until a
+    // correction goes through again, and keep it in the status bar.
+    FMain.StatusPaneMess->setText(mensagem);
+    if (mensagem == FUltimoErro)
+        return;
+    FUltimoErro = mensagem;
+    FDialogos.Mensagem(&FMain, mensagem, QStringLiteral("Atenção"), TIconeMensagem::Erro);
+}
+
+EntradasCalibracao TVistaPrincipal::LeEntradasCalibracao() const
+{
+    EntradasCalibracao e = FCalibracao.Entradas();
+    e.RaioCorrecao1 = Vm(1).FRaioC;
+    e.RaioCorrecao2 = Vm(2).FRaioC;
+    return e;
+}
+
+OpcoesCorrecao TVistaPrincipal::LeOpcoesCorrecao() const
+{
+    OpcoesCorrecao o;
+    o.Ajuste1 = Ajuste(*FOpcoes.NumIOCalAmplitude1, *FOpcoes.NumIOCalPhase1);
+    o.Ajuste2 = Ajuste(*FOpcoes.NumIOCalAmplitude2, *FOpcoes.NumIOCalPhase2);
+    o.UsarResidualInicial = FOpcoes.CheckBoxRI->isChecked();
+    return o;
+}
+
+const TISO1940 &TVistaPrincipal::Iso() const
+{
+    return FCalibracao.Iso();
+}
+
+// --- the plane's verdict and texts ---------------------------------------------------
+
+void TVistaPrincipal::CompareNorma(int plano)
+{
+    const EntradasCalibracao e = LeEntradasCalibracao();
+    TVectormeter &vm = Vm(plano);
+    EntradasNorma entradas;
+    entradas.Plano = plano;
+    entradas.Unidade = static_cast<UnidadeResultado>(FOpcoes.ResultadoIndice());
+    entradas.Miligramas = e.Miligramas;
+    entradas.RaioProva = plano == 1 ? e.Raio1 : e.Raio2;
+    entradas.RaioCorrecao = vm.FRaioC;
+    const CoresNorma cores{Rgb(FOpcoes.ColorEditAcimaQuali->Cor()),
+                           Rgb(FOpcoes.ColorEditAbaixoQuali->Cor())};
+    const ExibicaoNorma x = ExibeNorma(entradas, FDados.Gramas, FDados.ISOG, FDados.gmm, cores);
+    if (!x.Atualiza)
+        return;
+    vm.SetTargetValue(x.TargetValue);
+    vm.PanelResidual()->SetCaption(x.PanelResidual);
+    vm.PanelResidual()->SetFontColor(QColor::fromRgb(x.CorPanelResidual));
+    vm.SetTargetLineColor(QColor::fromRgb(x.TargetLineColor));
+    TPainelEstilo &info = *vm.PanelInfo1();
+    info.SetCaption(x.PanelInfo1);
+    const QColor fundo =
+        x.CorPanelInfo1 ? QColor::fromRgb(*x.CorPanelInfo1) : FOpcoes.ColorEditFundo->Cor();
+    info.SetColor(fundo);
+    info.SetVisualStyle(x.EstiloPanelInfo1 == EstiloPainel::Classico ? TVisualStyle::vsClassic
+                                                                     : TVisualStyle::vsGradient);
+}
+
+void TVistaPrincipal::MostraResultado(int plano)
+{
+    TVectormeter &vm = Vm(plano);
+    EntradasResultado e;
+    e.Remover = vm.ButtonInvertAngle()->isChecked();
+    e.Arco = vm.ButtonArc()->isChecked();
+    e.DivisaoMassa = vm.MassDivider();
+    e.PesoPadrao = vm.ButtonDown()->isChecked();
+    e.Miligramas = FCalibracao.Entradas().Miligramas;
+    e.ValorPesoPadrao = vm.PesoPadrao();
+    // The texts follow the add/remove choice, which turns the shown phase.
+    vm.SetInvertAngle(e.Remover);
+    e.Amplitude = vm.Amplitude();
+    e.Phase = vm.Phase();
+    e.Arc = vm.FArc;
+    e.RaioC = vm.FRaioC;
+    e.Mass1 = vm.FMass1;
+    e.Mass2 = vm.FMass2;
+    e.Angle1 = vm.FAngle1;
+    e.Angle2 = vm.FAngle2;
+    e.Arc1 = vm.FArc1;
+    e.Arc2 = vm.FArc2;
+    const TextosResultado t = MontaTextosResultado(e);
+
+    vm.SetMarkColor(QColor::fromRgb(t.MarkColor));
+    vm.SetUnitType(t.UnitType == TipoUnidade::Arco ? TUnitType::utArc : TUnitType::utAngle);
+    vm.FUnit = t.FUnit;
+    vm.PanelResultado()->SetFontColor(QColor::fromRgb(t.MarkColor));
+    vm.PanelDivisor()->SetFontColor(QColor::fromRgb(t.MarkColor));
+    vm.PanelDivisor()->SetCaption(t.PanelDivisor);
+    vm.PanelResultado()->SetCaption(t.PanelResultado);
+    if (t.PedePesoPadrao)
+        FDialogos.Mensagem(&FMain, MensagemPesoPadrao, TituloPesoPadrao, TIconeMensagem::Atencao);
+}
+
+// --- the operator's buttons -------------------------------------------------------------
+
+void TVistaPrincipal::ArcClick(int p)
+{
+    MostraResultado(p);
+    if (!Ligados())
+        return;
+    const int q = Outro(p);
+    Vm(q).ButtonArc()->setChecked(Vm(p).ButtonArc()->isChecked());
+    MostraResultado(q);
+}
+
+void TVistaPrincipal::InvertAngleClick(int p)
+{
+    auto dica = [this](int plano) {
+        QToolButton *b = Vm(plano).ButtonInvertAngle();
+        b->setToolTip(b->isChecked() ? QStringLiteral("Remover massa") : QStringLiteral("Adicionar massa"));
+    };
+    dica(p);
+    MostraResultado(p);
+    if (!Ligados())
+        return;
+    const int q = Outro(p);
+    Vm(q).ButtonInvertAngle()->setChecked(Vm(p).ButtonInvertAngle()->isChecked());
+    dica(q);
+    MostraResultado(q);
+}
+
+void TVistaPrincipal::MassDividerClick(int p)
+{
+    Vm(p).SetMassDivider(Vm(p).ButtonMassDivider()->isChecked());
+    MostraResultado(p);
+    if (!Ligados())
+        return;
+    const int q = Outro(p);
+    Vm(q).ButtonMassDivider()->setChecked(Vm(p).ButtonMassDivider()->isChecked());
+    Vm(q).SetMassDivider(Vm(q).ButtonMassDivider()->isChecked());
+    MostraResultado(q);
+}
+
+void TVistaPrincipal::PesoPadraoClick(int p)
+{
+    if (Vm(p).PesoPadrao() == 0.0f)
+        Vm(p).SetPesoPadrao(FCalibracao.PesoPadrao());
+    MostraResultado(p);
+    if (!Ligados())
+        return;
+    const int q = Outro(p);
+    Vm(q).ButtonDown()->setChecked(Vm(p).ButtonDown()->isChecked());
+    MostraResultado(q);
+}
+
+void TVistaPrincipal::RightClick(int p)
+{
+    TVectormeter &vm = Vm(p);
+    const QString proposto =
+        vm.FRaioC != 0.0f ? FormataValor(vm.FRaioC) : FCalibracao.TextoRaioProva(p);
+    const std::optional<QString> texto = FDialogos.EntradaTexto(
+        &FMain, QStringLiteral("Raio de Correção"), QStringLiteral("Usar este raio (mm) para correção"),
+        proposto);
+    vm.ButtonRight()->setChecked(false);
+    if (!texto)
+        return;
+    bool ok = false;
+    const float raio = QLocale().toFloat(texto->trimmed(), &ok);
+    if (!ok) {
+        // The radius stays as it was; the operator is told why.
+        FDialogos.Mensagem(&FMain,
+                           QStringLiteral("\"%1\" não é um raio válido. Digite o raio em mm, por exemplo %2.")
+                               .arg(*texto, FormataValor(100.0)),
+                           QStringLiteral("Atenção"), TIconeMensagem::Atencao);
+        return;
+    }
+    vm.FRaioC = raio;
+    if (Ligados())
+        Vm(Outro(p)).FRaioC = raio;
+    RecalculaComNovoRaio(p);
+}
+
+void TVistaPrincipal::RecalculaComNovoRaio(int p)
+{
+    const EntradasCalibracao e = LeEntradasCalibracao();
+    const bool doisPlanos = e.Modo == ModoPlanos::DoisPlanos;
+    const ResultadoCorrecao r = doisPlanos
+                                    ? CalculaCorrecao2Planos(FDados.Influencia, e, Iso())
+                                    : CalculaInfluencia1Plano(FDados.Influencia, e, Iso());
+    const Desfecho d = PublicaCorrecao(*this, FDados, r, e);
+    if (d == Desfecho::Ignorado || d == Desfecho::EfeitoNulo)
+        return;
+    const int plano = doisPlanos ? p : PlanoDoMancal(e);
+    CompareNorma(plano);
+    MostraResultado(plano);
+    if (doisPlanos && Ligados()) {
+        CompareNorma(Outro(p));
+        MostraResultado(Outro(p));
+    }
+}
+
+// --- scale ----------------------------------------------------------------------------
+
+void TVistaPrincipal::tlbtnEscalaClick()
+{
+    const bool automatica = FMain.tlbtnEscala->isChecked();
+    for (int p : {1, 2}) {
+        TVectormeter &vm = Vm(p);
+        vm.PanelPlano()->setVisible(!automatica);
+        vm.LabelScale()->setVisible(!automatica);
+        vm.SetAutoScale(automatica);
+        const int indice = IndiceDaEscala(vm.Scale());
+        if (indice >= 0) {
+            const QSignalBlocker bloqueio(vm.TrackScale());
+            vm.TrackScale()->setValue(indice);
+        }
+    }
+}
+
+void TVistaPrincipal::TrackScaleChange(int p)
+{
+    TVectormeter &vm = Vm(p);
+    const int indice = qBound(0, vm.TrackScale()->value(), static_cast<int>(EscalasVectormeter.size()) - 1);
+    const float escala = EscalasVectormeter[static_cast<std::size_t>(indice)];
+    vm.SetGhostScale(escala);
+    vm.SetScale(escala);
+    vm.LabelScale()->setText(QStringLiteral("Escala: ") + FormataValor(escala));
+}
+
+// --- vectors typed by hand ------------------------------------------------------------
+
+bool TVistaPrincipal::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (evento->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(evento)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            RefinaManual(static_cast<float>(Vm(1).EditAmplitude()->GetValue()),
+                         static_cast<float>(Vm(1).EditFase()->GetValue()),
+                         static_cast<float>(Vm(2).EditAmplitude()->GetValue()),
+                         static_cast<float>(Vm(2).EditFase()->GetValue()));
+            return true;
+        }
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+void TVistaPrincipal::CapturaFantasmaManual(int plano)
+{
+    TVectormeter &vm = Vm(plano);
+    vm.SetGhostPhase(vm.Phase());
+    vm.SetGhostAmplitude(vm.Amplitude());
+}
+
+void TVistaPrincipal::RefinaManual(float a1, float f1, float a2, float f2)
+{
+    if (FGhostFilled)
+        FGhostFilled(false);
+    const OpcoesCorrecao opcoes = LeOpcoesCorrecao();
+    const TVetor v1 = SubtraiAjuste({a1, f1}, opcoes.Ajuste1);
+    const TVetor v2 = SubtraiAjuste({a2, f2}, opcoes.Ajuste2);
+    auto valido = [](TVetor v) { return v.Amp >= 0.0f && v.Fase >= -360.0f && v.Fase <= 360.0f; };
+
+    const EntradasCalibracao e = LeEntradasCalibracao();
+    Desfecho d = Desfecho::Ignorado;
+    if (e.Modo == ModoPlanos::DoisPlanos) {
+        if (!valido(v1) || !valido(v2))
+            return;
+        Vm(1).SetGhostScale(Vm(1).Scale());
+        Vm(2).SetGhostScale(Vm(2).Scale());
+        CapturaFantasmaManual(1);
+        CapturaFantasmaManual(2);
+        d = PublicaCorrecao(*this, FDados, Corrige2Planos(FDados.Influencia, v1, v2, e, Iso()), e);
+        if (d == Desfecho::Publicado || d == Desfecho::Incoerente) {
+            MostraResultado(1);
+            MostraResultado(2);
+            CompareNorma(1);
+            CompareNorma(2);
+        }
+    } else {
+        const int p = PlanoDoMancal(e);
+        const TVetor v = p == 1 ? v1 : v2;
+        if (!valido(v))
+            return;
+        Vm(p).SetGhostScale(Vm(p).Scale());
+        CapturaFantasmaManual(p);
+        d = PublicaCorrecao(*this, FDados, Corrige1Plano(FDados.Influencia, v, e, Iso()), e);
+        if (d == Desfecho::Publicado || d == Desfecho::Incoerente) {
+            MostraResultado(p);
+            CompareNorma(p);
+        }
+    }
+    if (d != Desfecho::Publicado && d != Desfecho::Incoerente)
+        return;
+    if (FEnviaRele)
+        FEnviaRele();
+    if (FGhostFilled)
+        FGhostFilled(true);
+}

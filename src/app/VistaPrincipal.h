@@ -1,0 +1,81 @@
+#pragma once
+
+#include "link/LeituraVistas.h"
+
+#include <QObject>
+
+#include <functional>
+
+class IDialogos;
+class IFonteCalibracao;
+class TFormOpcoes;
+class TfrmMain;
+class TVectormeter;
+struct TDadosCorrecao;
+
+// The main window as the reading path sees it, and the operator's actions on
+// the two vectormeters: how a correction becomes the texts and verdict of
+// each plane, add or remove, angle or position, mass split, standard
+// weights, the correction radius, the scale, and vectors typed by hand.
+class TVistaPrincipal : public QObject, public IVistaLeitura
+{
+    Q_OBJECT
+
+public:
+    TVistaPrincipal(TfrmMain &main, TFormOpcoes &opcoes, IFonteCalibracao &calibracao,
+                    TDadosCorrecao &dados, IDialogos &dialogos);
+
+    // Relay command after a manual entry, and the ghost flag of the reading path.
+    void DefineAcoesLeitura(std::function<void()> enviaRele, std::function<void(bool)> ghostFilled);
+
+    // IVistaLeitura
+    void MostraRotacao(const QString &texto) override;
+    void MostraEstabilizacao(const QString &texto) override;
+    void MostraMedia(const QString &texto) override;
+    void MostraStatus(const QString &texto) override;
+    void MostraPedidoCalibracao(const QString &texto) override;
+    void PosicaoMedidor(int posicao) override;
+    void FaixaMedidor(int minimo, int maximo) override;
+    void PontaMedidor(FormaPonta ponta) override;
+    bool VectormeterVisivel(int plano) const override;
+    void CapturaFantasma(int plano) override;
+    void DefineFase(int plano, float fase) override;
+    void DefineAmplitude(int plano, float amplitude) override;
+    void CompareNorma(int plano) override;
+    void MostraResultado(int plano) override;
+    void AvisoCorrecao(const QString &titulo, const QString &mensagem) override;
+    void ErroCorrecao(const QString &mensagem) override;
+    EntradasCalibracao LeEntradasCalibracao() const override;
+    OpcoesCorrecao LeOpcoesCorrecao() const override;
+    const TISO1940 &Iso() const override;
+
+    // The operator's actions on vectormeter p (1 or 2).
+    void ArcClick(int plano);
+    void InvertAngleClick(int plano);
+    void MassDividerClick(int plano);
+    void PesoPadraoClick(int plano);
+    void RightClick(int plano);
+    void TrackScaleChange(int plano);
+    void tlbtnEscalaClick();
+    void RefinaManual(float a1, float f1, float a2, float f2);
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
+private:
+    void Conecta(int plano);
+    TVectormeter &Vm(int plano) const;
+    int Outro(int plano) const { return plano == 1 ? 2 : 1; }
+    bool Ligados() const;
+    void RecalculaComNovoRaio(int plano);
+    void CapturaFantasmaManual(int plano);
+
+    TfrmMain &FMain;
+    TFormOpcoes &FOpcoes;
+    IFonteCalibracao &FCalibracao;
+    TDadosCorrecao &FDados;
+    IDialogos &FDialogos;
+    std::function<void()> FEnviaRele;
+    std::function<void(bool)> FGhostFilled;
+    QString FUltimoErro;
+};
