@@ -199,16 +199,12 @@ void TfrmCalibra::InstalaFiltros()
 bool TfrmCalibra::eventFilter(QObject *alvo, QEvent *evento)
 {
     switch (evento->type()) {
-    case QEvent::KeyPress: {
-        auto *tecla = static_cast<QKeyEvent *>(evento);
-        const bool enter = tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter;
-        // Only keys that type something, as the window's key preview sees them.
-        if (enter)
-            FormKeyPress(Qt::Key_Return);
-        else if (!tecla->text().isEmpty())
-            FormKeyPress(tecla->key());
+    case QEvent::KeyPress:
+        // A key not taken by a field travels on to its parents; it counts
+        // once, where it first arrives: at the focused control.
+        if (alvo == focusWidget())
+            TeclaPrevia(static_cast<QKeyEvent *>(evento));
         break;
-    }
     case QEvent::MouseButtonDblClick:
         for (int i = 0; i < 8; ++i)
             if (alvo == EditCampo[i] || alvo == LabelCampo[i]) {
@@ -236,6 +232,23 @@ bool TfrmCalibra::eventFilter(QObject *alvo, QEvent *evento)
         break;
     }
     return QWidget::eventFilter(alvo, evento);
+}
+
+void TfrmCalibra::TeclaPrevia(const QKeyEvent *tecla)
+{
+    // Only keys that type something, as the window's key preview sees them.
+    if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)
+        FormKeyPress(Qt::Key_Return);
+    else if (!tecla->text().isEmpty())
+        FormKeyPress(tecla->key());
+}
+
+void TfrmCalibra::keyPressEvent(QKeyEvent *evento)
+{
+    // Without a focused control the window itself gets the key first.
+    if (!focusWidget())
+        TeclaPrevia(evento);
+    QWidget::keyPressEvent(evento);
 }
 
 QWidget *TfrmCalibra::Pagina(TPaginaCalibra pagina) const

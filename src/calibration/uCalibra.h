@@ -13,6 +13,7 @@ class IPrincipalCalibra;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -188,6 +189,7 @@ protected:
     void showEvent(QShowEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     bool eventFilter(QObject *alvo, QEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
 
 private:
     struct TAusentes;
@@ -203,6 +205,7 @@ private:
     void Conecta();
     void ConectaOpcoes();
     void InstalaFiltros();
+    void TeclaPrevia(const QKeyEvent *tecla);
 
     QWidget *Pagina(TPaginaCalibra pagina) const;
     void MostraPagina(TPaginaCalibra pagina);

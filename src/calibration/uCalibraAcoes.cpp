@@ -93,7 +93,10 @@ void TfrmCalibra::SpeedButtonLerClick(bool baixo)
 
 void TfrmCalibra::FormKeyPress(int tecla)
 {
-    if (tecla == Qt::Key_Return && !SpeedButtonLer->isChecked()) {
+    // Only a button the operator could press goes down: not on a page
+    // without readings, without the interface, nor with manual entry.
+    if (tecla == Qt::Key_Return && !SpeedButtonLer->isChecked() && SpeedButtonLer->isEnabled() &&
+        !FManual) {
         SpeedButtonLer->setChecked(true);
         return;
     }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTextCursor>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -156,8 +157,10 @@ QWidget *TfrmCalibra::CriaAbaCliente()
     connect(mmObs, &QPlainTextEdit::textChanged, this, [this] {
         // The memo holds at most 100 characters.
         const QString texto = mmObs->toPlainText();
-        if (texto.size() > 100)
+        if (texto.size() > 100) {
             mmObs->setPlainText(texto.left(100));
+            mmObs->moveCursor(QTextCursor::End);
+        }
     });
 
     imgPeca = new QLabel(aba);

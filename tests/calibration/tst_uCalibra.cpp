@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -243,6 +244,23 @@ private Q_SLOTS:
         QCOMPARE(b.Principal.ValoresIniciais, 1);
     }
 
+    void finalizarSemEfeito()
+    {
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        j.show();
+        Preenche(j);
+        j.RadioButtonUmPlano->setChecked(true);
+        j.NumIOA1M1->setText(j.NumIOA1SM->text()); // the trial mass changed nothing
+        j.NumIOF1M1->setText(j.NumIOF1SM->text());
+        j.FimCalibraClick();
+        QVERIFY(j.isVisible());
+        QCOMPARE(b.Dialogos.Pedidos.size(), 1);
+        QCOMPARE(b.Dialogos.Pedidos.last().Icone, TIconeMensagem::Erro);
+        QVERIFY(b.Principal.Chamadas.isEmpty());
+        QCOMPARE(b.Principal.ValoresIniciais, 0);
+    }
+
     void finalizarSemLembretes()
     {
         TBancada b;
@@ -388,14 +406,18 @@ private Q_SLOTS:
         QCOMPARE(j.SpeedButtonLer->text(), QStringLiteral("Parar"));
         QCOMPARE(j.SpeedButtonLer->toolTip(), QStringLiteral("Parar"));
         QCOMPARE(b.Principal.Zeradas, 1);
-        QTest::keyClick(j.TabBal2SM, Qt::Key_5); // typing stops reading
+        QWidget *foco = j.PageCalibra->tabBar(); // passes Enter and digits on to its parents
+        foco->setFocus();
+        QTest::keyClick(foco, Qt::Key_5); // typing stops reading
         QVERIFY(!j.Lendo());
         QCOMPARE(j.SpeedButtonLer->text(), QStringLiteral("Ler Vetores"));
-        QTest::keyClick(j.TabBal2SM, Qt::Key_Return); // Enter resumes, without restarting
+        QTest::keyClick(foco, Qt::Key_Return); // Enter resumes, without restarting
         QVERIFY(j.Lendo());
         QCOMPARE(j.SpeedButtonLer->text(), QStringLiteral("Ler Vetores"));
         QCOMPARE(b.Principal.Zeradas, 1);
-        QTest::keyClick(j.TabBal2SM, Qt::Key_Return); // Enter while reading stops
+        QTest::keyClick(foco, Qt::Key_Return); // Enter while reading stops
+        QVERIFY(!j.Lendo());
+        QTest::keyClick(foco, Qt::Key_Shift); // a key that types nothing changes nothing
         QVERIFY(!j.Lendo());
         QTest::mouseClick(j.SpeedButtonLer, Qt::LeftButton);
         j.PageCalibra->setCurrentWidget(j.TabBAl2PM1); // leaving a page stops reading
@@ -406,9 +428,15 @@ private Q_SLOTS:
         b.Principal.Conectada = false;
         j.PageCalibra->setCurrentWidget(j.TabBal2SM);
         QVERIFY(!j.SpeedButtonLer->isEnabled());
+        QTest::keyClick(foco, Qt::Key_Return); // no interface: nothing to read
+        QVERIFY(!j.Lendo());
+        b.Principal.Conectada = true;
         j.CheckBoxManualClick(true);
         QVERIFY(!j.SpeedButtonLer->isVisibleTo(&j));
         QVERIFY(j.NumIOA1SM->isEnabled());
+        j.NumIOA1SM->setFocus();
+        QTest::keyClick(j.NumIOA1SM, Qt::Key_Return); // typed values are not overwritten by readings
+        QVERIFY(!j.Lendo());
     }
 
     void escreveLeitura()
