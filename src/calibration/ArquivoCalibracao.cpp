@@ -128,6 +128,12 @@ QString DesescapaLinhas(const QString &texto)
     return t;
 }
 
+int IndiceMediasDoArquivo(int indice)
+{
+    constexpr int kItensMedias = 15; // 1, 2, 3, 4, 5, 10, 20 ... 100
+    return indice >= 0 && indice < kItensMedias ? indice : 0;
+}
+
 TRegistroCalibra LeArquivoCalibracao(const TIniFile &ini)
 {
     TRegistroCalibra r;

@@ -27,6 +27,10 @@ void GravaArquivoCalibracao(TIniFile &ini, const TRegistroCalibra &r);
 // the old file stays whole and `erro` says why.
 bool SalvaArquivoCalibracao(const QString &caminho, const TRegistroCalibra &r, QString *erro = nullptr);
 
+// The averaging selector's item for a file's "Medias": an index the selector
+// does not have selects its first item, as the selector does when none is chosen.
+int IndiceMediasDoArquivo(int indice);
+
 // The "Obs" memo on one line: a backslash is written "\\", a line break "\n".
 QString EscapaLinhas(const QString &texto);
 QString DesescapaLinhas(const QString &texto);

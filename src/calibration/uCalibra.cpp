@@ -143,6 +143,7 @@ void TfrmCalibra::Cria(const QString &caminhoIni)
     raiz->addWidget(StatusPaneCalibra);
     resize(780, 460);
 
+    DefinePonteiro(TPonteiroRotacao::Centro);
     // Creation order: manual entry and mode first, then the settings.
     CheckBoxManualClick(false);
     Conecta();

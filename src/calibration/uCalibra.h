@@ -114,6 +114,8 @@ public:
     QLabel *imgPeca = nullptr;
     QLabel *LabelNomeFigura = nullptr;
     QString FiguraRotor;
+    // The report template named by the last calibration file opened.
+    const QString &ModeloRelatorio() const { return FModeloRelatorio; }
     std::array<QLabel *, 8> LabelCampo{};
     std::array<QLineEdit *, 8> EditCampo{};
 
@@ -227,4 +229,5 @@ private:
     IDialogos &FDialogos;
     TPonteiroRotacao FPonteiro = TPonteiroRotacao::Centro;
     bool FManual = false;
+    QString FModeloRelatorio; // "Relatorio"/"Nome" of the last file opened
 };

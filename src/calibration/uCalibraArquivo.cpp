@@ -5,7 +5,6 @@
 #include "calibration/ArquivoCalibracao.h"
 #include "calibration/IPrincipalCalibra.h"
 #include "calibration/QualidadeCalibra.h"
-#include "common/Configuracao.h"
 #include "common/Dialogos.h"
 #include "controls/NumIO.h"
 #include "options/uOpcoes.h"
@@ -61,6 +60,7 @@ TRegistroCalibra TfrmCalibra::Registro() const
     r.RaioM1 = NumIORaioM1->text(), r.DivM1 = NumIODiv1->text();
     r.PesoM2 = NumIOPesoM2->text(), r.AnguloM2 = NumIOAnguloM2->text();
     r.RaioM2 = NumIORaioM2->text(), r.DivM2 = NumIODiv2->text();
+    r.Relatorio = FModeloRelatorio;
     return r;
 }
 
@@ -86,7 +86,7 @@ void TfrmCalibra::AplicaRegistro(const TRegistroCalibra &r)
     NumIOGramas2->setText(r.PesoGramaP2);
 
     NumIOPesoPadrao->setText(r.PesoPadrao);
-    FPrincipal.DefineIndiceMedias(IndiceMediasValido(r.Medias));
+    FPrincipal.DefineIndiceMedias(IndiceMediasDoArquivo(r.Medias));
     (r.DoisPlanos ? RadioButtonDoisPlanos : RadioButtonUmPlano)->setChecked(true);
     (r.Mancal1 ? RadioButtonMancal1 : RadioButtonMancal2)->setChecked(true);
 
@@ -133,6 +133,7 @@ void TfrmCalibra::AplicaRegistro(const TRegistroCalibra &r)
         FPrincipal.DefineFaixaVelocimetro(minimo, maximo);
         DefinePosicaoVelocimetro(ArredondaPar(FPrincipal.Rotacao()));
     }
+    FModeloRelatorio = r.Relatorio;
     if (!r.Relatorio.isEmpty())
         FPrincipal.SelecionaModeloRelatorio(r.Relatorio);
 }

@@ -195,6 +195,21 @@ private Q_SLOTS:
         QCOMPARE(DesescapaLinhas(gravado), esperado);
     }
 
+    void indiceMedias_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("item");
+        QTest::newRow("5 e o item 10") << 5 << 5;
+        QTest::newRow("ultimo") << 14 << 14;
+        QTest::newRow("alem do fim") << 15 << 0;
+        QTest::newRow("negativo") << -1 << 0;
+    }
+    void indiceMedias()
+    {
+        QFETCH(int, indice);
+        QTEST(IndiceMediasDoArquivo(indice), "item");
+    }
+
     void argumentos()
     {
         const QStringList existentes = {Caminho(QStringLiteral("a.CalBal")), Caminho(QStringLiteral("b.calbal")),

@@ -532,6 +532,7 @@ private Q_SLOTS:
         QCOMPARE(j.LabelNomeFigura->text(), QStringLiteral("Figura não encontrada!"));
         QCOMPARE(j.LabelCampo[0]->text(), QString()); // no titles in the file
         QCOMPARE(b.Principal.Modelo, QStringLiteral("/modelos/Padrao.fr3"));
+        QCOMPARE(j.Registro().Relatorio, QStringLiteral("/modelos/Padrao.fr3"));
         QCOMPARE(b.Principal.Arquivo, QStringLiteral("virgula"));
         QCOMPARE(j.NumIODiv1->text(), QStringLiteral("8")); // an empty count is refused by the field
     }
