@@ -437,7 +437,7 @@ bool TfrmCalibra::tlbtnCalibrarClick(bool baixo)
         show();
         raise();
         activateWindow();
-    } else {
+    } else if (isVisible()) {
         close();
     }
     return isVisible();
