@@ -439,6 +439,39 @@ private Q_SLOTS:
         QVERIFY(!j.Lendo());
     }
 
+    void mostrar()
+    {
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        j.PageCalibra->setCurrentWidget(j.TabBal2SM);
+        QVERIFY(j.SpeedButtonLer->isEnabled());
+        j.show();
+        QCOMPARE(j.PaginaAtual(), TPaginaCalibra::ISO);
+        QVERIFY(!j.SpeedButtonLer->isEnabled());
+        QCOMPARE(j.StatusPaneCalibra->text(), QStringLiteral("Dados para balanceamento"));
+    }
+
+    void opcoes()
+    {
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        QVERIFY(!j.grpbxPesoPadrao->isVisibleTo(&j));
+        b.Opcoes->chckbxPesoPadrao->setChecked(true);
+        QVERIFY(j.grpbxPesoPadrao->isVisibleTo(&j));
+        j.NumIOPesoPadrao->setText(QStringLiteral("2,5"));
+        QCOMPARE(b.Principal.Vm1.PesoPadrao(), 2.5f);
+        QCOMPARE(b.Principal.Vm2.PesoPadrao(), 2.5f);
+        j.NumIOGramas2->setText(QStringLiteral("0,75"));
+        QCOMPARE(b.Principal.FGramas.Ideal[2], 0.75f);
+        b.Opcoes->ItensResultado[1]->click();
+        QCOMPARE(b.Principal.Chamadas, QStringList({"CompareNorma 1", "CompareNorma 2"}));
+        b.Principal.Chamadas.clear();
+        j.RadioButtonUmPlano->setChecked(true);
+        j.RadioButtonMancal2->setChecked(true);
+        b.Opcoes->ItensResultado[2]->click();
+        QCOMPARE(b.Principal.Chamadas, QStringList({"CompareNorma 2"}));
+    }
+
     void escreveLeitura()
     {
         TBancada b;
