@@ -1,42 +1,104 @@
 #include "app/Aplicacao.h"
 
+#include "app/Ligacao.h"
 #include "app/Main.h"
+#include "app/PonteCalibracao.h"
+#include "app/ValoresIniciaisFinais.h"
+#include "app/VistaPrincipal.h"
 #include "app/uSobre.h"
 #include "calibration/uCalibra.h"
 #include "common/Ini.h"
+#include "common/Pastas.h"
+#include "controls/NumIO.h"
+#include "link/PaginaPortaComunicacao.h"
+#include "link/Pipeline.h"
 #include "options/uOpcoes.h"
+#include "reports/ArquivoDados.h"
 #include "reports/uRelatorio.h"
 #include "reports/uReport.h"
 #include "reports/uWizReport.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos,
-                       IDialogos &dialogos)
-    : FCaminhoIni(caminhoIni)
+                       IDialogos &dialogos, const QString &pastaPortas)
+    : FCaminhoIni(caminhoIni), FDialogos(dialogos)
 {
+    FLigacao = std::make_unique<TLigacao>(dialogos, pastaPortas.isEmpty() ? PastaPortas() : pastaPortas);
+
     // This order fixes the order in which the settings are read.
     FMain = std::make_unique<TfrmMain>(caminhoIni, FConfig.Principal);
+    FLigacao->Estado.VersaoHardware = FConfig.Principal.VersaoHardware;
+
     FOpcoes = std::make_unique<TFormOpcoes>(caminhoIni, FConfig.Opcoes, FMain.get());
     FOpcoes->DefineVectormeters(FMain->Vectormeter[0], FMain->Vectormeter[1]);
+    CriaLigacaoNasOpcoes();
+
     FRelatorio = std::make_unique<TFrmRelatorio>(caminhoIni, pastaDocumentos, FConfig.Relatorio,
                                                  dialogos);
     FDesigner = std::make_unique<TfrmReport>();
     FAssistente = std::make_unique<TfrmReportWizard>();
     FSobre = std::make_unique<TfrmAbout>(FMain.get());
-    FCalibra = std::make_unique<TfrmCalibra>(caminhoIni, FConfig.Opcoes);
-    // The calibration window read most options: they take effect now.
-    FOpcoes->AplicaConfig();
+
+    FPonte = std::make_unique<TPonteCalibracao>(*FMain, *FOpcoes, FDados, FIso, *FLigacao, dialogos);
+    FVista = std::make_unique<TVistaPrincipal>(*FMain, *FOpcoes, *FPonte, FDados, dialogos);
+    FPipeline = std::make_unique<TPipeline>(*FVista, *FPonte, FLigacao->Link, FDados, FMain->Medias());
+    FPonte->DefineVista(FVista.get());
+    FPonte->DefinePipeline(FPipeline.get());
+
+    FCalibra = std::make_unique<TfrmCalibra>(caminhoIni, FConfig.Opcoes, *FPonte, *FOpcoes, dialogos);
+    FPonte->DefineCalibra(FCalibra.get());
+    AplicaConfigCalibra();
     FCalibra->hide();
+
     Conecta();
+    ConectaLeitura();
+    // An interface already plugged in as a HID device is found as on arrival.
+    FLigacao->Link.HidDeviceControllerEnumerate();
 }
 
 TAplicacao::~TAplicacao()
 {
+    FMain->TimerTempoporta->stop();
+    FLigacao->Protocolo.DefineReceptor(nullptr);
     // The options window and the about box are owned by the main window's
     // object tree only for their placement; release them first.
+    FCalibra.reset();
     FSobre.reset();
     FOpcoes.reset();
+}
+
+void TAplicacao::CriaLigacaoNasOpcoes()
+{
+    TControladorLink &link = FLigacao->Link;
+    FPaginaPorta = new PaginaPortaComunicacao(link, FLigacao->Diagnostico, FDialogos,
+                                              FOpcoes->TabPortaComunicacao);
+    FOpcoes->TabPortaComunicacao->layout()->addWidget(FPaginaPorta);
+    link.DefineDonoMensagens(FOpcoes.get());
+    connect(&link, &TControladorLink::statusOpcoes, FOpcoes->StatusPaneOpcoes, &QLabel::setText);
+    connect(&link, &TControladorLink::statusPortaSerial, FMain->pnSerialPort, &QLabel::setText);
+    // The options window opens the stored interface port while it is created.
+    link.AbrePortaArmazenada(FConfig.Opcoes.ComPort);
+}
+
+void TAplicacao::AplicaConfigCalibra()
+{
+    // The calibration window read most options: they take effect now.
+    FOpcoes->AplicaConfig();
+    FPaginaPorta->chckbxFixaPorta->setChecked(FConfig.Opcoes.FixarPorta);
+    const int taxa = FPaginaPorta->ComboBoxBaudRate->findText(FConfig.Opcoes.BaudRateMain);
+    if (taxa >= 0)
+        FPaginaPorta->ComboBoxBaudRate->setCurrentIndex(taxa);
+    FLigacao->Link.ComboBoxBaudRateChange(FPaginaPorta->ComboBoxBaudRate->currentIndex());
 }
 
 void TAplicacao::Conecta()
@@ -50,19 +112,37 @@ void TAplicacao::Conecta()
             FOpcoesPosicionada = true;
         }
         FOpcoes->setVisible(baixo);
+        if (baixo)
+            FLigacao->Link.ComboBoxBaudRateChange(FPaginaPorta->ComboBoxBaudRate->currentIndex());
     });
     connect(FOpcoes.get(), &TFormOpcoes::Fechou, main->ToolButtonOpcoes,
             [main] { main->ToolButtonOpcoes->setChecked(false); });
 
-    connect(main->tlbtnCalibrar, &QToolButton::toggled, FCalibra.get(), &QWidget::setVisible);
-    connect(FCalibra.get(), &TfrmCalibra::Fechou, main->tlbtnCalibrar,
-            [main] { main->tlbtnCalibrar->setChecked(false); });
+    // The calibration window may refuse to close (data missing, answered No).
+    connect(main->tlbtnCalibrar, &QToolButton::clicked, FCalibra.get(), [this](bool baixo) {
+        const bool aberta = FCalibra->tlbtnCalibrarClick(baixo);
+        const QSignalBlocker bloqueio(FMain->tlbtnCalibrar);
+        FMain->tlbtnCalibrar->setChecked(aberta);
+    });
+    connect(FCalibra.get(), &TfrmCalibra::Fechou, main->tlbtnCalibrar, [main] {
+        const QSignalBlocker bloqueio(main->tlbtnCalibrar);
+        main->tlbtnCalibrar->setChecked(false);
+    });
     connect(main, &TfrmMain::MostrarCalibracao, FCalibra.get(), [this] {
-        FMain->tlbtnCalibrar->setChecked(true);
-        FCalibra->show();
+        const QSignalBlocker bloqueio(FMain->tlbtnCalibrar);
+        FMain->tlbtnCalibrar->setChecked(FCalibra->tlbtnCalibrarClick(true));
         FCalibra->raise();
         FCalibra->activateWindow();
     });
+    connect(FPaginaPorta, &PaginaPortaComunicacao::CheckBoxManualClick, FCalibra.get(),
+            &TfrmCalibra::CheckBoxManualClick);
+
+    connect(main->tlbtnValorInicial, &QToolButton::clicked, this, [this] {
+        const EntradasCalibracao e = FPonte->Entradas();
+        ValorInicial(FDialogos, FMain.get(), FDados.Gramas, FDados.Fase, FDados.gmm, FDados.ISOG, e.Modo,
+                     e.Mancal);
+    });
+    connect(main->tlbtnValorFinal, &QToolButton::clicked, this, &TAplicacao::ValorFinal);
 
     connect(main, &TfrmMain::Sobre, FSobre.get(), &QDialog::open);
     connect(main, &TfrmMain::NovoRelatorio, FRelatorio.get(), [this] {
@@ -75,10 +155,69 @@ void TAplicacao::Conecta()
     });
 }
 
+void TAplicacao::ConectaLeitura()
+{
+    TfrmMain *main = FMain.get();
+    TPipeline *pipeline = FPipeline.get();
+    FLigacao->Protocolo.DefineReceptor(pipeline);
+    FVista->DefineAcoesLeitura([pipeline] { pipeline->EnviaRele(); },
+                               [pipeline](bool cheio) { pipeline->DefineGhostFilled(cheio); });
+
+    connect(main->TimerTempoporta, &QTimer::timeout, this, [pipeline] { pipeline->TimerTempoportaTimer(); });
+    connect(main->ToolButtonRefazMedia, &QToolButton::clicked, this, [pipeline] { pipeline->ZeraMedia(); });
+    connect(main, &TfrmMain::MediasMudou, this, [pipeline](int medias) { pipeline->cmbxMediaChange(medias); });
+
+    auto rearme = [this] {
+        FPipeline->DefineRearme(FOpcoes->spedtTempo->value(), [this] { BuscaAposSilencio(); });
+    };
+    rearme();
+    connect(FOpcoes->spedtTempo, &QSpinBox::valueChanged, this, rearme);
+    main->TimerTempoporta->start();
+}
+
+// After the interface has been silent for the re-arm time, look for it again
+// unless the operator fixed the port or types the values by hand.
+void TAplicacao::BuscaAposSilencio()
+{
+    if (FLigacao->Estado.InterfaceConectada || FPaginaPorta->CheckBoxManual->isChecked() ||
+        FPaginaPorta->chckbxFixaPorta->isChecked())
+        return;
+    FLigacao->Link.ButtonBuscaPortaClick();
+}
+
+void TAplicacao::ValorFinal()
+{
+    const TfrmCalibra &c = *FCalibra;
+    TCamposCalibracao campos;
+    campos.PesoRotor = c.NumIOPesoRotor->text();
+    campos.ClasseISOG = c.ComboBoxISO->currentText();
+    campos.RPMTrabalho = c.NumIORPMTrabalho->text();
+    campos.Raio1 = c.NumIORaioM1->text();
+    campos.Raio2 = c.NumIORaioM2->text();
+    campos.UmPlano = !c.DoisPlanos();
+    campos.Mancal1 = c.RadioButtonMancal1->isChecked();
+    campos.Miligramas = c.Miligramas();
+    const TDadosBalanceamento dados = DadosValorFinal(campos, FPipeline->Estado().RPMRef, FIso, FDados.Gramas,
+                                                      FDados.Fase, FDados.gmm, FDados.ISOG);
+    const TCasasResultado casas = FOpcoes->chckbx4casasdecimais->isChecked() ? TCasasResultado::Quatro
+                                                                             : TCasasResultado::FormataValor;
+    ::ValorFinal(FDialogos, FMain.get(), FConfig.Relatorio.DirDados, dados, casas);
+}
+
+void TAplicacao::AbreArgumentos(const QStringList &argumentos)
+{
+    FMain->HasParams = FCalibra->AbreArquivosDosArgumentos(argumentos);
+    FCalibra->hide();
+}
+
 bool TAplicacao::GravaConfig()
 {
-    // Keys and sections of other programs or versions in the file stay.
     FOpcoes->GuardaConfig();
+    FConfig.Principal.VersaoHardware = FLigacao->Estado.VersaoHardware;
+    FConfig.Opcoes.ComPort = FLigacao->Link.NumeroPorta();
+    FConfig.Opcoes.FixarPorta = FPaginaPorta->chckbxFixaPorta->isChecked();
+    FConfig.Opcoes.BaudRateMain = FPaginaPorta->ComboBoxBaudRate->currentText();
+    // Keys and sections of other programs or versions in the file stay.
     TIniFile ini = TIniFile::Carrega(FCaminhoIni);
     GravaConfiguracao(ini, FConfig);
     return ini.Salva(FCaminhoIni);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "balance/ISO1940.h"
 #include "common/Configuracao.h"
+#include "link/PipelineDados.h"
 
 #include <QObject>
 #include <QStringList>
@@ -8,23 +10,30 @@
 #include <memory>
 
 class IDialogos;
+class PaginaPortaComunicacao;
 class TFormOpcoes;
 class TFrmRelatorio;
+class TPipeline;
+class TPonteCalibracao;
+class TVistaPrincipal;
 class TfrmAbout;
 class TfrmCalibra;
 class TfrmMain;
 class TfrmReport;
 class TfrmReportWizard;
+struct TLigacao;
 
-// Builds the program's windows in their fixed order (each reads its part of
-// the settings file while it is created) and connects them. All wiring lives
-// here, in one visible place.
+// Builds the program's objects and windows in their fixed order (each window
+// reads its part of the settings file while it is created) and connects
+// them. All wiring lives here, in one visible place.
 class TAplicacao : public QObject
 {
     Q_OBJECT
 
 public:
-    TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos, IDialogos &dialogos);
+    // `pastaPortas`: folder of the "COM<n>" links of virtual ports.
+    TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos, IDialogos &dialogos,
+               const QString &pastaPortas = QString());
     ~TAplicacao() override;
 
     TfrmMain &Principal() const { return *FMain; }
@@ -34,23 +43,45 @@ public:
     TfrmReportWizard &Assistente() const { return *FAssistente; }
     TfrmAbout &Sobre() const { return *FSobre; }
     TfrmCalibra &Calibra() const { return *FCalibra; }
+    TLigacao &Ligacao() const { return *FLigacao; }
+    TPipeline &Pipeline() const { return *FPipeline; }
+    TVistaPrincipal &Vista() const { return *FVista; }
+    PaginaPortaComunicacao &PaginaPorta() const { return *FPaginaPorta; }
+    TDadosCorrecao &Dados() { return FDados; }
     const TConfiguracao &Config() const { return FConfig; }
+
+    // Opens the calibration files named on the command line; the calibration
+    // window then comes up at the main window's first activation.
+    void AbreArgumentos(const QStringList &argumentos);
 
     // Writes every key of the settings file; a failure is ignored, as the
     // program must end anyway. Returns whether the file was written.
     bool GravaConfig();
 
 private:
+    void CriaLigacaoNasOpcoes();
+    void AplicaConfigCalibra();
     void Conecta();
+    void ConectaLeitura();
+    void ValorFinal();
+    void BuscaAposSilencio();
 
     QString FCaminhoIni;
-    bool FOpcoesPosicionada = false;
+    IDialogos &FDialogos;
     TConfiguracao FConfig;
+    TDadosCorrecao FDados;
+    TISO1940 FIso;
+    bool FOpcoesPosicionada = false;
+    std::unique_ptr<TLigacao> FLigacao;
     std::unique_ptr<TfrmMain> FMain;
     std::unique_ptr<TFormOpcoes> FOpcoes;
+    PaginaPortaComunicacao *FPaginaPorta = nullptr;
     std::unique_ptr<TFrmRelatorio> FRelatorio;
     std::unique_ptr<TfrmReport> FDesigner;
     std::unique_ptr<TfrmReportWizard> FAssistente;
     std::unique_ptr<TfrmAbout> FSobre;
+    std::unique_ptr<TPonteCalibracao> FPonte;
+    std::unique_ptr<TVistaPrincipal> FVista;
+    std::unique_ptr<TPipeline> FPipeline;
     std::unique_ptr<TfrmCalibra> FCalibra;
 };

@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -81,9 +82,9 @@ TfrmMain::TfrmMain(const QString &caminhoIni, TConfigPrincipal &config, QWidget 
     Q_INIT_RESOURCE(icones);
     NomeiaControle(this, QStringLiteral("frmMain"),
                    QStringLiteral("Veltrano - MV330 - Balanceamento em Um ou Dois Planos"));
-    GhostFilled = false;
-    PrimeiraMedida = true;
-    Respondeu = false;
+    TimerTempoporta = new QTimer(this);
+    TimerTempoporta->setObjectName(QStringLiteral("TimerTempoporta"));
+    TimerTempoporta->setInterval(1000);
 
     CriaToolBar();
     CriaPlanos();
@@ -116,9 +117,6 @@ void TfrmMain::CriaToolBar()
     tlbtnValorFinal =
         NovoBotao(barra, QStringLiteral("tlbtnValorFinal"), QStringLiteral("Valor final"),
                   QStringLiteral("Finalizar Balanceamento"), QStringLiteral("valorfinal"));
-    // Initial and final values arrive with the balancing records.
-    tlbtnValorInicial->setEnabled(false);
-    tlbtnValorFinal->setEnabled(false);
     for (QToolButton *b : {tlbtnCalibrar, tlbtnEscala, tlbtnValorInicial, tlbtnValorFinal})
         barra->addWidget(b);
     barra->addSeparator();
@@ -256,9 +254,7 @@ void TfrmMain::LeConfig(const QString &caminhoIni)
     const int leftPadrao = (tela.width() - (kLarguraProjeto + moldura.width())) / 2;
 
     LeConfigPrincipal(TIniFile::Carrega(caminhoIni), FConfig, topPadrao, leftPadrao);
-    VersaoHardware = FConfig.VersaoHardware;
     cmbxMedia->setCurrentIndex(FConfig.Medias);
-    Medias = cmbxMedia->currentText().toInt();
     AplicaGeometria();
 }
 
@@ -289,15 +285,19 @@ void TfrmMain::AplicaGeometria()
     }
 }
 
+int TfrmMain::Medias() const
+{
+    return cmbxMedia->currentText().toInt();
+}
+
 void TfrmMain::cmbxMediaChange(int indice)
 {
     if (indice >= 0)
-        Medias = cmbxMedia->itemText(indice).toInt();
+        Q_EMIT MediasMudou(cmbxMedia->itemText(indice).toInt());
 }
 
 void TfrmMain::GuardaConfig()
 {
-    FConfig.VersaoHardware = VersaoHardware;
     FConfig.Medias = cmbxMedia->currentIndex();
     // A maximised or minimised window keeps the size it returns to.
     const QRect normal = (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
@@ -342,6 +342,7 @@ void TfrmMain::changeEvent(QEvent *evento)
 
 void TfrmMain::closeEvent(QCloseEvent *evento)
 {
+    TimerTempoporta->stop();
     GuardaConfig();
     Q_EMIT Fechando();
     evento->accept();

@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QLabel;
+class QTimer;
 class QToolButton;
 class QWidget;
 class TBarraRotacao;
@@ -23,13 +24,11 @@ public:
     // Reads its settings (section "Configuração") while created.
     TfrmMain(const QString &caminhoIni, TConfigPrincipal &config, QWidget *parent = nullptr);
 
-    // State the reading path and the result display share with this window.
-    bool GhostFilled = false;
-    bool PrimeiraMedida = true;
-    bool Respondeu = false;
+    // A calibration file was named on the command line: the calibration
+    // window comes up at the first activation.
     bool HasParams = false;
-    int Medias = 2;
-    QString VersaoHardware;
+    // The number the averaging selector shows.
+    int Medias() const;
 
     QToolButton *tlbtnCalibrar = nullptr;
     QToolButton *tlbtnEscala = nullptr;
@@ -55,8 +54,11 @@ public:
     // Plane 1 and plane 2.
     std::array<TVectormeter *, 2> Vectormeter{};
 
+    // The one-second silence timer of the reading path.
+    QTimer *TimerTempoporta = nullptr;
+
     // Copies the window's own settings into `FConfig` (position, size,
-    // state, averaging index, hardware kind) for the writer at closing.
+    // state, averaging index) for the writer at closing.
     void GuardaConfig();
 
     // Brings the window to the front, as a second start of the program asks.
@@ -68,6 +70,8 @@ Q_SIGNALS:
     // The settings are written in answer to this, before the program ends.
     void Fechando();
     void MostrarCalibracao();
+    // The averaging selector changed to this number of readings.
+    void MediasMudou(int medias);
     void NovoRelatorio();
     void NovoModelo();
     void Sobre();

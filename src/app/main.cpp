@@ -44,6 +44,7 @@ int main(int argc, char *argv[])
     TAplicacao aplicacao(CaminhoConfiguracao(), PastaDocumentos(), dialogos);
     QObject::connect(&instancia, &TInstanciaUnica::PedidoAtivacao, &aplicacao.Principal(),
                      &TfrmMain::TrazParaFrente);
+    aplicacao.AbreArgumentos(QCoreApplication::arguments());
     aplicacao.Principal().show();
     return QApplication::exec();
 }

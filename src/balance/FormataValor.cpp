@@ -37,3 +37,11 @@ QString FormataValor(double x)
         texto.replace(u'.', separador);
     return texto;
 }
+
+QString TextoFase(float fase)
+{
+    const double f = std::round(static_cast<double>(fase));
+    if (!(std::fabs(f) < 2.0e9) || f == 0.0)
+        return QStringLiteral("0");
+    return QString::number(static_cast<long long>(f));
+}

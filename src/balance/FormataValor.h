@@ -7,3 +7,7 @@
 // 0.01, two up to 100, none above), with the system's decimal separator and
 // no thousands separator.
 QString FormataValor(double x);
+
+// Whole degrees of a phase, halves away from zero, never "-0"; what the
+// calibration pages show of a measured phase.
+QString TextoFase(float fase);

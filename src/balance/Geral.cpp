@@ -1,6 +1,7 @@
 #include "balance/Geral.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -83,4 +84,19 @@ std::optional<TVetor> AcumulaMedia(TVetorMedio &m, int n)
     m.Media.Amp = amp;
     m.Media.Fase = static_cast<float>(fase);
     return m.Media;
+}
+
+int ArredondaPar(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    constexpr double minimo = std::numeric_limits<int>::min();
+    constexpr double maximo = std::numeric_limits<int>::max();
+    // std::nearbyint follows the default rounding mode, ties to even.
+    const double r = std::nearbyint(x);
+    if (r <= minimo)
+        return std::numeric_limits<int>::min();
+    if (r >= maximo)
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(r);
 }

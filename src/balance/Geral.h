@@ -64,3 +64,7 @@ TVetor SubtraiVetor(TVetor a, TVetor b);
 // returns the new vector mean, also stored in m.Media. Returns nothing when
 // n < 1 or the sums overflow; the caller then zeroes the record.
 std::optional<TVetor> AcumulaMedia(TVetorMedio &m, int n);
+
+// Nearest whole number, halves to even; out-of-range values are clamped to
+// int and NaN gives 0, so a wild speed never overflows a gauge.
+int ArredondaPar(double x);

@@ -1,24 +1,233 @@
 #pragma once
 
+#include "balance/Geral.h"
+#include "calibration/RegistroCalibra.h"
+
 #include <QWidget>
 
+#include <array>
+#include <memory>
+
+class IDialogos;
+class IPrincipalCalibra;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTabWidget;
+class QToolButton;
+class TFormOpcoes;
+class TNumIO;
+struct ResultadoCorrecao;
 struct TConfigOpcoes;
 
-// The calibration window "Calibração 2 Planos". Created last; it reads most
-// of the options from the settings file. Closing it only hides it.
+// Shape of the speed gauge's thumb: the speed lies below, inside or above
+// the accepted band.
+enum class TPonteiroRotacao { Esquerda, Centro, Direita };
+
+// The calibration window "Calibração 2 Planos". Created last and hidden; its
+// fields are the calibration record that the influence computation, the
+// result display and the record writer read. Closing it only hides it.
 class TfrmCalibra : public QWidget
 {
     Q_OBJECT
 
 public:
+    // Reads its settings (the grade box and most options) while created.
+    TfrmCalibra(const QString &caminhoIni, TConfigOpcoes &config, IPrincipalCalibra &principal,
+                TFormOpcoes &opcoes, IDialogos &dialogos, QWidget *parent = nullptr);
+    // Until the main window implements IPrincipalCalibra: a window that
+    // reaches no other window and asks no question.
     TfrmCalibra(const QString &caminhoIni, TConfigOpcoes &config, QWidget *parent = nullptr);
+    ~TfrmCalibra() override;
+
+    // ---- The record ----
+    TRegistroCalibra Registro() const;
+    // The record as the influence computations and the correction path read it.
+    EntradasCalibracao Entradas() const;
+    bool DoisPlanos() const;
+    int Mancal() const; // 1 or 2
+    bool Miligramas() const;
+
+    // ---- For the reading pipeline (see README.md) ----
+    bool EstaAberta() const { return isVisible(); }
+    TPaginaCalibra PaginaAtual() const;
+    // "Residual Inicial" when "Usar residual inicial" is on, else "Sem Massa".
+    TPaginaCalibra PaginaReferencia() const;
+    bool Lendo() const; // the read button is down
+    // The readings of this press are complete: button up, caption "Ler Vetores".
+    void TerminaLeitura();
+    // Writes the averaged vectors into the fields of the page on show
+    // (nothing on other pages).
+    void EscreveLeitura(TVetor plano1, TVetor plano2);
+    void DefineTextoRotacao(const QString &texto);   // LabelRotacao
+    void DefineTextoReferencia(const QString &texto); // LabelRPMRef
+    void DefineStatus(const QString &texto);          // StatusPaneCalibra
+    void DefinePosicaoVelocimetro(int rpm);
+    void DefineFaixaVelocimetro(int minimo, int maximo);
+    int MaximoVelocimetro() const;
+    void DefinePonteiro(TPonteiroRotacao ponteiro);
+    TPonteiroRotacao Ponteiro() const { return FPonteiro; }
+    // Manual entry "Digitar Valores" (CheckBoxManualClick): the sixteen
+    // reading fields editable and the read button hidden.
+    void CheckBoxManualClick(bool manual);
+
+    // ---- Operations ----
+    // The main tool button "Calibração": down shows the window on page ISO
+    // 1940; up closes it, which may be refused. Returns whether the window
+    // is open afterwards (the button's state).
+    bool tlbtnCalibrarClick(bool baixo);
+    void FimCalibraClick();
+    bool ConfereDadosPlanos(bool mostra);
+    void CalculaQualidade();
+    void SugerePeso();
+    void AbreCalClick(const QString &caminho);
+    void ButtonAbreCalClick();
+    void ButtonSalvaCalClick();
+    // Opens every argument that names an existing ".CalBal" file, in order;
+    // returns whether one was opened.
+    bool AbreArquivosDosArgumentos(const QStringList &argumentos);
+
+    // ---- Controls, by their names ----
+    QLabel *LabelRotacao = nullptr;
+    QSlider *TrackBarRotacao = nullptr;
+    QLabel *LabelPonteiro = nullptr;
+    QLabel *LabelRPMRef = nullptr;
+    QPushButton *ButtonAbreCal = nullptr;
+    QPushButton *ButtonSalvaCal = nullptr;
+    QPushButton *SpeedButtonLer = nullptr;
+    QPushButton *ButtonFim2Planos = nullptr;
+    QLabel *StatusPaneCalibra = nullptr;
+    QTabWidget *PageCalibra = nullptr;
+
+    QWidget *TabSheetCliente = nullptr;
+    QLineEdit *lbledtCliente = nullptr;
+    QLineEdit *lbledtPeca = nullptr;
+    QLineEdit *lbledtOperador = nullptr;
+    QPlainTextEdit *mmObs = nullptr;
+    QLabel *imgPeca = nullptr;
+    QLabel *LabelNomeFigura = nullptr;
+    QString FiguraRotor;
+    // The report template named by the last calibration file opened.
+    const QString &ModeloRelatorio() const { return FModeloRelatorio; }
+    std::array<QLabel *, 8> LabelCampo{};
+    std::array<QLineEdit *, 8> EditCampo{};
+
+    QWidget *TabISO = nullptr;
+    QGroupBox *GroupBoxQualidade = nullptr;
+    QRadioButton *RadioButtonIso = nullptr;
+    QRadioButton *RadioButtonGramas = nullptr;
+    QRadioButton *RadioButtonGmm = nullptr;
+    QComboBox *ComboBoxISO = nullptr;
+    QLabel *LabelPlano1 = nullptr;
+    QLabel *LabelPlano2 = nullptr;
+    TNumIO *NumIOGramas1 = nullptr;
+    TNumIO *NumIOGramas2 = nullptr;
+    QCheckBox *CheckBoxmg = nullptr;
+    QGroupBox *GroupBoxBalanceamento = nullptr;
+    QRadioButton *RadioButtonDoisPlanos = nullptr;
+    QRadioButton *RadioButtonUmPlano = nullptr;
+    QGroupBox *GroupBoxMancal = nullptr;
+    QRadioButton *RadioButtonMancal1 = nullptr;
+    QRadioButton *RadioButtonMancal2 = nullptr;
+    TNumIO *NumIOPesoRotor = nullptr;
+    TNumIO *NumIORPMTrabalho = nullptr;
+    QGroupBox *grpbxPesoPadrao = nullptr;
+    TNumIO *NumIOPesoPadrao = nullptr;
+
+    QWidget *TabRI = nullptr;
+    QGroupBox *GroupBoxResidual1 = nullptr;
+    QGroupBox *GroupBoxResidual2 = nullptr;
+    TNumIO *NumIOA1RI = nullptr, *NumIOF1RI = nullptr, *NumIOA2RI = nullptr, *NumIOF2RI = nullptr;
+
+    QWidget *TabBal2SM = nullptr;
+    QGroupBox *GroupBoxSM1 = nullptr, *GroupBoxSM2 = nullptr;
+    TNumIO *NumIOA1SM = nullptr, *NumIOF1SM = nullptr, *NumIOA2SM = nullptr, *NumIOF2SM = nullptr;
+
+    QWidget *TabBAl2PM1 = nullptr;
+    QLabel *LabelPesoM1 = nullptr;
+    TNumIO *NumIORaioM1 = nullptr, *NumIOPesoM1 = nullptr, *NumIOAnguloM1 = nullptr, *NumIODiv1 = nullptr;
+    QGroupBox *GroupBoxM1P1 = nullptr, *GroupBoxM1P2 = nullptr;
+    TNumIO *NumIOA1M1 = nullptr, *NumIOF1M1 = nullptr, *NumIOA2M1 = nullptr, *NumIOF2M1 = nullptr;
+    QLabel *LabelPesoSugeridoP1 = nullptr;
+
+    QWidget *TabBAl2PM2 = nullptr;
+    QLabel *LabelPesoM2 = nullptr;
+    TNumIO *NumIORaioM2 = nullptr, *NumIOPesoM2 = nullptr, *NumIOAnguloM2 = nullptr, *NumIODiv2 = nullptr;
+    QGroupBox *GroupBoxM2P1 = nullptr, *GroupBoxM2P2 = nullptr;
+    TNumIO *NumIOA1M2 = nullptr, *NumIOF1M2 = nullptr, *NumIOA2M2 = nullptr, *NumIOF2M2 = nullptr;
+    QLabel *LabelPesoSugeridoP2 = nullptr;
+    QToolButton *tlbtnSimetria = nullptr;
+
+    // ---- Handlers, by their names ----
+    void PageCalibraChange();
+    void SpeedButtonLerClick(bool baixo);
+    void FormKeyPress(int tecla);
+    void RadioButtonUmPlanoClick();
+    void CheckBoxmgClick();
+    void tlbtnSimetriaClick();
+    void NumIODivChange(int plano);
+    void NumIODivExit(int plano);
+    void NumIOGramasChange(int plano);
+    void NumIOPesoPadraoChange();
+    void CampoDblClick(int indice);
+    void imgPecaDblClick();
+    // The options window's signals this window finishes.
+    void CheckBoxRIClick();
+    void RadioGroupResultadoClick();
+    void PesoPadraoMudou(bool ligado);
 
 Q_SIGNALS:
+    // The window was hidden: the main button "Calibração" goes up.
     void Fechou();
 
 protected:
+    void showEvent(QShowEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
+    bool eventFilter(QObject *alvo, QEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
 
 private:
+    struct TAusentes;
+
+    void Cria(const QString &caminhoIni);
+    QWidget *CriaPainelEsquerdo();
+    QWidget *CriaAbaCliente();
+    QWidget *CriaAbaISO();
+    QWidget *CriaAbaResidual();
+    QWidget *CriaAbaSemMassa();
+    QWidget *CriaAbaMassa(int plano);
+    void CriaCamposPersonalizados(QWidget *aba);
+    void Conecta();
+    void ConectaOpcoes();
+    void InstalaFiltros();
+    void TeclaPrevia(const QKeyEvent *tecla);
+
+    QWidget *Pagina(TPaginaCalibra pagina) const;
+    void MostraPagina(TPaginaCalibra pagina);
+    QWidget *Controle(TCampoCalibra campo) const;
+    TNumIO *CampoNumerico(TCampoCalibra campo) const;
+    void AplicaRegistro(const TRegistroCalibra &r);
+    void DefineLegendaLer(const QString &legenda);
+    void LerParaCima();
+    void CarregaFigura(const QString &caminho);
+    void PublicaResultado(const ResultadoCorrecao &r);
+
+    bool UsarResidual() const;
+    bool OpcaoMarcada(QCheckBox *caixa) const;
+
     TConfigOpcoes &FConfig;
+    std::unique_ptr<TAusentes> FAusentes;
+    IPrincipalCalibra &FPrincipal;
+    TFormOpcoes *FOpcoes = nullptr;
+    IDialogos &FDialogos;
+    TPonteiroRotacao FPonteiro = TPonteiroRotacao::Centro;
+    bool FManual = false;
+    QString FModeloRelatorio; // "Relatorio"/"Nome" of the last file opened
 };

@@ -4,21 +4,6 @@
 #include <cmath>
 #include <limits>
 
-int ArredondaPar(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    constexpr double minimo = std::numeric_limits<int>::min();
-    constexpr double maximo = std::numeric_limits<int>::max();
-    // std::nearbyint follows the default rounding mode, ties to even.
-    const double r = std::nearbyint(x);
-    if (r <= minimo)
-        return std::numeric_limits<int>::min();
-    if (r >= maximo)
-        return std::numeric_limits<int>::max();
-    return static_cast<int>(r);
-}
-
 FaixaRotacao ClassificaRotacao(float rotacao, float rpmRef)
 {
     const long double v = rotacao;
@@ -56,13 +41,6 @@ LimitesMedidor FaixaReferencia(float rpmRef)
 QString TextoMedia(int contagem, int medias)
 {
     return QStringLiteral("Media %1/%2").arg(contagem).arg(medias);
-}
-
-QString TextoFase(float fase)
-{
-    // Half away from zero, as a "0" format pattern does; never "-0".
-    const double r = std::round(static_cast<double>(fase));
-    return QString::number(r == 0.0 ? 0.0 : r, 'f', 0);
 }
 
 std::optional<std::array<QStringView, 4>> CamposDaPagina(PaginaCalibracao pagina)

@@ -2,15 +2,14 @@
 
 #include "link/LeituraVistas.h"
 
+#include "balance/FormataValor.h"
+#include "balance/Geral.h"
+
 #include <QString>
 #include <array>
 #include <optional>
 
 // Small pure rules of the reading path, kept apart so each is tested alone.
-
-// Nearest whole number, halves to even; out-of-range values are clamped to
-// int and NaN gives 0, so a wild speed never overflows a gauge.
-int ArredondaPar(double x);
 
 // Where a speed lies against the reference band 0.9·R <= speed < 1.1·R,
 // computed in extended precision. Exactly 1.1·R is neither inside nor above.
@@ -39,8 +38,6 @@ LimitesMedidor FaixaReferencia(float rpmRef);
 // "Media n/m".
 QString TextoMedia(int contagem, int medias);
 
-// Whole degrees of a phase, to the nearest (as the calibration pages show it).
-QString TextoFase(float fase);
 
 // The vector fields a calibration page receives: plane 1 amplitude, phase,
 // plane 2 amplitude, phase. Nothing for the pages that take no reading.

@@ -1,7 +1,9 @@
 #include "DialogosRoteiro.h"
 
 #include "app/Aplicacao.h"
+#include "app/Ligacao.h"
 #include "app/Main.h"
+#include "link/Pipeline.h"
 #include "calibration/uCalibra.h"
 #include "common/Ini.h"
 #include "options/uOpcoes.h"
@@ -48,7 +50,8 @@ private Q_SLOTS:
         QCOMPARE(main.windowTitle(),
                  QStringLiteral("Veltrano - MV330 - Balanceamento em Um ou Dois Planos"));
         QCOMPARE(main.cmbxMedia->currentText(), QStringLiteral("2"));
-        QCOMPARE(main.Medias, 2);
+        QCOMPARE(main.Medias(), 2);
+        QCOMPARE(app.Pipeline().Estado().Medias, 2);
         QCOMPARE(main.size(), QSize(800, 600));
         QCOMPARE(main.windowState(), Qt::WindowNoState);
         QVERIFY(main.tlbtnEscala->isChecked());
@@ -112,7 +115,8 @@ private Q_SLOTS:
         EscreveIni(QStringLiteral("[Configuração]\nMedias=%1\n").arg(valor));
         TAplicacao app(Ini(), Documentos(), FDialogos);
         QCOMPARE(app.Principal().cmbxMedia->currentText(), mostrado);
-        QCOMPARE(app.Principal().Medias, mostrado.toInt());
+        QCOMPARE(app.Principal().Medias(), mostrado.toInt());
+        QCOMPARE(app.Pipeline().Estado().Medias, mostrado.toInt());
     }
 
     void janelaGuardada()
@@ -121,7 +125,7 @@ private Q_SLOTS:
                                   "VersaoHardware=USB\n"));
         TAplicacao app(Ini(), Documentos(), FDialogos);
         QCOMPARE(app.Principal().windowState(), Qt::WindowMaximized);
-        QCOMPARE(app.Principal().VersaoHardware, QStringLiteral("USB"));
+        QCOMPARE(app.Ligacao().Estado.VersaoHardware, QStringLiteral("USB"));
     }
 
     // Closing the main window writes every key and keeps what other programs stored.
@@ -131,7 +135,7 @@ private Q_SLOTS:
         {
             TAplicacao app(Ini(), Documentos(), FDialogos);
             app.Principal().cmbxMedia->setCurrentIndex(5);
-            app.Principal().VersaoHardware = QStringLiteral("Serial");
+            app.Ligacao().Estado.VersaoHardware = QStringLiteral("Serial");
             app.Principal().close();
         }
         const TIniFile ini = TIniFile::Carrega(Ini());

@@ -1,0 +1,266 @@
+#include "app/PonteCalibracao.h"
+
+#include "app/BarraRotacao.h"
+#include "app/Ligacao.h"
+#include "app/Main.h"
+#include "app/ValoresIniciaisFinais.h"
+#include "app/VistaPrincipal.h"
+#include "calibration/uCalibra.h"
+#include "controls/NumIO.h"
+#include "controls/Vectormeter.h"
+#include "link/Pipeline.h"
+#include "link/PipelineDados.h"
+#include "options/uOpcoes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+
+TPonteCalibracao::TPonteCalibracao(TfrmMain &main, TFormOpcoes &opcoes, TDadosCorrecao &dados,
+                                   TISO1940 &iso, TLigacao &ligacao, IDialogos &dialogos)
+    : FMain(main), FOpcoes(opcoes), FDados(dados), FIso(iso), FLigacao(ligacao), FDialogos(dialogos)
+{
+}
+
+// --- what the calibration window asks of the main window ---------------------------
+
+TVectormeter &TPonteCalibracao::Vectormeter(int plano)
+{
+    return *FMain.Vectormeter[plano == 2 ? 1 : 0];
+}
+
+void TPonteCalibracao::MostraVectormeter(int plano, bool visivel)
+{
+    Vectormeter(plano).setVisible(visivel);
+}
+
+TValores &TPonteCalibracao::Gramas()
+{
+    return FDados.Gramas;
+}
+
+TValores &TPonteCalibracao::Fase()
+{
+    return FDados.Fase;
+}
+
+TValores &TPonteCalibracao::Gmm()
+{
+    return FDados.gmm;
+}
+
+TValores &TPonteCalibracao::ISOG()
+{
+    return FDados.ISOG;
+}
+
+EstadoInfluencia &TPonteCalibracao::Influencia()
+{
+    return FDados.Influencia;
+}
+
+void TPonteCalibracao::CompareNorma(int plano)
+{
+    FVista->CompareNorma(plano);
+}
+
+void TPonteCalibracao::MostraResultado(int plano)
+{
+    FVista->MostraResultado(plano);
+}
+
+void TPonteCalibracao::tlbtnValorInicialClick()
+{
+    FMain.tlbtnValorInicial->click();
+}
+
+bool TPonteCalibracao::EscalaAutomatica() const
+{
+    return FMain.tlbtnEscala->isChecked();
+}
+
+float TPonteCalibracao::RPMRef() const
+{
+    return FPipeline->Estado().RPMRef;
+}
+
+void TPonteCalibracao::DefineRPMRef(float rpm)
+{
+    FPipeline->AplicaRPMRef(rpm);
+}
+
+float TPonteCalibracao::Rotacao() const
+{
+    return FPipeline->Estado().Rotacao;
+}
+
+void TPonteCalibracao::DefineFaixaVelocimetro(int minimo, int maximo)
+{
+    FMain.AdvTrackBar->DefineFaixa(minimo, maximo);
+}
+
+void TPonteCalibracao::DefineMaximoVelocimetro(int maximo)
+{
+    FMain.AdvTrackBar->DefineFaixa(qMin(FMain.AdvTrackBar->Minimo(), maximo), maximo);
+}
+
+int TPonteCalibracao::IndiceMedias() const
+{
+    return FMain.cmbxMedia->currentIndex();
+}
+
+void TPonteCalibracao::DefineIndiceMedias(int indice)
+{
+    // The selector's change handler passes the new count to the reading path.
+    FMain.cmbxMedia->setCurrentIndex(indice);
+}
+
+void TPonteCalibracao::RestauraMedias()
+{
+    FPipeline->cmbxMediaChange(FMain.cmbxMedia->currentText().toInt());
+}
+
+void TPonteCalibracao::SuspendeResultado()
+{
+    FPipeline->EncerraCiclo();
+}
+
+void TPonteCalibracao::ZeraMedia()
+{
+    FPipeline->ZeraMedia();
+}
+
+bool TPonteCalibracao::InterfaceConectada() const
+{
+    return FLigacao.Estado.InterfaceConectada || FLigacao.Link.PortaAberta();
+}
+
+void TPonteCalibracao::DefineArquivoCalibracao(const QString &nome)
+{
+    FMain.pnFilePath->setText(nome);
+}
+
+void TPonteCalibracao::SelecionaModeloRelatorio(const QString &)
+{
+    // The report window does not list templates yet; the name stays in the
+    // calibration window and is written back with the file.
+}
+
+// --- what the reading path asks of the calibration window --------------------------
+
+bool TPonteCalibracao::Aberta() const
+{
+    return FCalibra && FCalibra->EstaAberta();
+}
+
+PaginaCalibracao TPonteCalibracao::PaginaAtual() const
+{
+    if (!FCalibra)
+        return PaginaCalibracao::Outra;
+    switch (FCalibra->PaginaAtual()) {
+    case TPaginaCalibra::ISO:
+        return PaginaCalibracao::ISO1940;
+    case TPaginaCalibra::ResidualInicial:
+        return PaginaCalibracao::ResidualInicial;
+    case TPaginaCalibra::SemMassa:
+        return PaginaCalibracao::SemMassa;
+    case TPaginaCalibra::MassaPlano1:
+        return PaginaCalibracao::MassaPlano1;
+    case TPaginaCalibra::MassaPlano2:
+        return PaginaCalibracao::MassaPlano2;
+    case TPaginaCalibra::Cliente:
+        break;
+    }
+    return PaginaCalibracao::Outra;
+}
+
+bool TPonteCalibracao::UsaResidualInicial() const
+{
+    return FOpcoes.CheckBoxRI->isChecked();
+}
+
+bool TPonteCalibracao::BotaoLerAbaixado() const
+{
+    return FCalibra && FCalibra->Lendo();
+}
+
+void TPonteCalibracao::SoltaBotaoLer()
+{
+    if (FCalibra)
+        FCalibra->TerminaLeitura();
+}
+
+void TPonteCalibracao::EscreveCampo(QStringView nomeCampo, const QString &texto)
+{
+    if (!FCalibra)
+        return;
+    if (auto *campo = FCalibra->findChild<TNumIO *>(nomeCampo.toString()))
+        campo->setText(texto);
+}
+
+void TPonteCalibracao::MostraRotacao(const QString &texto)
+{
+    if (FCalibra)
+        FCalibra->DefineTextoRotacao(texto);
+}
+
+void TPonteCalibracao::MostraRPMRef(const QString &texto)
+{
+    if (FCalibra)
+        FCalibra->DefineTextoReferencia(texto);
+}
+
+void TPonteCalibracao::MostraStatus(const QString &texto)
+{
+    if (FCalibra)
+        FCalibra->DefineStatus(texto);
+}
+
+void TPonteCalibracao::PosicaoMedidor(int posicao)
+{
+    if (FCalibra)
+        FCalibra->DefinePosicaoVelocimetro(posicao);
+}
+
+void TPonteCalibracao::FaixaMedidor(int minimo, int maximo)
+{
+    if (FCalibra)
+        FCalibra->DefineFaixaVelocimetro(minimo, maximo);
+}
+
+void TPonteCalibracao::PontaMedidor(FormaPonta ponta)
+{
+    if (!FCalibra)
+        return;
+    switch (ponta) {
+    case FormaPonta::Esquerda:
+        FCalibra->DefinePonteiro(TPonteiroRotacao::Esquerda);
+        break;
+    case FormaPonta::Direita:
+        FCalibra->DefinePonteiro(TPonteiroRotacao::Direita);
+        break;
+    case FormaPonta::Centro:
+        FCalibra->DefinePonteiro(TPonteiroRotacao::Centro);
+        break;
+    }
+}
+
+// --- the calibration record the computations read ----------------------------------
+
+EntradasCalibracao TPonteCalibracao::Entradas() const
+{
+    return FCalibra ? FCalibra->Entradas() : EntradasCalibracao{};
+}
+
+float TPonteCalibracao::PesoPadrao() const
+{
+    return FCalibra ? static_cast<float>(FCalibra->NumIOPesoPadrao->GetValue()) : 1.0f;
+}
+
+QString TPonteCalibracao::TextoRaioProva(int plano) const
+{
+    if (!FCalibra)
+        return {};
+    return (plano == 2 ? FCalibra->NumIORaioM2 : FCalibra->NumIORaioM1)->text();
+}

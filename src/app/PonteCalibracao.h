@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/FonteCalibracao.h"
+#include "calibration/IPrincipalCalibra.h"
+#include "link/LeituraVistas.h"
+
+#include <functional>
+
+class IDialogos;
+class TFormOpcoes;
+class TISO1940;
+struct TLigacao;
+class TPipeline;
+class TVistaPrincipal;
+class TfrmCalibra;
+class TfrmMain;
+struct TDadosCorrecao;
+
+// The meeting point of the main window, the reading path and the calibration
+// window: what each needs of the others, and nothing more.
+class TPonteCalibracao : public IPrincipalCalibra, public ICalibracaoLeitura, public IFonteCalibracao
+{
+public:
+    TPonteCalibracao(TfrmMain &main, TFormOpcoes &opcoes, TDadosCorrecao &dados, TISO1940 &iso,
+                     TLigacao &ligacao, IDialogos &dialogos);
+
+    // Set as they are created: the calibration window is created last.
+    void DefineVista(TVistaPrincipal *vista) { FVista = vista; }
+    void DefinePipeline(TPipeline *pipeline) { FPipeline = pipeline; }
+    void DefineCalibra(TfrmCalibra *calibra) { FCalibra = calibra; }
+
+    // IPrincipalCalibra
+    TVectormeter &Vectormeter(int plano) override;
+    void MostraVectormeter(int plano, bool visivel) override;
+    TValores &Gramas() override;
+    TValores &Fase() override;
+    TValores &Gmm() override;
+    TValores &ISOG() override;
+    TISO1940 &ISO1940() override { return FIso; }
+    EstadoInfluencia &Influencia() override;
+    void CompareNorma(int plano) override;
+    void MostraResultado(int plano) override;
+    void tlbtnValorInicialClick() override;
+    bool EscalaAutomatica() const override;
+    float RPMRef() const override;
+    void DefineRPMRef(float rpm) override;
+    float Rotacao() const override;
+    void DefineFaixaVelocimetro(int minimo, int maximo) override;
+    void DefineMaximoVelocimetro(int maximo) override;
+    int IndiceMedias() const override;
+    void DefineIndiceMedias(int indice) override;
+    void RestauraMedias() override;
+    void SuspendeResultado() override;
+    void ZeraMedia() override;
+    bool InterfaceConectada() const override;
+    void DefineArquivoCalibracao(const QString &nome) override;
+    void SelecionaModeloRelatorio(const QString &caminho) override;
+
+    // ICalibracaoLeitura
+    bool Aberta() const override;
+    PaginaCalibracao PaginaAtual() const override;
+    bool UsaResidualInicial() const override;
+    bool BotaoLerAbaixado() const override;
+    void SoltaBotaoLer() override;
+    void EscreveCampo(QStringView nomeCampo, const QString &texto) override;
+    void MostraRotacao(const QString &texto) override;
+    void MostraRPMRef(const QString &texto) override;
+    void MostraStatus(const QString &texto) override;
+    void PosicaoMedidor(int posicao) override;
+    void FaixaMedidor(int minimo, int maximo) override;
+    void PontaMedidor(FormaPonta ponta) override;
+
+    // IFonteCalibracao
+    EntradasCalibracao Entradas() const override;
+    const TISO1940 &Iso() const override { return FIso; }
+    float PesoPadrao() const override;
+    QString TextoRaioProva(int plano) const override;
+
+private:
+    TfrmMain &FMain;
+    TFormOpcoes &FOpcoes;
+    TDadosCorrecao &FDados;
+    TISO1940 &FIso;
+    TLigacao &FLigacao;
+    IDialogos &FDialogos;
+    TVistaPrincipal *FVista = nullptr;
+    TPipeline *FPipeline = nullptr;
+    TfrmCalibra *FCalibra = nullptr;
+};

@@ -1,0 +1,228 @@
+#include "calibration/ArquivoCalibracao.h"
+#include "common/ArquivoAtomico.h"
+#include "common/Ini.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray LeBytes(const QString &caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void GravaBytes(const QString &caminho, const QByteArray &bytes)
+{
+    QFile f(caminho);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
+TRegistroCalibra RegistroCheio()
+{
+    TRegistroCalibra r;
+    DefineCriterio(r, TCriterioQualidade::Gramas);
+    r.Mg = true;
+    r.PesoRotor = QStringLiteral("12,5");
+    r.RPMRotor = QStringLiteral("1800");
+    r.IsoG = QStringLiteral("2,5");
+    r.PesoGramaP1 = QStringLiteral("300");
+    r.PesoGramaP2 = QStringLiteral("250");
+    r.Medias = 5;
+    r.DoisPlanos = false;
+    r.Mancal1 = false;
+    r.PesoPadrao = QStringLiteral("1,5");
+    r.RPMRef = 1500.0f;
+    r.Nome = QStringLiteral("Indústria São João");
+    r.Peca = QStringLiteral("Rotor Ø 300");
+    r.Operador = QStringLiteral("José");
+    r.Obs = QStringLiteral("primeira linha\nsegunda em C:\\novo\\teste\n\nfim");
+    r.Figura = QStringLiteral("C:\\Figuras\\rotor.png");
+    for (int i = 0; i < 8; ++i)
+        r.Campos[i] = {QStringLiteral("Título %1").arg(i + 1), QStringLiteral("Conteúdo %1").arg(i + 1)};
+    r.UsarResidual = true;
+    r.A1RI = QStringLiteral("0,12"), r.F1RI = QStringLiteral("10");
+    r.A2RI = QStringLiteral("0,34"), r.F2RI = QStringLiteral("-20");
+    r.A1SM = QStringLiteral("1,5"), r.F1SM = QStringLiteral("30");
+    r.A2SM = QStringLiteral("2,5"), r.F2SM = QStringLiteral("40");
+    r.A1M1 = QStringLiteral("3,5"), r.F1M1 = QStringLiteral("50");
+    r.A2M1 = QStringLiteral("4,5"), r.F2M1 = QStringLiteral("60");
+    r.A1M2 = QStringLiteral("5,5"), r.F1M2 = QStringLiteral("70");
+    r.A2M2 = QStringLiteral("6,5"), r.F2M2 = QStringLiteral("80");
+    r.PesoM1 = QStringLiteral("2500"), r.AnguloM1 = QStringLiteral("0");
+    r.RaioM1 = QStringLiteral("150"), r.DivM1 = QStringLiteral("12");
+    r.PesoM2 = QStringLiteral("2400"), r.AnguloM2 = QStringLiteral("90");
+    r.RaioM2 = QStringLiteral("140"), r.DivM2 = QStringLiteral("6");
+    return r;
+}
+
+} // namespace
+
+class TestArquivoCalibracao : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir FPasta;
+    QString Caminho(const QString &nome) const { return FPasta.filePath(nome); }
+
+private Q_SLOTS:
+    void init() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
+    void cleanup()
+    {
+        QLocale::setDefault(QLocale::system());
+        DefineGanchoAntesDeRenomear({});
+    }
+
+    void idaEVolta()
+    {
+        const QString caminho = Caminho(QStringLiteral("ida.CalBal"));
+        const TRegistroCalibra r = RegistroCheio();
+        QVERIFY(SalvaArquivoCalibracao(caminho, r));
+        QCOMPARE(CarregaArquivoCalibracao(caminho), r);
+    }
+
+    void arquivoVazioDaOsPadroes()
+    {
+        QCOMPARE(CarregaArquivoCalibracao(Caminho(QStringLiteral("nao existe.CalBal"))), TRegistroCalibra());
+        const TRegistroCalibra r = LeArquivoCalibracao(TIniFile());
+        QCOMPARE(r.IsoG, QStringLiteral("6,3"));
+        QCOMPARE(r.Medias, 1);
+        QCOMPARE(r.PesoPadrao, QStringLiteral("0"));
+        QCOMPARE(r.A1RI, QStringLiteral("0"));
+        QCOMPARE(r.RPMRef, std::optional<float>(0.0f));
+        QVERIFY(r.Iso && r.DoisPlanos && r.Mancal1 && !r.Mg && !r.UsarResidual);
+        QVERIFY(r.Campos[0].Titulo.isEmpty());
+    }
+
+    void formatoNoDisco()
+    {
+        const QString caminho = Caminho(QStringLiteral("formato.CalBal"));
+        TRegistroCalibra r = RegistroCheio();
+        r.RPMRef = 1499.6f;
+        QVERIFY(SalvaArquivoCalibracao(caminho, r));
+        const QByteArray bytes = LeBytes(caminho);
+        QVERIFY(bytes.contains("\r\nRPMRef=1500\r\n"));
+        QVERIFY(bytes.contains("Pe\xE7" "a=Rotor \xD8 300\r\n")); // Windows-1252
+        QVERIFY(bytes.contains("Obs=primeira linha\\nsegunda em C:\\\\novo\\\\teste\\n\\nfim\r\n"));
+        QVERIFY(bytes.contains("[Qualidade]\r\nIso=0\r\nGramas=1\r\nGmm=0\r\nmg=1\r\n"));
+        QVERIFY(bytes.contains("Medias=5\r\nPlanos=0\r\nMancal1=0\r\n"));
+        QVERIFY(!bytes.contains("Relatorio"));
+        // Sections in their order.
+        QStringList secoes;
+        for (const QByteArray &linha : bytes.split('\n'))
+            if (linha.startsWith('['))
+                secoes << QString::fromLatin1(linha.trimmed());
+        QCOMPARE(secoes, QStringList({"[Qualidade]", "[Balanceamento]", "[Cliente]", "[Campo1]", "[Campo2]",
+                                      "[Campo3]", "[Campo4]", "[Campo5]", "[Campo6]", "[Campo7]", "[Campo8]",
+                                      "[Residual]", "[Vetores]", "[Massa]"}));
+    }
+
+    void salvarMantemOutrasChaves()
+    {
+        const QString caminho = Caminho(QStringLiteral("outras.CalBal"));
+        GravaBytes(caminho, "[Relatorio]\r\nNome=C:\\Modelos\\Padr\xE3o.fr3\r\n[Extra]\r\nChave=valor\r\n"
+                            "[Cliente]\r\nNome=antigo\r\nTelefone=123\r\n");
+        QVERIFY(SalvaArquivoCalibracao(caminho, RegistroCheio()));
+        const TIniFile ini = TIniFile::Carrega(caminho);
+        QCOMPARE(ini.LeString(QStringLiteral("Extra"), QStringLiteral("Chave"), QString()), QStringLiteral("valor"));
+        QCOMPARE(ini.LeString(QStringLiteral("Cliente"), QStringLiteral("Telefone"), QString()), QStringLiteral("123"));
+        QCOMPARE(ini.LeString(QStringLiteral("Cliente"), QStringLiteral("Nome"), QString()),
+                 QStringLiteral("Indústria São João"));
+        QCOMPARE(CarregaArquivoCalibracao(caminho).Relatorio, QStringLiteral("C:\\Modelos\\Padrão.fr3"));
+    }
+
+    void falhaAoSalvarMantemOArquivo()
+    {
+        const QString caminho = Caminho(QStringLiteral("falha.CalBal"));
+        QVERIFY(SalvaArquivoCalibracao(caminho, TRegistroCalibra()));
+        const QByteArray antes = LeBytes(caminho);
+        DefineGanchoAntesDeRenomear([] { return false; });
+        QString erro;
+        QVERIFY(!SalvaArquivoCalibracao(caminho, RegistroCheio(), &erro));
+        QVERIFY(!erro.isEmpty());
+        QCOMPARE(LeBytes(caminho), antes);
+        QCOMPARE(QDir(FPasta.path()).entryList({QStringLiteral("falha*")}, QDir::Files),
+                 QStringList{QStringLiteral("falha.CalBal")});
+    }
+
+    void rpmRefPeloSeparador_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("lido");
+        QTest::addColumn<float>("valor");
+        QTest::newRow("virgula aqui") << "pt_BR" << "1499,6" << true << 1499.6f;
+        QTest::newRow("virgula onde e ponto") << "en_US" << "1499,6" << false << 0.0f;
+        QTest::newRow("ponto onde e virgula") << "pt_BR" << "1499.6" << false << 0.0f;
+        QTest::newRow("inteiro em qualquer um") << "en_US" << "1500" << true << 1500.0f;
+        QTest::newRow("texto") << "pt_BR" << "abc" << false << 0.0f;
+    }
+    void rpmRefPeloSeparador()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, texto);
+        QFETCH(bool, lido);
+        QLocale::setDefault(QLocale(locale));
+        const TRegistroCalibra r =
+            LeArquivoCalibracao(TIniFile::DeTexto(QStringLiteral("[Balanceamento]\r\nRPMRef=") + texto));
+        QCOMPARE(r.RPMRef.has_value(), lido);
+        if (lido)
+            QTEST(*r.RPMRef, "valor");
+    }
+
+    void obs_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("simples") << "uma linha" << "uma linha";
+        QTest::newRow("quebras") << "a\nb" << "a\\nb";
+        QTest::newRow("crlf do Windows") << "a\r\nb" << "a\\nb";
+        QTest::newRow("barras") << "C:\\novo" << "C:\\\\novo";
+        QTest::newRow("barra no fim") << "fim\\" << "fim\\\\";
+    }
+    void obs()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, gravado);
+        QCOMPARE(EscapaLinhas(texto), gravado);
+        QString esperado = texto;
+        esperado.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QCOMPARE(DesescapaLinhas(gravado), esperado);
+    }
+
+    void indiceMedias_data()
+    {
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<int>("item");
+        QTest::newRow("5 e o item 10") << 5 << 5;
+        QTest::newRow("ultimo") << 14 << 14;
+        QTest::newRow("alem do fim") << 15 << 0;
+        QTest::newRow("negativo") << -1 << 0;
+    }
+    void indiceMedias()
+    {
+        QFETCH(int, indice);
+        QTEST(IndiceMediasDoArquivo(indice), "item");
+    }
+
+    void argumentos()
+    {
+        const QStringList existentes = {Caminho(QStringLiteral("a.CalBal")), Caminho(QStringLiteral("b.calbal")),
+                                        Caminho(QStringLiteral("c.CALBAL")), Caminho(QStringLiteral("d.txt"))};
+        for (const QString &c : existentes)
+            GravaBytes(c, "[Qualidade]\r\n");
+        QDir(FPasta.path()).mkdir(QStringLiteral("pasta.CalBal"));
+        const QStringList args = {QStringLiteral("/usr/bin/Balanceador"), existentes[2],
+                                  Caminho(QStringLiteral("falta.CalBal")), existentes[3], existentes[0],
+                                  Caminho(QStringLiteral("pasta.CalBal")), existentes[1]};
+        QCOMPARE(ArquivosCalibracaoDosArgumentos(args), QStringList({existentes[2], existentes[0], existentes[1]}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestArquivoCalibracao)
+#include "tst_ArquivoCalibracao.moc"
