@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -201,6 +202,9 @@ void TAplicacao::ValorFinal()
                                                       FDados.Fase, FDados.gmm, FDados.ISOG);
     const TCasasResultado casas = FOpcoes->chckbx4casasdecimais->isChecked() ? TCasasResultado::Quatro
                                                                              : TCasasResultado::FormataValor;
+    // The records' folder is the program's own: make it on first use.
+    if (!FConfig.Relatorio.DirDados.isEmpty())
+        QDir().mkpath(FConfig.Relatorio.DirDados);
     ::ValorFinal(FDialogos, FMain.get(), FConfig.Relatorio.DirDados, dados, casas);
 }
 

@@ -1,6 +1,7 @@
 #include "common/Dialogos.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -89,7 +90,11 @@ QString TDialogosQt::SalvarArquivo(QWidget *dono, const QString &titulo, const Q
         QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filtro);
     if (extensao.hasMatch())
         dialogo.setDefaultSuffix(extensao.captured(1));
-    if (!caminho.isEmpty() && !caminho.contains(u'*'))
+    // A path like "<folder>/*.BalDados" opens the dialog in that folder.
+    const QFileInfo inicial(caminho);
+    if (caminho.contains(u'*'))
+        dialogo.setDirectory(inicial.absolutePath());
+    else if (!caminho.isEmpty())
         dialogo.selectFile(caminho);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
