@@ -1,5 +1,7 @@
 #include "controls/VectormeterLogica.h"
 
+#include "balance/FormataValor.h"
+
 #include "common/LocaleNumerico.h"
 
 #include <cmath>
@@ -80,18 +82,7 @@ float Radianos(float graus)
 
 QString TextoMarca(double x)
 {
-    // Bounds compared in extended precision: a float 0.001 is above 0.001.
-    const long double b = std::fabs(static_cast<long double>(x));
-    int casas = 0;
-    if (b == 0.0L)
-        casas = 1;
-    else if (b <= 0.001L)
-        casas = 4;
-    else if (b <= 0.01L)
-        casas = 3;
-    else if (b <= 100.0L)
-        casas = 2;
-    return ComSeparador(QString::asprintf("%1.*f", casas, x));
+    return FormataValor(x);
 }
 
 QString TextoFantasma(float x)
