@@ -230,6 +230,9 @@ void TVistaPrincipal::CompareNorma(int plano)
     vm.SetTargetLineColor(QColor::fromRgb(x.TargetLineColor));
     TPainelEstilo &info = *vm.PanelInfo1();
     info.SetCaption(x.PanelInfo1);
+    // Not approved: back to the background the options give the panel
+    // ("Cor de Fundo", the button face unless the operator chose another),
+    // so a verdict never undoes the operator's colour.
     const QColor fundo =
         x.CorPanelInfo1 ? QColor::fromRgb(*x.CorPanelInfo1) : FOpcoes.ColorEditFundo->Cor();
     info.SetColor(fundo);

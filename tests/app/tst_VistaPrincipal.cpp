@@ -235,9 +235,28 @@ private Q_SLOTS:
         QCOMPARE(Resultado(2), N(QStringLiteral("Adicionar 5.00 unidades\na 30 graus\n no raio 100.00 mm")));
     }
 
+    void estadoInicial()
+    {
+        for (int p : {1, 2}) {
+            TVectormeter &vm = Vm(p);
+            QCOMPARE(vm.PanelInfo1()->Caption(), QStringLiteral("Plano %1").arg(p));
+            QVERIFY(vm.PanelPlano()->isHidden());
+            QVERIFY(vm.ButtonDown()->isHidden());
+            QCOMPARE(vm.ButtonInvertAngle()->toolTip(), QStringLiteral("Adicionar Massa"));
+            QCOMPARE(vm.ButtonArc()->toolTip(), QStringLiteral("Arco / Graus"));
+            QCOMPARE(vm.ButtonMassDivider()->toolTip(), QStringLiteral("Divisão de Massa"));
+            QCOMPARE(vm.ButtonDown()->toolTip(), QStringLiteral("Peso padrão"));
+            QCOMPARE(vm.ButtonRight()->toolTip(), QStringLiteral("Raio de Correção"));
+            QCOMPARE(vm.EditAmplitude()->toolTip(), QStringLiteral("Pressione Enter para atualizar"));
+            QCOMPARE(vm.EditFase()->toolTip(), QStringLiteral("Pressione Enter para atualizar"));
+        }
+        Opc().chckbxPesoPadrao->setChecked(true);
+        QVERIFY(!Vm(1).ButtonDown()->isHidden());
+        QVERIFY(!Vm(2).ButtonDown()->isHidden());
+    }
+
     void dicaDoInverter()
     {
-        QCOMPARE(Vm(1).ButtonInvertAngle()->toolTip(), QStringLiteral("Adicionar Massa"));
         Opc().chckbx2Planos->setChecked(true);
         Vm(1).ButtonInvertAngle()->click();
         QCOMPARE(Vm(1).ButtonInvertAngle()->toolTip(), QStringLiteral("Remover massa"));
@@ -334,6 +353,8 @@ private Q_SLOTS:
 
         DoisPlanos();
         Opc().chckbx2Planos->setChecked(ligados);
+        App().Dados().Gramas.Ideal[1] = 1.0f;
+        App().Dados().Gramas.Ideal[2] = 1.0f;
         Vista().RefinaManual(2.5f, 30.0f, 1.0f, 90.0f);
         QCOMPARE(App().Dados().Gramas.Final[1], 2.5f);
         const QString antes2 = Resultado(2);
@@ -353,6 +374,9 @@ private Q_SLOTS:
             QCOMPARE(FDialogos.Pedidos[1].Icone, TIconeMensagem::Atencao);
         QCOMPARE(Vm(1).FRaioC, raio1);
         QCOMPARE(Vm(2).FRaioC, raio2);
+        // The verdict follows: the permissible 1 g at 100 mm, at the new radius.
+        QCOMPARE(Vm(1).TargetValue(), 100.0f / raio1);
+        QCOMPARE(Vm(2).TargetValue(), 100.0f / raio2);
         // The mass shown is the correction's moved to the new radius.
         QCOMPARE(Vm(1).Amplitude(), 2.5f * 100.0f / raio1);
         QVERIFY2(Resultado(1).endsWith(QStringLiteral(" no raio ") + FormataValor(raio1) +
@@ -517,6 +541,32 @@ private Q_SLOTS:
         QCOMPARE(App().Dados().Gramas.Final[1], 2.5f);
         QCOMPARE(Vm(2).Phase(), 270.0f);
         QVERIFY(App().Pipeline().Estado().GhostFilled);
+    }
+
+    // The reading path's capture keeps the shown scale for the ghost.
+    void fantasmaDaLeitura()
+    {
+        Correcao(1, 3.0f, 45.0f);
+        Vm(1).SetAutoScale(false);
+        Vm(1).SetScale(1000.0f);
+        Vista().CapturaFantasma(1);
+        QCOMPARE(Vm(1).GhostPhase(), 45.0f);
+        QCOMPARE(Vm(1).GhostAmplitude(), 3.0f);
+        QCOMPARE(Vm(1).GhostScale(), 1000.0f);
+    }
+
+    // A repeated error is reported once until a correction goes through again.
+    void erroUmaVez()
+    {
+        const QString erro = QStringLiteral("Efeito nulo");
+        Vista().ErroCorrecao(erro);
+        Vista().ErroCorrecao(erro);
+        QCOMPARE(FDialogos.Pedidos.size(), 1);
+        QCOMPARE(FDialogos.Pedidos[0].Icone, TIconeMensagem::Erro);
+        QCOMPARE(App().Principal().StatusPaneMess->text(), erro);
+        Vista().DefineAmplitude(1, 1.0f);
+        Vista().ErroCorrecao(erro);
+        QCOMPARE(FDialogos.Pedidos.size(), 2);
     }
 
     // --- the plane's verdict ------------------------------------------------------------
