@@ -342,7 +342,7 @@ void TVistaPrincipal::RightClick(int p)
     if (!raio) {
         // The radius stays as it was; the operator is told why.
         FDialogos.Mensagem(&FMain,
-                           QStringLiteral("\"%1\" não é um raio válido. Digite o raio em mm, por exemplo %2.")
+                           QStringLiteral("\"%1\" não é um raio válido. Digite o raio em mm, maior que zero, por exemplo %2.")
                                .arg(*texto, FormataValor(100.0)),
                            QStringLiteral("Atenção"), TIconeMensagem::Atencao);
         return;

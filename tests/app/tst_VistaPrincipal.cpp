@@ -370,8 +370,11 @@ private Q_SLOTS:
         QCOMPARE(FDialogos.Pedidos[0].Titulo, QStringLiteral("Raio de Correção"));
         QCOMPARE(FDialogos.Pedidos[0].Texto, QStringLiteral("Usar este raio (mm) para correção"));
         QCOMPARE(FDialogos.Pedidos.size(), avisa ? 2 : 1);
-        if (avisa)
+        if (avisa) {
             QCOMPARE(FDialogos.Pedidos[1].Icone, TIconeMensagem::Atencao);
+            QVERIFY(FDialogos.Pedidos[1].Texto.startsWith(QLatin1Char('"') + *resposta + QLatin1Char('"')));
+            QVERIFY(FDialogos.Pedidos[1].Texto.contains(QStringLiteral("raio em mm, maior que zero")));
+        }
         QCOMPARE(Vm(1).FRaioC, raio1);
         QCOMPARE(Vm(2).FRaioC, raio2);
         // The verdict follows: the permissible 1 g at 100 mm, at the new radius.
