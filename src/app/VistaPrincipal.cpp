@@ -23,6 +23,9 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include <cmath>
+#include <optional>
+
 namespace {
 
 quint32 Rgb(const QColor &cor)
@@ -42,6 +45,21 @@ std::optional<TVetor> Ajuste(const TNumIO &amplitude, const TNumIO &fase)
     if (amplitude.text().isEmpty() || fase.text().isEmpty())
         return std::nullopt;
     return TVetor{ValorDoCampo(amplitude), ValorDoCampo(fase)};
+}
+
+// A typed correction radius in mm. Either decimal separator is taken, as in
+// every numeric field of the program. A radius of 0 or less (or no number)
+// is refused: the mass would be shown at the trial radius under a text
+// naming the typed one, and the verdict would stop following it.
+std::optional<float> LeRaio(const QString &texto)
+{
+    QString t = texto.trimmed();
+    t.replace(u',', u'.');
+    bool ok = false;
+    const float raio = QLocale::c().toFloat(t, &ok);
+    if (!ok || !std::isfinite(raio) || !(raio > 0.0f))
+        return std::nullopt;
+    return raio;
 }
 
 } // namespace
@@ -212,6 +230,9 @@ void TVistaPrincipal::CompareNorma(int plano)
     vm.SetTargetLineColor(QColor::fromRgb(x.TargetLineColor));
     TPainelEstilo &info = *vm.PanelInfo1();
     info.SetCaption(x.PanelInfo1);
+    // Not approved: back to the background the options give the panel
+    // ("Cor de Fundo", the button face unless the operator chose another),
+    // so a verdict never undoes the operator's colour.
     const QColor fundo =
         x.CorPanelInfo1 ? QColor::fromRgb(*x.CorPanelInfo1) : FOpcoes.ColorEditFundo->Cor();
     info.SetColor(fundo);
@@ -317,19 +338,18 @@ void TVistaPrincipal::RightClick(int p)
     vm.ButtonRight()->setChecked(false);
     if (!texto)
         return;
-    bool ok = false;
-    const float raio = QLocale().toFloat(texto->trimmed(), &ok);
-    if (!ok) {
+    const std::optional<float> raio = LeRaio(*texto);
+    if (!raio) {
         // The radius stays as it was; the operator is told why.
         FDialogos.Mensagem(&FMain,
-                           QStringLiteral("\"%1\" não é um raio válido. Digite o raio em mm, por exemplo %2.")
+                           QStringLiteral("\"%1\" não é um raio válido. Digite o raio em mm, maior que zero, por exemplo %2.")
                                .arg(*texto, FormataValor(100.0)),
                            QStringLiteral("Atenção"), TIconeMensagem::Atencao);
         return;
     }
-    vm.FRaioC = raio;
+    vm.FRaioC = *raio;
     if (Ligados())
-        Vm(Outro(p)).FRaioC = raio;
+        Vm(Outro(p)).FRaioC = *raio;
     RecalculaComNovoRaio(p);
 }
 
@@ -362,11 +382,15 @@ void TVistaPrincipal::tlbtnEscalaClick()
         vm.PanelPlano()->setVisible(!automatica);
         vm.LabelScale()->setVisible(!automatica);
         vm.SetAutoScale(automatica);
+        // Moving the bar runs its change handler, as the operator's move
+        // would; when the bar is already there, only the label is brought up to date.
         const int indice = IndiceDaEscala(vm.Scale());
-        if (indice >= 0) {
-            const QSignalBlocker bloqueio(vm.TrackScale());
+        if (indice < 0)
+            continue;
+        if (vm.TrackScale()->value() != indice)
             vm.TrackScale()->setValue(indice);
-        }
+        else
+            vm.LabelScale()->setText(QStringLiteral("Escala: ") + FormataValor(vm.Scale()));
     }
 }
 
