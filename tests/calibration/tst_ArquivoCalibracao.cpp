@@ -8,20 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ArquivosTeste.h"
+
 namespace {
-
-QByteArray LeBytes(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void GravaBytes(const QString &caminho, const QByteArray &bytes)
-{
-    QFile f(caminho);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
-}
 
 TRegistroCalibra RegistroCheio()
 {

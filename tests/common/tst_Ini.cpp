@@ -7,20 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ArquivosTeste.h"
+
 namespace {
-
-QByteArray LeBytes(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void GravaBytes(const QString &caminho, const QByteArray &bytes)
-{
-    QFile f(caminho);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // A file as WritePrivateProfileString leaves it: CRLF, Windows-1252 accents,
 // keys with blanks, comments and sections of other programs.

@@ -8,22 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ArquivosTeste.h"
+
 Q_DECLARE_METATYPE(TCasasResultado)
 
 namespace {
-
-QByteArray LeBytes(const QString &caminho)
-{
-    QFile f(caminho);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void GravaBytes(const QString &caminho, const QByteArray &bytes)
-{
-    QFile f(caminho);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 void Preenche(TValores &v, float i1, float f1, float d1, float i2, float f2, float d2)
 {
