@@ -20,6 +20,7 @@
 #include "reports/ArquivoDados.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -50,12 +51,6 @@ double Graus(double radianos)
     return radianos * 180.0 / std::numbers::pi;
 }
 
-double DiferencaAngulo(double a, double b)
-{
-    const double d = std::fmod(std::abs(a - b), 360.0);
-    return d > 180.0 ? 360.0 - d : d;
-}
-
 Complexo Vetor(float amplitude, float fase)
 {
     return TRotorModelo::Polar(amplitude, fase);
@@ -74,9 +69,9 @@ QByteArray Compara(Complexo obtido, Complexo esperado)
 
 // Close enough for a correction computed from fields holding two decimals
 // and whole degrees: the vector error within 2 % of the expected mass.
-bool Proximo(Complexo obtido, Complexo esperado)
+bool Proximo(Complexo obtido, Complexo esperado, double unidade = 1)
 {
-    return std::abs(obtido - esperado) <= 0.02 * std::abs(esperado) + 0.02;
+    return std::abs(obtido - esperado) <= 0.02 * std::abs(esperado) + 0.02 * unidade;
 }
 
 // A number written to a record with FormataValor (or four decimals), read back.
@@ -104,6 +99,7 @@ struct TBancadaTrabalho
     std::unique_ptr<TAplicacao> App;
     QList<QByteArray> RelesEsperados;
     int Leituras = 0; // complete readings ("E" lines) the program received
+    double Unidade = 1; // program's mass unit per gram: 1000 with "mili gramas"
 
     QString Portas() const { return Pasta.filePath(QStringLiteral("portas")); }
     QString Arquivo(const QString &nome) const { return Pasta.filePath(nome); }
@@ -146,11 +142,12 @@ struct TBancadaTrabalho
     }
 
     // A mass placed on (or taken off) the simulated rotor and its twin.
-    void Massa(int plano, double gramas, double angulo) { Comando("massa", plano, gramas, angulo); }
-    void Retira(int plano, double gramas, double angulo) { Comando("retira", plano, gramas, angulo); }
-    void Comando(const char *nome, int plano, double gramas, double angulo)
+    // Masses in the program's unit: grams, or milligrams with "mili gramas".
+    void Massa(int plano, double massa, double angulo) { Comando("massa", plano, massa, angulo); }
+    void Retira(int plano, double massa, double angulo) { Comando("retira", plano, massa, angulo); }
+    void Comando(const char *nome, int plano, double massa, double angulo)
     {
-        const QString g = QString::number(gramas, 'f', 4);
+        const QString g = QString::number(massa / Unidade, 'f', 5);
         const QString a = QString::number(angulo, 'f', 2);
         Simulador.Comando(QStringLiteral("%1 %2 %3 %4").arg(QLatin1StringView(nome)).arg(plano).arg(g, a).toLatin1());
         Gemeo.AdicionaMassa(plano, qstrcmp(nome, "retira") == 0 ? -g.toDouble() : g.toDouble(), a.toDouble());
@@ -226,6 +223,9 @@ struct TBancadaTrabalho
         return App->Principal().Vectormeter[plano - 1]->PanelInfo1()->Caption().contains(QStringLiteral("Aprovado"));
     }
 
+    // What is left on the simulated rotor, in the program's unit.
+    Complexo Resto(int plano) const { return Gemeo.DesbalanceamentoTotal(plano) * Unidade; }
+
     // The correction the program shows for a plane, at the trial radius.
     Complexo Correcao(int plano)
     {
@@ -247,10 +247,10 @@ class TestTrabalhoCompleto : public QObject
         c.NumIOPesoRotor->setText(QStringLiteral("10"));
         c.NumIORPMTrabalho->setText(QStringLiteral("1500"));
     }
-    static void PreencheMassaProva(TNumIO *raio, TNumIO *peso, TNumIO *angulo)
+    static void PreencheMassaProva(const TBancadaTrabalho &b, TNumIO *raio, TNumIO *peso, TNumIO *angulo)
     {
         raio->setText(QString::number(RaioProva));
-        peso->setText(QString::number(MassaProva));
+        peso->setText(QString::number(MassaProva * b.Unidade));
         angulo->setText(QStringLiteral("0"));
     }
 
@@ -264,7 +264,8 @@ class TestTrabalhoCompleto : public QObject
         QVERIFY(c.isVisible());
         QVERIFY(c.RadioButtonDoisPlanos->isChecked());
         PreencheISO(c);
-        PreencheMassaProva(c.NumIORaioM1, c.NumIOPesoM1, c.NumIOAnguloM1);
+        c.CheckBoxmg->setChecked(b.Unidade != 1);
+        PreencheMassaProva(b, c.NumIORaioM1, c.NumIOPesoM1, c.NumIOAnguloM1);
         c.tlbtnSimetria->click(); // plane 2 gets the same trial data
 
         QVERIFY(b.LePagina(c.TabBal2SM));
@@ -273,14 +274,14 @@ class TestTrabalhoCompleto : public QObject
         QCOMPARE(c.NumIOA1SM->text(), FormataValor(semMassa.Amp1));
         QCOMPARE(c.NumIOF2SM->GetValue(), std::round(semMassa.Fase2));
 
-        b.Massa(1, MassaProva, 0);
+        b.Massa(1, MassaProva * b.Unidade, 0);
         QVERIFY(b.LePagina(c.TabBAl2PM1));
         QCOMPARE(c.StatusPaneCalibra->text(), QStringLiteral("Rotação OK"));
         const TLeituraRotor massa1 = b.Gemeo.LeituraSemRuido(Rpm);
         QCOMPARE(c.NumIOA2M1->text(), FormataValor(massa1.Amp2));
 
-        b.Retira(1, MassaProva, 0);
-        b.Massa(2, MassaProva, 0);
+        b.Retira(1, MassaProva * b.Unidade, 0);
+        b.Massa(2, MassaProva * b.Unidade, 0);
         QVERIFY(b.LePagina(c.TabBAl2PM2));
         const TLeituraRotor massa2 = b.Gemeo.LeituraSemRuido(Rpm);
         QCOMPARE(c.NumIOA1M2->text(), FormataValor(massa2.Amp1));
@@ -288,7 +289,7 @@ class TestTrabalhoCompleto : public QObject
         QTest::mouseClick(c.ButtonFim2Planos, Qt::LeftButton);
         QVERIFY(c.isHidden());
         QVERIFY(!main.tlbtnCalibrar->isChecked());
-        b.Retira(2, MassaProva, 0);
+        b.Retira(2, MassaProva * b.Unidade, 0);
     }
 
     // "Valor final" writes a record that reads back with the same numbers.
@@ -307,8 +308,13 @@ class TestTrabalhoCompleto : public QObject
         QCOMPARE(lido.PesoRotor, 10.0f);
         QCOMPARE(lido.RPMTrabalho, 1500.0f);
         QCOMPARE(lido.Raio1 + lido.Raio2, planos.size() == 2 ? 200.0f : 100.0f);
-        QVERIFY(!lido.Miligramas);
+        QCOMPARE(lido.Miligramas, b.Unidade != 1);
+        // Grade 2.5 at 1500 RPM: e = 9549 x 2.5 / 1500 g.mm per kg of rotor.
+        QVERIFY2(MesmoNumeroGravado(lido.ResidualRotorKg, 9549.3f * 2.5f / 1500.0f * float(b.Unidade)),
+                 qPrintable(QString::number(lido.ResidualRotorKg)));
         for (int p : planos) {
+            QVERIFY2(MesmoNumeroGravado(lido.ResidualporPlano, d.gmm.Ideal[p]),
+                     qPrintable(QStringLiteral("%1 %2").arg(lido.ResidualporPlano).arg(d.gmm.Ideal[p])));
             const struct
             {
                 const char *nome;
@@ -327,9 +333,17 @@ class TestTrabalhoCompleto : public QObject
     }
 
 private Q_SLOTS:
+    void doisPlanos_data()
+    {
+        QTest::addColumn<double>("unidade");
+        QTest::newRow("gramas") << 1.0;
+        QTest::newRow("mili gramas") << 1000.0;
+    }
     void doisPlanos()
     {
+        QFETCH(double, unidade);
         TBancadaTrabalho b;
+        b.Unidade = unidade;
         QVERIFY(b.Pasta.isValid());
         QVERIFY(b.IniciaSimulador());
         b.CriaPrograma();
@@ -349,13 +363,14 @@ private Q_SLOTS:
         // The correction for the rotor as it stood: exactly its unbalance, opposite.
         const TDadosCorrecao &d = b.App->Dados();
         for (int p : {1, 2}) {
-            const Complexo esperado = -b.Gemeo.DesbalanceamentoTotal(p);
-            QVERIFY2(Proximo(b.Correcao(p), esperado), Compara(b.Correcao(p), esperado));
+            const Complexo esperado = -b.Resto(p);
+            QVERIFY2(Proximo(b.Correcao(p), esperado, unidade), Compara(b.Correcao(p), esperado));
             QCOMPARE(d.Gramas.Inicial[p], d.Gramas.Final[p]);
             QVERIFY(!b.Aprovado(p));
             TVectormeter &vm = *b.App->Principal().Vectormeter[p - 1];
             QCOMPARE(vm.Amplitude(), d.Gramas.Final[p]); // correction radius = trial radius
             QVERIFY(vm.PanelResultado()->Caption().startsWith(QStringLiteral("Adicionar ")));
+            QCOMPARE(vm.PanelResultado()->Caption().contains(QStringLiteral("mg")), unidade != 1);
         }
         QVERIFY(b.Reles().isEmpty());
 
@@ -384,7 +399,7 @@ private Q_SLOTS:
         b.Dialogos.Textos.append(QString::number(RaioCorrecao));
         QTest::mouseClick(vm1.ButtonRight(), Qt::LeftButton);
         QCOMPARE(vm1.FRaioC, float(RaioCorrecao));
-        QVERIFY(std::abs(vm1.Amplitude() - d.Gramas.Final[1] / 2) < 0.01f);
+        QVERIFY(std::abs(vm1.Amplitude() - d.Gramas.Final[1] / 2) < 0.01 * unidade);
         QVERIFY2(vm1.PanelResultado()->Caption().contains(QStringLiteral("no raio 200 mm")),
                  qPrintable(vm1.PanelResultado()->Caption()));
         const float mostrada1 = vm1.Amplitude();
@@ -414,12 +429,12 @@ private Q_SLOTS:
         // The ghost keeps the correction shown before the masses went on.
         QCOMPARE(vm1.GhostAmplitude(), mostrada1);
         for (int p : {1, 2})
-            QVERIFY2(std::abs(b.Gemeo.DesbalanceamentoTotal(p)) < 0.1 * d.Gramas.Ideal[p],
-                     qPrintable(QString::number(std::abs(b.Gemeo.DesbalanceamentoTotal(p)))));
+            QVERIFY2(std::abs(b.Resto(p)) < 0.1 * d.Gramas.Ideal[p],
+                     qPrintable(QStringLiteral("%1 %2").arg(std::abs(b.Resto(p))).arg(d.Gramas.Ideal[p])));
         // What the program shows is what is left on the rotor.
         for (int p : {1, 2}) {
-            const Complexo resto = -b.Gemeo.DesbalanceamentoTotal(p);
-            QVERIFY2(std::abs(b.Correcao(p) - resto) < 0.02, Compara(b.Correcao(p), resto));
+            const Complexo resto = -b.Resto(p);
+            QVERIFY2(std::abs(b.Correcao(p) - resto) < 0.02 * unidade, Compara(b.Correcao(p), resto));
         }
         QVERIFY2(vm1.PanelResultado()->Caption().startsWith(QStringLiteral("Adicionar ") + FormataValor(vm1.Amplitude())),
                  qPrintable(vm1.PanelResultado()->Caption()));
@@ -447,7 +462,7 @@ private Q_SLOTS:
         QVERIFY(!c.PageCalibra->isTabVisible(c.PageCalibra->indexOf(c.TabBAl2PM1)));
         QVERIFY(main.Vectormeter[0]->isHidden());
         PreencheISO(c);
-        PreencheMassaProva(c.NumIORaioM2, c.NumIOPesoM2, c.NumIOAnguloM2);
+        PreencheMassaProva(b, c.NumIORaioM2, c.NumIOPesoM2, c.NumIOAnguloM2);
 
         QVERIFY(b.LePagina(c.TabBal2SM));
         // The plane-2 vibration before the trial run and the plane's own influence.
