@@ -23,6 +23,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -496,8 +498,21 @@ private Q_SLOTS:
 
     // A saved calibration opened from the command line by a fresh program
     // gives the same correction, on "Finalizar" and when measuring.
+    void calibracaoReaberta_data()
+    {
+        QTest::addColumn<QLocale>("gravou");
+        QTest::addColumn<QLocale>("abriu");
+        QTest::newRow("mesma máquina") << QLocale() << QLocale();
+        QTest::newRow("vírgula aberta onde é ponto")
+            << QLocale(QLocale::Portuguese, QLocale::Brazil) << QLocale(QLocale::English, QLocale::UnitedStates);
+    }
     void calibracaoReaberta()
     {
+        QFETCH(QLocale, gravou);
+        QFETCH(QLocale, abriu);
+        const QLocale original;
+        const auto restaura = qScopeGuard([&] { QLocale::setDefault(original); });
+        QLocale::setDefault(gravou);
         TBancadaTrabalho b;
         QVERIFY(b.Pasta.isValid());
         QVERIFY(b.IniciaSimulador());
@@ -514,8 +529,11 @@ private Q_SLOTS:
         const QString arquivo = b.Arquivo(QStringLiteral("Rotor.CalBal"));
         b.Dialogos.Arquivos.append(arquivo);
         QTest::mouseClick(b.App->Calibra().ButtonSalvaCal, Qt::LeftButton);
-        QVERIFY(QFileInfo::exists(arquivo));
+        QFile gravado(arquivo);
+        QVERIFY(gravado.open(QIODevice::ReadOnly));
+        QCOMPARE(gravado.readAll().contains(','), gravou.decimalPoint() == QStringLiteral(","));
         b.App.reset();
+        QLocale::setDefault(abriu);
 
         b.CriaPrograma(QStringLiteral("Outro.ini"), {QStringLiteral("Balanceador"), arquivo});
         TfrmMain &main = b.App->Principal();
