@@ -1,8 +1,8 @@
 // Whole balancing jobs, driven as an operator drives them, against the
 // interface simulator on a virtual port: calibration with trial masses,
 // corrections placed on the simulated rotor, re-measuring until approved,
-// the relay commands the interface receives, the balancing record, and a
-// calibration file reopened by a fresh program.
+// the relay commands the interface receives, the balancing record, a
+// pulled cable, and a calibration file reopened by a fresh program.
 #include "DialogosRoteiro.h"
 #include "RotorModelo.h"
 #include "link/AuxiliaresLink.h"
@@ -494,6 +494,37 @@ private Q_SLOTS:
         QVERIFY(b.Gemeo.LeituraSemRuido(Rpm).Amp2 < 0.1);
 
         ConfereValorFinal(b, {2});
+    }
+
+    // The cable is pulled in the middle of a job and plugged in again: the
+    // program says so, does not hang, and the job goes on where it was.
+    void caboPuxado()
+    {
+        TBancadaTrabalho b;
+        QVERIFY(b.Pasta.isValid());
+        QVERIFY(b.IniciaSimulador());
+        b.CriaPrograma();
+        QVERIFY(b.Conecta());
+        CalibraDoisPlanos(b);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(b.Remede());
+        const Complexo correcao[] = {b.Correcao(1), b.Correcao(2)};
+
+        b.Simulador.Comando("sair");
+        TfrmMain &main = b.App->Principal();
+        QTRY_COMPARE_WITH_TIMEOUT(main.pnSerialPort->text(), QStringLiteral("Porta 9 fechada"), EsperaMs);
+        QVERIFY(!b.App->Ligacao().Link.PortaAberta());
+        QTRY_COMPARE_WITH_TIMEOUT(main.lblEstab->text(), QStringLiteral(" Sem rotação..."), EsperaMs);
+        QCOMPARE(main.LabelRotacaoMain->text(), QStringLiteral("0 RPM"));
+
+        b.Simulador.Termina();
+        b.Simulador.Saida.clear();
+        QVERIFY(b.IniciaSimulador());
+        QVERIFY(b.Conecta());
+        QVERIFY(b.Remede());
+        for (int p : {1, 2})
+            QVERIFY2(Proximo(b.Correcao(p), correcao[p - 1]), Compara(b.Correcao(p), correcao[p - 1]));
     }
 
     // A saved calibration opened from the command line by a fresh program
