@@ -1,0 +1,144 @@
+// One complete reading of the interface ("A".."E" lines, as the serial port
+// delivers them) through the whole program after a two-plane calibration:
+// line assembly, the reading pipeline, the two-plane correction, the grade
+// and the result texts of both vectormeters. Painting is not included (it
+// runs later, from the event loop). Target: under 1 ms median, also with
+// the diagnostics text of the options window full (argument 20000).
+#include "DialogosRoteiro.h"
+#include "LinhasInterface.h"
+#include "RotorModelo.h"
+
+#include "app/Aplicacao.h"
+#include "app/Ligacao.h"
+#include "app/Main.h"
+#include "calibration/uCalibra.h"
+#include "common/LocaleNumerico.h"
+#include "controls/NumIO.h"
+#include "controls/Vectormeter.h"
+#include "link/Pipeline.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr double Rpm = 1500;
+
+QString Texto(double valor, int casas)
+{
+    return QString::number(valor, 'f', casas).replace(u'.', SeparadorDecimal());
+}
+
+void EscreveVetores(TNumIO *a1, TNumIO *f1, TNumIO *a2, TNumIO *f2, const TLeituraRotor &l)
+{
+    a1->setText(Texto(l.Amp1, 2));
+    f1->setText(Texto(l.Fase1, 0));
+    a2->setText(Texto(l.Amp2, 2));
+    f2->setText(Texto(l.Fase2, 0));
+}
+
+// The calibration record typed in, as the simulator's rotor would have
+// measured it with a 5 g trial mass at 0 degrees on each plane, then "Finalizar".
+void Calibra(TAplicacao &app)
+{
+    TRotorModelo::Parametros p = TRotorModelo::ParametrosPadrao();
+    p.Ruido = 0;
+    TRotorModelo rotor(p);
+    TfrmCalibra &c = app.Calibra();
+    c.ComboBoxISO->setCurrentIndex(4);
+    c.NumIOPesoRotor->setText(QStringLiteral("10"));
+    c.NumIORPMTrabalho->setText(QStringLiteral("1500"));
+    for (TNumIO *n : {c.NumIORaioM1, c.NumIORaioM2})
+        n->setText(QStringLiteral("100"));
+    for (TNumIO *n : {c.NumIOPesoM1, c.NumIOPesoM2})
+        n->setText(QStringLiteral("5"));
+    for (TNumIO *n : {c.NumIOAnguloM1, c.NumIOAnguloM2})
+        n->setText(QStringLiteral("0"));
+    EscreveVetores(c.NumIOA1SM, c.NumIOF1SM, c.NumIOA2SM, c.NumIOF2SM, rotor.LeituraSemRuido(Rpm));
+    rotor.AdicionaMassa(1, 5, 0);
+    EscreveVetores(c.NumIOA1M1, c.NumIOF1M1, c.NumIOA2M1, c.NumIOF2M1, rotor.LeituraSemRuido(Rpm));
+    rotor.AdicionaMassa(1, -5, 0);
+    rotor.AdicionaMassa(2, 5, 0);
+    EscreveVetores(c.NumIOA1M2, c.NumIOF1M2, c.NumIOA2M2, c.NumIOF2M2, rotor.LeituraSemRuido(Rpm));
+    c.FimCalibraClick();
+    app.Pipeline().AplicaRPMRef(static_cast<float>(Rpm));
+}
+
+// Two readings of the rotor in turn (before and after a small mass), so
+// every delivery changes the running average and the texts.
+QList<QByteArray> Leituras()
+{
+    TRotorModelo::Parametros p = TRotorModelo::ParametrosPadrao();
+    p.Ruido = 0;
+    TRotorModelo rotor(p);
+    const QByteArray primeira = LinhasLeitura(rotor.LeituraSemRuido(Rpm), Rpm, "\r");
+    rotor.AdicionaMassa(1, 0.5, 90);
+    rotor.AdicionaMassa(2, 0.3, 180);
+    return {primeira, LinhasLeitura(rotor.LeituraSemRuido(Rpm), Rpm, "\r")};
+}
+
+void LeituraNaJanela(benchmark::State &state)
+{
+    QTemporaryDir pasta;
+    TDialogosRoteiro dialogos;
+    TAplicacao app(pasta.filePath(QStringLiteral("MV330.ini")), pasta.filePath(QStringLiteral("Documentos")),
+                   dialogos, pasta.filePath(QStringLiteral("portas")));
+    Calibra(app);
+    TfrmMain &main = app.Principal();
+    main.cmbxMedia->setCurrentIndex(main.cmbxMedia->findText(QStringLiteral("100")));
+    main.show();
+    // The diagnostics text of the options window holds every line received
+    // (up to its limit) for an hour: the state argument is how full it is.
+    TDiagnostico &diagnostico = app.Ligacao().Diagnostico;
+    for (int i = 0; i < state.range(0); ++i)
+        diagnostico.AdicionaLinha(QStringLiteral("A5.12"), TViaLink::Serial);
+    QCoreApplication::processEvents();
+
+    TProtocolo &protocolo = app.Ligacao().Protocolo;
+    TPipeline &pipeline = app.Pipeline();
+    TPainelEstilo &texto1 = *main.Vectormeter[0]->PanelResultado();
+    TPainelEstilo &texto2 = *main.Vectormeter[1]->PanelResultado();
+    const QList<QByteArray> leituras = Leituras();
+
+    // The texts must follow the readings, or there is nothing to measure.
+    pipeline.ZeraMedia();
+    protocolo.ComPortDataRecived(leituras[0]);
+    const QString antes1 = texto1.Caption(), antes2 = texto2.Caption();
+    protocolo.ComPortDataRecived(leituras[1]);
+    if (texto1.Caption() == antes1 || texto2.Caption() == antes2) {
+        state.SkipWithError("the vectormeter texts do not follow the readings");
+        return;
+    }
+
+    qsizetype n = 0;
+    for (auto _ : state) {
+        if (pipeline.Estado().ContagemMedia >= pipeline.Estado().Medias) {
+            state.PauseTiming();
+            QCoreApplication::processEvents(); // the paints the texts asked for
+            pipeline.ZeraMedia();               // always measure a growing average
+            state.ResumeTiming();
+        }
+        protocolo.ComPortDataRecived(leituras[n++ % 2]);
+        benchmark::DoNotOptimize(texto1.Caption().size() + texto2.Caption().size());
+    }
+}
+BENCHMARK(LeituraNaJanela)
+    ->Arg(0)
+    ->Arg(int(TDiagnostico::MaximoEntradas))
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,596 @@
+// Whole balancing jobs, driven as an operator drives them, against the
+// interface simulator on a virtual port: calibration with trial masses,
+// corrections placed on the simulated rotor, re-measuring until approved,
+// the relay commands the interface receives, the balancing record, a
+// pulled cable, and a calibration file reopened by a fresh program.
+#include "DialogosRoteiro.h"
+#include "RotorModelo.h"
+#include "link/AuxiliaresLink.h"
+
+#include "app/Aplicacao.h"
+#include "app/BarraRotacao.h"
+#include "app/Ligacao.h"
+#include "app/Main.h"
+#include "balance/FormataValor.h"
+#include "calibration/uCalibra.h"
+#include "common/LocaleNumerico.h"
+#include "controls/NumIO.h"
+#include "controls/Vectormeter.h"
+#include "link/Pipeline.h"
+#include "reports/ArquivoDados.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QScopeGuard>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+#include <complex>
+#include <memory>
+#include <numbers>
+
+namespace {
+
+using Complexo = std::complex<double>;
+
+constexpr int PortaSimulador = 9;
+constexpr int EsperaMs = 10000;
+constexpr double Rpm = 1500;
+constexpr double RaioProva = 100;
+constexpr double MassaProva = 5;
+constexpr double RaioCorrecao = 200; // the operator's other correction radius for plane 1
+
+double Graus(double radianos)
+{
+    return radianos * 180.0 / std::numbers::pi;
+}
+
+Complexo Vetor(float amplitude, float fase)
+{
+    return TRotorModelo::Polar(amplitude, fase);
+}
+
+// A correction mass and angle as the program shows it, against the expected one.
+QByteArray Compara(Complexo obtido, Complexo esperado)
+{
+    return QStringLiteral("obtido %1 g a %2 graus, esperado %3 g a %4 graus")
+        .arg(std::abs(obtido))
+        .arg(NormalizaGraus(Graus(std::arg(obtido))))
+        .arg(std::abs(esperado))
+        .arg(NormalizaGraus(Graus(std::arg(esperado))))
+        .toUtf8();
+}
+
+// Close enough for a correction computed from fields holding two decimals
+// and whole degrees: the vector error within 2 % of the expected mass.
+bool Proximo(Complexo obtido, Complexo esperado, double unidade = 1)
+{
+    return std::abs(obtido - esperado) <= 0.02 * std::abs(esperado) + 0.02 * unidade;
+}
+
+// A number written to a record with FormataValor (or four decimals), read back.
+bool MesmoNumeroGravado(float lido, float valor)
+{
+    const float tolerancia = std::abs(valor) > 100.0f ? 0.5f : 0.0051f;
+    return std::abs(lido - valor) <= tolerancia;
+}
+
+} // namespace
+
+// One job's bench: settings and ports in a temporary folder, the simulator
+// on port 9 of that folder, a noiseless twin of the simulated rotor that
+// knows what the interface must be sending, and the program itself.
+struct TBancadaTrabalho
+{
+    QTemporaryDir Pasta;
+    TDialogosRoteiro Dialogos;
+    TSimuladorProcesso Simulador;
+    TRotorModelo Gemeo{[] {
+        TRotorModelo::Parametros p = TRotorModelo::ParametrosPadrao();
+        p.Ruido = 0;
+        return p;
+    }()};
+    std::unique_ptr<TAplicacao> App;
+    QList<QByteArray> RelesEsperados;
+    int Leituras = 0; // complete readings ("E" lines) the program received
+    double Unidade = 1; // program's mass unit per gram: 1000 with "mili gramas"
+
+    QString Portas() const { return Pasta.filePath(QStringLiteral("portas")); }
+    QString Arquivo(const QString &nome) const { return Pasta.filePath(nome); }
+
+    // The program as started with `argumentos` on its command line.
+    void CriaPrograma(const QString &ini = QStringLiteral("MV330.ini"), const QStringList &argumentos = {})
+    {
+        App = std::make_unique<TAplicacao>(Arquivo(ini), Arquivo(QStringLiteral("Documentos")), Dialogos,
+                                           Portas());
+        TDiagnostico &diagnostico = App->Ligacao().Diagnostico;
+        QObject::connect(&diagnostico, &TDiagnostico::entradaAdicionada, App.get(), [this, &diagnostico] {
+            if (diagnostico.Entradas().back().Texto.startsWith(u'E'))
+                ++Leituras;
+        });
+        App->AbreArgumentos(argumentos);
+        TfrmMain &main = App->Principal();
+        main.cmbxMedia->setCurrentIndex(main.cmbxMedia->findText(QStringLiteral("3")));
+        main.show();
+    }
+
+    bool MaisLeituras(int n)
+    {
+        const int alvo = Leituras + n;
+        return QTest::qWaitFor([&] { return Leituras >= alvo; }, EsperaMs);
+    }
+
+    bool IniciaSimulador()
+    {
+        QDir().mkpath(Portas());
+        return Simulador.Inicia(Portas(), PortaSimulador);
+    }
+
+    // The operator picks the simulator's port; the interface answers "ATT".
+    bool Conecta()
+    {
+        TControladorLink &link = App->Ligacao().Link;
+        link.AtualizaListaPortas();
+        link.cmbxPortaSerialChange(PortaSimulador);
+        return QTest::qWaitFor([this] { return App->Ligacao().Estado.Respondeu; }, EsperaMs);
+    }
+
+    // A mass placed on (or taken off) the simulated rotor and its twin.
+    // Masses in the program's unit: grams, or milligrams with "mili gramas".
+    void Massa(int plano, double massa, double angulo) { Comando("massa", plano, massa, angulo); }
+    void Retira(int plano, double massa, double angulo) { Comando("retira", plano, massa, angulo); }
+    void Comando(const char *nome, int plano, double massa, double angulo)
+    {
+        const QString g = QString::number(massa / Unidade, 'f', 5);
+        const QString a = QString::number(angulo, 'f', 2);
+        Simulador.Comando(QStringLiteral("%1 %2 %3 %4").arg(QLatin1StringView(nome)).arg(plano).arg(g, a).toLatin1());
+        Gemeo.AdicionaMassa(plano, qstrcmp(nome, "retira") == 0 ? -g.toDouble() : g.toDouble(), a.toDouble());
+    }
+
+    // A vector sent with two decimals and a tenth of a degree, against the rotor's own.
+    static bool Perto(TVetor v, double amplitude, double fase)
+    {
+        return std::abs(Vetor(v.Amp, v.Fase) - TRotorModelo::Polar(amplitude, fase)) < 0.006 + 0.001 * amplitude;
+    }
+
+    // Readings of the rotor as it stands now have reached the program.
+    bool RotorAssentado()
+    {
+        const TLeituraRotor l = Gemeo.LeituraSemRuido(Rpm);
+        const bool ok = QTest::qWaitFor(
+            [&] {
+                const TEstadoLeitura &e = App->Pipeline().Estado();
+                return Perto(e.VetorMedioP1.Vin, l.Amp1, l.Fase1) && Perto(e.VetorMedioP2.Vin, l.Amp2, l.Fase2);
+            },
+            EsperaMs);
+        if (!ok) {
+            const TEstadoLeitura &e = App->Pipeline().Estado();
+            qWarning() << "Assentado" << e.VetorMedioP1.Vin.Amp << e.VetorMedioP1.Vin.Fase << e.VetorMedioP2.Vin.Amp
+                       << e.VetorMedioP2.Vin.Fase << l.Amp1 << l.Fase1 << l.Amp2 << l.Fase2 << Simulador.Saida.right(300);
+        }
+        return ok;
+    }
+
+    // Every "RELEn" the interface received, in order.
+    QList<QByteArray> Reles()
+    {
+        Simulador.Saida += Simulador.FProcesso.readAllStandardOutput();
+        QList<QByteArray> reles;
+        for (const QByteArray &linha : Simulador.Saida.split('\n'))
+            if (linha.startsWith("<- RELE"))
+                reles.append(linha.mid(3));
+        return reles;
+    }
+
+    // The calibration window's read button on a page, until its readings are in.
+    bool LePagina(QWidget *pagina)
+    {
+        TfrmCalibra &c = App->Calibra();
+        c.PageCalibra->setCurrentWidget(pagina);
+        if (!c.SpeedButtonLer->isEnabled() || !RotorAssentado())
+            return false;
+        QTest::mouseClick(c.SpeedButtonLer, Qt::LeftButton);
+        if (!c.SpeedButtonLer->isChecked() || c.SpeedButtonLer->text() != QStringLiteral("Parar"))
+            return false;
+        return QTest::qWaitFor([&] { return !c.SpeedButtonLer->isChecked(); }, EsperaMs) &&
+               c.SpeedButtonLer->text() == QStringLiteral("Ler Vetores");
+    }
+
+    // "Refazer Medidas" and the wait for the completed average to be acted on.
+    bool Remede()
+    {
+        if (!RotorAssentado())
+            return false;
+        const qsizetype antes = Reles().size();
+        QTest::mouseClick(App->Principal().ToolButtonRefazMedia, Qt::LeftButton);
+        const bool ok = QTest::qWaitFor(
+            [&] { return App->Pipeline().Estado().ResultadoEnviado && Reles().size() >= antes + 2; }, EsperaMs);
+        if (!ok || App->Principal().lblMedia->text() != QStringLiteral("Media 3/3"))
+            qWarning() << "Remede:" << App->Pipeline().Estado().ResultadoEnviado << Reles() << antes
+                       << App->Principal().lblMedia->text() << App->Principal().StatusPaneMess->text()
+                       << App->Pipeline().Estado().RPMRef << App->Pipeline().Estado().ContagemMedia;
+        return ok && App->Principal().lblMedia->text() == QStringLiteral("Media 3/3");
+    }
+
+    bool Aprovado(int plano) const
+    {
+        return App->Principal().Vectormeter[plano - 1]->PanelInfo1()->Caption().contains(QStringLiteral("Aprovado"));
+    }
+
+    // What is left on the simulated rotor, in the program's unit.
+    Complexo Resto(int plano) const { return Gemeo.DesbalanceamentoTotal(plano) * Unidade; }
+
+    // The correction the program shows for a plane, at the trial radius.
+    Complexo Correcao(int plano)
+    {
+        const TDadosCorrecao &d = App->Dados();
+        return Vetor(d.Gramas.Final[plano], d.Fase.Final[plano]);
+    }
+};
+
+class TestTrabalhoCompleto : public QObject
+{
+    Q_OBJECT
+
+    // The rotor data and quality target: grade 2.5, 10 kg at 1500 RPM, trial
+    // radius 100 mm, so about 0.8 g per plane is permitted.
+    static void PreencheISO(TfrmCalibra &c)
+    {
+        c.ComboBoxISO->setCurrentIndex(c.ComboBoxISO->findText(QStringLiteral("2") + SeparadorDecimal() +
+                                                               QStringLiteral("5")));
+        c.NumIOPesoRotor->setText(QStringLiteral("10"));
+        c.NumIORPMTrabalho->setText(QStringLiteral("1500"));
+    }
+    static void PreencheMassaProva(const TBancadaTrabalho &b, TNumIO *raio, TNumIO *peso, TNumIO *angulo)
+    {
+        raio->setText(QString::number(RaioProva));
+        peso->setText(QString::number(MassaProva * b.Unidade));
+        angulo->setText(QStringLiteral("0"));
+    }
+
+    // Calibration of both planes: rotor data, readings without mass, with
+    // the trial mass on plane 1 and then on plane 2, and "Finalizar".
+    static void CalibraDoisPlanos(TBancadaTrabalho &b)
+    {
+        TfrmMain &main = b.App->Principal();
+        TfrmCalibra &c = b.App->Calibra();
+        QTest::mouseClick(main.tlbtnCalibrar, Qt::LeftButton);
+        QVERIFY(c.isVisible());
+        QVERIFY(c.RadioButtonDoisPlanos->isChecked());
+        PreencheISO(c);
+        c.CheckBoxmg->setChecked(b.Unidade != 1);
+        PreencheMassaProva(b, c.NumIORaioM1, c.NumIOPesoM1, c.NumIOAnguloM1);
+        c.tlbtnSimetria->click(); // plane 2 gets the same trial data
+
+        QVERIFY(b.LePagina(c.TabBal2SM));
+        QCOMPARE(c.LabelRPMRef->text(), QStringLiteral("1500 RPM"));
+        const TLeituraRotor semMassa = b.Gemeo.LeituraSemRuido(Rpm);
+        QCOMPARE(c.NumIOA1SM->text(), FormataValor(semMassa.Amp1));
+        QCOMPARE(c.NumIOF2SM->GetValue(), std::round(semMassa.Fase2));
+
+        b.Massa(1, MassaProva * b.Unidade, 0);
+        QVERIFY(b.LePagina(c.TabBAl2PM1));
+        QCOMPARE(c.StatusPaneCalibra->text(), QStringLiteral("Rotação OK"));
+        const TLeituraRotor massa1 = b.Gemeo.LeituraSemRuido(Rpm);
+        QCOMPARE(c.NumIOA2M1->text(), FormataValor(massa1.Amp2));
+
+        b.Retira(1, MassaProva * b.Unidade, 0);
+        b.Massa(2, MassaProva * b.Unidade, 0);
+        QVERIFY(b.LePagina(c.TabBAl2PM2));
+        const TLeituraRotor massa2 = b.Gemeo.LeituraSemRuido(Rpm);
+        QCOMPARE(c.NumIOA1M2->text(), FormataValor(massa2.Amp1));
+
+        QTest::mouseClick(c.ButtonFim2Planos, Qt::LeftButton);
+        QVERIFY(c.isHidden());
+        QVERIFY(!main.tlbtnCalibrar->isChecked());
+        b.Retira(2, MassaProva * b.Unidade, 0);
+    }
+
+    // "Valor final" writes a record that reads back with the same numbers.
+    static void ConfereValorFinal(TBancadaTrabalho &b, const QList<int> &planos)
+    {
+        const QString caminho = b.Arquivo(QStringLiteral("Trabalho.BalDados"));
+        b.Dialogos.Arquivos.append(caminho);
+        QTest::mouseClick(b.App->Principal().tlbtnValorFinal, Qt::LeftButton);
+        QVERIFY(QFileInfo::exists(caminho));
+
+        TRelatorio lido;
+        QString erro;
+        QVERIFY2(CarregaDados(caminho, lido, &erro), qPrintable(erro));
+        const TDadosCorrecao &d = b.App->Dados();
+        QCOMPARE(lido.RPMBalanceamento, 1500.0f);
+        QCOMPARE(lido.PesoRotor, 10.0f);
+        QCOMPARE(lido.RPMTrabalho, 1500.0f);
+        QCOMPARE(lido.Raio1 + lido.Raio2, planos.size() == 2 ? 200.0f : 100.0f);
+        QCOMPARE(lido.Miligramas, b.Unidade != 1);
+        // Grade 2.5 at 1500 RPM: e = 9549 x 2.5 / 1500 g.mm per kg of rotor.
+        QVERIFY2(MesmoNumeroGravado(lido.ResidualRotorKg, 9549.3f * 2.5f / 1500.0f * float(b.Unidade)),
+                 qPrintable(QString::number(lido.ResidualRotorKg)));
+        for (int p : planos) {
+            QVERIFY2(MesmoNumeroGravado(lido.ResidualporPlano, d.gmm.Ideal[p]),
+                     qPrintable(QStringLiteral("%1 %2").arg(lido.ResidualporPlano).arg(d.gmm.Ideal[p])));
+            const struct
+            {
+                const char *nome;
+                const TValores &gravado;
+                const TValores &programa;
+            } registros[] = {{"Gramas", lido.Gramas, d.Gramas}, {"Fase", lido.Fase, d.Fase},
+                             {"gmm", lido.gmm, d.gmm},          {"ISOG", lido.ISOG, d.ISOG}};
+            for (const auto &r : registros) {
+                const QByteArray onde = QByteArray(r.nome) + " plano " + QByteArray::number(p);
+                QVERIFY2(MesmoNumeroGravado(r.gravado.Final[p], r.programa.Final[p]), onde + " Final");
+                QVERIFY2(MesmoNumeroGravado(r.gravado.Inicial[p], r.programa.Inicial[p]), onde + " Inicial");
+                if (QByteArray(r.nome) != "Fase")
+                    QVERIFY2(MesmoNumeroGravado(r.gravado.Ideal[p], r.programa.Ideal[p]), onde + " Ideal");
+            }
+        }
+    }
+
+private Q_SLOTS:
+    void doisPlanos_data()
+    {
+        QTest::addColumn<double>("unidade");
+        QTest::newRow("gramas") << 1.0;
+        QTest::newRow("mili gramas") << 1000.0;
+    }
+    void doisPlanos()
+    {
+        QFETCH(double, unidade);
+        TBancadaTrabalho b;
+        b.Unidade = unidade;
+        QVERIFY(b.Pasta.isValid());
+        QVERIFY(b.IniciaSimulador());
+        b.CriaPrograma();
+        QVERIFY(b.Conecta());
+
+        CalibraDoisPlanos(b);
+        if (QTest::currentTestFailed())
+            return;
+        // The operator was told to take the trial mass away and took the
+        // correction as the initial value.
+        QStringList textos;
+        for (const auto &pedido : b.Dialogos.Pedidos)
+            textos.append(pedido.Texto);
+        QCOMPARE(textos, (QStringList{QStringLiteral("Retirar peso de prova!"),
+                                      QStringLiteral("Definir este valor como inicial?")}));
+
+        // The correction for the rotor as it stood: exactly its unbalance, opposite.
+        const TDadosCorrecao &d = b.App->Dados();
+        for (int p : {1, 2}) {
+            const Complexo esperado = -b.Resto(p);
+            QVERIFY2(Proximo(b.Correcao(p), esperado, unidade), Compara(b.Correcao(p), esperado));
+            QCOMPARE(d.Gramas.Inicial[p], d.Gramas.Final[p]);
+            QVERIFY(!b.Aprovado(p));
+            TVectormeter &vm = *b.App->Principal().Vectormeter[p - 1];
+            QCOMPARE(vm.Amplitude(), d.Gramas.Final[p]); // correction radius = trial radius
+            QVERIFY(vm.PanelResultado()->Caption().startsWith(QStringLiteral("Adicionar ")));
+            QCOMPARE(vm.PanelResultado()->Caption().contains(QStringLiteral("mg")), unidade != 1);
+        }
+        QVERIFY(b.Reles().isEmpty());
+
+        // Measured again as it stands: the same correction, not approved, relay off.
+        const Complexo calibrada1 = b.Correcao(1);
+        QVERIFY(b.Remede());
+        b.RelesEsperados << "RELE0" << "RELE0";
+        QCOMPARE(b.Reles(), b.RelesEsperados);
+        QVERIFY2(Proximo(b.Correcao(1), calibrada1), Compara(b.Correcao(1), calibrada1));
+        QVERIFY(!b.Aprovado(1) && !b.Aprovado(2));
+
+        // The operator stops the rotor to place the masses. After four silent
+        // seconds the program says so, sends the verdict once more and
+        // starts a new averaging cycle by itself.
+        b.Simulador.Comando("para");
+        TfrmMain &main = b.App->Principal();
+        QTRY_COMPARE_WITH_TIMEOUT(main.lblEstab->text(), QStringLiteral(" Sem rotação..."), EsperaMs);
+        QCOMPARE(main.LabelRotacaoMain->text(), QStringLiteral("0 RPM"));
+        QCOMPARE(main.StatusPaneMess->text(), QStringLiteral("Sem k0 (7)"));
+        QCOMPARE(main.lblMedia->text(), QStringLiteral("Media 0/3"));
+        b.RelesEsperados << "RELE0";
+        QTRY_COMPARE(b.Reles(), b.RelesEsperados);
+
+        // Plane 1 at a correction radius twice the trial radius: half the mass shown.
+        TVectormeter &vm1 = *main.Vectormeter[0];
+        b.Dialogos.Textos.append(QString::number(RaioCorrecao));
+        QTest::mouseClick(vm1.ButtonRight(), Qt::LeftButton);
+        QCOMPARE(vm1.FRaioC, float(RaioCorrecao));
+        QVERIFY(std::abs(vm1.Amplitude() - d.Gramas.Final[1] / 2) < 0.01 * unidade);
+        QVERIFY2(vm1.PanelResultado()->Caption().contains(QStringLiteral("no raio 200 mm")),
+                 qPrintable(vm1.PanelResultado()->Caption()));
+        const float mostrada1 = vm1.Amplitude();
+        b.Massa(1, vm1.Amplitude() * RaioCorrecao / RaioProva, vm1.Phase());
+
+        // Plane 2 split over the two neighbouring weight positions.
+        TVectormeter &vm2 = *main.Vectormeter[1];
+        QTest::mouseClick(vm2.ButtonMassDivider(), Qt::LeftButton);
+        QVERIFY(vm2.MassDivider());
+        QVERIFY(vm2.FMass1 > 0 && vm2.FMass2 > 0);
+        QCOMPARE(std::fmod(vm2.FAngle1, 45.0f), 0.0f);
+        QVERIFY2(vm2.PanelDivisor()->Caption().contains(QStringLiteral("g a %1 graus").arg(vm2.FAngle1)),
+                 qPrintable(vm2.PanelDivisor()->Caption()));
+        b.Massa(2, vm2.FMass1, vm2.FAngle1);
+        b.Massa(2, vm2.FMass2, vm2.FAngle2);
+
+        // Spun up again, the cycle the silence started completes: approved, relay on.
+        b.Simulador.Comando("parte");
+        QVERIFY(b.RotorAssentado());
+        QTRY_VERIFY_WITH_TIMEOUT(b.App->Pipeline().Estado().ResultadoEnviado, EsperaMs);
+        b.RelesEsperados << "RELE0" << "RELE1";
+        QTRY_COMPARE(b.Reles(), b.RelesEsperados);
+        QCOMPARE(main.lblMedia->text(), QStringLiteral("Media 3/3"));
+        QCOMPARE(main.StatusPaneMess->text(), QStringLiteral("Rotação OK"));
+        QCOMPARE(main.LabelRotacaoMain->text(), QStringLiteral("1500 RPM"));
+        QVERIFY2(b.Aprovado(1) && b.Aprovado(2), qPrintable(vm1.PanelInfo1()->Caption() + vm2.PanelInfo1()->Caption()));
+        // The ghost keeps the correction shown before the masses went on.
+        QCOMPARE(vm1.GhostAmplitude(), mostrada1);
+        for (int p : {1, 2})
+            QVERIFY2(std::abs(b.Resto(p)) < 0.1 * d.Gramas.Ideal[p],
+                     qPrintable(QStringLiteral("%1 %2").arg(std::abs(b.Resto(p))).arg(d.Gramas.Ideal[p])));
+        // What the program shows is what is left on the rotor.
+        for (int p : {1, 2}) {
+            const Complexo resto = -b.Resto(p);
+            QVERIFY2(std::abs(b.Correcao(p) - resto) < 0.02 * unidade, Compara(b.Correcao(p), resto));
+        }
+        QVERIFY2(vm1.PanelResultado()->Caption().startsWith(QStringLiteral("Adicionar ") + FormataValor(vm1.Amplitude())),
+                 qPrintable(vm1.PanelResultado()->Caption()));
+
+        // A completed cycle is acted on once: later readings send nothing.
+        QVERIFY(b.MaisLeituras(5));
+        QCOMPARE(b.Reles(), b.RelesEsperados);
+
+        ConfereValorFinal(b, {1, 2});
+    }
+
+    void umPlanoMancal2()
+    {
+        TBancadaTrabalho b;
+        QVERIFY(b.Pasta.isValid());
+        QVERIFY(b.IniciaSimulador());
+        b.CriaPrograma();
+        QVERIFY(b.Conecta());
+
+        TfrmMain &main = b.App->Principal();
+        TfrmCalibra &c = b.App->Calibra();
+        QTest::mouseClick(main.tlbtnCalibrar, Qt::LeftButton);
+        c.RadioButtonUmPlano->click();
+        c.RadioButtonMancal2->click();
+        QVERIFY(!c.PageCalibra->isTabVisible(c.PageCalibra->indexOf(c.TabBAl2PM1)));
+        QVERIFY(main.Vectormeter[0]->isHidden());
+        PreencheISO(c);
+        PreencheMassaProva(b, c.NumIORaioM2, c.NumIOPesoM2, c.NumIOAnguloM2);
+
+        QVERIFY(b.LePagina(c.TabBal2SM));
+        // The plane-2 vibration before the trial run and the plane's own influence.
+        const TLeituraRotor inicial = b.Gemeo.LeituraSemRuido(Rpm);
+        const Complexo influencia = b.Gemeo.Params().Influencia[1][1];
+        b.Massa(2, MassaProva, 0);
+        QVERIFY(b.LePagina(c.TabBAl2PM2));
+        QTest::mouseClick(c.ButtonFim2Planos, Qt::LeftButton);
+        QVERIFY(c.isHidden());
+        b.Retira(2, MassaProva, 0);
+
+        // One plane cancels the vibration measured at its bearing.
+        const Complexo esperado = -Vetor(inicial.Amp2, inicial.Fase2) / influencia;
+        QVERIFY2(Proximo(b.Correcao(2), esperado), Compara(b.Correcao(2), esperado));
+        QVERIFY(!b.Aprovado(2));
+
+        QVERIFY(b.Remede());
+        b.RelesEsperados << "RELE0" << "RELE0";
+        QCOMPARE(b.Reles(), b.RelesEsperados);
+
+        TVectormeter &vm2 = *main.Vectormeter[1];
+        b.Massa(2, vm2.Amplitude(), vm2.Phase());
+        QVERIFY(b.Remede());
+        b.RelesEsperados << "RELE0" << "RELE1";
+        QVERIFY2(b.Aprovado(2), qPrintable(vm2.PanelInfo1()->Caption()));
+        QCOMPARE(b.Reles(), b.RelesEsperados);
+        QVERIFY(b.Gemeo.LeituraSemRuido(Rpm).Amp2 < 0.1);
+
+        ConfereValorFinal(b, {2});
+    }
+
+    // The cable is pulled in the middle of a job and plugged in again: the
+    // program says so, does not hang, and the job goes on where it was.
+    void caboPuxado()
+    {
+        TBancadaTrabalho b;
+        QVERIFY(b.Pasta.isValid());
+        QVERIFY(b.IniciaSimulador());
+        b.CriaPrograma();
+        QVERIFY(b.Conecta());
+        CalibraDoisPlanos(b);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(b.Remede());
+        const Complexo correcao[] = {b.Correcao(1), b.Correcao(2)};
+
+        b.Simulador.Comando("sair");
+        TfrmMain &main = b.App->Principal();
+        QTRY_COMPARE_WITH_TIMEOUT(main.pnSerialPort->text(), QStringLiteral("Porta 9 fechada"), EsperaMs);
+        QVERIFY(!b.App->Ligacao().Link.PortaAberta());
+        QTRY_COMPARE_WITH_TIMEOUT(main.lblEstab->text(), QStringLiteral(" Sem rotação..."), EsperaMs);
+        QCOMPARE(main.LabelRotacaoMain->text(), QStringLiteral("0 RPM"));
+
+        b.Simulador.Termina();
+        b.Simulador.Saida.clear();
+        QVERIFY(b.IniciaSimulador());
+        QVERIFY(b.Conecta());
+        QVERIFY(b.Remede());
+        for (int p : {1, 2})
+            QVERIFY2(Proximo(b.Correcao(p), correcao[p - 1]), Compara(b.Correcao(p), correcao[p - 1]));
+    }
+
+    // A saved calibration opened from the command line by a fresh program
+    // gives the same correction, on "Finalizar" and when measuring.
+    void calibracaoReaberta_data()
+    {
+        QTest::addColumn<QLocale>("gravou");
+        QTest::addColumn<QLocale>("abriu");
+        QTest::newRow("mesma máquina") << QLocale() << QLocale();
+        QTest::newRow("vírgula aberta onde é ponto")
+            << QLocale(QLocale::Portuguese, QLocale::Brazil) << QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    void calibracaoReaberta()
+    {
+        QFETCH(QLocale, gravou);
+        QFETCH(QLocale, abriu);
+        const QLocale original;
+        const auto restaura = qScopeGuard([&] { QLocale::setDefault(original); });
+        QLocale::setDefault(gravou);
+        TBancadaTrabalho b;
+        QVERIFY(b.Pasta.isValid());
+        QVERIFY(b.IniciaSimulador());
+        b.CriaPrograma();
+        QVERIFY(b.Conecta());
+        CalibraDoisPlanos(b);
+        if (QTest::currentTestFailed())
+            return;
+        const Complexo correcao[] = {b.Correcao(1), b.Correcao(2)};
+        const TBarraRotacao &barra = *b.App->Principal().AdvTrackBar;
+        QCOMPARE(barra.Minimo(), 1125); // 0.75 and 1.25 times the reference speed
+        QCOMPARE(barra.Maximo(), 1875);
+
+        const QString arquivo = b.Arquivo(QStringLiteral("Rotor.CalBal"));
+        b.Dialogos.Arquivos.append(arquivo);
+        QTest::mouseClick(b.App->Calibra().ButtonSalvaCal, Qt::LeftButton);
+        QFile gravado(arquivo);
+        QVERIFY(gravado.open(QIODevice::ReadOnly));
+        QCOMPARE(gravado.readAll().contains(','), gravou.decimalPoint() == QStringLiteral(","));
+        b.App.reset();
+        QLocale::setDefault(abriu);
+
+        b.CriaPrograma(QStringLiteral("Outro.ini"), {QStringLiteral("Balanceador"), arquivo});
+        TfrmMain &main = b.App->Principal();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QApplication::setActiveWindow(&main);
+        TfrmCalibra &c = b.App->Calibra();
+        QTRY_VERIFY(c.isVisible());
+        QVERIFY(main.tlbtnCalibrar->isChecked());
+        QVERIFY(main.pnFilePath->text().contains(QStringLiteral("Rotor")));
+        QTest::mouseClick(c.ButtonFim2Planos, Qt::LeftButton);
+        QVERIFY(c.isHidden());
+        QCOMPARE(main.AdvTrackBar->Minimo(), 1125);
+        QCOMPARE(main.AdvTrackBar->Maximo(), 1875);
+        for (int p : {1, 2}) {
+            QCOMPARE(b.Correcao(p), correcao[p - 1]);
+            QVERIFY(!b.Aprovado(p));
+        }
+
+        // The reference speed came with the file: readings are accepted at once.
+        QVERIFY(b.Conecta());
+        QVERIFY(b.Remede());
+        QCOMPARE(main.StatusPaneMess->text(), QStringLiteral("Rotação OK"));
+        for (int p : {1, 2})
+            QVERIFY2(Proximo(b.Correcao(p), correcao[p - 1]), Compara(b.Correcao(p), correcao[p - 1]));
+    }
+};
+
+QTEST_MAIN(TestTrabalhoCompleto)
+#include "tst_TrabalhoCompleto.moc"
