@@ -54,7 +54,6 @@ PaginaPortaComunicacao::PaginaPortaComunicacao(TControladorLink& link, TDiagnost
     rchedtDiagnostico = Controle<QTextEdit>(this, "rchedtDiagnostico", QStringLiteral("Diagnóstico"));
     rchedtDiagnostico->setReadOnly(true);
     rchedtDiagnostico->setLineWrapMode(QTextEdit::NoWrap);
-    rchedtDiagnostico->document()->setMaximumBlockCount(int(TDiagnostico::MaximoEntradas));
     LblDiagnostico->setBuddy(rchedtDiagnostico);
     btnLog = Controle<QPushButton>(this, "btnLog", QStringLiteral("Salvar Arquivo"));
     btnLog->setText(QStringLiteral("Salvar Arquivo"));
@@ -88,13 +87,15 @@ PaginaPortaComunicacao::PaginaPortaComunicacao(TControladorLink& link, TDiagnost
     connect(&FLink, &TControladorLink::portaSelecionada, this, &PaginaPortaComunicacao::SelecionaPorta);
     connect(&FLink, &TControladorLink::serialVisivel, this, &PaginaPortaComunicacao::MostraSerial);
     connect(&FDiagnostico, &TDiagnostico::entradaAdicionada, this, &PaginaPortaComunicacao::AcrescentaLinha);
-    connect(&FDiagnostico, &TDiagnostico::limpo, rchedtDiagnostico, &QTextEdit::clear);
+    connect(&FDiagnostico, &TDiagnostico::limpo, this, [this] {
+        rchedtDiagnostico->clear();
+        FDesatualizado = false;
+    });
 
     PreencheListaPortas();
     SelecionaPorta(FLink.NumeroPorta());
     MostraSerial(FLink.SerialVisivel());
-    for (const TEntradaDiagnostico& e : FDiagnostico.Entradas())
-        AcrescentaLinha(TDiagnostico::TextoCompleto(e), e.Cor);
+    FDesatualizado = !FDiagnostico.Entradas().empty();
 }
 
 void PaginaPortaComunicacao::PreencheListaPortas()
@@ -119,7 +120,21 @@ void PaginaPortaComunicacao::MostraSerial(bool visivel)
         w->setVisible(visivel);
 }
 
+// Every received line comes here, several a second for hours: the text box is
+// written only while on show, and trimmed in batches, so that a reading never
+// waits for the layout of a long document.
 void PaginaPortaComunicacao::AcrescentaLinha(const QString& texto, TCorRgb cor)
+{
+    if (!isVisible()) {
+        FDesatualizado = true;
+        return;
+    }
+    InsereLinha(texto, cor);
+    AparaTexto();
+    RolaAoFim();
+}
+
+void PaginaPortaComunicacao::InsereLinha(const QString& texto, TCorRgb cor)
 {
     QTextCursor cursor(rchedtDiagnostico->document());
     cursor.movePosition(QTextCursor::End);
@@ -128,8 +143,45 @@ void PaginaPortaComunicacao::AcrescentaLinha(const QString& texto, TCorRgb cor)
     QTextCharFormat formato;
     formato.setForeground(QColor::fromRgb(cor));
     cursor.insertText(texto, formato);
+}
+
+void PaginaPortaComunicacao::AparaTexto()
+{
+    constexpr int lote = LinhasVisiveis / 10;
+    QTextDocument* doc = rchedtDiagnostico->document();
+    if (doc->blockCount() <= LinhasVisiveis + lote)
+        return;
+    QTextCursor cursor(doc);
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, doc->blockCount() - LinhasVisiveis);
+    cursor.removeSelectedText();
+}
+
+void PaginaPortaComunicacao::Reconstroi()
+{
+    rchedtDiagnostico->clear();
+    const auto& entradas = FDiagnostico.Entradas();
+    const std::size_t inicio = entradas.size() > std::size_t(LinhasVisiveis) ? entradas.size() - LinhasVisiveis : 0;
+    QTextCursor lote(rchedtDiagnostico->document());
+    lote.beginEditBlock();
+    for (std::size_t i = inicio; i < entradas.size(); ++i)
+        InsereLinha(TDiagnostico::TextoCompleto(entradas[i]), entradas[i].Cor);
+    lote.endEditBlock();
+    FDesatualizado = false;
+    RolaAoFim();
+}
+
+void PaginaPortaComunicacao::RolaAoFim()
+{
     QScrollBar* barra = rchedtDiagnostico->verticalScrollBar();
     barra->setValue(barra->maximum());
+}
+
+void PaginaPortaComunicacao::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    if (FDesatualizado)
+        Reconstroi();
 }
 
 void PaginaPortaComunicacao::btnLogClick()

@@ -36,16 +36,28 @@ public:
 
     void btnLogClick();
 
+    // The text shows the newest entries only; the model keeps them all for the log file.
+    static constexpr int LinhasVisiveis = 2000;
+
 signals:
     // "Digitar Valores" changed: the windows enable their reading fields.
     void CheckBoxManualClick(bool ligada);
+
+protected:
+    void showEvent(QShowEvent* evento) override;
 
 private:
     void PreencheListaPortas();
     void SelecionaPorta(int numero);
     void AcrescentaLinha(const QString& texto, TCorRgb cor);
+    void InsereLinha(const QString& texto, TCorRgb cor);
+    void AparaTexto();
+    void Reconstroi();
+    void RolaAoFim();
     void MostraSerial(bool visivel);
 
+    // Entries came while the page was hidden: the text is rebuilt when shown.
+    bool FDesatualizado = false;
     TControladorLink& FLink;
     TDiagnostico& FDiagnostico;
     IDialogos& FDialogos;

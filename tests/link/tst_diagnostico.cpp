@@ -24,6 +24,7 @@ private slots:
     void salvaEmPastaInexistente();
     void paginaTemControlesNomeados();
     void paginaMostraEntradasColoridas();
+    void paginaMostraSoAsMaisNovas();
     void paginaListaEscolheEEsconde();
     void paginaSalvaPeloDialogo();
 };
@@ -119,12 +120,31 @@ void TstDiagnostico::paginaTemControlesNomeados()
     QVERIFY(pagina.rchedtDiagnostico->isReadOnly());
 }
 
+// Hours of readings: the text keeps only the newest lines, the model all of them.
+void TstDiagnostico::paginaMostraSoAsMaisNovas()
+{
+    TBancada b;
+    PaginaPortaComunicacao pagina(b.Link, b.Diagnostico, b.Dialogos);
+    pagina.show();
+    const int total = PaginaPortaComunicacao::LinhasVisiveis * 2 + 7;
+    for (int i = 0; i < total; ++i)
+        b.Diagnostico.Adiciona(QStringLiteral("linha %1").arg(i), TDiagnostico::CorRoxa);
+    const QTextDocument* doc = pagina.rchedtDiagnostico->document();
+    QVERIFY(doc->blockCount() >= PaginaPortaComunicacao::LinhasVisiveis);
+    QVERIFY(doc->blockCount() <= PaginaPortaComunicacao::LinhasVisiveis * 11 / 10);
+    QVERIFY(doc->lastBlock().text().startsWith(QStringLiteral("linha %1").arg(total - 1)));
+    QCOMPARE(int(b.Diagnostico.Entradas().size()), total);
+}
+
 void TstDiagnostico::paginaMostraEntradasColoridas()
 {
     TBancada b;
     b.Diagnostico.Adiciona("(MV330 encontrado)", TDiagnostico::CorRoxa); // before the page exists
     PaginaPortaComunicacao pagina(b.Link, b.Diagnostico, b.Dialogos);
-    b.Protocolo.ComPortDataRecived("A12.5\rB270\r");
+    b.Protocolo.ComPortDataRecived("A12.5\r");
+    // Entries that came while the page was hidden are there when it is shown.
+    pagina.show();
+    b.Protocolo.ComPortDataRecived("B270\r");
 
     const QTextDocument* doc = pagina.rchedtDiagnostico->document();
     QCOMPARE(doc->blockCount(), 3);
