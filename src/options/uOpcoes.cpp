@@ -185,6 +185,8 @@ QWidget *TFormOpcoes::CriaAbaResultado()
     auto novoCampo = [this](const QString &nome) {
         auto *campo = new TNumIO(GroupBoxAjusteCal);
         NomeiaControle(campo, nome);
+        // Stored texts carry the writer's decimal mark, comma or point.
+        campo->SetDecPlaceSep(TDecPSep::dsBoth);
         campo->setText(QStringLiteral("0"));
         return campo;
     };

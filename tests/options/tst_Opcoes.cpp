@@ -132,6 +132,9 @@ private Q_SLOTS:
             o.spedtTempo->setValue(120);
             o.chckbxPesoProva->setChecked(false);
             o.chckbx4casasdecimais->setChecked(true);
+            // Adjustment texts written under either decimal mark come back as they were.
+            o.NumIOCalAmplitude1->setText(QStringLiteral("1,25"));
+            o.NumIOCalPhase2->setText(QStringLiteral("45.5"));
             app->Principal().close();
         }
         auto app = NovaAplicacao();
@@ -144,6 +147,8 @@ private Q_SLOTS:
         QVERIFY(o.ItensResultado[2]->isChecked());
         QCOMPARE(o.spedtTempo->value(), 120);
         QVERIFY(!o.chckbxPesoProva->isChecked());
+        QCOMPARE(o.NumIOCalAmplitude1->text(), QStringLiteral("1,25"));
+        QCOMPARE(o.NumIOCalPhase2->text(), QStringLiteral("45.5"));
         QVERIFY2(!o.chckbx4casasdecimais->isChecked(), "not kept between runs");
         for (TVectormeter *vm : app->Principal().Vectormeter) {
             QVERIFY(vm->Ghost());
