@@ -129,8 +129,9 @@ void TfrmMain::CriaToolBar()
     LabelRotacaoMain = new QLabel(QStringLiteral("0 RPM"), painelRotacao);
     NomeiaControle(LabelRotacaoMain, QStringLiteral("LabelRotacaoMain"));
     LabelRotacaoMain->setAlignment(Qt::AlignCenter);
-    LabelRotacaoMain->setMinimumWidth(120);
     AplicaFonteDestaque(LabelRotacaoMain);
+    LabelRotacaoMain->setMinimumWidth(
+        LabelRotacaoMain->fontMetrics().horizontalAdvance(QStringLiteral("20000 RPM")) + 8);
     AdvTrackBar = new TBarraRotacao(painelRotacao);
     NomeiaControle(AdvTrackBar, QStringLiteral("AdvTrackBar"));
     layoutRotacao->addWidget(LabelRotacaoMain);
@@ -154,6 +155,9 @@ void TfrmMain::CriaToolBar()
     for (int n : {1, 2, 3, 4, 5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100})
         cmbxMedia->addItem(QString::number(n));
     lblMedia->setBuddy(cmbxMedia);
+    // The label turns into the progress "Media n/m": room for the longest, so
+    // the tool bar does not shift under the operator's pointer.
+    lblMedia->setMinimumWidth(lblMedia->fontMetrics().horizontalAdvance(QStringLiteral("Media 100/100")));
     layoutMedia->addWidget(ToolButtonRefazMedia);
     layoutMedia->addWidget(lblMedia);
     layoutMedia->addWidget(cmbxMedia);

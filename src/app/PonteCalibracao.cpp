@@ -33,6 +33,8 @@ TVectormeter &TPonteCalibracao::Vectormeter(int plano)
 void TPonteCalibracao::MostraVectormeter(int plano, bool visivel)
 {
     Vectormeter(plano).setVisible(visivel);
+    // One plane: its vectormeter takes the whole window instead of half of it.
+    (plano == 2 ? FMain.pnlPlano2 : FMain.pnlPlano1)->setVisible(visivel);
 }
 
 TValores &TPonteCalibracao::Gramas()
