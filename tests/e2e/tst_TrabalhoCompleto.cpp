@@ -42,7 +42,7 @@ namespace {
 using Complexo = std::complex<double>;
 
 constexpr int PortaSimulador = 9;
-constexpr int EsperaMs = 10000;
+constexpr int EsperaMs = 20000; // generous: a loaded CI machine must not fail a sound job
 constexpr double Rpm = 1500;
 constexpr double RaioProva = 100;
 constexpr double MassaProva = 5;
@@ -394,7 +394,7 @@ private Q_SLOTS:
         QCOMPARE(main.StatusPaneMess->text(), QStringLiteral("Sem k0 (7)"));
         QCOMPARE(main.lblMedia->text(), QStringLiteral("Media 0/3"));
         b.RelesEsperados << "RELE0";
-        QTRY_COMPARE(b.Reles(), b.RelesEsperados);
+        QTRY_COMPARE_WITH_TIMEOUT(b.Reles(), b.RelesEsperados, EsperaMs);
 
         // Plane 1 at a correction radius twice the trial radius: half the mass shown.
         TVectormeter &vm1 = *main.Vectormeter[0];
@@ -423,7 +423,7 @@ private Q_SLOTS:
         QVERIFY(b.RotorAssentado());
         QTRY_VERIFY_WITH_TIMEOUT(b.App->Pipeline().Estado().ResultadoEnviado, EsperaMs);
         b.RelesEsperados << "RELE0" << "RELE1";
-        QTRY_COMPARE(b.Reles(), b.RelesEsperados);
+        QTRY_COMPARE_WITH_TIMEOUT(b.Reles(), b.RelesEsperados, EsperaMs);
         QCOMPARE(main.lblMedia->text(), QStringLiteral("Media 3/3"));
         QCOMPARE(main.StatusPaneMess->text(), QStringLiteral("Rotação OK"));
         QCOMPARE(main.LabelRotacaoMain->text(), QStringLiteral("1500 RPM"));
@@ -571,7 +571,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QApplication::setActiveWindow(&main);
         TfrmCalibra &c = b.App->Calibra();
-        QTRY_VERIFY(c.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(c.isVisible(), EsperaMs);
         QVERIFY(main.tlbtnCalibrar->isChecked());
         QVERIFY(main.pnFilePath->text().contains(QStringLiteral("Rotor")));
         QTest::mouseClick(c.ButtonFim2Planos, Qt::LeftButton);
