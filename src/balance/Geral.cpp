@@ -1,5 +1,6 @@
 #include "balance/Geral.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -99,4 +100,13 @@ int ArredondaPar(double x)
     if (r >= maximo)
         return std::numeric_limits<int>::max();
     return static_cast<int>(r);
+}
+
+LimitesMedidor FaixaReferencia(float rpmRef)
+{
+    const double r = rpmRef;
+    const long long maximo = static_cast<long long>(ArredondaPar(r)) + ArredondaPar(0.25 * r);
+    return {ArredondaPar(0.75 * r),
+            static_cast<int>(std::clamp<long long>(maximo, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()))};
 }

@@ -68,3 +68,12 @@ std::optional<TVetor> AcumulaMedia(TVetorMedio &m, int n);
 // Nearest whole number, halves to even; out-of-range values are clamped to
 // int and NaN gives 0, so a wild speed never overflows a gauge.
 int ArredondaPar(double x);
+
+// Range of the speed gauges around the reference speed: 0.75·R to R + 0.25·R,
+// each rounded halves to even (clamped to int).
+struct LimitesMedidor
+{
+    int Minimo = 0;
+    int Maximo = 0;
+};
+LimitesMedidor FaixaReferencia(float rpmRef);

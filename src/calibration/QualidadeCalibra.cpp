@@ -120,8 +120,8 @@ QString DivisoesAoSair(const QString &texto)
 
 std::pair<int, int> FaixaVelocimetro(float rpmRef)
 {
-    const double r = rpmRef;
-    return {ArredondaPar(0.75 * r), ArredondaPar(r) + ArredondaPar(0.25 * r)};
+    const LimitesMedidor f = FaixaReferencia(rpmRef);
+    return {f.Minimo, f.Maximo};
 }
 
 QString TextoAmplitude(float amp)

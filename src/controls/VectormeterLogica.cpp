@@ -1,6 +1,7 @@
 #include "controls/VectormeterLogica.h"
 
 #include "balance/FormataValor.h"
+#include "balance/Geral.h"
 
 #include "common/LocaleNumerico.h"
 
@@ -71,11 +72,6 @@ namespace {
 QString ComSeparador(QString s)
 {
     return s.replace(u'.', SeparadorDecimal());
-}
-
-float Radianos(float graus)
-{
-    return graus * static_cast<float>(M_PI) / 180.0f;
 }
 
 }  // namespace

@@ -27,17 +27,6 @@ std::optional<long double> FatorCompensacao(float rpmRef, float rotacao)
     return q * q;
 }
 
-LimitesMedidor FaixaReferencia(float rpmRef)
-{
-    LimitesMedidor f;
-    f.Minimo = ArredondaPar(0.75 * static_cast<double>(rpmRef));
-    const long long maximo = static_cast<long long>(ArredondaPar(rpmRef)) +
-                             ArredondaPar(0.25 * static_cast<double>(rpmRef));
-    f.Maximo = static_cast<int>(std::clamp<long long>(maximo, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
-    return f;
-}
-
 QString TextoMedia(int contagem, int medias)
 {
     return QStringLiteral("Media %1/%2").arg(contagem).arg(medias);

@@ -26,15 +26,6 @@ FaixaRotacao ClassificaRotacao(float rotacao, float rpmRef);
 // when the speed is 0: the reading cannot be compensated.
 std::optional<long double> FatorCompensacao(float rpmRef, float rotacao);
 
-// Gauge range around the reference speed: 0.75·R to R + 0.25·R, each
-// rounded halves to even.
-struct LimitesMedidor
-{
-    int Minimo = 0;
-    int Maximo = 0;
-};
-LimitesMedidor FaixaReferencia(float rpmRef);
-
 // "Media n/m".
 QString TextoMedia(int contagem, int medias);
 
