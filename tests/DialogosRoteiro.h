@@ -32,6 +32,14 @@ public:
             return Respostas.takeFirst();
         return botoes == TBotoesMensagem::SimNao ? TRespostaMensagem::Sim : TRespostaMensagem::Ok;
     }
+    // Non-blocking messages are recorded like the others and also counted apart,
+    // so a test can tell that nothing waited on the operator.
+    int Avisos = 0;
+    void Aviso(QWidget *, const QString &texto, const QString &titulo, TIconeMensagem icone) override
+    {
+        Pedidos.append({texto, titulo, icone});
+        ++Avisos;
+    }
     std::optional<QString> EntradaTexto(QWidget *, const QString &titulo, const QString &rotulo,
                                         const QString &inicial) override
     {

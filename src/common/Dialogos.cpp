@@ -62,6 +62,13 @@ TRespostaMensagem TDialogosQt::Mensagem(QWidget *dono, const QString &texto, con
     }
 }
 
+void TDialogosQt::Aviso(QWidget *dono, const QString &texto, const QString &titulo, TIconeMensagem icone)
+{
+    auto *caixa = new QMessageBox(IconeQt(icone), titulo, QuebrasDeLinha(texto), QMessageBox::Ok, dono);
+    caixa->setAttribute(Qt::WA_DeleteOnClose);
+    caixa->open();
+}
+
 std::optional<QString> TDialogosQt::EntradaTexto(QWidget *dono, const QString &titulo,
                                                  const QString &rotulo, const QString &inicial)
 {

@@ -20,6 +20,14 @@ public:
     virtual TRespostaMensagem Mensagem(QWidget *dono, const QString &texto, const QString &titulo,
                                        TIconeMensagem icone,
                                        TBotoesMensagem botoes = TBotoesMensagem::Ok) = 0;
+    // A message with only "OK" that does not wait for the operator: for texts
+    // raised on the reading and timer paths, where a modal box would stop the
+    // timers and let received bytes re-enter the line assembly.
+    // Test doubles answer at once, so for them it is simply a message.
+    virtual void Aviso(QWidget *dono, const QString &texto, const QString &titulo, TIconeMensagem icone)
+    {
+        Mensagem(dono, texto, titulo, icone);
+    }
     // std::nullopt when the operator cancels.
     virtual std::optional<QString> EntradaTexto(QWidget *dono, const QString &titulo,
                                                 const QString &rotulo, const QString &inicial) = 0;
@@ -37,6 +45,7 @@ class TDialogosQt : public IDialogos
 public:
     TRespostaMensagem Mensagem(QWidget *dono, const QString &texto, const QString &titulo,
                                TIconeMensagem icone, TBotoesMensagem botoes) override;
+    void Aviso(QWidget *dono, const QString &texto, const QString &titulo, TIconeMensagem icone) override;
     std::optional<QString> EntradaTexto(QWidget *dono, const QString &titulo, const QString &rotulo,
                                         const QString &inicial) override;
     QString AbrirArquivo(QWidget *dono, const QString &titulo, const QString &pasta,
