@@ -46,6 +46,8 @@ public:
     void ButtonBuscaPortaClick();
     void cmbxPortaSerialChange(int numero);
     void AtualizaListaPortas();
+    // Where the ports are listed from (tests give a fixed list).
+    void DefineListaPortas(FuncaoListaPortas listaPortas) { FListaPortas = std::move(listaPortas); }
     void Habilita_Serial(bool mostra);
     void DefineEntradaManual(bool ligada) { FEntradaManual = ligada; }
     // The window that owns the link's message boxes (the options window).
