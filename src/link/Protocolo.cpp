@@ -141,6 +141,7 @@ TProtocolo::Seguimento TProtocolo::TrataLinha(TViaLink via, QChar decimal)
 
     // Emptied first, so a fault in the receiver cannot leave the line behind.
     FLinhaRecebida.truncate(0);
+    emit linhaAceita();
     EntregaCampo(letra, valor);
     return Seguimento::Continua;
 }

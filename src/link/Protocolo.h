@@ -41,6 +41,8 @@ public:
 signals:
     // The interface answered "ATT\r" ("ATT=MV3..."); Respondeu is set already.
     void identificacaoRecebida();
+    // A line passed the checks and goes to the pipeline: the link is heard.
+    void linhaAceita();
 
 private:
     enum class Seguimento { Continua, DescartaEntrega };
