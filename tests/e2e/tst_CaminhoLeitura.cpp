@@ -203,6 +203,35 @@ private Q_SLOTS:
         QVERIFY2(ticksComCaixa >= 5, qPrintable(QString::number(ticksComCaixa)));
     }
 
+    // Every reading of an incoherent cycle raises the same warning: one box
+    // is on show, not one per reading.
+    void avisoRepetidoUmaCaixa()
+    {
+        TDialogosQt dialogos;
+        TPrograma p(dialogos);
+        TfrmMain &main = p.App->Principal();
+        main.cmbxMedia->setCurrentIndex(main.cmbxMedia->findText(QStringLiteral("3")));
+        p.CalibracaoIdentidade();
+        p.Mede();
+        // A box that waited would hold the readings: closed after a while,
+        // the count shows it.
+        QTimer::singleShot(3000, this, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        auto caixas = [] {
+            int n = 0;
+            for (QWidget *janela : QApplication::topLevelWidgets())
+                if (qobject_cast<QMessageBox *>(janela) && janela->isVisible())
+                    ++n;
+            return n;
+        };
+        for (int i = 0; i < 3; ++i)
+            p.Leitura("100000000000.00", "30.0", "100000000000.00", "100.0");
+        QCOMPARE(caixas(), 1);
+        QCOMPARE(main.lblMedia->text(), QStringLiteral("Media 3/3"));
+    }
+
     // After a completed read on "Sem Massa", Enter on "Massa no Plano 1"
     // reads that page afresh: its field shows its own reading, not an
     // average with the readings of the page before.
