@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -167,7 +168,8 @@ private Q_SLOTS:
 
     // The re-arm's message comes from the one-second timer itself: while it
     // is on show the timer goes on ticking, so silence, relay and re-arm
-    // keep working. The box is closed by hand after a while.
+    // keep working. The box is closed by hand after five more ticks (or,
+    // should the timer stand still, after a few seconds).
     void tempoContinuaComMensagemAberta()
     {
         TDialogosQt dialogos;
@@ -176,30 +178,35 @@ private Q_SLOTS:
         tempo.setInterval(20); // the re-arm (10 ticks) within a fraction of a second
 
         int ticks = 0;
+        connect(&tempo, &QTimer::timeout, this, [&ticks] { ++ticks; });
+        QPointer<QMessageBox> caixa;
         int ticksAoAbrir = -1;
         int ticksComCaixa = -1;
-        connect(&tempo, &QTimer::timeout, this, [&ticks] { ++ticks; });
-        // Watches for the box from its own timer, which also runs inside a
-        // nested event loop, and closes the box after half a second.
+        auto fecha = [&] {
+            if (!caixa || ticksComCaixa >= 0)
+                return;
+            ticksComCaixa = ticks - ticksAoAbrir;
+            caixa->done(QMessageBox::Ok);
+        };
+        // Its own timer also runs inside a nested event loop, should the
+        // box run one.
         QTimer vigia;
         vigia.setInterval(10);
         connect(&vigia, &QTimer::timeout, this, [&] {
-            auto *caixa = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            for (QWidget *janela : QApplication::topLevelWidgets())
-                if (!caixa && janela->isVisible())
-                    caixa = qobject_cast<QMessageBox *>(janela);
-            if (!caixa)
-                return;
-            if (ticksAoAbrir < 0) {
+            if (!caixa) {
+                for (QWidget *janela : QApplication::topLevelWidgets())
+                    if (auto *c = qobject_cast<QMessageBox *>(janela); c && c->isVisible())
+                        caixa = c;
+                if (!caixa)
+                    return;
                 ticksAoAbrir = ticks;
-                QTimer::singleShot(500, caixa, [&, caixa] {
-                    ticksComCaixa = ticks - ticksAoAbrir;
-                    caixa->done(QMessageBox::Ok);
-                });
+                QTimer::singleShot(5000, caixa, fecha);
             }
+            if (ticks - ticksAoAbrir >= 5)
+                fecha();
         });
         vigia.start();
-        QTRY_VERIFY_WITH_TIMEOUT(ticksComCaixa >= 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(ticksComCaixa >= 0, 20000);
         QVERIFY2(ticksComCaixa >= 5, qPrintable(QString::number(ticksComCaixa)));
     }
 
