@@ -177,13 +177,10 @@ void TAplicacao::ConectaLeitura()
 }
 
 // After the interface has been silent for the re-arm time, look for it again
-// unless the operator fixed the port or types the values by hand.
+// if the link is lost (the link knows about manual entry and a fixed port).
 void TAplicacao::BuscaAposSilencio()
 {
-    if (FLigacao->Estado.InterfaceConectada || FPaginaPorta->CheckBoxManual->isChecked() ||
-        FPaginaPorta->chckbxFixaPorta->isChecked())
-        return;
-    FLigacao->Link.ButtonBuscaPortaClick();
+    FLigacao->Link.BuscaAposSilencio();
 }
 
 void TAplicacao::ValorFinal()

@@ -169,9 +169,11 @@ void TVistaPrincipal::DefineAmplitude(int plano, float amplitude)
     FUltimoErro.clear();
 }
 
+// The correction path runs on every reading: its messages never wait for
+// the operator, or the timers would stop and readings pile up behind them.
 void TVistaPrincipal::AvisoCorrecao(const QString &titulo, const QString &mensagem)
 {
-    FDialogos.Mensagem(&FMain, mensagem, titulo, TIconeMensagem::Atencao);
+    FDialogos.Aviso(&FMain, mensagem, titulo, TIconeMensagem::Atencao);
 }
 
 void TVistaPrincipal::ErroCorrecao(const QString &mensagem)
@@ -182,7 +184,7 @@ void TVistaPrincipal::ErroCorrecao(const QString &mensagem)
     if (mensagem == FUltimoErro)
         return;
     FUltimoErro = mensagem;
-    FDialogos.Mensagem(&FMain, mensagem, QStringLiteral("Atenção"), TIconeMensagem::Erro);
+    FDialogos.Aviso(&FMain, mensagem, QStringLiteral("Atenção"), TIconeMensagem::Erro);
 }
 
 EntradasCalibracao TVistaPrincipal::LeEntradasCalibracao() const
@@ -272,7 +274,7 @@ void TVistaPrincipal::MostraResultado(int plano)
     vm.PanelDivisor()->SetCaption(t.PanelDivisor);
     vm.PanelResultado()->SetCaption(t.PanelResultado);
     if (t.PedePesoPadrao)
-        FDialogos.Mensagem(&FMain, MensagemPesoPadrao, TituloPesoPadrao, TIconeMensagem::Atencao);
+        FDialogos.Aviso(&FMain, MensagemPesoPadrao, TituloPesoPadrao, TIconeMensagem::Atencao);
 }
 
 // --- the operator's buttons -------------------------------------------------------------

@@ -95,9 +95,12 @@ void TfrmCalibra::FormKeyPress(int tecla)
 {
     // Only a button the operator could press goes down: not on a page
     // without readings, without the interface, nor with manual entry.
+    // A read started here fills this page from its own readings: the
+    // average of an earlier read (another page's) must not go on.
     if (tecla == Qt::Key_Return && !SpeedButtonLer->isChecked() && SpeedButtonLer->isEnabled() &&
         !FManual) {
         SpeedButtonLer->setChecked(true);
+        FPrincipal.ZeraMedia();
         return;
     }
     LerParaCima();

@@ -1,5 +1,6 @@
 #include "common/Dialogos.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -62,10 +63,23 @@ TRespostaMensagem TDialogosQt::Mensagem(QWidget *dono, const QString &texto, con
     }
 }
 
+// The reading path may raise the same message with every reading: while one
+// box with this title and text is on show, it is brought forward instead of
+// opening another.
 void TDialogosQt::Aviso(QWidget *dono, const QString &texto, const QString &titulo, TIconeMensagem icone)
 {
+    static const char *const Chave = "mvAviso";
+    const QString chave = titulo + u'\n' + texto;
+    for (QWidget *janela : QApplication::topLevelWidgets()) {
+        auto *aberta = qobject_cast<QMessageBox *>(janela);
+        if (aberta && aberta->isVisible() && aberta->property(Chave).toString() == chave) {
+            aberta->raise();
+            return;
+        }
+    }
     auto *caixa = new QMessageBox(IconeQt(icone), titulo, QuebrasDeLinha(texto), QMessageBox::Ok, dono);
     caixa->setAttribute(Qt::WA_DeleteOnClose);
+    caixa->setProperty(Chave, chave);
     caixa->open();
 }
 

@@ -57,6 +57,7 @@ TControladorLink::TControladorLink(TEstadoInterface& estado, TProtocolo& protoco
     connect(&FPorta, &IPortaSerial::bytesRecebidos, &FProtocolo, &TProtocolo::ComPortDataRecived);
     connect(&FPorta, &IPortaSerial::ligacaoPerdida, this, &TControladorLink::LigacaoPerdida);
     connect(&FProtocolo, &TProtocolo::identificacaoRecebida, this, &TControladorLink::RespostaRecebida);
+    connect(&FProtocolo, &TProtocolo::linhaAceita, this, &TControladorLink::LinhaOuvida);
     connect(&FHid, &IDispositivoHid::relatorioRecebido, &FProtocolo, &TProtocolo::ShowRead);
     connect(&FHid, &IDispositivoHid::removido, this, &TControladorLink::HidDeviceControllerDeviceUnplug);
 }
@@ -90,10 +91,16 @@ QString TControladorLink::CaminhoDaPorta(int numero) const
     return {};
 }
 
-void TControladorLink::AbrePorta(int numero)
+void TControladorLink::FechaPorta()
 {
     FPorta.Fecha();
-    FNumeroPorta = numero;
+    FPortaOuvida = false;
+}
+
+void TControladorLink::AbrePorta(int numero)
+{
+    FechaPorta();
+    FPortaEmUso = numero;
     if (numero == 0)
         return;
     FProtocolo.Reinicia();
@@ -109,6 +116,7 @@ void TControladorLink::AbrePorta(int numero)
 
 void TControladorLink::AbrePortaArmazenada(int numero)
 {
+    FNumeroPorta = numero;
     AtualizaListaPortas();
     Seleciona(numero);
     AbrePorta(numero);
@@ -123,16 +131,43 @@ void TControladorLink::ComboBoxBaudRateChange(int indice)
 
 void TControladorLink::ButtonBuscaPortaClick()
 {
+    Busca(false);
+}
+
+void TControladorLink::BuscaAposSilencio()
+{
+    if (FEntradaManual || !FSerialVisivel || FEspera != TEsperaPorta::Nenhuma || LigacaoAtiva())
+        return;
+    if (FPortaFixa) {
+        if (!FPorta.EstaAberta())
+            AbrePortaArmazenada(FNumeroPorta);
+        return;
+    }
+    Busca(true);
+}
+
+bool TControladorLink::LigacaoAtiva() const
+{
+    return FHid.EmUso() || (FPorta.EstaAberta() && FPortaOuvida);
+}
+
+// The operator's search tells every time that there is no port; a search
+// started by the program (re-arm, USB arrival) tells it once per run. Never
+// as a box that waits: these run from timers and device events.
+void TControladorLink::Busca(bool automatica)
+{
     CancelaEspera();
     FEstado.Respondeu = false;
-    FPorta.Fecha();
+    FechaPorta();
     AtualizaListaPortas();
     if (FPortas.isEmpty()) {
-        if (!FEntradaManual)
-            FDialogos.Mensagem(FDonoMensagens,
-                               QStringLiteral("Você não possui portas de comunicação, verifique se o cabo USB está "
-                                              "conectado ou se os drivers estão instalados corretamente!"),
-                               QStringLiteral("Informação"), TIconeMensagem::Atencao);
+        if (!FEntradaManual && !(automatica && FAvisouSemPortas)) {
+            FAvisouSemPortas = true;
+            FDialogos.Aviso(FDonoMensagens,
+                            QStringLiteral("Você não possui portas de comunicação, verifique se o cabo USB está "
+                                           "conectado ou se os drivers estão instalados corretamente!"),
+                            QStringLiteral("Informação"), TIconeMensagem::Atencao);
+        }
         return;
     }
     Seleciona(FPortas.first().Numero);
@@ -160,8 +195,10 @@ void TControladorLink::cmbxPortaSerialChange(int numero)
     // Only a fresh answer from this port counts.
     FEstado.Respondeu = false;
     FEstado.BuscaEsgotada = false;
+    FNumeroPorta = numero; // the operator's choice is kept
     AbrePorta(numero);
     if (FPorta.EstaAberta()) {
+        FPerdaMostrada = false;
         emit statusPortaSerial(QStringLiteral("Porta ") + QString::number(numero) + QStringLiteral(" aberta"));
         EnviaComando(ComandoIdentificacao());
     }
@@ -179,6 +216,7 @@ void TControladorLink::TimerBuscaPortaTimer()
 
 void TControladorLink::RespostaRecebida()
 {
+    FPortaOuvida = true;
     if (FEspera != TEsperaPorta::Nenhuma)
         TerminaEspera();
 }
@@ -202,6 +240,7 @@ void TControladorLink::TerminaEspera()
 
     if (respondeu) {
         FEspera = TEsperaPorta::Nenhuma;
+        FNumeroPorta = FPortaEmUso;
         emit statusOpcoes(TextoEncontrado);
         FEstado.VersaoHardware = QStringLiteral("USB");
         FEstado.InterfaceConectada = true;
@@ -248,12 +287,27 @@ void TControladorLink::EnviaComando(const QByteArray& comando)
         FPorta.Escreve(comando);
 }
 
+// The port is being closed after a failure: the interface is no longer
+// connected, so the re-arm looks for it until it answers again.
 void TControladorLink::LigacaoPerdida(const QString& motivo)
 {
-    FDiagnostico.Adiciona(QStringLiteral("(Porta ") + QString::number(FNumeroPorta) + QStringLiteral(" perdida: ")
+    FEstado.InterfaceConectada = false;
+    FPortaOuvida = false;
+    FDiagnostico.Adiciona(QStringLiteral("(Porta ") + QString::number(FPortaEmUso) + QStringLiteral(" perdida: ")
                               + motivo + u')',
                           TDiagnostico::CorRoxa);
-    emit statusPortaSerial(QStringLiteral("Porta ") + QString::number(FNumeroPorta) + QStringLiteral(" fechada"));
+    FPerdaMostrada = true;
+    emit statusPortaSerial(QStringLiteral("Porta ") + QString::number(FPortaEmUso) + QStringLiteral(" fechada"));
+}
+
+void TControladorLink::LinhaOuvida()
+{
+    FPortaOuvida = true;
+    // Readings flow again: the loss shown in the status bar is over.
+    if (FPerdaMostrada) {
+        FPerdaMostrada = false;
+        emit statusPortaSerial(QString());
+    }
 }
 
 // ---- USB device changes -----------------------------------------------
@@ -264,15 +318,17 @@ void TControladorLink::USBConectou(QObject*, const QString& ADevType, const QStr
     const bool portaCom = ADevType.contains(QLatin1StringView("Communications Port"));
     if (conversor || (portaCom && FEstado.VersaoHardware == QLatin1StringView("USB"))) {
         Habilita_Serial(true);
-        ButtonBuscaPortaClick();
+        Busca(true);
     }
 }
 
 void TControladorLink::USBDesconectou(QObject*, const QString& ADevType, const QString&, const QString&)
 {
     if (ADevType.contains(QLatin1StringView("Communications Port"))
-        || ADevType.contains(QStringLiteral("Porta de Comunicação MV330")))
-        FPorta.Fecha();
+        || ADevType.contains(QStringLiteral("Porta de Comunicação MV330"))) {
+        FechaPorta();
+        FEstado.InterfaceConectada = false;
+    }
     // The HID reader notices a pulled device too; this catches it when idle.
     if (FHid.EmUso() && !FHid.Enumera().contains(FHid.Caminho()))
         HidDeviceControllerDeviceUnplug();
@@ -300,9 +356,10 @@ void TControladorLink::HidDeviceControllerEnumerate()
         FEstado.Respondeu = true;
         FEstado.InterfaceConectada = true;
         emit statusOpcoes(TextoEncontrado);
+        FPerdaMostrada = false;
         emit statusPortaSerial(QStringLiteral("MV330 HID OK "));
         if (FPorta.EstaAberta())
-            FPorta.Fecha();
+            FechaPorta();
     }
 }
 
@@ -311,5 +368,6 @@ void TControladorLink::HidDeviceControllerDeviceUnplug()
     if (!FHid.EmUso())
         return;
     FHid.Fecha();
+    FEstado.InterfaceConectada = false;
     emit statusPortaSerial(QStringLiteral("MV330 HID removido "));
 }

@@ -46,12 +46,27 @@ public:
     void ButtonBuscaPortaClick();
     void cmbxPortaSerialChange(int numero);
     void AtualizaListaPortas();
+    // Where the ports are listed from (tests give a fixed list).
+    void DefineListaPortas(FuncaoListaPortas listaPortas) { FListaPortas = std::move(listaPortas); }
     void Habilita_Serial(bool mostra);
     void DefineEntradaManual(bool ligada) { FEntradaManual = ligada; }
+    // "Fixar porta": a lost link is looked for on the stored port only.
+    void DefinePortaFixa(bool fixa) { FPortaFixa = fixa; }
+    // Re-arm after a long time without readings. A port that has answered
+    // is kept and listened to (the rotor may simply stand); only a lost
+    // link (port closed or failed, or nothing ever heard on it) is looked
+    // for again, by a search, or on the stored port when it is fixed.
+    void BuscaAposSilencio();
+    // The interface is heard: the HID device is in use, or the open serial
+    // port has answered or delivered a valid line since it was opened.
+    bool LigacaoAtiva() const;
     // The window that owns the link's message boxes (the options window).
     void DefineDonoMensagens(QWidget* dono) { FDonoMensagens = dono; }
 
-    int NumeroPorta() const { return FNumeroPorta; } // "COM Port" of the settings
+    // "COM Port" of the settings: the stored port, the operator's pick, or
+    // a port where a search found the interface; never one that a search
+    // only tried.
+    int NumeroPorta() const { return FNumeroPorta; }
     const QList<TPortaInfo>& Portas() const { return FPortas; }
     TEsperaPorta Espera() const { return FEspera; }
     bool SerialVisivel() const { return FSerialVisivel; }
@@ -83,7 +98,10 @@ signals:
     void esperaTerminada(bool encontrado);
 
 private:
+    void Busca(bool automatica);
     void ComecaSonda();
+    void LinhaOuvida();
+    void FechaPorta();
     void TerminaEspera();
     void CancelaEspera();
     void AbrePorta(int numero);
@@ -104,7 +122,12 @@ private:
 
     QList<TPortaInfo> FPortas;
     int FNumeroPorta = 0;
+    int FPortaEmUso = 0;           // the port opened last (probe, pick, stored)
+    bool FPortaOuvida = false;     // FPortaEmUso answered since it was opened
+    bool FPerdaMostrada = false;   // pnSerialPort says "Porta n fechada"
+    bool FAvisouSemPortas = false; // the "no ports" message was shown this run
     bool FEntradaManual = false;
+    bool FPortaFixa = false;
     bool FSerialVisivel = true;
 
     TEsperaPorta FEspera = TEsperaPorta::Nenhuma;

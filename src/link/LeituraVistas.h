@@ -58,8 +58,9 @@ public:
     // The plane's quality verdict and its result texts (app/Resultado*).
     virtual void CompareNorma(int plano) = 0;
     virtual void MostraResultado(int plano) = 0;
-    // "Verifique se os valores dos vetores estão coerentes!": a warning box
-    // with this caption; the display goes on afterwards.
+    // "Verifique se os valores dos vetores estão coerentes!": a warning with
+    // this caption; the display goes on at once. These two run on the
+    // reading path: they never wait for the operator.
     virtual void AvisoCorrecao(const QString &titulo, const QString &mensagem) = 0;
     // An error for the application's general error report.
     virtual void ErroCorrecao(const QString &mensagem) = 0;

@@ -81,6 +81,7 @@ PaginaPortaComunicacao::PaginaPortaComunicacao(TControladorLink& link, TDiagnost
         FLink.DefineEntradaManual(ligada);
         emit CheckBoxManualClick(ligada);
     });
+    connect(chckbxFixaPorta, &QCheckBox::toggled, &FLink, &TControladorLink::DefinePortaFixa);
     connect(btnLog, &QPushButton::clicked, this, &PaginaPortaComunicacao::btnLogClick);
 
     connect(&FLink, &TControladorLink::portasAtualizadas, this, &PaginaPortaComunicacao::PreencheListaPortas);

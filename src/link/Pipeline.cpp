@@ -200,9 +200,13 @@ bool TPipeline::ConfereRotacao()
     const int posicao = ArredondaPar(FEstado.Rotacao);
     FCalibracao.PosicaoMedidor(posicao);
     FVista.PosicaoMedidor(posicao);
+    // A standing rotor, whether the interface falls silent or reports speed
+    // 0, restarts the averaging cycle; the cycle that follows is acted on
+    // once, or an approved rotor would never switch the relay on.
     if (FEstado.Rotacao == 0.0f) {
         EnviaRele();
         ReiniciaContagem();
+        FEstado.ResultadoEnviado = false;
         FEstado.GhostFilled = false;
     }
 

@@ -48,9 +48,9 @@ public:
     // and open; run once per completed average.
     void DefineSaida(std::function<void()> saida) { FSaida = std::move(saida); }
     // Re-arm: after this many seconds (10 to 600) without an "E"/"G" line,
-    // and again every such period while silent, buscaPorta runs (it starts
-    // the port search unless the interface is connected, manual entry is on
-    // or the port is fixed) and "Aguardando Rotação" is shown.
+    // and again every such period while silent, buscaPorta runs (the link
+    // looks for the interface again when the link is lost) and "Aguardando
+    // Rotação" is shown.
     void DefineRearme(int segundos, std::function<void()> buscaPorta);
 
     const TEstadoLeitura &Estado() const { return FEstado; }

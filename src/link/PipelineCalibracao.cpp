@@ -26,8 +26,9 @@ void TPipeline::RamoCalibracao()
         return;
     }
 
-    // The read button can go down without a restart (Enter key); with no
-    // cycle running the sums do not match the count, so start afresh.
+    // Every press of the read button restarts the average; should the button
+    // be down with no cycle running, the sums do not match the count, so
+    // start afresh.
     if (FEstado.Ocioso)
         ReiniciaContagem();
     TVetor a1, a2;

@@ -49,6 +49,7 @@ void TProtocolo::Reinicia()
 {
     FLinhaRecebida.truncate(0);
     FDescartandoLinha = false;
+    FPendentes.clear();
 }
 
 void TProtocolo::ComPortDataRecived(const QByteArray& bytes)
@@ -63,7 +64,25 @@ void TProtocolo::ShowRead(const QByteArray& relatorio)
     Entrega(QByteArrayView(relatorio).first(fim < 0 ? relatorio.size() : fim), TViaLink::Hid);
 }
 
+// Should anything acting on a line run an event loop, bytes received meanwhile
+// are delivered inside it: they wait for the delivery in progress, so no
+// reading is ever handled in the middle of another one.
 void TProtocolo::Entrega(QByteArrayView bytes, TViaLink via)
+{
+    if (FEntregando) {
+        FPendentes.append({bytes.toByteArray(), via});
+        return;
+    }
+    FEntregando = true;
+    EntregaAgora(bytes, via);
+    while (!FPendentes.isEmpty()) {
+        const EntregaPendente proxima = FPendentes.takeFirst();
+        EntregaAgora(proxima.Bytes, proxima.Via);
+    }
+    FEntregando = false;
+}
+
+void TProtocolo::EntregaAgora(QByteArrayView bytes, TViaLink via)
 {
     const Separadores sep{SeparadorDecimal(), SeparadorMilhar()};
     for (char byte : bytes) {
@@ -141,6 +160,7 @@ TProtocolo::Seguimento TProtocolo::TrataLinha(TViaLink via, QChar decimal)
 
     // Emptied first, so a fault in the receiver cannot leave the line behind.
     FLinhaRecebida.truncate(0);
+    emit linhaAceita();
     EntregaCampo(letra, valor);
     return Seguimento::Continua;
 }

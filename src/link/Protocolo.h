@@ -3,6 +3,7 @@
 #include "link/ViaLink.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringView>
@@ -41,6 +42,8 @@ public:
 signals:
     // The interface answered "ATT\r" ("ATT=MV3..."); Respondeu is set already.
     void identificacaoRecebida();
+    // A line passed the checks and goes to the pipeline: the link is heard.
+    void linhaAceita();
 
 private:
     enum class Seguimento { Continua, DescartaEntrega };
@@ -51,6 +54,7 @@ private:
     };
 
     void Entrega(QByteArrayView bytes, TViaLink via);
+    void EntregaAgora(QByteArrayView bytes, TViaLink via);
     Seguimento TrataCaractere(QChar c, TViaLink via, const Separadores& sep);
     Seguimento TrataLinha(TViaLink via, QChar decimal);
     void EntregaCampo(QChar letra, const QString& valor);
@@ -60,6 +64,14 @@ private:
     TDiagnostico* FDiagnostico = nullptr;
     QString FLinhaRecebida;
     bool FDescartandoLinha = false; // inside an overlong line, until its CR
+    // Deliveries that came while one was being handled, in arrival order.
+    struct EntregaPendente
+    {
+        QByteArray Bytes;
+        TViaLink Via;
+    };
+    QList<EntregaPendente> FPendentes;
+    bool FEntregando = false;
 };
 
 // Parses a value accepted by the protocol with the system's number settings.

@@ -412,10 +412,10 @@ private Q_SLOTS:
         QTest::keyClick(foco, Qt::Key_5); // typing stops reading
         QVERIFY(!j.Lendo());
         QCOMPARE(j.SpeedButtonLer->text(), QStringLiteral("Ler Vetores"));
-        QTest::keyClick(foco, Qt::Key_Return); // Enter resumes, without restarting
+        QTest::keyClick(foco, Qt::Key_Return); // Enter starts a new read: a fresh average
         QVERIFY(j.Lendo());
         QCOMPARE(j.SpeedButtonLer->text(), QStringLiteral("Ler Vetores"));
-        QCOMPARE(b.Principal.Zeradas, 1);
+        QCOMPARE(b.Principal.Zeradas, 2);
         QTest::keyClick(foco, Qt::Key_Return); // Enter while reading stops
         QVERIFY(!j.Lendo());
         QTest::keyClick(foco, Qt::Key_Shift); // a key that types nothing changes nothing

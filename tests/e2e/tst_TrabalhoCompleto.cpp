@@ -17,6 +17,7 @@
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
 #include "link/Pipeline.h"
+#include "options/uOpcoes.h"
 #include "reports/ArquivoDados.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QLocale>
 #include <QScopeGuard>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -179,15 +181,57 @@ struct TBancadaTrabalho
         return ok;
     }
 
-    // Every "RELEn" the interface received, in order.
-    QList<QByteArray> Reles()
+    // Every command of a kind ("RELE", "ATT") the interface received, in order.
+    QList<QByteArray> Recebidos(const QByteArray &comando)
     {
         Simulador.Saida += Simulador.FProcesso.readAllStandardOutput();
-        QList<QByteArray> reles;
+        QList<QByteArray> recebidos;
         for (const QByteArray &linha : Simulador.Saida.split('\n'))
-            if (linha.startsWith("<- RELE"))
-                reles.append(linha.mid(3));
-        return reles;
+            if (linha.startsWith("<- " + comando))
+                recebidos.append(linha.mid(3));
+        return recebidos;
+    }
+    QList<QByteArray> Reles() { return Recebidos("RELE"); }
+
+    // After a stop longer than the re-arm time the relay went on exactly
+    // once, with the last command: every earlier one switched it off.
+    bool AprovadoUmaVez()
+    {
+        const bool ok = QTest::qWaitFor([this] { return !Reles().isEmpty() && Reles().last() == "RELE1"; }, EsperaMs);
+        const QList<QByteArray> reles = Reles();
+        if (!ok || reles.count("RELE1") != 1)
+            qWarning() << "Reles:" << reles;
+        return ok && reles.count("RELE1") == 1;
+    }
+
+    // The rotor stands (silent, or sending speed 0) longer than the re-arm
+    // time, and the program keeps the port it was using: no search, no
+    // "ATT" sent again, the port kept for the next start unchanged.
+    bool PortaMantidaNaParada(bool silenciosa)
+    {
+        TfrmMain &main = App->Principal();
+        const qsizetype atts = Recebidos("ATT").size();
+        const int rearme = App->Opcoes().spedtTempo->value();
+        if (silenciosa) {
+            // "Aguardando Rotação" marks the re-arm; the silence messages go on.
+            if (!QTest::qWaitFor([&] { return main.StatusPaneMess->text() == QStringLiteral("Aguardando Rotação"); },
+                                 (rearme + 10) * 1000)
+                || !QTest::qWaitFor([&] { return main.StatusPaneMess->text() == QStringLiteral("Sem k0 (7)"); },
+                                    EsperaMs))
+                return false;
+        } else {
+            QTest::qWait((rearme + 2) * 1000);
+            if (main.StatusPaneMess->text() != QStringLiteral("Rotação abaixo da Referência"))
+                return false;
+        }
+        TLigacao &ligacao = App->Ligacao();
+        const bool ok = ligacao.Link.PortaAberta() && ligacao.Link.LigacaoAtiva() &&
+                        ligacao.Link.Espera() == TEsperaPorta::Nenhuma && ligacao.Link.NumeroPorta() == PortaSimulador &&
+                        Recebidos("ATT").size() == atts && main.LabelRotacaoMain->text() == QStringLiteral("0 RPM");
+        if (!ok)
+            qWarning() << "Parada:" << ligacao.Link.PortaAberta() << ligacao.Link.LigacaoAtiva() << int(ligacao.Link.Espera())
+                       << ligacao.Link.NumeroPorta() << Recebidos("ATT") << main.StatusPaneMess->text();
+        return ok;
     }
 
     // The calibration window's read button on a page, until its readings are in.
@@ -395,6 +439,10 @@ private Q_SLOTS:
         QCOMPARE(main.lblMedia->text(), QStringLiteral("Media 0/3"));
         b.RelesEsperados << "RELE0";
         QTRY_COMPARE_WITH_TIMEOUT(b.Reles(), b.RelesEsperados, EsperaMs);
+        // Placing the masses takes longer than the re-arm time: the port
+        // that was answering is kept.
+        QVERIFY(b.PortaMantidaNaParada(true));
+        QVERIFY(!b.Reles().contains("RELE1"));
 
         // Plane 1 at a correction radius twice the trial radius: half the mass shown.
         TVectormeter &vm1 = *main.Vectormeter[0];
@@ -422,8 +470,8 @@ private Q_SLOTS:
         b.Simulador.Comando("parte");
         QVERIFY(b.RotorAssentado());
         QTRY_VERIFY_WITH_TIMEOUT(b.App->Pipeline().Estado().ResultadoEnviado, EsperaMs);
-        b.RelesEsperados << "RELE0" << "RELE1";
-        QTRY_COMPARE_WITH_TIMEOUT(b.Reles(), b.RelesEsperados, EsperaMs);
+        QVERIFY(b.AprovadoUmaVez());
+        b.RelesEsperados = b.Reles();
         QCOMPARE(main.lblMedia->text(), QStringLiteral("Media 3/3"));
         QCOMPARE(main.StatusPaneMess->text(), QStringLiteral("Rotação OK"));
         QCOMPARE(main.LabelRotacaoMain->text(), QStringLiteral("1500 RPM"));
@@ -485,19 +533,30 @@ private Q_SLOTS:
         b.RelesEsperados << "RELE0" << "RELE0";
         QCOMPARE(b.Reles(), b.RelesEsperados);
 
+        // This interface reports the standing rotor as speed 0 ("E0") instead
+        // of falling silent. The correction goes on while it stands, longer
+        // than the re-arm time; spun up again, the new cycle is acted on once.
         TVectormeter &vm2 = *main.Vectormeter[1];
+        b.Simulador.Comando("para0");
+        QTRY_COMPARE_WITH_TIMEOUT(main.LabelRotacaoMain->text(), QStringLiteral("0 RPM"), EsperaMs);
         b.Massa(2, vm2.Amplitude(), vm2.Phase());
-        QVERIFY(b.Remede());
-        b.RelesEsperados << "RELE0" << "RELE1";
+        QVERIFY(b.PortaMantidaNaParada(false));
+        QVERIFY(!b.Reles().contains("RELE1"));
+        b.Simulador.Comando("parte");
+        QVERIFY(b.RotorAssentado());
+        QVERIFY(b.AprovadoUmaVez());
+        QCOMPARE(main.lblMedia->text(), QStringLiteral("Media 3/3"));
         QVERIFY2(b.Aprovado(2), qPrintable(vm2.PanelInfo1()->Caption()));
-        QCOMPARE(b.Reles(), b.RelesEsperados);
         QVERIFY(b.Gemeo.LeituraSemRuido(Rpm).Amp2 < 0.1);
+        QVERIFY(b.MaisLeituras(5));
+        QCOMPARE(b.Reles().count("RELE1"), 1);
 
         ConfereValorFinal(b, {2});
     }
 
-    // The cable is pulled in the middle of a job and plugged in again: the
-    // program says so, does not hang, and the job goes on where it was.
+    // The cable is pulled in the middle of a job and plugged in again, twice:
+    // the program says so, does not hang, finds the interface again by
+    // itself and the job goes on where it was.
     void caboPuxado()
     {
         TBancadaTrabalho b;
@@ -510,21 +569,31 @@ private Q_SLOTS:
             return;
         QVERIFY(b.Remede());
         const Complexo correcao[] = {b.Correcao(1), b.Correcao(2)};
-
-        b.Simulador.Comando("sair");
         TfrmMain &main = b.App->Principal();
-        QTRY_COMPARE_WITH_TIMEOUT(main.pnSerialPort->text(), QStringLiteral("Porta 9 fechada"), EsperaMs);
-        QVERIFY(!b.App->Ligacao().Link.PortaAberta());
-        QTRY_COMPARE_WITH_TIMEOUT(main.lblEstab->text(), QStringLiteral(" Sem rotação..."), EsperaMs);
-        QCOMPARE(main.LabelRotacaoMain->text(), QStringLiteral("0 RPM"));
+        TLigacao &ligacao = b.App->Ligacao();
 
-        b.Simulador.Termina();
-        b.Simulador.Saida.clear();
-        QVERIFY(b.IniciaSimulador());
-        QVERIFY(b.Conecta());
-        QVERIFY(b.Remede());
-        for (int p : {1, 2})
-            QVERIFY2(Proximo(b.Correcao(p), correcao[p - 1]), Compara(b.Correcao(p), correcao[p - 1]));
+        for (int vez = 1; vez <= 2; ++vez) {
+            b.Simulador.Comando("sair");
+            QTRY_COMPARE_WITH_TIMEOUT(main.pnSerialPort->text(), QStringLiteral("Porta 9 fechada"), EsperaMs);
+            QVERIFY(!ligacao.Link.PortaAberta());
+            QVERIFY(!ligacao.Estado.InterfaceConectada);
+            QTRY_COMPARE_WITH_TIMEOUT(main.lblEstab->text(), QStringLiteral(" Sem rotação..."), EsperaMs);
+            QCOMPARE(main.LabelRotacaoMain->text(), QStringLiteral("0 RPM"));
+
+            b.Simulador.Termina();
+            b.Simulador.Saida.clear();
+            QVERIFY(b.IniciaSimulador());
+            // Within the re-arm time (and a search) the link is back, and the
+            // status bar no longer says the port is closed.
+            const int rearme = b.App->Opcoes().spedtTempo->value();
+            QTRY_VERIFY_WITH_TIMEOUT(ligacao.Link.LigacaoAtiva(), (rearme + 15) * 1000);
+            QTRY_COMPARE_WITH_TIMEOUT(main.pnSerialPort->text(), QString(), EsperaMs);
+            QVERIFY(ligacao.Estado.InterfaceConectada);
+            QVERIFY(b.Remede());
+            for (int p : {1, 2})
+                QVERIFY2(Proximo(b.Correcao(p), correcao[p - 1]), Compara(b.Correcao(p), correcao[p - 1]));
+        }
+        QCOMPARE(ligacao.Link.NumeroPorta(), PortaSimulador);
     }
 
     // A saved calibration opened from the command line by a fresh program

@@ -130,13 +130,19 @@ public:
 class TDialogosRegistro : public IDialogos
 {
 public:
-    QStringList Mensagens; // "titulo|texto|icone"
+    QStringList Mensagens; // "titulo|texto|icone", waiting or not
+    int Bloqueantes = 0;   // of them, boxes that waited for the operator
     QString ArquivoEscolhido;
     TRespostaMensagem Mensagem(QWidget*, const QString& texto, const QString& titulo, TIconeMensagem icone,
                                TBotoesMensagem) override
     {
+        ++Bloqueantes;
         Mensagens.append(titulo + u'|' + texto + u'|' + QString::number(int(icone)));
         return TRespostaMensagem::Ok;
+    }
+    void Aviso(QWidget*, const QString& texto, const QString& titulo, TIconeMensagem icone) override
+    {
+        Mensagens.append(titulo + u'|' + texto + u'|' + QString::number(int(icone)));
     }
     std::optional<QString> EntradaTexto(QWidget*, const QString&, const QString&, const QString&) override
     {

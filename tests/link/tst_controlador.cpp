@@ -27,6 +27,9 @@ private slots:
     void portaOcupadaDitaNoDiagnostico();
     void portaInexistenteNaoAbre();
     void caboPuxadoFechaPorta();
+    void rearme_data();
+    void rearme();
+    void perdaProcuradaAteVoltar();
     void comandosSoComPortaAberta();
     void baudRate_data();
     void baudRate();
@@ -70,6 +73,7 @@ void TstControlador::buscaSemResposta()
     TPtyTeste p4(b.Pasta.path(), 4);
     b.Estado.VersaoHardware = QStringLiteral("USB");
     b.Estado.InterfaceConectada = true;
+    b.Link.AbrePortaArmazenada(12); // not plugged in today
 
     b.Link.ButtonBuscaPortaClick();
     QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{false}, 6000);
@@ -78,9 +82,11 @@ void TstControlador::buscaSemResposta()
     QCOMPARE(b.StatusOpcoes.filter("Procurando"), (QStringList{"Procurando porta 1", "Procurando porta 2", "Procurando porta 4"}));
     QCOMPARE(b.Estado.VersaoHardware, QStringLiteral("Serial"));
     QVERIFY(!b.Estado.InterfaceConectada);
-    // The last port tried stays open.
+    // The last port tried stays open, but the port kept for the next start
+    // is still the stored one: nothing answered on port 4.
     QVERIFY(b.Porta.EstaAberta());
-    QCOMPARE(b.Link.NumeroPorta(), 4);
+    QCOMPARE(b.Link.NumeroPorta(), 12);
+    QVERIFY(!b.Link.LigacaoAtiva());
     for (TPtyTeste* p : {&p1, &p2, &p4})
         QCOMPARE(p->Recebido(), ComandoIdentificacao());
 }
@@ -88,19 +94,27 @@ void TstControlador::buscaSemResposta()
 void TstControlador::buscaSemPortas_data()
 {
     QTest::addColumn<bool>("manual");
-    QTest::addColumn<QStringList>("mensagens");
-    QTest::newRow("avisa") << false << QStringList{QStringLiteral("Informação|") + QString::fromUtf8(TextoSemPortas) + "|2"};
-    QTest::newRow("entrada manual nao avisa") << true << QStringList{};
+    QTest::addColumn<int>("mensagens");
+    QTest::newRow("avisa") << false << 2;
+    QTest::newRow("entrada manual nao avisa") << true << 0;
 }
 
+// Without ports the re-arm tells it once per run; the operator's own search
+// tells it each time. Never as a box that waits: the re-arm runs on a timer.
 void TstControlador::buscaSemPortas()
 {
     QFETCH(bool, manual);
-    QFETCH(QStringList, mensagens);
+    QFETCH(int, mensagens);
     TBancada b;
     b.Link.DefineEntradaManual(manual);
+    b.Link.BuscaAposSilencio();
+    b.Link.BuscaAposSilencio();
     b.Link.ButtonBuscaPortaClick();
-    QCOMPARE(b.Dialogos.Mensagens, mensagens);
+    QCOMPARE(b.Dialogos.Mensagens.size(), mensagens);
+    if (mensagens > 0)
+        QCOMPARE(b.Dialogos.Mensagens.first(),
+                 QStringLiteral("Informação|") + QString::fromUtf8(TextoSemPortas) + "|2");
+    QCOMPARE(b.Dialogos.Bloqueantes, 0);
     QCOMPARE(b.Link.Espera(), TEsperaPorta::Nenhuma);
     QVERIFY(b.StatusOpcoes.isEmpty());
 }
@@ -231,6 +245,107 @@ void TstControlador::caboPuxadoFechaPorta()
     QVERIFY(!QFileInfo::exists(simulador.Link));
     // Commands to a lost port are dropped quietly.
     b.Link.EnviaComando(ComandoRele(true));
+}
+
+namespace {
+
+enum class TCasoRearme { Ouvida, Calada, Perdida, Manual, FixaFechada, Hid };
+
+} // namespace
+Q_DECLARE_METATYPE(TCasoRearme)
+
+void TstControlador::rearme_data()
+{
+    QTest::addColumn<TCasoRearme>("caso");
+    QTest::addColumn<bool>("busca");
+    QTest::newRow("port that answered is kept") << TCasoRearme::Ouvida << false;
+    QTest::newRow("stored port never heard") << TCasoRearme::Calada << true;
+    QTest::newRow("lost port") << TCasoRearme::Perdida << true;
+    QTest::newRow("manual entry") << TCasoRearme::Manual << false;
+    QTest::newRow("fixed port reopened") << TCasoRearme::FixaFechada << false;
+    QTest::newRow("HID in use") << TCasoRearme::Hid << false;
+}
+
+// The re-arm after a long silence: a search only where the link is lost.
+void TstControlador::rearme()
+{
+    QFETCH(TCasoRearme, caso);
+    QFETCH(bool, busca);
+    TBancada b;
+    TPtyTeste outra(b.Pasta.path(), 3);
+    TPtyTeste interface(b.Pasta.path(), 7);
+    b.Link.AbrePortaArmazenada(7);
+    switch (caso) {
+    case TCasoRearme::Ouvida:
+    case TCasoRearme::Perdida:
+        interface.Escreve("A1.5\rE1500\r");
+        QTRY_VERIFY(b.Link.LigacaoAtiva());
+        if (caso == TCasoRearme::Perdida) {
+            interface.Fecha();
+            QTRY_VERIFY(!b.Link.PortaAberta());
+        }
+        break;
+    case TCasoRearme::Calada:
+        break;
+    case TCasoRearme::Manual:
+        b.Link.DefineEntradaManual(true);
+        break;
+    case TCasoRearme::FixaFechada:
+        b.Link.DefinePortaFixa(true);
+        b.Link.USBDesconectou(nullptr, QStringLiteral("Communications Port (ttyACM0)"), {}, {});
+        QVERIFY(!b.Link.PortaAberta());
+        break;
+    case TCasoRearme::Hid:
+        b.Hid.Presentes = {"hid-1"};
+        b.Link.HidDeviceControllerEnumerate();
+        break;
+    }
+
+    b.Link.BuscaAposSilencio();
+    QCOMPARE(b.Link.Espera() == TEsperaPorta::Busca, busca);
+    QCOMPARE(b.Link.NumeroPorta(), 7);
+    if (caso == TCasoRearme::Ouvida || caso == TCasoRearme::FixaFechada) {
+        // Still (or again) listening on the interface's port, never asked "ATT".
+        QVERIFY(b.Link.PortaAberta());
+        QTest::qWait(50);
+        QCOMPARE(interface.Recebido(), QByteArray());
+    }
+    QCOMPARE(b.Dialogos.Bloqueantes, 0);
+}
+
+// A link found by a search and then lost (the cable pulled) is no longer
+// "connected": the re-arm looks for it until it answers again, and the
+// status bar stops saying the port is closed once readings flow. Twice.
+void TstControlador::perdaProcuradaAteVoltar()
+{
+    TBancada b;
+    TSimuladorProcesso simulador;
+    QVERIFY(simulador.Inicia(b.Pasta.path(), 9));
+    b.Link.ButtonBuscaPortaClick();
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, 5000);
+
+    for (int volta = 1; volta <= 2; ++volta) {
+        QTRY_VERIFY_WITH_TIMEOUT(b.Link.LigacaoAtiva(), 3000);
+        simulador.Termina();
+        QTRY_VERIFY_WITH_TIMEOUT(!b.Link.PortaAberta(), 3000);
+        QVERIFY(!b.Estado.InterfaceConectada);
+        QCOMPARE(b.StatusSerial.last(), QStringLiteral("Porta 9 fechada"));
+
+        // Still unplugged: the re-arm finds nothing and keeps the stored port.
+        b.Link.BuscaAposSilencio();
+        QCOMPARE(b.Link.NumeroPorta(), 9);
+
+        simulador.Saida.clear();
+        QVERIFY(simulador.Inicia(b.Pasta.path(), 9));
+        b.Terminadas.clear();
+        b.Link.BuscaAposSilencio();
+        QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, 5000);
+        QVERIFY(b.Estado.InterfaceConectada);
+        const qsizetype leituras = b.Campos.ComLetra(u'E').size();
+        QTRY_VERIFY(b.Campos.ComLetra(u'E').size() > leituras);
+        QCOMPARE(b.StatusSerial.last(), QString());
+    }
+    QCOMPARE(b.Dialogos.Bloqueantes, 0);
 }
 
 void TstControlador::comandosSoComPortaAberta()

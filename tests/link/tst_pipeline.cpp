@@ -91,6 +91,8 @@ private slots:
     void faixaDeRotacao_data();
     void faixaDeRotacao();
     void rotacaoZeroNoRamoPrincipal();
+    void paradaReabreCiclo_data();
+    void paradaReabreCiclo();
     void silencioACadaQuatroSegundos();
     void rearmeChamaBuscaDePorta();
     void linhasGeFVazias();
@@ -296,6 +298,44 @@ void TestPipeline::rotacaoZeroNoRamoPrincipal()
     b.Leitura(3.0f, 90.0f, 1.0f, 0.0f);
     QCOMPARE(b.vista.Media, QStringLiteral("Media 1/3"));
     QVERIFY(Perto(b.dados.Gramas.Final[1], 3.0));
+}
+
+void TestPipeline::paradaReabreCiclo_data()
+{
+    QTest::addColumn<bool>("linhasZero"); // the stop as "E0" lines, or as silence
+    QTest::newRow("silence") << false;
+    QTest::newRow("speed 0 lines") << true;
+}
+
+// The rotor stops after an acted-on cycle, the operator places the
+// correction and spins it up again: however the interface reports the
+// stop, the cycle that follows is acted on once, with the new verdict.
+void TestPipeline::paradaReabreCiclo()
+{
+    QFETCH(bool, linhasZero);
+    Banco b(2);
+    b.dados.Gramas.Ideal[1] = b.dados.Gramas.Ideal[2] = 1.0f; // readings of 5: not approved
+    b.pipeline->ZeraMedia();
+    for (int i = 0; i < 3; ++i)
+        b.Leitura(5.0f, 30.0f, 5.0f, 100.0f);
+    QCOMPARE(b.porta.Comandos, (QByteArrayList{"RELE0\r", "RELE0\r"}));
+    QCOMPARE(b.saidas, 1);
+
+    for (int s = 0; s < 6; ++s) {
+        if (linhasZero)
+            b.Leitura(0.0f, 0.0f, 0.0f, 0.0f, QStringLiteral("0"));
+        else
+            b.pipeline->TimerTempoportaTimer();
+    }
+    QVERIFY(!b.porta.Comandos.contains("RELE1\r"));
+
+    // Balanced now: the new cycle is shown, completed, and acted on once.
+    b.porta.Comandos.clear();
+    for (int i = 0; i < 5; ++i)
+        b.Leitura(0.2f, 30.0f, 0.2f, 100.0f);
+    QCOMPARE(b.porta.Comandos, (QByteArrayList{"RELE0\r", "RELE1\r"}));
+    QCOMPARE(b.saidas, 2);
+    QCOMPARE(b.vista.Media, QStringLiteral("Media 2/2"));
 }
 
 void TestPipeline::silencioACadaQuatroSegundos()
@@ -649,7 +689,8 @@ void TestPipeline::botaoLerSobeAoCompletar()
     QCOMPARE(b.estado().ContagemMedia, 3);
     QCOMPARE(b.vista.Media, QStringLiteral("Media 3/3"));
 
-    // Enter puts the button down again without a restart: the average goes on.
+    // The button down again without a restart (every press of the window
+    // restarts; this is the pipeline on its own): the average goes on.
     b.calibracao.Ler = true;
     b.Leitura(4.0f, 10.0f, 3.0f, 20.0f);
     QCOMPARE(b.estado().ContagemMedia, 4);

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QtTest>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -17,9 +18,12 @@ class TRegistroCampos : public IProcessaCampo
 public:
     QStringList Campos;
     QChar LetraQueFalha; // ProcessaCampo throws for this letter
+    std::function<void(QChar)> AoReceber;
     void ProcessaCampo(QChar letra, const QString& valor) override
     {
         Campos.append(QString(letra) + u'=' + valor);
+        if (AoReceber)
+            AoReceber(letra);
         if (letra == LetraQueFalha)
             throw std::runtime_error("falha no receptor");
     }
@@ -48,6 +52,7 @@ private slots:
     void diagnostico_data();
     void diagnostico();
     void falhaNoReceptorNaoParaEntrega();
+    void entregaDuranteEntregaEsperaSuaVez();
     void linhaLongaDescartadaAteRetorno();
     void relatorioHidAteByteZero();
     void converteValor_data();
@@ -172,6 +177,24 @@ void TstProtocolo::falhaNoReceptorNaoParaEntrega()
     protocolo.DefineReceptor(&registro);
     protocolo.ComPortDataRecived("A1\rB2\rC3\r");
     QCOMPARE(registro.Campos, (QStringList{"A=1", "B=2", "C=3"}));
+    QVERIFY(protocolo.LinhaRecebida().isEmpty());
+}
+
+// Bytes delivered while a line is being acted on (an event loop run inside
+// the receiver) wait for the delivery in progress: a reading is never
+// handled in the middle of another one.
+void TstProtocolo::entregaDuranteEntregaEsperaSuaVez()
+{
+    TEstadoInterface estado;
+    TRegistroCampos registro;
+    TProtocolo protocolo(estado);
+    protocolo.DefineReceptor(&registro);
+    registro.AoReceber = [&](QChar letra) {
+        if (letra == u'A' && registro.Campos.size() == 1)
+            protocolo.ComPortDataRecived("C3\rE9\r");
+    };
+    protocolo.ComPortDataRecived("A1\rB2\rE5\r");
+    QCOMPARE(registro.Campos, (QStringList{"A=1", "B=2", "E=5", "C=3", "E=9"}));
     QVERIFY(protocolo.LinhaRecebida().isEmpty());
 }
 

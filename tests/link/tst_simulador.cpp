@@ -147,6 +147,7 @@ void TstSimulador::comandos_data()
     QTest::newRow("faltam argumentos") << "massa 1" << int(TTipoComando::Invalido) << 0 << 0.0 << 0.0;
     QTest::newRow("rpm") << "rpm 900" << int(TTipoComando::Rpm) << 0 << 0.0 << 0.0;
     QTest::newRow("rpm sem valor") << "rpm" << int(TTipoComando::Invalido) << 0 << 0.0 << 0.0;
+    QTest::newRow("para0") << "para0" << int(TTipoComando::ParaComZero) << 0 << 0.0 << 0.0;
     QTest::newRow("F") << "F" << int(TTipoComando::Calibrar) << 0 << 0.0 << 0.0;
     QTest::newRow("linha") << "linha A1 2" << int(TTipoComando::Linha) << 0 << 0.0 << 0.0;
     QTest::newRow("vazia") << "   " << int(TTipoComando::Nenhum) << 0 << 0.0 << 0.0;

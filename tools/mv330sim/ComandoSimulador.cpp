@@ -67,6 +67,7 @@ TComando InterpretaComando(const QString& linha)
     }
     static const std::pair<const char16_t*, TTipoComando> simples[] = {
         {u"limpa", TTipoComando::Limpa},       {u"para", TTipoComando::Para},
+        {u"para0", TTipoComando::ParaComZero},
         {u"parte", TTipoComando::Parte},       {u"silencio", TTipoComando::Silencio},
         {u"fala", TTipoComando::Fala},         {u"f", TTipoComando::Calibrar},
         {u"calibrar", TTipoComando::Calibrar}, {u"lixo", TTipoComando::Lixo},
@@ -94,6 +95,7 @@ QString TextoAjuda()
         "  limpa                             retira todas as massas colocadas\n"
         "  rpm <valor>                       nova rotacao (linhas G ate estabilizar)\n"
         "  para | parte                      para o rotor (G ate 0, depois silencio) | volta a girar\n"
+        "  para0                             para o rotor e, parado, envia leituras com E0\n"
         "  silencio | fala                   a interface deixa de enviar | volta a enviar\n"
         "  F                                 envia a linha F (pedido de calibracao)\n"
         "  lixo                              envia uma linha de lixo\n"

@@ -10,6 +10,7 @@ enum class TTipoComando {
     Limpa,
     Rpm,      // Valor
     Para,
+    ParaComZero, // spins down, then readings at speed 0 ("E0") while stopped
     Parte,
     Silencio,
     Fala,

@@ -132,6 +132,9 @@ void TSimulador::Tick()
 
     switch (FEstado) {
     case TEstadoRotor::Parado:
+        // Some interfaces keep reporting a standing rotor as speed 0.
+        if (FZeroParado && !FSilencio)
+            Envia(LinhasLeitura(FRotor.Leitura(0), 0, fim));
         return;
     case TEstadoRotor::Subindo:
         if (FRpmAtual < FRpmAlvo)
@@ -230,6 +233,8 @@ void TSimulador::Executa(const TComando& c)
         Mostra(QStringLiteral("ok rpm %1").arg(c.Valor));
         return;
     case TTipoComando::Para:
+    case TTipoComando::ParaComZero:
+        FZeroParado = c.Tipo == TTipoComando::ParaComZero;
         MudaEstado(TEstadoRotor::Descendo);
         Mostra(QStringLiteral("ok parando"));
         return;

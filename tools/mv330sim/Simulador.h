@@ -72,5 +72,6 @@ private:
     double FRpmAtual = 0;
     double FRpmAlvo = 0;
     bool FSilencio = false;
+    bool FZeroParado = false; // stopped: readings with "E0" instead of silence
     int FRele = -1;
 };
