@@ -257,7 +257,13 @@ void TfrmMain::LeConfig(const QString &caminhoIni)
     const int topPadrao = (tela.height() - (kAlturaProjeto + moldura.height())) / 2;
     const int leftPadrao = (tela.width() - (kLarguraProjeto + moldura.width())) / 2;
 
-    LeConfigPrincipal(TIniFile::Carrega(caminhoIni), FConfig, topPadrao, leftPadrao);
+    // No stored size may exceed what the screens can show (frame included).
+    QSize tamanhoTela;
+    for (const QScreen *t : QGuiApplication::screens())
+        tamanhoTela = tamanhoTela.expandedTo(t->availableGeometry().size());
+    tamanhoTela = tamanhoTela.isEmpty() ? kTamanhoMaximoJanela : tamanhoTela - moldura;
+
+    LeConfigPrincipal(TIniFile::Carrega(caminhoIni), FConfig, topPadrao, leftPadrao, tamanhoTela);
     cmbxMedia->setCurrentIndex(FConfig.Medias);
     AplicaGeometria();
 }
