@@ -71,6 +71,8 @@ TArquivoTexto LeArquivoTexto(const QString &caminho, qint64 limite)
     if (!info.exists())
         return {};
     // Opening a pipe or a device could wait for ever; a folder has no text.
+    if (info.isDir())
+        return Recusa(TEstadoArquivo::Ilegivel, QStringLiteral("o nome é de uma pasta"));
     if (!info.isFile())
         return Recusa(TEstadoArquivo::Ilegivel, QStringLiteral("o nome não é de um arquivo comum"));
     if (info.size() > limite)

@@ -169,16 +169,24 @@ private Q_SLOTS:
 
     // A hand-edited size cannot make the window, and the pixmaps its panels
     // paint on, larger than the screens; closing writes the size it took.
+    void tamanhoAbsurdoCabeNaTela_data()
+    {
+        QTest::addColumn<QString>("canto");
+        QTest::newRow("canto fora de qualquer tela") << "Top=2147483647\nLeft=-2147483648";
+        QTest::newRow("canto dentro da tela") << "Top=100\nLeft=100";
+    }
     void tamanhoAbsurdoCabeNaTela()
     {
-        EscreveIni(QStringLiteral("[Configuração]\nTop=2147483647\nLeft=-2147483648\n"
-                                  "Width=99999999\nHeight=99999999\n"));
+        QFETCH(QString, canto);
+        EscreveIni(QStringLiteral("[Configuração]\n%1\nWidth=99999999\nHeight=99999999\n").arg(canto));
         const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
         {
             TAplicacao app(Ini(), Documentos(), FDialogos);
             TfrmMain &main = app.Principal();
             QVERIFY2(main.width() <= tela.width() && main.height() <= tela.height(),
                      qPrintable(QStringLiteral("%1x%2").arg(main.width()).arg(main.height())));
+            // And it lies on the screen, not beyond its edge.
+            QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(main.geometry()));
             main.show();
             QVERIFY(QTest::qWaitForWindowExposed(&main));
             QVERIFY(app.GravaConfig());
