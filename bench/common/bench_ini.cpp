@@ -1,7 +1,7 @@
 // Profile files as large as the program still reads (just under the 4 MiB
-// bound, about 200 000 lines): taking the text in, one lookup, and the
+// bound, about 150 000 lines): taking the text in, one lookup, and the
 // settings reader's many lookups followed by a save's worth of writes. The
-// lookups must not grow with the file: a few hundred nanoseconds each,
+// lookups must not grow with the file: well under a microsecond each,
 // whatever its size; the whole read and write of such a file well under a
 // second.
 #include "common/ArquivoTexto.h"
