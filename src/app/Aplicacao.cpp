@@ -7,6 +7,7 @@
 #include "app/VistaPrincipal.h"
 #include "app/uSobre.h"
 #include "calibration/uCalibra.h"
+#include "common/Dialogos.h"
 #include "common/Ini.h"
 #include "common/Pastas.h"
 #include "controls/NumIO.h"
@@ -34,6 +35,11 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
                        IDialogos &dialogos, const QString &pastaPortas)
     : FCaminhoIni(caminhoIni), FDialogos(dialogos)
 {
+    // Every window reads its keys as it is created; one that cannot be read
+    // (a folder, no permission, binary or huge) gives them all the defaults.
+    const TArquivoIni configuracao = TIniFile::Abre(caminhoIni);
+    FConfigIlegivel = !configuracao.Utilizavel();
+
     FLigacao = std::make_unique<TLigacao>(dialogos, pastaPortas.isEmpty() ? PastaPortas() : pastaPortas);
 
     // This order fixes the order in which the settings are read.
@@ -65,6 +71,17 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
     ConectaLeitura();
     // An interface already plugged in as a HID device is found as on arrival.
     FLigacao->Link.HidDeviceControllerEnumerate();
+    if (FConfigIlegivel)
+        AvisaConfigIlegivel(configuracao.Motivo);
+}
+
+void TAplicacao::AvisaConfigIlegivel(const QString &motivo)
+{
+    FDialogos.Mensagem(nullptr,
+                       QStringLiteral("Não foi possível ler o arquivo de configurações \"%1\" (%2).\r"
+                                      "O programa usará os valores padrão e não alterará esse arquivo ao fechar.")
+                           .arg(QDir::toNativeSeparators(FCaminhoIni), motivo),
+                       QStringLiteral("Atenção"), TIconeMensagem::Atencao);
 }
 
 TAplicacao::~TAplicacao()
@@ -213,13 +230,14 @@ void TAplicacao::AbreArgumentos(const QStringList &argumentos)
 
 bool TAplicacao::GravaConfig()
 {
+    if (FConfigIlegivel)
+        return false;
     FOpcoes->GuardaConfig();
     FConfig.Principal.VersaoHardware = FLigacao->Estado.VersaoHardware;
     FConfig.Opcoes.ComPort = FLigacao->Link.NumeroPorta();
     FConfig.Opcoes.FixarPorta = FPaginaPorta->chckbxFixaPorta->isChecked();
     FConfig.Opcoes.BaudRateMain = FPaginaPorta->ComboBoxBaudRate->currentText();
-    // Keys and sections of other programs or versions in the file stay.
-    TIniFile ini = TIniFile::Carrega(FCaminhoIni);
-    GravaConfiguracao(ini, FConfig);
-    return ini.Salva(FCaminhoIni);
+    // Keys and sections of other programs or versions in the file stay; a
+    // file that has become unreadable since the start is left alone.
+    return TIniFile::AtualizaArquivo(FCaminhoIni, [this](TIniFile &ini) { GravaConfiguracao(ini, FConfig); });
 }

@@ -55,7 +55,9 @@ public:
     void AbreArgumentos(const QStringList &argumentos);
 
     // Writes every key of the settings file; a failure is ignored, as the
-    // program must end anyway. Returns whether the file was written.
+    // program must end anyway. Returns whether the file was written. A
+    // settings file that could not be read at start is never written: what it
+    // holds (other versions' and programs' sections) would be lost.
     bool GravaConfig();
 
 private:
@@ -66,7 +68,10 @@ private:
     void ValorFinal();
     void BuscaAposSilencio();
 
+    void AvisaConfigIlegivel(const QString &motivo);
+
     QString FCaminhoIni;
+    bool FConfigIlegivel = false;
     IDialogos &FDialogos;
     TConfiguracao FConfig;
     TDadosCorrecao FDados;

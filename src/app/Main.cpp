@@ -257,7 +257,13 @@ void TfrmMain::LeConfig(const QString &caminhoIni)
     const int topPadrao = (tela.height() - (kAlturaProjeto + moldura.height())) / 2;
     const int leftPadrao = (tela.width() - (kLarguraProjeto + moldura.width())) / 2;
 
-    LeConfigPrincipal(TIniFile::Carrega(caminhoIni), FConfig, topPadrao, leftPadrao);
+    // No stored size may exceed what the screens can show (frame included).
+    QSize tamanhoTela;
+    for (const QScreen *t : QGuiApplication::screens())
+        tamanhoTela = tamanhoTela.expandedTo(t->availableGeometry().size());
+    tamanhoTela = tamanhoTela.isEmpty() ? kTamanhoMaximoJanela : tamanhoTela - moldura;
+
+    LeConfigPrincipal(TIniFile::Carrega(caminhoIni), FConfig, topPadrao, leftPadrao, tamanhoTela);
     cmbxMedia->setCurrentIndex(FConfig.Medias);
     AplicaGeometria();
 }
@@ -268,11 +274,23 @@ void TfrmMain::AplicaGeometria()
     // A position saved on a monitor that is no longer attached would put the
     // window out of reach: centre it on the primary screen instead.
     bool visivel = false;
-    for (const QScreen *tela : QGuiApplication::screens())
-        visivel = visivel || tela->availableGeometry().intersects(alvo);
+    const QScreen *telaDoAlvo = QGuiApplication::primaryScreen();
+    for (const QScreen *tela : QGuiApplication::screens()) {
+        if (tela->availableGeometry().intersects(alvo)) {
+            telaDoAlvo = visivel ? telaDoAlvo : tela;
+            visivel = true;
+        }
+    }
     if (!visivel && QGuiApplication::primaryScreen()) {
         const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
         alvo.moveCenter(tela.center());
+    }
+    // A size that fills the screen from a stored corner would run off its
+    // edge: the whole window stays on the screen it is on.
+    if (telaDoAlvo) {
+        const QRect tela = telaDoAlvo->availableGeometry();
+        alvo.moveLeft(qMax(tela.left(), qMin(alvo.left(), tela.right() + 1 - alvo.width())));
+        alvo.moveTop(qMax(tela.top(), qMin(alvo.top(), tela.bottom() + 1 - alvo.height())));
     }
     move(alvo.topLeft());
     resize(qMax(alvo.width(), 200), qMax(alvo.height(), 150));

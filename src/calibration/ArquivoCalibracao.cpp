@@ -3,10 +3,13 @@
 #include "balance/FormataValor.h"
 #include "common/Ini.h"
 #include "common/LocaleNumerico.h"
+#include "controls/NumIOParse.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -23,12 +26,25 @@ QString SecaoCampo(int n)
     return QStringLiteral("Campo%1").arg(n);
 }
 
-// The twelve vector keys with their fields, in the file's order.
+// What a numeric field takes: its format and its range.
+struct TRegraNumero
+{
+    TInFormat Formato = TInFormat::itDynamic;
+    double Minimo = -std::numeric_limits<float>::max();
+    double Maximo = std::numeric_limits<float>::max();
+};
+
+constexpr TRegraNumero kNumero{};
+constexpr TRegraNumero kPeso{TInFormat::itFloat};
+constexpr TRegraNumero kDivisoes{TInFormat::itDynamic, 1, 360};
+
+// The vector and trial-mass keys with their fields, in the file's order.
 struct TChaveTexto
 {
     const char *Secao;
     const char *Chave;
     QString TRegistroCalibra::*Campo;
+    TRegraNumero Regra = kNumero;
 };
 
 constexpr TChaveTexto kVetoresEMassas[] = {
@@ -44,14 +60,14 @@ constexpr TChaveTexto kVetoresEMassas[] = {
     {"Vetores", "Plano1M2 Fase", &TRegistroCalibra::F1M2},
     {"Vetores", "Plano2M2 Amp", &TRegistroCalibra::A2M2},
     {"Vetores", "Plano2M2 Fase", &TRegistroCalibra::F2M2},
-    {"Massa", "PesoP1", &TRegistroCalibra::PesoM1},
+    {"Massa", "PesoP1", &TRegistroCalibra::PesoM1, kPeso},
     {"Massa", "AnguloP1", &TRegistroCalibra::AnguloM1},
     {"Massa", "RaioP1", &TRegistroCalibra::RaioM1},
-    {"Massa", "DivP1", &TRegistroCalibra::DivM1},
-    {"Massa", "PesoP2", &TRegistroCalibra::PesoM2},
+    {"Massa", "DivP1", &TRegistroCalibra::DivM1, kDivisoes},
+    {"Massa", "PesoP2", &TRegistroCalibra::PesoM2, kPeso},
     {"Massa", "AnguloP2", &TRegistroCalibra::AnguloM2},
     {"Massa", "RaioP2", &TRegistroCalibra::RaioM2},
-    {"Massa", "DivP2", &TRegistroCalibra::DivM2},
+    {"Massa", "DivP2", &TRegistroCalibra::DivM2, kDivisoes},
 };
 
 constexpr TChaveTexto kResiduais[] = {
@@ -80,6 +96,72 @@ std::optional<float> NumeroLocal(const QString &texto)
         return std::nullopt;
     return v;
 }
+
+// A numeric field's text is readable when the field would take it: empty, or
+// a number of the field's format and range that a 32-bit float can hold.
+bool TextoNumericoLegivel(const QString &texto, const TRegraNumero &regra)
+{
+    if (texto.trimmed().isEmpty())
+        return true;
+    const ResultadoParse r = ParseText(texto, regra.Formato, TDecPSep::dsBoth);
+    return r.valido && std::isfinite(r.valor) && r.valor >= regra.Minimo && r.valor <= regra.Maximo;
+}
+
+// Reads keys with their defaults and notes the keys whose values are there
+// but cannot be read.
+class TLeitor
+{
+public:
+    TLeitor(const TIniFile &ini, QStringList *invalidos) : FIni(ini), FInvalidos(invalidos) {}
+
+    QString Texto(const QString &secao, const QString &chave, const QString &padrao) const
+    {
+        return FIni.LeString(secao, chave, padrao);
+    }
+
+    QString Numero(const QString &secao, const QString &chave, const QString &padrao,
+                   const TRegraNumero &regra = kNumero) const
+    {
+        const QString texto = FIni.LeString(secao, chave, padrao);
+        if (TextoNumericoLegivel(texto, regra))
+            return texto;
+        Invalido(chave);
+        return padrao;
+    }
+
+    int Inteiro(const QString &secao, const QString &chave, int padrao) const
+    {
+        if (!FIni.TemChave(secao, chave))
+            return padrao;
+        if (const auto valor = TextoParaInteiro(FIni.LeString(secao, chave, QString())))
+            return *valor;
+        Invalido(chave);
+        return padrao;
+    }
+
+    bool Booleano(const QString &secao, const QString &chave, bool padrao) const
+    {
+        return Inteiro(secao, chave, padrao ? 1 : 0) != 0;
+    }
+
+    float NumeroComSeparadorLocal(const QString &secao, const QString &chave) const
+    {
+        if (const auto valor = NumeroLocal(FIni.LeString(secao, chave, QStringLiteral("0"))))
+            return *valor;
+        Invalido(chave);
+        return 0.0f;
+    }
+
+    void Invalido(const QString &chave) const
+    {
+        if (FInvalidos)
+            FInvalidos->append(chave);
+    }
+
+private:
+    const TIniFile &FIni;
+    QStringList *FInvalidos;
+};
 
 } // namespace
 
@@ -134,49 +216,88 @@ int IndiceMediasDoArquivo(int indice)
     return indice >= 0 && indice < kItensMedias ? indice : 0;
 }
 
-TRegistroCalibra LeArquivoCalibracao(const TIniFile &ini)
+TRegistroCalibra LeArquivoCalibracao(const TIniFile &ini, QStringList *invalidos)
 {
+    const TLeitor l(ini, invalidos);
     TRegistroCalibra r;
-    r.Iso = ini.LeBooleano(kQualidade, QStringLiteral("Iso"), true);
-    r.Gramas = ini.LeBooleano(kQualidade, QStringLiteral("Gramas"), false);
-    r.Gmm = ini.LeBooleano(kQualidade, QStringLiteral("Gmm"), false);
-    r.Mg = ini.LeBooleano(kQualidade, QStringLiteral("mg"), false);
-    r.PesoRotor = ini.LeString(kQualidade, QStringLiteral("PesoRotor"), QString());
-    r.RPMRotor = ini.LeString(kQualidade, QStringLiteral("RPMRotor"), QString());
-    r.IsoG = ini.LeString(kQualidade, QStringLiteral("IsoG"), QStringLiteral("6,3"));
-    r.PesoGramaP1 = ini.LeString(kQualidade, QStringLiteral("PesoGramaP1"), QString());
-    r.PesoGramaP2 = ini.LeString(kQualidade, QStringLiteral("PesoGramaP2"), QString());
+    r.Iso = l.Booleano(kQualidade, QStringLiteral("Iso"), true);
+    r.Gramas = l.Booleano(kQualidade, QStringLiteral("Gramas"), false);
+    r.Gmm = l.Booleano(kQualidade, QStringLiteral("Gmm"), false);
+    r.Mg = l.Booleano(kQualidade, QStringLiteral("mg"), false);
+    r.PesoRotor = l.Numero(kQualidade, QStringLiteral("PesoRotor"), QString());
+    r.RPMRotor = l.Numero(kQualidade, QStringLiteral("RPMRotor"), QString());
+    // An unreadable grade is left for the operator to choose, not replaced
+    // by one the job never had.
+    r.IsoG = l.Texto(kQualidade, QStringLiteral("IsoG"), QStringLiteral("6,3"));
+    if (!TextoNumericoLegivel(r.IsoG, kNumero)) {
+        l.Invalido(QStringLiteral("IsoG"));
+        r.IsoG.clear();
+    }
+    r.PesoGramaP1 = l.Numero(kQualidade, QStringLiteral("PesoGramaP1"), QString());
+    r.PesoGramaP2 = l.Numero(kQualidade, QStringLiteral("PesoGramaP2"), QString());
 
-    r.Medias = ini.LeInteiro(kBalanceamento, QStringLiteral("Medias"), 1);
-    r.DoisPlanos = ini.LeBooleano(kBalanceamento, QStringLiteral("Planos"), true);
-    r.Mancal1 = ini.LeBooleano(kBalanceamento, QStringLiteral("Mancal1"), true);
-    r.PesoPadrao = ini.LeString(kBalanceamento, QStringLiteral("PesoPadrao"), QStringLiteral("0"));
-    r.RPMRef = NumeroLocal(ini.LeString(kBalanceamento, QStringLiteral("RPMRef"), QStringLiteral("0")));
+    r.Medias = l.Inteiro(kBalanceamento, QStringLiteral("Medias"), 1);
+    r.DoisPlanos = l.Booleano(kBalanceamento, QStringLiteral("Planos"), true);
+    r.Mancal1 = l.Booleano(kBalanceamento, QStringLiteral("Mancal1"), true);
+    r.PesoPadrao = l.Numero(kBalanceamento, QStringLiteral("PesoPadrao"), QStringLiteral("0"));
+    r.RPMRef = l.NumeroComSeparadorLocal(kBalanceamento, QStringLiteral("RPMRef"));
 
-    r.Nome = ini.LeString(kCliente, QStringLiteral("Nome"), QString());
-    r.Peca = ini.LeString(kCliente, QStringLiteral("Peça"), QString());
-    r.Operador = ini.LeString(kCliente, QStringLiteral("Operador"), QString());
-    r.Obs = DesescapaLinhas(ini.LeString(kCliente, QStringLiteral("Obs"), QString()));
-    r.Figura = ini.LeString(kCliente, QStringLiteral("Figura"), QString());
+    r.Nome = l.Texto(kCliente, QStringLiteral("Nome"), QString());
+    r.Peca = l.Texto(kCliente, QStringLiteral("Peça"), QString());
+    r.Operador = l.Texto(kCliente, QStringLiteral("Operador"), QString());
+    r.Obs = DesescapaLinhas(l.Texto(kCliente, QStringLiteral("Obs"), QString()));
+    r.Figura = l.Texto(kCliente, QStringLiteral("Figura"), QString());
 
     for (int n = 1; n <= 8; ++n) {
-        r.Campos[n - 1].Texto = ini.LeString(SecaoCampo(n), QStringLiteral("Texto"), QString());
-        r.Campos[n - 1].Titulo = ini.LeString(SecaoCampo(n), QStringLiteral("Titulo"), QString());
+        r.Campos[n - 1].Texto = l.Texto(SecaoCampo(n), QStringLiteral("Texto"), QString());
+        r.Campos[n - 1].Titulo = l.Texto(SecaoCampo(n), QStringLiteral("Titulo"), QString());
     }
 
-    r.UsarResidual = ini.LeBooleano(kResidual, QStringLiteral("Usar"), false);
+    r.UsarResidual = l.Booleano(kResidual, QStringLiteral("Usar"), false);
     for (const TChaveTexto &k : kResiduais)
-        r.*k.Campo = ini.LeString(QLatin1String(k.Secao), QLatin1String(k.Chave), QStringLiteral("0"));
+        r.*k.Campo = l.Numero(QLatin1String(k.Secao), QLatin1String(k.Chave), QStringLiteral("0"), k.Regra);
     for (const TChaveTexto &k : kVetoresEMassas)
-        r.*k.Campo = ini.LeString(QLatin1String(k.Secao), QLatin1String(k.Chave), QString());
+        r.*k.Campo = l.Numero(QLatin1String(k.Secao), QLatin1String(k.Chave), QString(), k.Regra);
 
-    r.Relatorio = ini.LeString(kRelatorio, QStringLiteral("Nome"), QString());
+    r.Relatorio = l.Texto(kRelatorio, QStringLiteral("Nome"), QString());
     return r;
 }
 
 TRegistroCalibra CarregaArquivoCalibracao(const QString &caminho)
 {
     return LeArquivoCalibracao(TIniFile::Carrega(caminho));
+}
+
+bool PareceCalibracao(const TIniFile &ini)
+{
+    for (const QString &secao : {kQualidade, kBalanceamento, kCliente, kResidual, kVetores, kMassa}) {
+        if (ini.TemSecao(secao))
+            return true;
+    }
+    for (int n = 1; n <= 8; ++n) {
+        if (ini.TemSecao(SecaoCampo(n)))
+            return true;
+    }
+    return false;
+}
+
+TAberturaCalibracao AbreArquivoCalibracao(const QString &caminho)
+{
+    TAberturaCalibracao abertura;
+    const TArquivoIni arquivo = TIniFile::Abre(caminho);
+    QString motivo = arquivo.Motivo;
+    if (arquivo.Estado == TEstadoArquivo::Ausente)
+        motivo = QStringLiteral("o arquivo não foi encontrado");
+    else if (arquivo.Estado == TEstadoArquivo::Lido && !PareceCalibracao(arquivo.Ini))
+        motivo = QStringLiteral("o arquivo não é uma calibração");
+    if (!motivo.isEmpty()) {
+        abertura.Erro = QStringLiteral("Não foi possível abrir a calibração \"%1\":\r%2.")
+                            .arg(QDir::toNativeSeparators(caminho), motivo);
+        return abertura;
+    }
+    abertura.Aberta = true;
+    abertura.Registro = LeArquivoCalibracao(arquivo.Ini, &abertura.Invalidos);
+    return abertura;
 }
 
 void GravaArquivoCalibracao(TIniFile &ini, const TRegistroCalibra &r)
@@ -195,7 +316,7 @@ void GravaArquivoCalibracao(TIniFile &ini, const TRegistroCalibra &r)
     ini.GravaBooleano(kBalanceamento, QStringLiteral("Planos"), r.DoisPlanos);
     ini.GravaBooleano(kBalanceamento, QStringLiteral("Mancal1"), r.Mancal1);
     ini.GravaString(kBalanceamento, QStringLiteral("PesoPadrao"), r.PesoPadrao);
-    ini.GravaString(kBalanceamento, QStringLiteral("RPMRef"), FormataValor(r.RPMRef.value_or(0.0f)));
+    ini.GravaString(kBalanceamento, QStringLiteral("RPMRef"), FormataValor(r.RPMRef));
 
     ini.GravaString(kCliente, QStringLiteral("Nome"), r.Nome);
     ini.GravaString(kCliente, QStringLiteral("Peça"), r.Peca);
@@ -217,9 +338,7 @@ void GravaArquivoCalibracao(TIniFile &ini, const TRegistroCalibra &r)
 
 bool SalvaArquivoCalibracao(const QString &caminho, const TRegistroCalibra &r, QString *erro)
 {
-    TIniFile ini = TIniFile::Carrega(caminho);
-    GravaArquivoCalibracao(ini, r);
-    return ini.Salva(caminho, erro);
+    return TIniFile::AtualizaArquivo(caminho, [&r](TIniFile &ini) { GravaArquivoCalibracao(ini, r); }, erro);
 }
 
 QStringList ArquivosCalibracaoDosArgumentos(const QStringList &argumentos)

@@ -56,9 +56,7 @@ struct TRegistroCalibra
     bool DoisPlanos = true;
     bool Mancal1 = true; // one plane: bearing 1, else bearing 2
     QString PesoPadrao = QStringLiteral("0");
-    // Read from a file: empty when its text could not be read (the reference
-    // speed then stays as it was).
-    std::optional<float> RPMRef = 0.0f;
+    float RPMRef = 0.0f;
     // "Cliente"
     QString Nome, Peca, Operador, Obs, Figura;
     std::array<TCampoPersonalizado, 8> Campos;

@@ -155,6 +155,7 @@ void TfrmCalibra::Cria(const QString &caminhoIni)
     connect(ComboBoxISO, &QComboBox::currentTextChanged, this,
             [this](const QString &texto) { FConfig.ISO = texto; });
     InstalaFiltros();
+    FRegistroInicial = Registro();
 }
 
 void TfrmCalibra::Conecta()

@@ -87,7 +87,9 @@ public:
     bool ConfereDadosPlanos(bool mostra);
     void CalculaQualidade();
     void SugerePeso();
-    void AbreCalClick(const QString &caminho);
+    // Opens a calibration file into the fields; a file that is not a
+    // calibration is refused with a message. Returns whether it was opened.
+    bool AbreCalClick(const QString &caminho);
     void ButtonAbreCalClick();
     void ButtonSalvaCalClick();
     // Opens every argument that names an existing ".CalBal" file, in order;
@@ -230,4 +232,5 @@ private:
     TPonteiroRotacao FPonteiro = TPonteiroRotacao::Centro;
     bool FManual = false;
     QString FModeloRelatorio; // "Relatorio"/"Nome" of the last file opened
+    TRegistroCalibra FRegistroInicial; // the fields as the window starts, before any file
 };

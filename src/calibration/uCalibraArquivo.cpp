@@ -5,6 +5,7 @@
 #include "calibration/ArquivoCalibracao.h"
 #include "calibration/IPrincipalCalibra.h"
 #include "calibration/QualidadeCalibra.h"
+#include "common/ArquivoTexto.h"
 #include "common/Dialogos.h"
 #include "controls/NumIO.h"
 #include "options/uOpcoes.h"
@@ -90,8 +91,7 @@ void TfrmCalibra::AplicaRegistro(const TRegistroCalibra &r)
     (r.DoisPlanos ? RadioButtonDoisPlanos : RadioButtonUmPlano)->setChecked(true);
     (r.Mancal1 ? RadioButtonMancal1 : RadioButtonMancal2)->setChecked(true);
 
-    if (r.RPMRef)
-        FPrincipal.DefineRPMRef(*r.RPMRef);
+    FPrincipal.DefineRPMRef(r.RPMRef);
     LabelRPMRef->setText(FormataValor(FPrincipal.RPMRef()) + QStringLiteral(" RPM"));
 
     lbledtCliente->setText(r.Nome);
@@ -138,10 +138,24 @@ void TfrmCalibra::AplicaRegistro(const TRegistroCalibra &r)
         FPrincipal.SelecionaModeloRelatorio(r.Relatorio);
 }
 
-void TfrmCalibra::AbreCalClick(const QString &caminho)
+bool TfrmCalibra::AbreCalClick(const QString &caminho)
 {
-    AplicaRegistro(CarregaArquivoCalibracao(caminho));
+    const TAberturaCalibracao abertura = AbreArquivoCalibracao(caminho);
+    if (!abertura.Aberta) {
+        // The calibration on show and its file name stay as they were.
+        FDialogos.Mensagem(this, abertura.Erro, QStringLiteral("Atenção"), TIconeMensagem::Atencao);
+        return false;
+    }
+    // Every field starts again from the window's own start: a value the file
+    // lacks, or one a field refuses, can never keep the previous
+    // calibration's value and mix two rotors in one correction.
+    AplicaRegistro(FRegistroInicial);
+    AplicaRegistro(abertura.Registro);
     FPrincipal.DefineArquivoCalibracao(QFileInfo(caminho).completeBaseName());
+    if (!abertura.Invalidos.isEmpty())
+        FDialogos.Mensagem(this, MensagemValoresInvalidos(abertura.Invalidos), QStringLiteral("Atenção"),
+                           TIconeMensagem::Atencao);
+    return true;
 }
 
 void TfrmCalibra::ButtonAbreCalClick()
@@ -172,8 +186,8 @@ void TfrmCalibra::ButtonSalvaCalClick()
 
 bool TfrmCalibra::AbreArquivosDosArgumentos(const QStringList &argumentos)
 {
-    const QStringList arquivos = ArquivosCalibracaoDosArgumentos(argumentos);
-    for (const QString &a : arquivos)
-        AbreCalClick(a);
-    return !arquivos.isEmpty();
+    bool aberto = false;
+    for (const QString &a : ArquivosCalibracaoDosArgumentos(argumentos))
+        aberto = AbreCalClick(a) || aberto;
+    return aberto;
 }

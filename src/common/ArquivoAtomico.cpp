@@ -1,5 +1,7 @@
 #include "common/ArquivoAtomico.h"
 
+#include "common/SincronizaDisco.h"
+
 #include <QSaveFile>
 
 #include <chrono>
@@ -13,6 +15,19 @@ GanchoAntesDeRenomear &Gancho()
     return gancho;
 }
 
+bool Falha(QSaveFile &arquivo, QString *erro, const QString &motivo)
+{
+    if (erro)
+        *erro = motivo;
+    arquivo.cancelWriting();
+    return false;
+}
+
+// QSaveFile::commit() does not notice when the final flush of its buffer
+// fails (a full disk, a file-size limit) and renames the short file over the
+// old one, and it ignores what the disk sync says. So the write, the flush,
+// the device's error and the sync are checked here, and the rename happens
+// only after all of them went through.
 bool TentaGravar(const QString &caminho, const QByteArray &dados, QString *erro)
 {
     QSaveFile arquivo(caminho);
@@ -21,18 +36,14 @@ bool TentaGravar(const QString &caminho, const QByteArray &dados, QString *erro)
             *erro = arquivo.errorString();
         return false;
     }
-    if (arquivo.write(dados) != dados.size()) {
-        if (erro)
-            *erro = arquivo.errorString();
-        arquivo.cancelWriting();
-        return false;
-    }
-    if (Gancho() && !Gancho()()) {
-        if (erro)
-            *erro = QStringLiteral("gravação interrompida");
-        arquivo.cancelWriting();
-        return false;
-    }
+    if (arquivo.write(dados) != dados.size())
+        return Falha(arquivo, erro, arquivo.errorString());
+    if (!arquivo.flush() || arquivo.error() != QFileDevice::NoError)
+        return Falha(arquivo, erro, arquivo.errorString());
+    if (!SincronizaNoDisco(arquivo))
+        return Falha(arquivo, erro, QStringLiteral("os dados não chegaram ao disco"));
+    if (Gancho() && !Gancho()())
+        return Falha(arquivo, erro, QStringLiteral("gravação interrompida"));
     if (!arquivo.commit()) {
         if (erro)
             *erro = arquivo.errorString();

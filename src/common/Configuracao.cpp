@@ -11,28 +11,56 @@ const QString kSaida = QStringLiteral("Saida");
 
 constexpr int kItensMedias = 15;
 
+int Limita(int valor, int minimo, int maximo)
+{
+    return qBound(minimo, valor, qMax(minimo, maximo));
+}
+
+// An index outside its list takes the list's default item.
+int IndiceOuPadrao(int indice, int itens, int padrao)
+{
+    return indice >= 0 && indice < itens ? indice : padrao;
+}
+
+int ValorDeSpin(const TIniFile &ini, const QString &chave, int padrao)
+{
+    return Limita(ini.LeInteiro(kOpcoes, chave, padrao), kMinimoSpinOpcoes, kMaximoSpinOpcoes);
+}
+
+int EstiloPainel(const TIniFile &ini, const QString &chave)
+{
+    return IndiceOuPadrao(ini.LeInteiro(kOpcoes, chave, 0), kEstilosPainel, 0);
+}
+
 } // namespace
 
 int IndiceMediasValido(int indice)
 {
-    return indice >= 0 && indice < kItensMedias ? indice : 1;
+    return IndiceOuPadrao(indice, kItensMedias, 1);
 }
 
-void LeConfigPrincipal(const TIniFile &ini, TConfigPrincipal &cfg, int topPadrao, int leftPadrao)
+void LeConfigPrincipal(const TIniFile &ini, TConfigPrincipal &cfg, int topPadrao, int leftPadrao,
+                       QSize tamanhoTela)
 {
     cfg.VersaoHardware = ini.LeString(kConfiguracao, QStringLiteral("VersaoHardware"), QString());
     cfg.Medias = IndiceMediasValido(ini.LeInteiro(kConfiguracao, QStringLiteral("Medias"), 1));
-    cfg.Top = ini.LeInteiro(kConfiguracao, QStringLiteral("Top"), topPadrao);
-    cfg.Left = ini.LeInteiro(kConfiguracao, QStringLiteral("Left"), leftPadrao);
-    cfg.Width = ini.LeInteiro(kConfiguracao, QStringLiteral("Width"), 800);
-    cfg.Height = ini.LeInteiro(kConfiguracao, QStringLiteral("Height"), 600);
-    cfg.WS = ini.LeInteiro(kConfiguracao, QStringLiteral("WS"), 0);
+    cfg.Top = Limita(ini.LeInteiro(kConfiguracao, QStringLiteral("Top"), topPadrao), -kLimitePosicaoJanela,
+                     kLimitePosicaoJanela);
+    cfg.Left = Limita(ini.LeInteiro(kConfiguracao, QStringLiteral("Left"), leftPadrao), -kLimitePosicaoJanela,
+                      kLimitePosicaoJanela);
+    const QSize tela = tamanhoTela.boundedTo(kTamanhoMaximoJanela);
+    cfg.Width = Limita(ini.LeInteiro(kConfiguracao, QStringLiteral("Width"), 800), kLarguraMinimaJanela,
+                       tela.width());
+    cfg.Height = Limita(ini.LeInteiro(kConfiguracao, QStringLiteral("Height"), 600), kAlturaMinimaJanela,
+                        tela.height());
+    cfg.WS = IndiceOuPadrao(ini.LeInteiro(kConfiguracao, QStringLiteral("WS"), 0), 3, 0);
 }
 
 void LeConfigOpcoes(const TIniFile &ini, TConfigOpcoes &cfg)
 {
     cfg.ComPort = ini.LeInteiro(kConfiguracao, QStringLiteral("COM Port"), 0);
-    cfg.TempoRearme = ini.LeInteiro(kConfiguracao, QStringLiteral("Tempo Rearme"), 10);
+    cfg.TempoRearme = Limita(ini.LeInteiro(kConfiguracao, QStringLiteral("Tempo Rearme"), 10),
+                             kTempoRearmeMinimo, kTempoRearmeMaximo);
     cfg.ResidualInicial = ini.LeBooleano(kOpcoes, QStringLiteral("Residual Inicial"), false);
 }
 
@@ -47,16 +75,16 @@ void LeConfigCalibra(const TIniFile &ini, TConfigOpcoes &c)
     c.ISO = ini.LeString(kConfiguracao, QStringLiteral("ISO"), QStringLiteral("6,3"));
     c.ComPort = ini.LeInteiro(kConfiguracao, QStringLiteral("COM Port"), 0);
 
-    c.Circulos = ini.LeInteiro(kOpcoes, QStringLiteral("Circulos"), 5);
-    c.EspLinha = ini.LeInteiro(kOpcoes, QStringLiteral("EspLinha"), 2);
+    c.Circulos = ValorDeSpin(ini, QStringLiteral("Circulos"), 5);
+    c.EspLinha = ValorDeSpin(ini, QStringLiteral("EspLinha"), 2);
     c.CorLinha = ini.LeInteiro(kOpcoes, QStringLiteral("CorLinha"), 8421504);
     c.CorFundo = ini.LeInteiro(kOpcoes, QStringLiteral("CorFundo"), -16777201);
     c.CorAbaixo = ini.LeInteiro(kOpcoes, QStringLiteral("CorAbaixo"), 255);
     c.CorAcima = ini.LeInteiro(kOpcoes, QStringLiteral("CorAcima"), 65280);
-    c.EspessTarget = ini.LeInteiro(kOpcoes, QStringLiteral("EspessTarget"), 2);
-    c.PanelResidualStyle = ini.LeInteiro(kOpcoes, QStringLiteral("PanelResidual Style"), 0);
-    c.PanelResultadoStyle = ini.LeInteiro(kOpcoes, QStringLiteral("PanelResultado Style"), 0);
-    c.PanelDivisorStyle = ini.LeInteiro(kOpcoes, QStringLiteral("PanelDivisor Style"), 0);
+    c.EspessTarget = ValorDeSpin(ini, QStringLiteral("EspessTarget"), 2);
+    c.PanelResidualStyle = EstiloPainel(ini, QStringLiteral("PanelResidual Style"));
+    c.PanelResultadoStyle = EstiloPainel(ini, QStringLiteral("PanelResultado Style"));
+    c.PanelDivisorStyle = EstiloPainel(ini, QStringLiteral("PanelDivisor Style"));
     c.PanelResidualCorInicial =
         ini.LeInteiro(kOpcoes, QStringLiteral("PanelResidual CorInicial"), 8421504);
     c.PanelResidualCorFinal = ini.LeInteiro(kOpcoes, QStringLiteral("PanelResidual CorFinal"), 8421504);
@@ -73,8 +101,7 @@ void LeConfigCalibra(const TIniFile &ini, TConfigOpcoes &c)
     c.CheckBoxValorInicial = ini.LeBooleano(kOpcoes, QStringLiteral("CheckBox Valor Inicial"), true);
     c.FixarPorta = ini.LeBooleano(kOpcoes, QStringLiteral("Fixar Porta"), false);
     // The operator's unit of results is kept across starts like every other option.
-    const int resultado = ini.LeInteiro(kOpcoes, QStringLiteral("Resultado"), 0);
-    c.Resultado = resultado >= 0 && resultado <= 2 ? resultado : 0;
+    c.Resultado = IndiceOuPadrao(ini.LeInteiro(kOpcoes, QStringLiteral("Resultado"), 0), 3, 0);
 
     c.Massa1 = ini.LeString(kCalibracao, QStringLiteral("Massa1"), QStringLiteral("0"));
     c.Massa2 = ini.LeString(kCalibracao, QStringLiteral("Massa2"), QStringLiteral("0"));

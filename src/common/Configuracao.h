@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class TIniFile;
@@ -81,9 +82,26 @@ struct TConfiguracao
     TConfigRelatorio Relatorio;
 };
 
+// Every size and count read is brought into the range its control or the
+// screen allows: a hand-edited "Width=99999999" must not ask the painting for
+// a window of gigabytes, nor "Circulos" for millions of circles.
+inline constexpr int kLarguraMinimaJanela = 200;
+inline constexpr int kAlturaMinimaJanela = 150;
+// Without a screen to ask (tests, no display): an 8K monitor.
+inline constexpr QSize kTamanhoMaximoJanela{7680, 4320};
+// Far beyond any desktop, near enough to zero that no sum overflows.
+inline constexpr int kLimitePosicaoJanela = 32000;
+inline constexpr int kTempoRearmeMinimo = 10;
+inline constexpr int kTempoRearmeMaximo = 600;
+inline constexpr int kMinimoSpinOpcoes = 1; // circles and line widths: the options window's spin boxes
+inline constexpr int kMaximoSpinOpcoes = 10;
+inline constexpr int kEstilosPainel = 3;
+
 // Readers, in the order the windows are created. Top and Left have no fixed
-// default: the main window passes the values that centre it.
-void LeConfigPrincipal(const TIniFile &ini, TConfigPrincipal &cfg, int topPadrao, int leftPadrao);
+// default: the main window passes the values that centre it. `tamanhoTela`
+// is the largest size a window can take on the screens (their available area).
+void LeConfigPrincipal(const TIniFile &ini, TConfigPrincipal &cfg, int topPadrao, int leftPadrao,
+                       QSize tamanhoTela = kTamanhoMaximoJanela);
 void LeConfigOpcoes(const TIniFile &ini, TConfigOpcoes &cfg);
 // `pastaPadrao` is "<Documents>/Arquivos de Balanceamento", used for an absent key.
 void LeConfigRelatorio(const TIniFile &ini, TConfigRelatorio &cfg, const QString &pastaPadrao);

@@ -3,8 +3,6 @@
 #include "common/ArquivoAtomico.h"
 #include "common/Windows1252.h"
 
-#include <QFile>
-
 #include <optional>
 
 namespace {
@@ -22,24 +20,24 @@ std::optional<QString> NomeDaSecao(const QString &linha)
 
 bool Comentario(const QString &linha)
 {
-    const QString t = linha.trimmed();
-    return t.startsWith(u';');
+    return linha.trimmed().startsWith(u';');
 }
 
-// The key of a "key=value" line, or a null string for any other line.
-QString NomeDaChave(const QString &linha)
+// The key of a "key=value" line; nothing for any other line.
+std::optional<QString> NomeDaChave(const QString &linha)
 {
     if (Comentario(linha))
-        return {};
+        return std::nullopt;
     const qsizetype igual = linha.indexOf(u'=');
     if (igual <= 0)
-        return {};
+        return std::nullopt;
     return linha.left(igual).trimmed();
 }
 
-bool MesmoNome(const QString &a, const QString &b)
+// Names are compared without regard to case through their folded form.
+QString Dobra(const QString &nome)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return nome.toCaseFolded();
 }
 
 // The profile functions drop the blanks around a value and one pair of quotes.
@@ -50,6 +48,16 @@ QString ValorDaLinha(const QString &linha)
         v = v.mid(1, v.size() - 2);
     return v;
 }
+
+QString SemQuebras(QString texto)
+{
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    texto.replace(u'\r', u' ');
+    texto.replace(u'\n', u' ');
+    return texto;
+}
+
+} // namespace
 
 std::optional<int> TextoParaInteiro(const QString &texto)
 {
@@ -68,18 +76,33 @@ std::optional<int> TextoParaInteiro(const QString &texto)
     return static_cast<int>(static_cast<quint32>(n));
 }
 
-} // namespace
+TArquivoIni TIniFile::Abre(const QString &caminho)
+{
+    const TArquivoTexto arquivo = LeArquivoTexto(caminho);
+    TArquivoIni r;
+    r.Estado = arquivo.Estado;
+    r.Motivo = arquivo.Motivo;
+    if (arquivo.Estado == TEstadoArquivo::Lido)
+        r.Ini = DeTexto(arquivo.Texto);
+    return r;
+}
 
 TIniFile TIniFile::Carrega(const QString &caminho)
 {
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = arquivo.readAll();
-    // A file once saved by a text editor as UTF-8 with a byte-order mark.
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return DeTexto(QString::fromUtf8(bytes.mid(3)));
-    return DeTexto(DecodificaWindows1252(bytes));
+    return Abre(caminho).Ini;
+}
+
+bool TIniFile::AtualizaArquivo(const QString &caminho, const std::function<void(TIniFile &)> &grava,
+                               QString *erro)
+{
+    TArquivoIni arquivo = Abre(caminho);
+    if (!arquivo.Utilizavel()) {
+        if (erro)
+            *erro = arquivo.Motivo;
+        return false;
+    }
+    grava(arquivo.Ini);
+    return arquivo.Ini.Salva(caminho, erro);
 }
 
 TIniFile TIniFile::DeTexto(const QString &texto)
@@ -89,68 +112,71 @@ TIniFile TIniFile::DeTexto(const QString &texto)
         return ini;
     QString t = texto;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    ini.FLinhas = t.split(u'\n');
-    if (!ini.FLinhas.isEmpty() && ini.FLinhas.back().isEmpty())
-        ini.FLinhas.removeLast();
-    for (QString &linha : ini.FLinhas) {
+    QStringList linhas = t.split(u'\n');
+    if (!linhas.isEmpty() && linhas.back().isEmpty())
+        linhas.removeLast();
+    ini.FSecoes.append(TSecao());
+    for (QString &linha : linhas) {
         if (linha.endsWith(u'\r'))
             linha.chop(1);
+        ini.Acrescenta(linha);
     }
     return ini;
 }
 
-TIniFile::Faixa TIniFile::LocalizaSecao(const QString &secao) const
+// Appends a line read from a file to the last section, or starts a new one.
+void TIniFile::Acrescenta(const QString &linha)
 {
-    Faixa faixa;
-    for (int i = 0; i < FLinhas.size(); ++i) {
-        const auto nome = NomeDaSecao(FLinhas[i]);
-        if (!nome)
-            continue;
-        if (faixa.cabecalho >= 0) {
-            faixa.fim = i;
-            return faixa;
-        }
-        if (MesmoNome(*nome, secao))
-            faixa.cabecalho = i;
+    if (const auto secao = NomeDaSecao(linha)) {
+        TSecao nova;
+        nova.Cabecalho = linha;
+        const QString dobrado = Dobra(*secao);
+        if (!FIndiceSecoes.contains(dobrado)) // the first of duplicated sections is the one used
+            FIndiceSecoes.insert(dobrado, int(FSecoes.size()));
+        FSecoes.append(std::move(nova));
+        return;
     }
-    faixa.fim = static_cast<int>(FLinhas.size());
-    return faixa;
+    TSecao &atual = FSecoes.back();
+    if (const auto chave = NomeDaChave(linha)) {
+        const QString dobrado = Dobra(*chave);
+        if (!atual.Chaves.contains(dobrado))
+            atual.Chaves.insert(dobrado, int(atual.Linhas.size()));
+    }
+    atual.Linhas.append(linha);
 }
 
-int TIniFile::LocalizaChave(const Faixa &faixa, const QString &chave) const
+const QString *TIniFile::LocalizaLinha(const QString &secao, const QString &chave) const
 {
-    if (faixa.cabecalho < 0)
-        return -1;
-    for (int i = faixa.cabecalho + 1; i < faixa.fim; ++i) {
-        const QString nome = NomeDaChave(FLinhas[i]);
-        if (!nome.isNull() && MesmoNome(nome, chave))
-            return i;
-    }
-    return -1;
+    const auto s = FIndiceSecoes.constFind(Dobra(secao));
+    if (s == FIndiceSecoes.cend())
+        return nullptr;
+    const TSecao &sec = FSecoes[*s];
+    const auto k = sec.Chaves.constFind(Dobra(chave));
+    return k == sec.Chaves.cend() ? nullptr : &sec.Linhas[*k];
 }
 
 bool TIniFile::TemSecao(const QString &secao) const
 {
-    return LocalizaSecao(secao).cabecalho >= 0;
+    return FIndiceSecoes.contains(Dobra(secao));
 }
 
 bool TIniFile::TemChave(const QString &secao, const QString &chave) const
 {
-    return LocalizaChave(LocalizaSecao(secao), chave) >= 0;
+    return LocalizaLinha(secao, chave) != nullptr;
 }
 
 QString TIniFile::LeString(const QString &secao, const QString &chave, const QString &padrao) const
 {
-    const int linha = LocalizaChave(LocalizaSecao(secao), chave);
-    return linha < 0 ? padrao : ValorDaLinha(FLinhas[linha]);
+    const QString *linha = LocalizaLinha(secao, chave);
+    return linha ? ValorDaLinha(*linha) : padrao;
 }
 
 int TIniFile::LeInteiro(const QString &secao, const QString &chave, int padrao) const
 {
-    const int linha = LocalizaChave(LocalizaSecao(secao), chave);
-    if (linha < 0)
+    const QString *linha = LocalizaLinha(secao, chave);
+    if (!linha)
         return padrao;
-    return TextoParaInteiro(ValorDaLinha(FLinhas[linha])).value_or(padrao);
+    return TextoParaInteiro(ValorDaLinha(*linha)).value_or(padrao);
 }
 
 bool TIniFile::LeBooleano(const QString &secao, const QString &chave, bool padrao) const
@@ -160,24 +186,39 @@ bool TIniFile::LeBooleano(const QString &secao, const QString &chave, bool padra
 
 void TIniFile::GravaString(const QString &secao, const QString &chave, const QString &valor)
 {
-    const QString novaLinha = chave + u'=' + valor;
-    Faixa faixa = LocalizaSecao(secao);
-    if (faixa.cabecalho < 0) {
-        FLinhas.append(u'[' + secao + u']');
-        FLinhas.append(novaLinha);
+    const QString novaLinha = SemQuebras(chave) + u'=' + SemQuebras(valor);
+    const std::optional<QString> nomeChave = NomeDaChave(novaLinha);
+    const QString nomeSecao = SemQuebras(secao);
+    const auto s = FIndiceSecoes.constFind(Dobra(nomeSecao));
+    if (s == FIndiceSecoes.cend()) {
+        if (FSecoes.isEmpty())
+            FSecoes.append(TSecao());
+        TSecao nova;
+        nova.Cabecalho = u'[' + nomeSecao + u']';
+        nova.Linhas.append(novaLinha);
+        if (nomeChave)
+            nova.Chaves.insert(Dobra(*nomeChave), 0);
+        FIndiceSecoes.insert(Dobra(nomeSecao), int(FSecoes.size()));
+        FSecoes.append(std::move(nova));
         return;
     }
-    const int linha = LocalizaChave(faixa, chave);
-    if (linha >= 0) {
-        FLinhas[linha] = novaLinha;
-        return;
+    TSecao &sec = FSecoes[*s];
+    if (nomeChave) {
+        const auto k = sec.Chaves.constFind(Dobra(*nomeChave));
+        if (k != sec.Chaves.cend()) {
+            sec.Linhas[*k] = novaLinha;
+            return;
+        }
     }
     // New keys go after the section's last entry, before the blank lines
-    // that separate it from the next section.
-    int posicao = faixa.fim;
-    while (posicao > faixa.cabecalho + 1 && FLinhas[posicao - 1].trimmed().isEmpty())
+    // that separate it from the next section. Only blank lines follow, so no
+    // indexed key moves.
+    qsizetype posicao = sec.Linhas.size();
+    while (posicao > 0 && sec.Linhas[posicao - 1].trimmed().isEmpty())
         --posicao;
-    FLinhas.insert(posicao, novaLinha);
+    sec.Linhas.insert(posicao, novaLinha);
+    if (nomeChave)
+        sec.Chaves.insert(Dobra(*nomeChave), int(posicao));
 }
 
 void TIniFile::GravaInteiro(const QString &secao, const QString &chave, int valor)
@@ -192,9 +233,14 @@ void TIniFile::GravaBooleano(const QString &secao, const QString &chave, bool va
 
 QString TIniFile::Texto() const
 {
-    if (FLinhas.isEmpty())
-        return {};
-    return FLinhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    QString texto;
+    for (const TSecao &s : FSecoes) {
+        if (!s.Cabecalho.isNull())
+            texto += s.Cabecalho + QStringLiteral("\r\n");
+        for (const QString &linha : s.Linhas)
+            texto += linha + QStringLiteral("\r\n");
+    }
+    return texto;
 }
 
 QByteArray TIniFile::Bytes() const

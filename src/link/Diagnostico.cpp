@@ -1,11 +1,12 @@
 #include "link/Diagnostico.h"
 
+#include "common/ArquivoAtomico.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
 #include <QMetaMethod>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringEncoder>
 
 namespace {
@@ -121,19 +122,10 @@ QStringList TDiagnostico::Linhas() const
 
 bool TDiagnostico::Salva(const QString& arquivo, QString* erro) const
 {
-    QSaveFile saida(arquivo);
-    if (!saida.open(QIODevice::WriteOnly)) {
-        if (erro)
-            *erro = saida.errorString();
-        return false;
-    }
     QStringEncoder codificador(QStringConverter::System);
+    QByteArray bytes;
     for (const QString& linha : Linhas())
-        saida.write(codificador.encode(linha + QStringLiteral("\r\n")));
-    if (!saida.commit()) {
-        if (erro)
-            *erro = saida.errorString();
-        return false;
-    }
-    return true;
+        bytes += codificador.encode(linha + QStringLiteral("\r\n"));
+    // Through the one atomic save: a full disk never leaves half a log.
+    return GravaArquivoAtomico(arquivo, bytes, erro);
 }

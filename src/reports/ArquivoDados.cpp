@@ -5,7 +5,6 @@
 #include "reports/TextoIni.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -39,12 +38,31 @@ private:
     TCasasResultado FCasas;
 };
 
-// Reads one number into `campo`; anything unreadable leaves it as it was.
-void LeCampo(const TIniFile &ini, const QString &secao, const QString &chave, float &campo)
+// Reads one number into `campo`, which starts from its default. A value that
+// is there but is not a number leaves the default and is named (a missing
+// or empty one is simply absent).
+class TLeitorRegistro
 {
-    if (const auto valor = LeNumeroFloat(ini.LeString(secao, chave, QString())))
-        campo = *valor;
-}
+public:
+    explicit TLeitorRegistro(const TIniFile &ini) : FIni(ini) {}
+
+    void Campo(const QString &secao, const QString &chave, float &campo)
+    {
+        const QString texto = FIni.LeString(secao, chave, QString());
+        if (texto.trimmed().isEmpty())
+            return;
+        if (const auto valor = LeNumeroFloat(texto))
+            campo = *valor;
+        else
+            FInvalidos.append(secao == kDados ? chave : secao + u' ' + chave);
+    }
+
+    const QStringList &Invalidos() const { return FInvalidos; }
+
+private:
+    const TIniFile &FIni;
+    QStringList FInvalidos;
+};
 
 } // namespace
 
@@ -88,66 +106,92 @@ void GravaDadosBalanceamento(TIniFile &ini, const TDadosBalanceamento &d, TCasas
 bool SalvaDadosBalanceamento(const QString &caminho, const TDadosBalanceamento &dados,
                              TCasasResultado casas, QString *erro)
 {
-    TIniFile ini = TIniFile::Carrega(caminho);
-    GravaDadosBalanceamento(ini, dados, casas);
-    return ini.Salva(caminho, erro);
+    return TIniFile::AtualizaArquivo(
+        caminho, [&](TIniFile &ini) { GravaDadosBalanceamento(ini, dados, casas); }, erro);
 }
 
-void LeDadosBalanceamento(const TIniFile &ini, TRelatorio &r)
+QStringList LeDadosBalanceamento(const TIniFile &ini, TRelatorio &r)
 {
-    LeCampo(ini, kDados, QStringLiteral("PesoRotor"), r.PesoRotor);
-    LeCampo(ini, kDados, QStringLiteral("RPMTrabalho"), r.RPMTrabalho);
-    LeCampo(ini, kDados, QStringLiteral("RPMBalanceamento"), r.RPMBalanceamento);
-    LeCampo(ini, kDados, QStringLiteral("Raio1"), r.Raio1);
-    LeCampo(ini, kDados, QStringLiteral("Raio2"), r.Raio2);
-    LeCampo(ini, kDados, QStringLiteral("ResidualRotorKg"), r.ResidualRotorKg);
-    LeCampo(ini, kDados, QStringLiteral("ResidualPlano"), r.ResidualporPlano);
+    // Nothing of the record read before may stay: a report must never show
+    // one job's values beside another's.
+    r = TRelatorio();
+    TLeitorRegistro l(ini);
+    l.Campo(kDados, QStringLiteral("PesoRotor"), r.PesoRotor);
+    l.Campo(kDados, QStringLiteral("RPMTrabalho"), r.RPMTrabalho);
+    l.Campo(kDados, QStringLiteral("RPMBalanceamento"), r.RPMBalanceamento);
+    l.Campo(kDados, QStringLiteral("Raio1"), r.Raio1);
+    l.Campo(kDados, QStringLiteral("Raio2"), r.Raio2);
+    l.Campo(kDados, QStringLiteral("ResidualRotorKg"), r.ResidualRotorKg);
+    l.Campo(kDados, QStringLiteral("ResidualPlano"), r.ResidualporPlano);
 
     for (int p = 1; p <= 2; ++p) {
-        LeCampo(ini, kGramas, Chave("Inicial", p), r.Gramas.Inicial[p]);
-        LeCampo(ini, kFase, Chave("Inicial", p), r.Fase.Inicial[p]);
-        LeCampo(ini, kGmm, Chave("Inicial", p), r.gmm.Inicial[p]);
-        LeCampo(ini, kISOG, Chave("Inicial", p), r.ISOG.Inicial[p]);
-        LeCampo(ini, kGramas, Chave("Ideal", p), r.Gramas.Ideal[p]);
-        LeCampo(ini, kGmm, Chave("Ideal", p), r.gmm.Ideal[p]);
-        LeCampo(ini, kISOG, Chave("Ideal", p), r.ISOG.Ideal[p]);
-        LeCampo(ini, kGramas, Chave("Final", p), r.Gramas.Final[p]);
-        LeCampo(ini, kFase, Chave("Final", p), r.Fase.Final[p]);
-        LeCampo(ini, kGmm, Chave("Final", p), r.gmm.Final[p]);
-        LeCampo(ini, kISOG, Chave("Final", p), r.ISOG.Final[p]);
+        l.Campo(kGramas, Chave("Inicial", p), r.Gramas.Inicial[p]);
+        l.Campo(kFase, Chave("Inicial", p), r.Fase.Inicial[p]);
+        l.Campo(kGmm, Chave("Inicial", p), r.gmm.Inicial[p]);
+        l.Campo(kISOG, Chave("Inicial", p), r.ISOG.Inicial[p]);
+        l.Campo(kGramas, Chave("Ideal", p), r.Gramas.Ideal[p]);
+        l.Campo(kGmm, Chave("Ideal", p), r.gmm.Ideal[p]);
+        l.Campo(kISOG, Chave("Ideal", p), r.ISOG.Ideal[p]);
+        l.Campo(kGramas, Chave("Final", p), r.Gramas.Final[p]);
+        l.Campo(kFase, Chave("Final", p), r.Fase.Final[p]);
+        l.Campo(kGmm, Chave("Final", p), r.gmm.Final[p]);
+        l.Campo(kISOG, Chave("Final", p), r.ISOG.Final[p]);
     }
 
     r.Miligramas = ini.LeBooleano(kDados, QStringLiteral("Miligramas"), false);
+    return l.Invalidos();
+}
+
+bool PareceRegistro(const TIniFile &ini)
+{
+    for (const QString &secao : {kDados, kGramas, kFase, kGmm, kISOG}) {
+        if (ini.TemSecao(secao))
+            return true;
+    }
+    return false;
 }
 
 namespace {
 
-// Why a record could not be opened, in the operator's words where we can.
-QString MotivoFalhaAbertura(const QString &caminho, const QFile &arquivo)
+// A reason as a sentence of its own in the message.
+QString Frase(const QString &motivo)
 {
-    const QFileInfo info(caminho);
-    if (!info.exists())
+    if (motivo.isEmpty())
+        return motivo;
+    return motivo.front().toUpper() + motivo.mid(1) + u'.';
+}
+
+// Why a record could not be opened, in the operator's words where we can.
+QString MotivoRecusa(const TArquivoIni &arquivo)
+{
+    switch (arquivo.Estado) {
+    case TEstadoArquivo::Ausente:
         return QStringLiteral("O arquivo não foi encontrado.");
-    if (info.isDir())
-        return QStringLiteral("O nome é de uma pasta.");
-    return arquivo.errorString();
+    case TEstadoArquivo::Lido:
+        return PareceRegistro(arquivo.Ini) ? QString()
+                                           : QStringLiteral("O arquivo não é um registro de balanceamento.");
+    default:
+        return Frase(arquivo.Motivo);
+    }
 }
 
 } // namespace
 
-bool CarregaDados(const QString &caminho, TRelatorio &relatorio, QString *erro)
+bool CarregaDados(const QString &caminho, TRelatorio &relatorio, QString *erro, QStringList *invalidos)
 {
-    // The file may have gone since the list was filled: say so and keep
-    // the record as it is.
-    QFile arquivo(caminho);
-    if (QFileInfo(caminho).isDir() || !arquivo.open(QIODevice::ReadOnly)) {
+    // The file may have gone since the list was filled, or not be a record
+    // at all: say so and keep the record as it is.
+    const TArquivoIni arquivo = TIniFile::Abre(caminho);
+    const QString motivo = MotivoRecusa(arquivo);
+    if (!motivo.isEmpty()) {
         if (erro)
             *erro = QStringLiteral("Não foi possível abrir o arquivo \"%1\".\r%2")
-                        .arg(QDir::toNativeSeparators(caminho), MotivoFalhaAbertura(caminho, arquivo));
+                        .arg(QDir::toNativeSeparators(caminho), motivo);
         return false;
     }
-    arquivo.close();
-    LeDadosBalanceamento(TIniFile::Carrega(caminho), relatorio);
+    const QStringList lidos = LeDadosBalanceamento(arquivo.Ini, relatorio);
+    if (invalidos)
+        *invalidos = lidos;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "reports/Relatorio.h"
 
 #include <QString>
+#include <QStringList>
 
 class TIniFile;
 
@@ -52,20 +53,29 @@ void GravaDadosBalanceamento(TIniFile &ini, const TDadosBalanceamento &dados, TC
 
 // Writes the record to `caminho`, keeping the keys of an existing file that
 // the record does not own. Atomic: on failure the old file is unchanged,
-// the result is false and `erro` says why.
+// the result is false and `erro` says why. An existing file that cannot be
+// read is not replaced.
 bool SalvaDadosBalanceamento(const QString &caminho, const TDadosBalanceamento &dados,
                              TCasasResultado casas, QString *erro = nullptr);
 
-// Reads the numbers of a record into `relatorio`. A number that is missing,
-// not a number or beyond the float range leaves its field as it was. Either
-// decimal separator is accepted, whatever the locale. "Miligramas" is
-// false when missing.
-void LeDadosBalanceamento(const TIniFile &ini, TRelatorio &relatorio);
+// Reads the numbers of a record into `relatorio`, which first goes back to
+// its defaults (0, "Miligramas" false): nothing of the record read before
+// stays. Either decimal separator is accepted, whatever the locale. A number
+// that is missing or empty stays 0; one that is there but not a number, or
+// beyond the float range, stays 0 and its key is returned ("PesoRotor",
+// "Gramas Final1", ...), in the order read.
+QStringList LeDadosBalanceamento(const TIniFile &ini, TRelatorio &relatorio);
+
+// Whether a profile holds a balancing record: at least one of its sections.
+bool PareceRegistro(const TIniFile &ini);
 
 // Reads the record file `caminho` into `relatorio`. When the file cannot be
-// opened nothing is read, the result is false and `erro` holds the message
-// for the operator.
-bool CarregaDados(const QString &caminho, TRelatorio &relatorio, QString *erro = nullptr);
+// opened, or is not a record (binary, oversized, no record section), nothing
+// is read, the result is false and `erro` holds the message for the
+// operator. `invalidos` gets the keys whose values could not be read
+// (MensagemValoresInvalidos turns them into the message).
+bool CarregaDados(const QString &caminho, TRelatorio &relatorio, QString *erro = nullptr,
+                  QStringList *invalidos = nullptr);
 
 // The name chosen in a save dialog with `extensao` (".BalDados") appended
 // when it has no extension, as a dialog with a default extension does.

@@ -5,6 +5,8 @@
 #include "reports/SalvarComo.h"
 #include "reports/TextoIni.h"
 
+#include <QDir>
+
 namespace {
 
 const QString kSecaoCampos = QStringLiteral("Dados Adicionais");
@@ -15,23 +17,28 @@ const QString kChaveImagem = QStringLiteral("ImagemPeca");
 
 bool SalvaDadosAdicionais(const QString &caminho, const TDadosAdicionais &dados, QString *erro)
 {
-    TIniFile ini = TIniFile::Carrega(caminho);
-    for (const TCampoAdicional &campo : dados.Campos) {
-        // A key without a name could never be read back.
-        if (!campo.Nome.trimmed().isEmpty())
-            ini.GravaString(kSecaoCampos, UmaLinha(campo.Nome), UmaLinha(campo.Texto));
-    }
-    ini.GravaString(kSecaoDados, kChaveImagem, UmaLinha(dados.ImagemPeca));
-    return ini.Salva(caminho, erro);
+    return TIniFile::AtualizaArquivo(
+        caminho,
+        [&dados](TIniFile &ini) {
+            for (const TCampoAdicional &campo : dados.Campos) {
+                // A key without a name could never be read back.
+                if (!campo.Nome.trimmed().isEmpty())
+                    ini.GravaString(kSecaoCampos, UmaLinha(campo.Nome), UmaLinha(campo.Texto));
+            }
+            ini.GravaString(kSecaoDados, kChaveImagem, UmaLinha(dados.ImagemPeca));
+        },
+        erro);
 }
 
-TDadosAdicionais LeDadosAdicionais(const QString &caminho, const QStringList &nomes)
+TDadosAdicionais LeDadosAdicionais(const QString &caminho, const QStringList &nomes, QString *recusa)
 {
-    const TIniFile ini = TIniFile::Carrega(caminho);
+    const TArquivoIni arquivo = TIniFile::Abre(caminho);
+    if (recusa)
+        *recusa = arquivo.Motivo;
     TDadosAdicionais dados;
     for (const QString &nome : nomes)
-        dados.Campos.append({nome, ini.LeString(kSecaoCampos, UmaLinha(nome), QString())});
-    dados.ImagemPeca = ini.LeString(kSecaoDados, kChaveImagem, QString());
+        dados.Campos.append({nome, arquivo.Ini.LeString(kSecaoCampos, UmaLinha(nome), QString())});
+    dados.ImagemPeca = arquivo.Ini.LeString(kSecaoDados, kChaveImagem, QString());
     return dados;
 }
 
@@ -56,5 +63,15 @@ std::optional<TDadosAdicionais> AbrirDadosAdicionais(IDialogos &dialogos, QWidge
     const QString caminho = dialogos.AbrirArquivo(dono, kTituloAbrir, pasta, kFiltroDadosAdicionais);
     if (caminho.isEmpty())
         return std::nullopt;
-    return LeDadosAdicionais(caminho, nomes);
+    QString recusa;
+    TDadosAdicionais dados = LeDadosAdicionais(caminho, nomes, &recusa);
+    if (!recusa.isEmpty()) {
+        // Not emptied by a file that is not one: the fields stay as they are.
+        dialogos.Mensagem(dono,
+                          QStringLiteral("Não foi possível abrir o arquivo \"%1\":\r%2.")
+                              .arg(QDir::toNativeSeparators(caminho), recusa),
+                          QStringLiteral("Atenção"), TIconeMensagem::Atencao);
+        return std::nullopt;
+    }
+    return dados;
 }

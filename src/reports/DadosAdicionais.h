@@ -33,14 +33,17 @@ struct TDadosAdicionais
 // Writes every field under its caption in "Dados Adicionais" and the picture
 // path as "ImagemPeca" in "Dados". Keys of an existing file that are not
 // written (fields of other templates) stay. Atomic: on failure the old file
-// is unchanged, the result is false and `erro` says why.
+// is unchanged, the result is false and `erro` says why; an existing file
+// that cannot be read is not replaced.
 bool SalvaDadosAdicionais(const QString &caminho, const TDadosAdicionais &dados,
                           QString *erro = nullptr);
 
 // The texts for the fields named `nomes`, in that order, and the picture
 // path. A caption missing from the file, like a file that does not exist or
-// cannot be read, gives an empty text.
-TDadosAdicionais LeDadosAdicionais(const QString &caminho, const QStringList &nomes);
+// cannot be read, gives an empty text; for a file that exists but was
+// refused (unreadable, oversized, binary) `recusa` says why.
+TDadosAdicionais LeDadosAdicionais(const QString &caminho, const QStringList &nomes,
+                                   QString *recusa = nullptr);
 
 // "Salvar dados adicionais" (btnSalvarDadosClick): asks for the file, starting
 // in `pasta` (".Dados" added when typed without it), and saves. Returns
@@ -50,6 +53,7 @@ bool SalvarDadosAdicionais(IDialogos &dialogos, QWidget *dono, const QString &pa
 
 // "Abrir dados adicionais" (btnAbrirDadosClick): asks for the file and reads
 // the texts for the fields `nomes` and the picture path. Nothing when the
-// operator cancels. The report is not rebuilt here.
+// operator cancels, and nothing (after a message) when the file exists but
+// cannot be read. The report is not rebuilt here.
 std::optional<TDadosAdicionais> AbrirDadosAdicionais(IDialogos &dialogos, QWidget *dono,
                                                      const QString &pasta, const QStringList &nomes);

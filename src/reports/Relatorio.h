@@ -3,8 +3,8 @@
 #include "balance/Geral.h"
 
 // The balancing record as the report window holds it: read from a
-// ".BalDados" file by CarregaDados and kept, field by field, until the next
-// record overwrites what that record holds. Never cleared between records.
+// ".BalDados" file by CarregaDados, which starts every record from these
+// defaults so that no value of the record read before can stay.
 struct TRelatorio
 {
     float RPMBalanceamento = 0.0f;

@@ -10,6 +10,10 @@
 #include "reports/uRelatorio.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QMenu>
 #include <QFile>
@@ -19,6 +23,8 @@
 #include <QToolButton>
 
 #include <memory>
+
+#include "ArquivosTeste.h"
 
 class TestAplicacao : public QObject
 {
@@ -39,6 +45,7 @@ class TestAplicacao : public QObject
 private Q_SLOTS:
     void init()
     {
+        QDir(Ini()).removeRecursively();
         QFile::remove(Ini());
         FDialogos = TDialogosRoteiro();
     }
@@ -158,6 +165,77 @@ private Q_SLOTS:
         QVERIFY(!app.GravaConfig());
         QVERIFY(app.Principal().close());
         QVERIFY(FDialogos.Pedidos.isEmpty());
+    }
+
+    // A hand-edited size cannot make the window, and the pixmaps its panels
+    // paint on, larger than the screens; closing writes the size it took.
+    void tamanhoAbsurdoCabeNaTela_data()
+    {
+        QTest::addColumn<QString>("canto");
+        QTest::newRow("canto fora de qualquer tela") << "Top=2147483647\nLeft=-2147483648";
+        QTest::newRow("canto dentro da tela") << "Top=100\nLeft=100";
+    }
+    void tamanhoAbsurdoCabeNaTela()
+    {
+        QFETCH(QString, canto);
+        EscreveIni(QStringLiteral("[Configuração]\n%1\nWidth=99999999\nHeight=99999999\n").arg(canto));
+        const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
+        {
+            TAplicacao app(Ini(), Documentos(), FDialogos);
+            TfrmMain &main = app.Principal();
+            QVERIFY2(main.width() <= tela.width() && main.height() <= tela.height(),
+                     qPrintable(QStringLiteral("%1x%2").arg(main.width()).arg(main.height())));
+            // And it lies on the screen, not beyond its edge.
+            QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(main.geometry()));
+            main.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&main));
+            QVERIFY(app.GravaConfig());
+        }
+        const TIniFile ini = TIniFile::Carrega(Ini());
+        QVERIFY(ini.LeInteiro(QStringLiteral("Configuração"), QStringLiteral("Width"), -1) <= tela.width());
+        QVERIFY(ini.LeInteiro(QStringLiteral("Configuração"), QStringLiteral("Height"), -1) <= tela.height());
+    }
+
+    // A settings file that cannot be read: one message, the defaults, and the
+    // file left as it was at closing (what it holds was never seen).
+    void configuracaoIlegivel_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::newRow("pasta com o nome do arquivo") << "pasta";
+        QTest::newRow("maior que o limite") << "grande";
+        QTest::newRow("bytes binarios") << "binario";
+    }
+    void configuracaoIlegivel()
+    {
+        QFETCH(QString, tipo);
+        const QByteArray inicio = "[Configura\xE7\xE3o]\r\nMedias=5\r\n[Outro Programa]\r\nK=v\r\n";
+        QByteArray antes;
+        if (tipo == QLatin1String("pasta")) {
+            QVERIFY(QDir().mkpath(Ini()));
+        } else {
+            antes = inicio;
+            if (tipo == QLatin1String("grande"))
+                antes += QByteArray("x=1\r\n").repeated(1000 * 1000);
+            else
+                antes += QByteArray("\x00\x01\x02\xFF\xFE", 5).repeated(20);
+            GravaBytes(Ini(), antes);
+        }
+
+        {
+            TAplicacao app(Ini(), Documentos(), FDialogos);
+            QCOMPARE(FDialogos.Pedidos.size(), 1);
+            QCOMPARE(FDialogos.Pedidos[0].Titulo, QStringLiteral("Atenção"));
+            QVERIFY2(FDialogos.Pedidos[0].Texto.contains(QDir::toNativeSeparators(Ini())),
+                     qPrintable(FDialogos.Pedidos[0].Texto));
+            QCOMPARE(app.Principal().cmbxMedia->currentText(), QStringLiteral("2"));
+            QVERIFY(!app.GravaConfig());
+            QVERIFY(app.Principal().close());
+        }
+        QCOMPARE(FDialogos.Pedidos.size(), 1);
+        if (tipo == QLatin1String("pasta"))
+            QVERIFY(QFileInfo(Ini()).isDir());
+        else
+            QVERIFY(LeBytes(Ini()) == antes);
     }
 
     void semPastaDocumentos()

@@ -1,10 +1,12 @@
 #include "calibration/ArquivoCalibracao.h"
 #include "common/ArquivoAtomico.h"
+#include "common/ArquivoTexto.h"
 #include "common/Ini.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(r.Medias, 1);
         QCOMPARE(r.PesoPadrao, QStringLiteral("0"));
         QCOMPARE(r.A1RI, QStringLiteral("0"));
-        QCOMPARE(r.RPMRef, std::optional<float>(0.0f));
+        QCOMPARE(r.RPMRef, 0.0f);
         QVERIFY(r.Iso && r.DoisPlanos && r.Mancal1 && !r.Mg && !r.UsarResidual);
         QVERIFY(r.Campos[0].Titulo.isEmpty());
     }
@@ -139,6 +141,8 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("falha.CalBal")});
     }
 
+    // "RPMRef" is read with this machine's separator; any other text is not
+    // kept from before but reset to 0 and named.
     void rpmRefPeloSeparador_data()
     {
         QTest::addColumn<QString>("locale");
@@ -157,11 +161,132 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         QFETCH(bool, lido);
         QLocale::setDefault(QLocale(locale));
-        const TRegistroCalibra r =
-            LeArquivoCalibracao(TIniFile::DeTexto(QStringLiteral("[Balanceamento]\r\nRPMRef=") + texto));
-        QCOMPARE(r.RPMRef.has_value(), lido);
-        if (lido)
-            QTEST(*r.RPMRef, "valor");
+        QStringList invalidos;
+        const TRegistroCalibra r = LeArquivoCalibracao(
+            TIniFile::DeTexto(QStringLiteral("[Balanceamento]\r\nRPMRef=") + texto), &invalidos);
+        QTEST(r.RPMRef, "valor");
+        QCOMPARE(invalidos, lido ? QStringList() : QStringList{QStringLiteral("RPMRef")});
+    }
+
+    // A value that is there but that its field could not take gets the key's
+    // default, and its key is named; readable values stay as written.
+    void valoresIlegiveis_data()
+    {
+        QTest::addColumn<QString>("secao");
+        QTest::addColumn<QString>("chave");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<int>("campo");
+        QTest::addColumn<QString>("lido");
+        QTest::addColumn<bool>("invalido");
+        using C = TCampoCalibra;
+        QTest::newRow("lista") << "Vetores" << "Plano1M1 Amp" << "1,2,3" << int(C::A1M1) << "" << true;
+        QTest::newRow("nan") << "Massa" << "PesoP1" << "nan" << int(C::PesoM1) << "" << true;
+        QTest::newRow("alem do float") << "Vetores" << "Plano2SM Fase" << "1E999" << int(C::F2SM) << "" << true;
+        QTest::newRow("alem do float minusculo") << "Vetores" << "Plano2M2 Amp" << "1e999" << int(C::A2M2) << ""
+                                                 << true;
+        QTest::newRow("inf") << "Massa" << "RaioP2" << "inf" << int(C::RaioM2) << "" << true;
+        QTest::newRow("-inf") << "Massa" << "AnguloP1" << "-inf" << int(C::AnguloM1) << "" << true;
+        QTest::newRow("divisoes zero") << "Massa" << "DivP1" << "0" << int(C::Div1) << "" << true;
+        QTest::newRow("divisoes demais") << "Massa" << "DivP2" << "361" << int(C::Div2) << "" << true;
+        QTest::newRow("peso com expoente") << "Massa" << "PesoP2" << "2E3" << int(C::PesoM2) << "" << true;
+        QTest::newRow("rotor") << "Qualidade" << "PesoRotor" << "12 kg" << int(C::PesoRotor) << "" << true;
+        QTest::newRow("grau vazio, nao 6,3") << "Qualidade" << "IsoG" << "G6,3" << int(C::ComboBoxISO) << ""
+                                             << true;
+        QTest::newRow("ponto serve") << "Massa" << "PesoP1" << "2.5" << int(C::PesoM1) << "2.5" << false;
+        QTest::newRow("virgula serve") << "Vetores" << "Plano1SM Amp" << "0,25" << int(C::A1SM) << "0,25"
+                                       << false;
+        QTest::newRow("expoente serve") << "Vetores" << "Plano1SM Fase" << "1E2" << int(C::F1SM) << "1E2"
+                                        << false;
+        QTest::newRow("vazio e o padrao") << "Massa" << "RaioP1" << "" << int(C::RaioM1) << "" << false;
+        QTest::newRow("divisoes 360") << "Massa" << "DivP1" << "360" << int(C::Div1) << "360" << false;
+    }
+    void valoresIlegiveis()
+    {
+        QFETCH(QString, secao);
+        QFETCH(QString, chave);
+        QFETCH(QString, texto);
+        QFETCH(int, campo);
+        QFETCH(bool, invalido);
+        QStringList invalidos;
+        const TRegistroCalibra r = LeArquivoCalibracao(
+            TIniFile::DeTexto(QStringLiteral("[%1]\r\n%2=%3\r\n").arg(secao, chave, texto)), &invalidos);
+        QTEST(TextoCampo(r, static_cast<TCampoCalibra>(campo)), "lido");
+        QCOMPARE(invalidos, invalido ? QStringList{chave} : QStringList());
+    }
+
+    void outrosIlegiveis()
+    {
+        QStringList invalidos;
+        const TRegistroCalibra r = LeArquivoCalibracao(
+            TIniFile::DeTexto(QStringLiteral("[Qualidade]\r\nmg=sim\r\n[Balanceamento]\r\nMedias=dez\r\n"
+                                             "PesoPadrao=1;2\r\n[Residual]\r\nA1RI=abc\r\n")),
+            &invalidos);
+        QCOMPARE(invalidos, QStringList({"mg", "Medias", "PesoPadrao", "A1RI"}));
+        QVERIFY(!r.Mg);
+        QCOMPARE(r.Medias, 1);
+        QCOMPARE(r.PesoPadrao, QStringLiteral("0"));
+        QCOMPARE(r.A1RI, QStringLiteral("0"));
+    }
+
+    // Refused: what is not a calibration, whatever its name. Opened: a
+    // calibration saved by a text editor as UTF-16 or UTF-8.
+    void reconheceCalibracao_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("aberta");
+        QByteArray aleatorio(4096, '\0');
+        QRandomGenerator gerador(1940);
+        for (char &c : aleatorio)
+            c = char(gerador.bounded(256));
+        QByteArray utf16 = "\xFF\xFE";
+        for (const QChar c : QStringLiteral("[Massa]\r\nPesoP1=2,5\r\n[Cliente]\r\nNome=Jo\u00e3o\r\n"))
+            utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
+        QTest::newRow("bytes aleatorios") << aleatorio << false;
+        QTest::newRow("texto sem secoes") << QByteArray("uma lista de compras\r\nleite\r\n") << false;
+        QTest::newRow("arquivo vazio") << QByteArray() << false;
+        QTest::newRow("configuracoes do programa")
+            << QByteArray("[Configura\xE7\xE3o]\r\nMedias=3\r\n[Calibra\xE7\xE3o]\r\nMassa1=0\r\n") << false;
+        QTest::newRow("registro de balanceamento") << QByteArray("[Dados]\r\nPesoRotor=1\r\n[Gramas]\r\n") << false;
+        QTest::newRow("nulos num texto") << QByteArray("[Massa]\r\nPesoP1=2\0\0\r\n", 21) << false;
+        QTest::newRow("maior que o limite")
+            << QByteArray("[Massa]\r\nPesoP1=2\r\n") + QByteArray(kTamanhoMaximoArquivoTexto, ';') << false;
+        QTest::newRow("utf-16 do Bloco de Notas") << utf16 << true;
+        QTest::newRow("utf-8 com marca") << QByteArray("\xEF\xBB\xBF[Massa]\r\nPesoP1=2,5\r\n") << true;
+    }
+    void reconheceCalibracao()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, aberta);
+        const QString caminho = Caminho(QStringLiteral("talvez.CalBal"));
+        GravaBytes(caminho, bytes);
+        const TAberturaCalibracao a = AbreArquivoCalibracao(caminho);
+        QCOMPARE(a.Aberta, aberta);
+        QCOMPARE(a.Erro.isEmpty(), aberta);
+        if (aberta) {
+            QCOMPARE(a.Registro.PesoM1, QStringLiteral("2,5"));
+            QVERIFY(a.Invalidos.isEmpty());
+        } else {
+            QVERIFY2(a.Erro.contains(QDir::toNativeSeparators(caminho)), qPrintable(a.Erro));
+        }
+    }
+
+    void pastaOuAusenteNaoAbre()
+    {
+        QDir(FPasta.path()).mkdir(QStringLiteral("pasta.CalBal"));
+        QVERIFY(!AbreArquivoCalibracao(Caminho(QStringLiteral("pasta.CalBal"))).Aberta);
+        QVERIFY(!AbreArquivoCalibracao(Caminho(QStringLiteral("falta.CalBal"))).Aberta);
+    }
+
+    // Saving over a file that could not be read would throw away what it holds.
+    void naoSobrescreveArquivoIlegivel()
+    {
+        const QString caminho = Caminho(QStringLiteral("binario.CalBal"));
+        const QByteArray binario("[Relatorio]\r\nNome=x\0\0", 21);
+        GravaBytes(caminho, binario);
+        QString erro;
+        QVERIFY(!SalvaArquivoCalibracao(caminho, RegistroCheio(), &erro));
+        QVERIFY(!erro.isEmpty());
+        QCOMPARE(LeBytes(caminho), binario);
     }
 
     void obs_data()

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -558,8 +559,11 @@ private Q_SLOTS:
         QCOMPARE(j.NumIORaioM1->GetValue(), 150.5);
         QCOMPARE(j.NumIOAnguloM2->GetValue(), 12.5);
         QCOMPARE(j.ComboBoxISO->currentText(), QStringLiteral("6,3"));
-        QCOMPARE(b.Principal.FRPMRef, 1000.0f); // unreadable here: kept
-        QCOMPARE(j.LabelRPMRef->text(), QStringLiteral("1000 RPM"));
+        // Unreadable here: not kept from before, but reset and named.
+        QCOMPARE(b.Principal.FRPMRef, 0.0f);
+        QCOMPARE(j.LabelRPMRef->text(), QStringLiteral("0.0 RPM"));
+        QCOMPARE(b.Dialogos.Pedidos.size(), 1);
+        QCOMPARE(b.UltimaMensagem(), QStringLiteral("Valores inválidos no arquivo: RPMRef"));
         QVERIFY(j.RadioButtonUmPlano->isChecked() && j.RadioButtonMancal2->isChecked());
         QCOMPARE(b.Principal.Indice, 5);
         QCOMPARE(b.Principal.Medias, 10);
@@ -569,6 +573,98 @@ private Q_SLOTS:
         QCOMPARE(j.Registro().Relatorio, QStringLiteral("/modelos/Padrao.fr3"));
         QCOMPARE(b.Principal.Arquivo, QStringLiteral("virgula"));
         QCOMPARE(j.NumIODiv1->text(), QStringLiteral("8")); // an empty count is refused by the field
+    }
+
+    // A damaged calibration opened after a good one: the refused values do
+    // not keep the good one's, so "Finalizar" cannot compute a correction
+    // from a mixture of two rotors; it asks for the missing value instead.
+    void calibracaoDanificadaNaoMistura()
+    {
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        j.show();
+        Preenche(j);
+        const QString boa = b.Pasta.filePath(QStringLiteral("boa.CalBal"));
+        b.Dialogos.Arquivos << boa;
+        j.ButtonSalvaCalClick();
+        QByteArray bytes = LeBytes(boa);
+        QVERIFY(bytes.contains("Plano1M1 Amp=15\r\n"));
+        bytes.replace("Plano1M1 Amp=15\r\n", "Plano1M1 Amp=1,2,3\r\n");
+        bytes.replace("Plano2M2 Fase=250\r\n", "Plano2M2 Fase=nan\r\n");
+        bytes.replace("PesoP1=5\r\n", "PesoP1=1e999\r\n");
+        const QString danificada = b.Pasta.filePath(QStringLiteral("danificada.CalBal"));
+        GravaBytes(danificada, bytes);
+
+        TBancada c;
+        TfrmCalibra &k = c.J();
+        k.show();
+        QVERIFY(k.AbreCalClick(boa));
+        QVERIFY(c.Dialogos.Pedidos.isEmpty());
+        QVERIFY(k.AbreCalClick(danificada));
+        k.FimCalibraClick();
+        QVERIFY(k.isVisible());
+        QVERIFY2(c.Principal.Chamadas.isEmpty(), qPrintable(c.Principal.Chamadas.join(u',')));
+        QCOMPARE(c.UltimaMensagem(), QStringLiteral("Informe a Amplitude\rcom peso de prova"));
+
+        QCOMPARE(c.Dialogos.Pedidos.size(), 2);
+        QCOMPARE(c.Dialogos.Pedidos[0].Titulo, QStringLiteral("Atenção"));
+        QCOMPARE(c.Dialogos.Pedidos[0].Texto,
+                 QStringLiteral("Valores inválidos no arquivo: Plano1M1 Amp, Plano2M2 Fase, PesoP1"));
+        QCOMPARE(k.NumIOA1M1->text(), QString());
+        QCOMPARE(k.NumIOF2M2->text(), QString());
+        QCOMPARE(k.NumIOPesoM1->text(), QString());
+        QCOMPARE(k.NumIOA2M1->text(), QStringLiteral("9")); // readable values are the file's
+        QCOMPARE(c.Principal.Arquivo, QStringLiteral("danificada"));
+    }
+
+    // A file missing keys after a full calibration gives those fields the
+    // window's starting values, the division count included.
+    void chavesAusentesVoltamAoInicio()
+    {
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        Preenche(j);
+        j.NumIODiv1->setText(QStringLiteral("12"));
+        const QString caminho = b.Pasta.filePath(QStringLiteral("parcial.CalBal"));
+        GravaBytes(caminho, "[Massa]\r\nPesoP1=7\r\n");
+        QVERIFY(j.AbreCalClick(caminho));
+        QCOMPARE(j.NumIOPesoM1->text(), QStringLiteral("7"));
+        QCOMPARE(j.NumIOA1SM->text(), QString());
+        QCOMPARE(j.NumIORaioM2->text(), QString());
+        QCOMPARE(j.NumIODiv1->text(), QStringLiteral("8"));
+        QVERIFY(b.Dialogos.Pedidos.isEmpty());
+    }
+
+    // What is not a calibration is refused with a message naming it; the
+    // calibration on show and the file name in the status bar stay.
+    void arquivoQueNaoECalibracao_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QByteArray aleatorio(2048, '\0');
+        for (int i = 0; i < aleatorio.size(); ++i)
+            aleatorio[i] = char((i * 7919 + 13) % 256);
+        QTest::newRow("bytes aleatorios") << aleatorio;
+        QTest::newRow("texto qualquer") << QByteArray("Lista:\r\nleite\r\n");
+        QTest::newRow("utf-16 sem secoes") << QByteArray("\xFF\xFEo\0i\0", 6);
+    }
+    void arquivoQueNaoECalibracao()
+    {
+        QFETCH(QByteArray, bytes);
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        Preenche(j);
+        b.Principal.Arquivo = QStringLiteral("anterior");
+        const TRegistroCalibra antes = j.Registro();
+        const QString caminho = b.Pasta.filePath(QStringLiteral("estranho.CalBal"));
+        GravaBytes(caminho, bytes);
+        QVERIFY(!j.AbreCalClick(caminho));
+        QCOMPARE(b.Dialogos.Pedidos.size(), 1);
+        QCOMPARE(b.Dialogos.Pedidos[0].Titulo, QStringLiteral("Atenção"));
+        QVERIFY2(b.UltimaMensagem().contains(QDir::toNativeSeparators(caminho)), qPrintable(b.UltimaMensagem()));
+        QCOMPARE(j.Registro(), antes);
+        QCOMPARE(b.Principal.Arquivo, QStringLiteral("anterior"));
+        // Nor does it count as a file opened from the command line.
+        QVERIFY(!j.AbreArquivosDosArgumentos({QStringLiteral("Balanceador"), caminho}));
     }
 
     void salvarComFalta()

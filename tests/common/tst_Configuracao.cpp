@@ -162,6 +162,54 @@ private Q_SLOTS:
         QCOMPARE(cfg.Medias, indice);
     }
 
+    // Hand-edited sizes and counts come back within what the screen and the
+    // controls allow, so nothing downstream sizes a pixmap or a loop by them.
+    void foraDaFaixa_data()
+    {
+        QTest::addColumn<QString>("linhas");
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<int>("esperado");
+        QTest::newRow("largura enorme") << "[Configuração]\nWidth=99999999" << "Width" << 1280;
+        QTest::newRow("altura enorme") << "[Configuração]\nHeight=2147483647" << "Height" << 1024;
+        QTest::newRow("largura negativa") << "[Configuração]\nWidth=-5" << "Width" << 200;
+        QTest::newRow("altura zero") << "[Configuração]\nHeight=0" << "Height" << 150;
+        QTest::newRow("topo no limite do int") << "[Configuração]\nTop=2147483647" << "Top" << 32000;
+        QTest::newRow("esquerda muito negativa") << "[Configuração]\nLeft=-2147483648" << "Left" << -32000;
+        QTest::newRow("estado desconhecido") << "[Configuração]\nWS=7" << "WS" << 0;
+        QTest::newRow("rearme curto") << "[Configuração]\nTempo Rearme=1" << "TempoRearme" << 10;
+        QTest::newRow("rearme longo") << "[Configuração]\nTempo Rearme=99999" << "TempoRearme" << 600;
+        QTest::newRow("circulos demais") << "[Opcoes]\nCirculos=99999999" << "Circulos" << 10;
+        QTest::newRow("circulos zero") << "[Opcoes]\nCirculos=0" << "Circulos" << 1;
+        QTest::newRow("linha grossa") << "[Opcoes]\nEspLinha=5000" << "EspLinha" << 10;
+        QTest::newRow("alvo grosso") << "[Opcoes]\nEspessTarget=-3" << "EspessTarget" << 1;
+        QTest::newRow("estilo fora da lista") << "[Opcoes]\nPanelResidual Style=9" << "PanelResidualStyle" << 0;
+        QTest::newRow("dentro da faixa fica") << "[Configuração]\nWidth=1000" << "Width" << 1000;
+    }
+    void foraDaFaixa()
+    {
+        QFETCH(QString, linhas);
+        QFETCH(QString, campo);
+        TConfiguracao cfg;
+        const TIniFile ini = TIniFile::DeTexto(linhas);
+        LeConfigPrincipal(ini, cfg.Principal, 11, 22, QSize(1280, 1024));
+        LeConfigOpcoes(ini, cfg.Opcoes);
+        LeConfigCalibra(ini, cfg.Opcoes);
+        const QHash<QString, int> valores = {
+            {QStringLiteral("Width"), cfg.Principal.Width},
+            {QStringLiteral("Height"), cfg.Principal.Height},
+            {QStringLiteral("Top"), cfg.Principal.Top},
+            {QStringLiteral("Left"), cfg.Principal.Left},
+            {QStringLiteral("WS"), cfg.Principal.WS},
+            {QStringLiteral("TempoRearme"), cfg.Opcoes.TempoRearme},
+            {QStringLiteral("Circulos"), cfg.Opcoes.Circulos},
+            {QStringLiteral("EspLinha"), cfg.Opcoes.EspLinha},
+            {QStringLiteral("EspessTarget"), cfg.Opcoes.EspessTarget},
+            {QStringLiteral("PanelResidualStyle"), cfg.Opcoes.PanelResidualStyle},
+        };
+        QVERIFY(valores.contains(campo));
+        QTEST(valores.value(campo), "esperado");
+    }
+
     void inteiroIlegivelDaOPadrao()
     {
         const TIniFile ini = TIniFile::DeTexto(

@@ -3,11 +3,17 @@
 #include "common/Windows1252.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "ArquivosTeste.h"
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -169,6 +175,159 @@ private Q_SLOTS:
         QVERIFY(!erro.isEmpty());
         QCOMPARE(LeBytes(caminho), kArquivoWindows);
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("MV330.ini")});
+    }
+
+    // Files that are not a profile the program could have written are refused
+    // with a reason, read as empty, and never block the reader.
+    void leituraRecusada_data()
+    {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<int>("estado");
+        QTest::newRow("pasta") << "pasta" << int(TEstadoArquivo::Ilegivel);
+        QTest::newRow("fifo") << "fifo" << int(TEstadoArquivo::Ilegivel);
+        QTest::newRow("maior que o limite") << "grande" << int(TEstadoArquivo::GrandeDemais);
+        QTest::newRow("bytes nulos") << "nulos" << int(TEstadoArquivo::NaoTexto);
+        QTest::newRow("utf-8 invalido com marca") << "utf8" << int(TEstadoArquivo::NaoTexto);
+        QTest::newRow("ausente") << "ausente" << int(TEstadoArquivo::Ausente);
+    }
+    void leituraRecusada()
+    {
+        QFETCH(QString, tipo);
+        QFETCH(int, estado);
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("MV330.ini"));
+        const QByteArray inicio = "[S]\r\nK=1\r\n";
+        if (tipo == QLatin1String("pasta"))
+            QVERIFY(QDir().mkpath(caminho));
+        else if (tipo == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(caminho).constData(), 0600), 0);
+        else if (tipo == QLatin1String("grande"))
+            GravaBytes(caminho, inicio + QByteArray(kTamanhoMaximoArquivoTexto, ';'));
+        else if (tipo == QLatin1String("nulos"))
+            GravaBytes(caminho, inicio + QByteArray(4, '\0'));
+        else if (tipo == QLatin1String("utf8"))
+            GravaBytes(caminho, "\xEF\xBB\xBF" + inicio + "\xC3\x28");
+
+        const TArquivoIni lido = TIniFile::Abre(caminho);
+        QCOMPARE(int(lido.Estado), estado);
+        QCOMPARE(lido.Motivo.isEmpty(), lido.Utilizavel());
+        QVERIFY(lido.Ini.Texto().isEmpty());
+        QCOMPARE(TIniFile::Carrega(caminho).LeInteiro(QStringLiteral("S"), QStringLiteral("K"), -1), -1);
+    }
+
+    // A file the user may not read (write-only). Root reads anything, so the
+    // read runs in a child that has given up root.
+    void arquivoSemPermissaoDeLeitura()
+    {
+        QTemporaryDir pasta;
+        QVERIFY(QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner | QFileDevice::ExeOther));
+        const QString caminho = pasta.filePath(QStringLiteral("MV330.ini"));
+        GravaBytes(caminho, "[S]\r\nK=1\r\n");
+        QVERIFY(QFile::setPermissions(caminho, QFileDevice::WriteOwner));
+        const pid_t filho = ::fork();
+        if (filho == 0) {
+            if (::geteuid() == 0 &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(90);
+            const TArquivoIni lido = TIniFile::Abre(caminho);
+            ::_exit(int(lido.Estado));
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(filho, &status, 0), filho);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), int(TEstadoArquivo::Ilegivel));
+    }
+
+    void decodificacao_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("texto");
+        QTest::addColumn<QString>("esperado");
+        const QString t = QStringLiteral("[Configuração]\r\nMedias=4\r\n");
+        QByteArray le = "\xFF\xFE", be = "\xFE\xFF";
+        for (const QChar c : t) {
+            le += char(c.unicode() & 0xFF), le += char(c.unicode() >> 8);
+            be += char(c.unicode() >> 8), be += char(c.unicode() & 0xFF);
+        }
+        QTest::newRow("utf-16 LE do Bloco de Notas") << le << true << t;
+        QTest::newRow("utf-16 BE") << be << true << t;
+        QTest::newRow("utf-8 com marca") << ("\xEF\xBB\xBF" + t.toUtf8()) << true << t;
+        QTest::newRow("windows-1252") << CodificaWindows1252(t) << true << t;
+        QTest::newRow("tab, fim de arquivo antigo") << QByteArray("a\t=1\x1A") << true << "a\t=1\x1A";
+        QTest::newRow("utf-16 sem marca") << le.mid(2) << false << QString();
+        QTest::newRow("controle") << QByteArray("[S]\x01\r\n") << false << QString();
+        QTest::newRow("utf-8 quebrado") << QByteArray("\xEF\xBB\xBF\xFF\xFF") << false << QString();
+        QTest::newRow("utf-16 com nulo") << QByteArray("\xFF\xFE" "a\0\0\0", 6) << false << QString();
+    }
+    void decodificacao()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, texto);
+        const std::optional<QString> lido = DecodificaTexto(bytes);
+        QCOMPARE(lido.has_value(), texto);
+        if (texto)
+            QTEST(*lido, "esperado");
+    }
+
+    void arquivoUtf16LidoPorInteiro()
+    {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("x.CalBal"));
+        QByteArray bytes = "\xFF\xFE";
+        for (const QChar c : QStringLiteral("[Massa]\r\nPesoP1=2,5\r\n"))
+            bytes += char(c.unicode() & 0xFF), bytes += char(c.unicode() >> 8);
+        GravaBytes(caminho, bytes);
+        QCOMPARE(TIniFile::Carrega(caminho).LeString(QStringLiteral("massa"), QStringLiteral("pesop1"), {}),
+                 QStringLiteral("2,5"));
+    }
+
+    // A value holding a line break would leave a stray or forged line in the
+    // file, which the next start would read as a key of its own.
+    void quebraDeLinhaNoValor()
+    {
+        TIniFile ini;
+        ini.GravaString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("a\r\n[Saida]\nCOM Port=5\rb"));
+        QCOMPARE(ini.Texto(), QStringLiteral("[S]\r\nK=a [Saida] COM Port=5 b\r\n"));
+        const TIniFile relido = TIniFile::DeTexto(ini.Texto());
+        QVERIFY(!relido.TemSecao(QStringLiteral("Saida")));
+    }
+
+    // Keys written into the middle of a file are found again, and so are
+    // those of every section after them.
+    void escritasNoMeioDoArquivo()
+    {
+        TIniFile ini = TIniFile::DeTexto(QStringLiteral("; topo\n[A]\na1=1\n\n[B]\nb1=2\n[a]\na1=9\n"));
+        ini.GravaString(QStringLiteral("A"), QStringLiteral("a2"), QStringLiteral("3"));
+        ini.GravaString(QStringLiteral("B"), QStringLiteral("B1"), QStringLiteral("4"));
+        ini.GravaString(QStringLiteral("C"), QStringLiteral("c1"), QStringLiteral("5"));
+        ini.GravaString(QStringLiteral("a"), QStringLiteral("A2"), QStringLiteral("6"));
+        QCOMPARE(ini.Texto(), QStringLiteral("; topo\r\n[A]\r\na1=1\r\nA2=6\r\n\r\n[B]\r\nB1=4\r\n"
+                                             "[a]\r\na1=9\r\n[C]\r\nc1=5\r\n"));
+        QCOMPARE(ini.LeString(QStringLiteral("a"), QStringLiteral("A1"), {}), QStringLiteral("1"));
+        QCOMPARE(ini.LeString(QStringLiteral("C"), QStringLiteral("C1"), {}), QStringLiteral("5"));
+        QVERIFY(!ini.TemChave(QStringLiteral("topo"), QStringLiteral("x")));
+    }
+
+    // Updating a file that exists but could not be read would throw away what
+    // it holds: the update fails and the file stays.
+    void atualizarArquivoIlegivelFalha()
+    {
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("MV330.ini"));
+        const QByteArray binario("[S]\r\nK=1\r\n\0\0", 12);
+        GravaBytes(caminho, binario);
+        QString erro;
+        QVERIFY(!TIniFile::AtualizaArquivo(
+            caminho, [](TIniFile &ini) { ini.GravaInteiro(QStringLiteral("S"), QStringLiteral("K"), 2); },
+            &erro));
+        QVERIFY(!erro.isEmpty());
+        QCOMPARE(LeBytes(caminho), binario);
+
+        const QString novo = pasta.filePath(QStringLiteral("novo.ini"));
+        QVERIFY(TIniFile::AtualizaArquivo(
+            novo, [](TIniFile &ini) { ini.GravaInteiro(QStringLiteral("S"), QStringLiteral("K"), 2); }));
+        QCOMPARE(LeBytes(novo), QByteArray("[S]\r\nK=2\r\n"));
     }
 
     void pastaInexistenteFalhaSemTravar()

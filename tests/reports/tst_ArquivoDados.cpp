@@ -1,4 +1,5 @@
 #include "common/ArquivoAtomico.h"
+#include "common/ArquivoTexto.h"
 #include "common/Ini.h"
 #include "reports/ArquivoDados.h"
 #include "reports/Locales.h"
@@ -327,45 +328,50 @@ private Q_SLOTS:
         }
     }
 
+    // Each record starts from zero: a number missing or empty is 0, one that
+    // is there but unreadable is 0 and named; nothing of the record read
+    // before stays.
     void leNumero_data()
     {
         QTest::addColumn<QString>("linha");
         QTest::addColumn<float>("esperado");
-        const float antes = 99.0f; // the value of the record read before
-        QTest::newRow("ponto digitado a mao") << QStringLiteral("PesoRotor=12.5") << 12.5f;
-        QTest::newRow("virgula") << QStringLiteral("PesoRotor=12,5") << 12.5f;
-        QTest::newRow("brancos") << QStringLiteral("PesoRotor =  7 ") << 7.0f;
-        QTest::newRow("negativo") << QStringLiteral("PesoRotor=-3,25") << -3.25f;
-        QTest::newRow("expoente") << QStringLiteral("PesoRotor=1,5E3") << 1500.0f;
-        QTest::newRow("maiusculas na chave") << QStringLiteral("PESOROTOR=8") << 8.0f;
-        QTest::newRow("texto") << QStringLiteral("PesoRotor=abc") << antes;
-        QTest::newRow("vazio") << QStringLiteral("PesoRotor=") << antes;
-        QTest::newRow("ausente") << QStringLiteral("Outra=1") << antes;
-        QTest::newRow("numero com unidade") << QStringLiteral("PesoRotor=12,5 kg") << antes;
-        QTest::newRow("milhar") << QStringLiteral("PesoRotor=1.500.000") << antes;
-        QTest::newRow("dois separadores") << QStringLiteral("PesoRotor=1.500,5") << antes;
-        QTest::newRow("acima do float") << QStringLiteral("PesoRotor=1e39") << antes;
-        QTest::newRow("infinito") << QStringLiteral("PesoRotor=inf") << antes;
-        QTest::newRow("nan") << QStringLiteral("PesoRotor=nan") << antes;
+        QTest::addColumn<bool>("invalido");
+        QTest::newRow("ponto digitado a mao") << QStringLiteral("PesoRotor=12.5") << 12.5f << false;
+        QTest::newRow("virgula") << QStringLiteral("PesoRotor=12,5") << 12.5f << false;
+        QTest::newRow("brancos") << QStringLiteral("PesoRotor =  7 ") << 7.0f << false;
+        QTest::newRow("negativo") << QStringLiteral("PesoRotor=-3,25") << -3.25f << false;
+        QTest::newRow("expoente") << QStringLiteral("PesoRotor=1,5E3") << 1500.0f << false;
+        QTest::newRow("maiusculas na chave") << QStringLiteral("PESOROTOR=8") << 8.0f << false;
+        QTest::newRow("texto") << QStringLiteral("PesoRotor=abc") << 0.0f << true;
+        QTest::newRow("vazio") << QStringLiteral("PesoRotor=") << 0.0f << false;
+        QTest::newRow("ausente") << QStringLiteral("Outra=1") << 0.0f << false;
+        QTest::newRow("numero com unidade") << QStringLiteral("PesoRotor=12,5 kg") << 0.0f << true;
+        QTest::newRow("milhar") << QStringLiteral("PesoRotor=1.500.000") << 0.0f << true;
+        QTest::newRow("dois separadores") << QStringLiteral("PesoRotor=1.500,5") << 0.0f << true;
+        QTest::newRow("acima do float") << QStringLiteral("PesoRotor=1e39") << 0.0f << true;
+        QTest::newRow("infinito") << QStringLiteral("PesoRotor=inf") << 0.0f << true;
+        QTest::newRow("nan") << QStringLiteral("PesoRotor=nan") << 0.0f << true;
     }
     void leNumero()
     {
         QFETCH(QString, linha);
         QFETCH(float, esperado);
+        QFETCH(bool, invalido);
         const QString caminho = Caminho(QStringLiteral("manual.BalDados"));
         GravaBytes(caminho, QStringLiteral("[Dados]\n%1\n").arg(linha).toLatin1());
         for (const QLocale &locale : kLocales) {
             QLocale::setDefault(locale);
             TRelatorio r;
-            r.PesoRotor = 99.0f;
-            QVERIFY(CarregaDados(caminho, r));
+            r.PesoRotor = 99.0f; // the value of the record read before
+            QStringList invalidos;
+            QVERIFY(CarregaDados(caminho, r, nullptr, &invalidos));
             QCOMPARE(r.PesoRotor, esperado);
+            QCOMPARE(invalidos, invalido ? QStringList{QStringLiteral("PesoRotor")} : QStringList());
         }
     }
 
-    // The record is not cleared between records: what the second one lacks
-    // or spoils keeps the first one's values, except "Miligramas", which is
-    // false when missing.
+    // What the second record lacks or spoils is its own default, never the
+    // first record's value: a report must not mix two jobs.
     void registroSeguinte()
     {
         QLocale::setDefault(kLocales[0]);
@@ -374,19 +380,53 @@ private Q_SLOTS:
         QVERIFY(SalvaDadosBalanceamento(primeiro, d, TCasasResultado::FormataValor));
         const QString segundo = Caminho(QStringLiteral("segundo.BalDados"));
         GravaBytes(segundo, "[Dados]\r\nPesoRotor=x\r\nRPMTrabalho=1800\r\n"
-                            "[Gramas]\r\nFinal1=0.25\r\nInicial2=\r\n");
+                            "[Gramas]\r\nFinal1=0.25\r\nInicial2=\r\n[ISOG]\r\nIdeal2=nan\r\n");
 
         TRelatorio r;
         QVERIFY(CarregaDados(primeiro, r));
         QVERIFY(r.Miligramas);
-        QVERIFY(CarregaDados(segundo, r));
-        QCOMPARE(r.PesoRotor, 12.5f);
+        QStringList invalidos;
+        QVERIFY(CarregaDados(segundo, r, nullptr, &invalidos));
+        QCOMPARE(invalidos, QStringList({"PesoRotor", "ISOG Ideal2"}));
+        QCOMPARE(MensagemValoresInvalidos(invalidos),
+                 QStringLiteral("Valores inválidos no arquivo: PesoRotor, ISOG Ideal2"));
+        QCOMPARE(r.PesoRotor, 0.0f);
         QCOMPARE(r.RPMTrabalho, 1800.0f);
         QCOMPARE(r.Gramas.Final[1], 0.25f);
-        QCOMPARE(r.Gramas.Inicial[2], d.Gramas.Inicial[2]);
-        ComparaValores(r.ISOG, d.ISOG, true);
-        ComparaValores(r.gmm, d.gmm, true);
+        QCOMPARE(r.Gramas.Inicial[2], 0.0f);
+        ComparaValores(r.ISOG, TValores(), true);
+        ComparaValores(r.gmm, TValores(), true);
+        QCOMPARE(r.RPMBalanceamento, 0.0f);
         QCOMPARE(r.Miligramas, false);
+    }
+
+    // A file that is not a record is refused like one that cannot be opened.
+    void naoERegistro_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("legivel");
+        QTest::newRow("binario") << QByteArray("[Dados]\r\nPesoRotor=1") + QByteArray("\0\0", 2) << false;
+        QTest::newRow("calibracao") << QByteArray("[Qualidade]\r\nIso=1\r\n[Massa]\r\nPesoP1=2\r\n") << true;
+        QTest::newRow("maior que o limite")
+            << QByteArray("[Dados]\r\nPesoRotor=1\r\n") + QByteArray(kTamanhoMaximoArquivoTexto, ';') << false;
+    }
+    void naoERegistro()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, legivel);
+        const QString caminho = Caminho(QStringLiteral("estranho.BalDados"));
+        GravaBytes(caminho, bytes);
+        TRelatorio r;
+        r.PesoRotor = 5.0f;
+        QString erro;
+        QVERIFY(!CarregaDados(caminho, r, &erro));
+        QVERIFY2(erro.startsWith(QStringLiteral("Não foi possível abrir o arquivo \"")), qPrintable(erro));
+        QCOMPARE(r.PesoRotor, 5.0f);
+        // A file that could not be read is not replaced by a save either: what
+        // it holds was never seen. A readable one keeps its other sections.
+        QCOMPARE(SalvaDadosBalanceamento(caminho, Trabalho(), TCasasResultado::Quatro, &erro), legivel);
+        if (!legivel)
+            QCOMPARE(LeBytes(caminho), bytes);
     }
 
     void arquivoQueNaoAbre_data()

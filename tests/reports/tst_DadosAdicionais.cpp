@@ -1,5 +1,6 @@
 #include "DialogosRoteiro.h"
 #include "common/ArquivoAtomico.h"
+#include "common/ArquivoTexto.h"
 #include "reports/DadosAdicionais.h"
 
 #include <QDir>
@@ -193,6 +194,38 @@ private Q_SLOTS:
         QCOMPARE(dialogos.Pedidos.last().Icone, TIconeMensagem::Erro);
         QVERIFY(dialogos.Pedidos.last().Texto.startsWith(QStringLiteral("Não foi possível gravar o arquivo")));
         QCOMPARE(LeBytes(salvo), antigo);
+    }
+
+    // A file that is not additional data (binary, oversized) is neither read
+    // as empty fields nor overwritten: the operator is told, nothing changes.
+    void arquivoRecusado_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("binario") << QByteArray("[Dados Adicionais]\r\nCliente=A") + QByteArray("\0\x01", 2);
+        QTest::newRow("maior que o limite")
+            << QByteArray("[Dados Adicionais]\r\nCliente=A\r\n") + QByteArray(kTamanhoMaximoArquivoTexto, ';');
+    }
+    void arquivoRecusado()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("estranho.Dados"));
+        QFile arquivo(caminho);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        QCOMPARE(arquivo.write(bytes), bytes.size());
+        arquivo.close();
+        TDialogosRoteiro dialogos;
+        dialogos.Arquivos = {caminho};
+        QVERIFY(!AbrirDadosAdicionais(dialogos, nullptr, pasta.path(), {QStringLiteral("Cliente")}));
+        QCOMPARE(dialogos.Pedidos.size(), 2);
+        QCOMPARE(dialogos.Pedidos.last().Titulo, QStringLiteral("Atenção"));
+        QVERIFY(dialogos.Pedidos.last().Texto.contains(QDir::toNativeSeparators(caminho)));
+
+        dialogos.Arquivos = {caminho};
+        QVERIFY(!SalvarDadosAdicionais(dialogos, nullptr, pasta.path(),
+                                       Dados({{QStringLiteral("Cliente"), QStringLiteral("B")}}, {})));
+        QVERIFY(dialogos.Pedidos.last().Texto.startsWith(QStringLiteral("Não foi possível gravar o arquivo")));
+        QCOMPARE(LeBytes(caminho), bytes);
     }
 };
 
