@@ -120,7 +120,9 @@ void TAplicacao::Conecta()
             [main] { main->ToolButtonOpcoes->setChecked(false); });
 
     // The calibration window may refuse to close (data missing, answered No).
-    connect(main->tlbtnCalibrar, &QToolButton::clicked, FCalibra.get(), [this](bool baixo) {
+    // `toggled`, not `clicked`: a screen reader's toggle action sets the
+    // button without a click and must open the window all the same.
+    connect(main->tlbtnCalibrar, &QToolButton::toggled, FCalibra.get(), [this](bool baixo) {
         const bool aberta = FCalibra->tlbtnCalibrarClick(baixo);
         const QSignalBlocker bloqueio(FMain->tlbtnCalibrar);
         FMain->tlbtnCalibrar->setChecked(aberta);

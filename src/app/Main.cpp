@@ -36,7 +36,8 @@ QToolButton *NovoBotao(QWidget *dono, const QString &nome, const QString &legend
                        const QString &dica, const QString &icone)
 {
     auto *botao = new QToolButton(dono);
-    NomeiaControle(botao, nome, legenda.isEmpty() ? QString() : legenda);
+    // A button without caption is spoken by its hint.
+    NomeiaControle(botao, nome, legenda.isEmpty() ? dica : QString());
     botao->setText(legenda);
     botao->setToolTip(dica);
     botao->setAccessibleDescription(dica);
@@ -146,7 +147,7 @@ void TfrmMain::CriaToolBar()
     ToolButtonRefazMedia = NovoBotao(painelMedia, QStringLiteral("ToolButtonRefazMedia"), QString(),
                                      QStringLiteral("Refazer Medidas"), QStringLiteral("refazer"));
     lblMedia = new QLabel(QStringLiteral("Média:"), painelMedia);
-    NomeiaControle(lblMedia, QStringLiteral("lblMedia"), QStringLiteral("Média:"));
+    NomeiaControle(lblMedia, QStringLiteral("lblMedia"));
     AplicaFonteDestaque(lblMedia);
     cmbxMedia = new QComboBox(painelMedia);
     NomeiaControle(cmbxMedia, QStringLiteral("cmbxMedia"), QStringLiteral("Média:"));
@@ -167,7 +168,7 @@ void TfrmMain::CriaToolBar()
     ToolButtonOpcoes = NovoBotao(barra, QStringLiteral("ToolButtonOpcoes"), QString(),
                                  QStringLiteral("Opções"), QStringLiteral("opcoes"));
     ToolButtonOpcoes->setCheckable(true);
-    ToolButtonRelatorio = NovoBotao(barra, QStringLiteral("ToolButtonRelatorio"), QString(),
+    ToolButtonRelatorio = NovoBotao(barra, QStringLiteral("ToolButtonRelatorio"), QStringLiteral("Relatório"),
                                     QStringLiteral("Relatório"), QStringLiteral("relatorio"));
     auto *menu = new QMenu(ToolButtonRelatorio);
     menu->setObjectName(QStringLiteral("PopupMenuRelatorio"));

@@ -138,7 +138,7 @@ void TfrmCalibra::Cria(const QString &caminhoIni)
     raiz->addLayout(corpo, 1);
 
     StatusPaneCalibra = new QLabel(this);
-    NomeiaControle(StatusPaneCalibra, QStringLiteral("StatusPaneCalibra"), QStringLiteral("Estado da calibração"));
+    NomeiaControle(StatusPaneCalibra, QStringLiteral("StatusPaneCalibra"));
     StatusPaneCalibra->setFrameShape(QFrame::StyledPanel);
     raiz->addWidget(StatusPaneCalibra);
     resize(780, 460);

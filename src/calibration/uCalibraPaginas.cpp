@@ -52,7 +52,7 @@ QRadioButton *NovoRadio(QWidget *dono, const QString &nome, const QString &legen
 QLabel *NovoRotulo(QWidget *dono, const QString &nome, const QString &texto)
 {
     auto *l = new QLabel(texto, dono);
-    NomeiaControle(l, nome, texto);
+    NomeiaControle(l, nome);
     return l;
 }
 
@@ -110,7 +110,7 @@ QWidget *TfrmCalibra::CriaPainelEsquerdo()
     v->addLayout(arquivos);
 
     SpeedButtonLer = new QPushButton(painel);
-    NomeiaControle(SpeedButtonLer, QStringLiteral("SpeedButtonLer"), QStringLiteral("Ler Vetores"));
+    NomeiaControle(SpeedButtonLer, QStringLiteral("SpeedButtonLer"));
     SpeedButtonLer->setCheckable(true);
     SpeedButtonLer->setText(QStringLiteral("Iniciar Leitura"));
     SpeedButtonLer->setToolTip(QStringLiteral("Ler Vetores"));
@@ -187,7 +187,8 @@ void TfrmCalibra::CriaCamposPersonalizados(QWidget *aba)
         const int n = i + 1;
         const int y = base.y() + 30 * n;
         EditCampo[i] = new QLineEdit(aba);
-        NomeiaControle(EditCampo[i], QStringLiteral("lbledtCampo%1").arg(n), QStringLiteral("Campo %1").arg(n));
+        // Spoken by its label (the buddy below), which the operator may rename.
+        NomeiaControle(EditCampo[i], QStringLiteral("lbledtCampo%1").arg(n));
         EditCampo[i]->setGeometry(base.x(), y, base.width(), base.height());
         EditCampo[i]->setToolTip(dica);
         LabelCampo[i] = NovoRotulo(aba, QStringLiteral("LabelCampo%1").arg(n), QStringLiteral("Campo %1").arg(n));

@@ -1,5 +1,6 @@
 #include "controls/PainelEstilo.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -22,11 +23,15 @@ void TPainelEstilo::SetCaption(const QString& texto)
     update();
 }
 
+// A screen reader says what the panel shows (nothing while it is empty),
+// and hears each change, as for a label.
 void TPainelEstilo::AtualizaNomeAcessivel()
 {
     QString nome = FCaption;
     nome.replace(u'\r', u' ').replace(u'\n', u' ');
-    setAccessibleName(nome.simplified().isEmpty() ? objectName() : nome.simplified());
+    setAccessibleName(nome.simplified());
+    QAccessibleEvent mudou(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&mudou);
 }
 
 void TPainelEstilo::SetVisualStyle(TVisualStyle s)

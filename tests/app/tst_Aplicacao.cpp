@@ -3,12 +3,16 @@
 #include "app/Aplicacao.h"
 #include "app/Ligacao.h"
 #include "app/Main.h"
+#include "app/VistaPrincipal.h"
 #include "link/Pipeline.h"
 #include "calibration/uCalibra.h"
 #include "common/Ini.h"
+#include "controls/PainelEstilo.h"
+#include "controls/Vectormeter.h"
 #include "options/uOpcoes.h"
 #include "reports/uRelatorio.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -19,6 +23,17 @@
 #include <QToolButton>
 
 #include <memory>
+
+namespace {
+
+// What a screen reader says for the control.
+QString Falado(QWidget *controle)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(controle);
+    return i ? i->text(QAccessible::Name) : QString();
+}
+
+} // namespace
 
 class TestAplicacao : public QObject
 {
@@ -75,7 +90,7 @@ private Q_SLOTS:
         QVERIFY(FDialogos.Pedidos.isEmpty());
     }
 
-    void controlesTemNomeEFala()
+    void controlesTemNome()
     {
         TAplicacao app(Ini(), Documentos(), FDialogos);
         const QStringList nomes = {
@@ -90,13 +105,84 @@ private Q_SLOTS:
             QStringLiteral("pnSerialPort"),   QStringLiteral("pnFilePath"),
             QStringLiteral("StatusPaneMess"), QStringLiteral("RzStatusCalibra"),
         };
-        for (const QString &nome : nomes) {
-            auto *controle = app.Principal().findChild<QWidget *>(nome);
-            QVERIFY2(controle, qPrintable(nome));
-            QVERIFY2(!controle->accessibleName().isEmpty(), qPrintable(nome));
-        }
+        for (const QString &nome : nomes)
+            QVERIFY2(app.Principal().findChild<QWidget *>(nome), qPrintable(nome));
         QCOMPARE(app.Principal().ToolButtonRelatorio->menu()->actions().size(), 2);
         QCOMPARE(app.Principal().tlbtnEscala->toolTip(), QStringLiteral("Escala automática"));
+    }
+
+    // A screen reader says what each control shows, never its control name,
+    // and follows the texts that change while the program runs.
+    void falaOQueMostra()
+    {
+        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TfrmMain &m = app.Principal();
+        TVistaPrincipal &vista = app.Vista();
+        QCOMPARE(Falado(m.LabelRotacaoMain), QStringLiteral("0 RPM"));
+        QCOMPARE(Falado(m.pnSerialPort), QString());
+        vista.MostraRotacao(QStringLiteral("1500 RPM"));
+        vista.MostraEstabilizacao(QStringLiteral(" Estabilização OK"));
+        vista.MostraMedia(QStringLiteral("Media 1/2"));
+        vista.MostraStatus(QStringLiteral("Sem k0 (3)"));
+        vista.MostraPedidoCalibracao(QStringLiteral("Calibrar interface."));
+        m.pnSerialPort->setText(QStringLiteral("Porta 9 aberta"));
+        m.pnFilePath->setText(QStringLiteral("rotor"));
+        for (QLabel *rotulo : {m.LabelRotacaoMain, m.lblEstab, m.lblMedia, m.StatusPaneMess,
+                               m.RzStatusCalibra, m.pnSerialPort, m.pnFilePath})
+            QCOMPARE(Falado(rotulo).trimmed(), rotulo->text().trimmed());
+
+        // Icon-only buttons say their hint; "Relatório" shows its caption too.
+        QCOMPARE(Falado(m.ToolButtonOpcoes), QStringLiteral("Opções"));
+        QCOMPARE(Falado(m.ToolButtonRefazMedia), QStringLiteral("Refazer Medidas"));
+        QCOMPARE(m.ToolButtonRelatorio->text(), QStringLiteral("Relatório"));
+        QCOMPARE(Falado(m.ToolButtonRelatorio), QStringLiteral("Relatório"));
+
+        TVectormeter &vm = *m.Vectormeter[0];
+        QCOMPARE(Falado(vm.ButtonArc()), QStringLiteral("Arco / Graus"));
+        QCOMPARE(Falado(vm.ButtonRight()), QStringLiteral("Raio de Correção"));
+        QCOMPARE(Falado(vm.PanelInfo1()), QStringLiteral("Plano 1"));
+        QCOMPARE(Falado(vm.PanelResultado()), QString());
+        vm.PanelResultado()->SetCaption(QStringLiteral("Adicionar 2,50g\ra 45 graus\r no raio 100 mm"));
+        QCOMPARE(Falado(vm.PanelResultado()), QStringLiteral("Adicionar 2,50g a 45 graus no raio 100 mm"));
+    }
+
+    // The check buttons of the tool bar do through the accessibility toggle
+    // exactly what a click does, both ways.
+    void botoesDaBarraPelaAcessibilidade_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::newRow("Calibração mostra a calibração") << QStringLiteral("tlbtnCalibrar");
+        QTest::newRow("Opções mostra as opções") << QStringLiteral("ToolButtonOpcoes");
+        QTest::newRow("Escala fixa a escala") << QStringLiteral("tlbtnEscala");
+    }
+    void botoesDaBarraPelaAcessibilidade()
+    {
+        QFETCH(QString, botao);
+        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TfrmMain &m = app.Principal();
+        m.show();
+        auto *b = m.findChild<QToolButton *>(botao);
+        QVERIFY(b);
+        // What the button governs, as the operator sees it; true while down.
+        auto efeito = [&] {
+            if (b == m.tlbtnCalibrar)
+                return app.Calibra().isVisible();
+            if (b == m.ToolButtonOpcoes)
+                return app.Opcoes().isVisible();
+            return !m.Vectormeter[0]->PanelPlano()->isVisible() && m.Vectormeter[0]->AutoScale();
+        };
+        QAccessibleActionInterface *acao = QAccessible::queryAccessibleInterface(b)->actionInterface();
+        QVERIFY(acao);
+        const QString alterna = QAccessibleActionInterface::toggleAction();
+        QVERIFY(acao->actionNames().contains(alterna));
+        const bool antes = b->isChecked();
+        QCOMPARE(efeito(), antes);
+        acao->doAction(alterna);
+        QCOMPARE(b->isChecked(), !antes);
+        QCOMPARE(efeito(), !antes);
+        acao->doAction(alterna);
+        QCOMPARE(b->isChecked(), antes);
+        QCOMPARE(efeito(), antes);
     }
 
     void mediasGuardadas_data()

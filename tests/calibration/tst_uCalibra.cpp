@@ -7,6 +7,7 @@
 #include "controls/NumIO.h"
 #include "options/uOpcoes.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -76,6 +77,13 @@ QByteArray LeBytes(const QString &caminho)
 {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What a screen reader says for the control.
+QString Falado(QWidget *controle)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(controle);
+    return i ? i->text(QAccessible::Name) : QString();
 }
 
 bool AbaVisivel(const TfrmCalibra &j, QWidget *aba)
@@ -437,6 +445,24 @@ private Q_SLOTS:
         j.NumIOA1SM->setFocus();
         QTest::keyClick(j.NumIOA1SM, Qt::Key_Return); // typed values are not overwritten by readings
         QVERIFY(!j.Lendo());
+    }
+
+    // The speed, the reference speed, the status and the read button are
+    // spoken as they read now, not as they read when the window was made.
+    void falaOQueMostra()
+    {
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        j.show();
+        j.DefineTextoRotacao(QStringLiteral("1500 RPM"));
+        j.DefineTextoReferencia(QStringLiteral("1498 RPM"));
+        j.PageCalibra->setCurrentWidget(j.TabBal2SM);
+        QTest::mouseClick(j.SpeedButtonLer, Qt::LeftButton);
+        QCOMPARE(Falado(j.LabelRotacao), QStringLiteral("1500 RPM"));
+        QCOMPARE(Falado(j.LabelRPMRef), QStringLiteral("1498 RPM"));
+        QCOMPARE(Falado(j.StatusPaneCalibra), QStringLiteral("Medir sem peso de prova"));
+        QCOMPARE(Falado(j.SpeedButtonLer), QStringLiteral("Parar"));
+        QCOMPARE(Falado(j.ButtonFim2Planos), QStringLiteral("Finalizar"));
     }
 
     void mostrar()
