@@ -8,6 +8,7 @@
 #include "controls/NumIO.h"
 #include "controls/PainelEstilo.h"
 #include "controls/Vectormeter.h"
+#include "link/LeituraRegras.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -61,6 +62,20 @@ void AplicaFonteDestaque(QLabel *rotulo)
     fonte.setBold(true);
     rotulo->setFont(fonte);
     rotulo->setForegroundRole(QPalette::Highlight);
+}
+
+// Every text the stabilisation display takes (written by the reading path).
+const QStringList TextosEstabilizacao = {QStringLiteral(" O"), QStringLiteral(" Estabilizando..."),
+                                         QStringLiteral(" Estabilização OK"),
+                                         QStringLiteral(" Sem rotação...")};
+
+int MaiorLargura(const QFont &fonte, const QStringList &textos)
+{
+    const QFontMetrics medida(fonte);
+    int maior = 0;
+    for (const QString &t : textos)
+        maior = qMax(maior, medida.horizontalAdvance(t));
+    return maior;
 }
 
 QLabel *NovoPainelStatus(QStatusBar *barra, const QString &nome)
@@ -122,32 +137,43 @@ void TfrmMain::CriaToolBar()
         barra->addWidget(b);
     barra->addSeparator();
 
+    // The rotor's state in one column: speed over its bar over the
+    // stabilisation text; beside it the averaging label over the selector and
+    // its restart button. Stacked, the displays leave room for every button
+    // at the default 800 pixels.
     auto *painelRotacao = new QWidget(barra);
     NomeiaControle(painelRotacao, QStringLiteral("PanelRotacao"));
     auto *layoutRotacao = new QVBoxLayout(painelRotacao);
-    layoutRotacao->setContentsMargins(6, 2, 6, 2);
-    layoutRotacao->setSpacing(2);
+    layoutRotacao->setContentsMargins(6, 0, 6, 0);
+    layoutRotacao->setSpacing(0);
     LabelRotacaoMain = new QLabel(QStringLiteral("0 RPM"), painelRotacao);
     NomeiaControle(LabelRotacaoMain, QStringLiteral("LabelRotacaoMain"));
     LabelRotacaoMain->setAlignment(Qt::AlignCenter);
     AplicaFonteDestaque(LabelRotacaoMain);
-    LabelRotacaoMain->setMinimumWidth(
-        LabelRotacaoMain->fontMetrics().horizontalAdvance(QStringLiteral("20000 RPM")) + 8);
     AdvTrackBar = new TBarraRotacao(painelRotacao);
     NomeiaControle(AdvTrackBar, QStringLiteral("AdvTrackBar"));
+    // As wide as the texts above and below it, never wider.
+    AdvTrackBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    lblEstab = new QLabel(QStringLiteral(" O"), painelRotacao);
+    NomeiaControle(lblEstab, QStringLiteral("lblEstab"));
+    lblEstab->setAlignment(Qt::AlignCenter);
+    AplicaFonteDestaque(lblEstab);
     layoutRotacao->addWidget(LabelRotacaoMain);
     layoutRotacao->addWidget(AdvTrackBar);
+    layoutRotacao->addWidget(lblEstab);
     barra->addWidget(painelRotacao);
     barra->addSeparator();
 
     auto *painelMedia = new QWidget(barra);
     NomeiaControle(painelMedia, QStringLiteral("PanelMedia"));
-    auto *layoutMedia = new QHBoxLayout(painelMedia);
-    layoutMedia->setContentsMargins(4, 2, 4, 2);
+    auto *layoutMedia = new QVBoxLayout(painelMedia);
+    layoutMedia->setContentsMargins(4, 0, 4, 0);
+    layoutMedia->setSpacing(0);
     ToolButtonRefazMedia = NovoBotao(painelMedia, QStringLiteral("ToolButtonRefazMedia"), QString(),
                                      QStringLiteral("Refazer Medidas"), QStringLiteral("refazer"));
     lblMedia = new QLabel(QStringLiteral("Média:"), painelMedia);
     NomeiaControle(lblMedia, QStringLiteral("lblMedia"));
+    lblMedia->setAlignment(Qt::AlignCenter);
     AplicaFonteDestaque(lblMedia);
     cmbxMedia = new QComboBox(painelMedia);
     NomeiaControle(cmbxMedia, QStringLiteral("cmbxMedia"), QStringLiteral("Média:"));
@@ -156,12 +182,17 @@ void TfrmMain::CriaToolBar()
     for (int n : {1, 2, 3, 4, 5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100})
         cmbxMedia->addItem(QString::number(n));
     lblMedia->setBuddy(cmbxMedia);
-    // The label turns into the progress "Media n/m": room for the longest, so
-    // the tool bar does not shift under the operator's pointer.
-    lblMedia->setMinimumWidth(lblMedia->fontMetrics().horizontalAdvance(QStringLiteral("Media 100/100")));
-    layoutMedia->addWidget(ToolButtonRefazMedia);
+    // The button sits small beside the selector, under the label.
+    ToolButtonRefazMedia->setIconSize(QSize(20, 20));
+    ToolButtonRefazMedia->setMinimumHeight(0);
+    auto *linhaMedia = new QHBoxLayout;
+    linhaMedia->setSpacing(2);
+    linhaMedia->addStretch();
+    linhaMedia->addWidget(ToolButtonRefazMedia);
+    linhaMedia->addWidget(cmbxMedia);
+    linhaMedia->addStretch();
     layoutMedia->addWidget(lblMedia);
-    layoutMedia->addWidget(cmbxMedia);
+    layoutMedia->addLayout(linhaMedia);
     barra->addWidget(painelMedia);
     barra->addSeparator();
 
@@ -185,13 +216,13 @@ void TfrmMain::CriaToolBar()
     for (QToolButton *b : {ToolButtonOpcoes, ToolButtonRelatorio, tlbtnSobre, tlbtnAjuda})
         barra->addWidget(b);
 
-    lblEstab = new QLabel(QStringLiteral(" O"), barra);
-    NomeiaControle(lblEstab, QStringLiteral("lblEstab"));
-    AplicaFonteDestaque(lblEstab);
-    lblEstab->setMinimumWidth(40);
-    barra->addWidget(lblEstab);
+    FBarra = barra;
+    barra->installEventFilter(this);
+    AjustaLeituras();
 
     connect(cmbxMedia, &QComboBox::currentIndexChanged, this, &TfrmMain::cmbxMediaChange);
+    // "Media n/m" needs room for the new count.
+    connect(cmbxMedia, &QComboBox::currentIndexChanged, this, &TfrmMain::AjustaLeituras);
     connect(tlbtnSobre, &QToolButton::clicked, this, &TfrmMain::Sobre);
     connect(tlbtnAjuda, &QToolButton::clicked, this, &TfrmMain::tlbtnAjudaClick);
 }
@@ -288,6 +319,44 @@ void TfrmMain::AplicaGeometria()
         setWindowState(Qt::WindowNoState);
         break;
     }
+}
+
+// The displays take the largest font, up to the designed 19 pixels, with
+// which the whole tool bar fits its width; each reserves room for the
+// longest text it can show, so the bar stands still while they change.
+void TfrmMain::AjustaLeituras()
+{
+    if (!FBarra || FAjustando)
+        return;
+    FAjustando = true;
+    const QString medias = cmbxMedia->currentText();
+    const QStringList textosMedia = {QStringLiteral("Média:"), TextoMedia(medias.toInt(), medias.toInt())};
+    constexpr int kMaior = 19, kMenor = 9;
+    for (int pixels = kMaior; pixels >= kMenor; --pixels) {
+        QFont fonte = LabelRotacaoMain->font();
+        fonte.setPixelSize(pixels);
+        for (QLabel *rotulo : {LabelRotacaoMain, lblEstab, lblMedia})
+            rotulo->setFont(fonte);
+        const int coluna = qMax(MaiorLargura(fonte, {QStringLiteral("20000 RPM")}),
+                                MaiorLargura(fonte, TextosEstabilizacao)) + 4;
+        LabelRotacaoMain->setMinimumWidth(coluna);
+        lblEstab->setMinimumWidth(coluna);
+        lblMedia->setMinimumWidth(MaiorLargura(fonte, textosMedia) + 4);
+        // Before the window is first shown the labels do not pass their
+        // new sizes up: every layout of the bar is asked again.
+        for (QLayout *layout : FBarra->findChildren<QLayout *>())
+            layout->invalidate();
+        if (FBarra->sizeHint().width() <= FBarra->width())
+            break;
+    }
+    FAjustando = false;
+}
+
+bool TfrmMain::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == FBarra && evento->type() == QEvent::Resize)
+        AjustaLeituras();
+    return QMainWindow::eventFilter(objeto, evento);
 }
 
 int TfrmMain::Medias() const

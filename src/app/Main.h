@@ -7,6 +7,7 @@
 class QComboBox;
 class QLabel;
 class QTimer;
+class QToolBar;
 class QToolButton;
 class QWidget;
 class TBarraRotacao;
@@ -78,6 +79,7 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
 
 private:
@@ -88,6 +90,9 @@ private:
     void LeConfig(const QString &caminhoIni);
     void AplicaGeometria();
     void cmbxMediaChange(int indice);
+    void AjustaLeituras();
 
     TConfigPrincipal &FConfig;
+    QToolBar *FBarra = nullptr;
+    bool FAjustando = false;
 };

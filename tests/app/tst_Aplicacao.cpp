@@ -1,6 +1,7 @@
 #include "DialogosRoteiro.h"
 
 #include "app/Aplicacao.h"
+#include "app/BarraRotacao.h"
 #include "app/Ligacao.h"
 #include "app/Main.h"
 #include "app/VistaPrincipal.h"
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
@@ -183,6 +185,63 @@ private Q_SLOTS:
         acao->doAction(alterna);
         QCOMPARE(b->isChecked(), antes);
         QCOMPARE(efeito(), antes);
+    }
+
+    // At the default size, the design size and larger, the tool bar shows
+    // every button (nothing behind an overflow arrow) and every text the
+    // speed, averaging and stabilisation displays can take fits them.
+    void barraMostraTudo_data()
+    {
+        QTest::addColumn<QSize>("tamanho");
+        QTest::addColumn<int>("medias");
+        QTest::newRow("800x600") << QSize(800, 600) << 1;
+        QTest::newRow("800x600, 100 leituras") << QSize(800, 600) << 14;
+        QTest::newRow("1003x601") << QSize(1003, 601) << 1;
+        QTest::newRow("1100x700") << QSize(1100, 700) << 14;
+        QTest::newRow("1300x900") << QSize(1300, 900) << 1;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 14;
+    }
+    void barraMostraTudo()
+    {
+        QFETCH(QSize, tamanho);
+        QFETCH(int, medias);
+        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TfrmMain &m = app.Principal();
+        m.cmbxMedia->setCurrentIndex(medias);
+        m.resize(tamanho);
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        auto *barra = m.findChild<QToolBar *>(QStringLiteral("ToolBarPrincipal"));
+        QVERIFY(barra);
+        QTRY_COMPARE(barra->width(), m.width());
+        QCoreApplication::processEvents();
+
+        auto *seta = barra->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(!seta || !seta->isVisible());
+        const QList<QWidget *> controles = {
+            m.tlbtnCalibrar, m.tlbtnEscala, m.tlbtnValorInicial, m.tlbtnValorFinal,
+            m.LabelRotacaoMain, m.AdvTrackBar, m.lblEstab, m.ToolButtonRefazMedia, m.lblMedia,
+            m.cmbxMedia, m.ToolButtonOpcoes, m.ToolButtonRelatorio, m.tlbtnSobre, m.tlbtnAjuda};
+        for (QWidget *w : controles) {
+            QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+            const QRect naBarra(w->mapTo(barra, QPoint(0, 0)), w->size());
+            QVERIFY2(barra->rect().contains(naBarra), qPrintable(w->objectName()));
+        }
+
+        auto cabe = [](QLabel *rotulo, const QStringList &textos) {
+            const QFontMetrics medida = rotulo->fontMetrics();
+            for (const QString &texto : textos) {
+                if (medida.horizontalAdvance(texto) > rotulo->contentsRect().width()
+                    || medida.height() > rotulo->contentsRect().height())
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(cabe(m.LabelRotacaoMain, {QStringLiteral("0 RPM"), QStringLiteral("20000 RPM")}));
+        QVERIFY(cabe(m.lblEstab, {QStringLiteral(" O"), QStringLiteral(" Estabilizando..."),
+                                  QStringLiteral(" Estabilização OK"), QStringLiteral(" Sem rotação...")}));
+        const QString n = m.cmbxMedia->currentText();
+        QVERIFY(cabe(m.lblMedia, {QStringLiteral("Média:"), QStringLiteral("Media %1/%1").arg(n)}));
     }
 
     void mediasGuardadas_data()
