@@ -218,6 +218,7 @@ private:
     void LerParaCima();
     void CarregaFigura(const QString &caminho);
     void PublicaResultado(const ResultadoCorrecao &r);
+    void PropoeRaioCorrecao(int plano, float raio);
 
     bool UsarResidual() const;
     bool OpcaoMarcada(QCheckBox *caixa) const;
@@ -230,4 +231,7 @@ private:
     TPonteiroRotacao FPonteiro = TPonteiroRotacao::Centro;
     bool FManual = false;
     QString FModeloRelatorio; // "Relatorio"/"Nome" of the last file opened
+    // The correction radius this window last gave each vectormeter; another
+    // value there is the operator's choice ("Raio de Correção") and stays.
+    std::array<float, 2> FRaioProposto{};
 };

@@ -401,6 +401,27 @@ private Q_SLOTS:
         QVERIFY(j.LabelPesoSugeridoP1->text().endsWith(QStringLiteral(" mili gramas")));
     }
 
+    // The suggestion fills only the suggestion: a correction radius the
+    // operator chose with "R" stays whatever page is entered or radius typed;
+    // one nobody chose keeps following the trial radius.
+    void pesoSugeridoMantemRaioDoOperador()
+    {
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        j.NumIORaioM1->setText(QStringLiteral("100"));
+        j.NumIORaioM2->setText(QStringLiteral("80"));
+        QCOMPARE(b.Principal.Vm1.FRaioC, 100.0f);
+        b.Principal.Vm1.FRaioC = 250.0f; // "Raio de Correção" on vectormeter 1
+        j.PageCalibra->setCurrentWidget(j.TabBAl2PM1);
+        QCOMPARE(b.Principal.Vm1.FRaioC, 250.0f);
+        j.NumIORaioM1->setText(QStringLiteral("120"));
+        j.PageCalibra->setCurrentWidget(j.TabBAl2PM2);
+        QCOMPARE(b.Principal.Vm1.FRaioC, 250.0f);
+        QVERIFY(j.LabelPesoSugeridoP1->text().endsWith(QStringLiteral(" gramas")));
+        j.NumIORaioM2->setText(QStringLiteral("90"));
+        QCOMPARE(b.Principal.Vm2.FRaioC, 90.0f);
+    }
+
     void leitura()
     {
         TBancada b;
