@@ -58,6 +58,7 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
 
     FCalibra = std::make_unique<TfrmCalibra>(caminhoIni, FConfig.Opcoes, *FPonte, *FOpcoes, dialogos);
     FPonte->DefineCalibra(FCalibra.get());
+    FCalibra->DefinePastaDocumentos(pastaDocumentos);
     AplicaConfigCalibra();
     FCalibra->hide();
 

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -615,6 +616,30 @@ private Q_SLOTS:
         QCOMPARE(j.Registro().Relatorio, QStringLiteral("/modelos/Padrao.fr3"));
         QCOMPARE(b.Principal.Arquivo, QStringLiteral("virgula"));
         QCOMPARE(j.NumIODiv1->text(), QStringLiteral("8")); // an empty count is refused by the field
+    }
+
+    // Both file dialogs start in the Documents folder with the name
+    // "*.CalBal", then where the operator last opened or saved one.
+    void dialogosComecamNosDocumentos()
+    {
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        const QString documentos = b.Pasta.filePath(QStringLiteral("Documentos"));
+        QVERIFY(QDir().mkpath(documentos));
+        j.DefinePastaDocumentos(documentos);
+        j.RadioButtonUmPlano->setChecked(true);
+        j.ButtonAbreCalClick();
+        j.ButtonSalvaCalClick();
+        QCOMPARE(b.Dialogos.Pedidos.size(), 2);
+        QCOMPARE(b.Dialogos.Pedidos[0].Caminho, QDir(documentos).filePath(QStringLiteral("*.CalBal")));
+        QCOMPARE(b.Dialogos.Pedidos[1].Caminho, QDir(documentos).filePath(QStringLiteral("*.CalBal")));
+
+        const QString outra = b.Pasta.filePath(QStringLiteral("rotores"));
+        QVERIFY(QDir().mkpath(outra));
+        b.Dialogos.Arquivos << QDir(outra).filePath(QStringLiteral("bomba"));
+        j.ButtonSalvaCalClick();
+        j.ButtonAbreCalClick();
+        QCOMPARE(b.Dialogos.Pedidos.last().Caminho, QDir(outra).filePath(QStringLiteral("*.CalBal")));
     }
 
     void salvarComFalta()
