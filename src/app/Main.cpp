@@ -101,6 +101,7 @@ TfrmMain::TfrmMain(const QString &caminhoIni, TConfigPrincipal &config, QWidget 
     TimerTempoporta = new QTimer(this);
     TimerTempoporta->setObjectName(QStringLiteral("TimerTempoporta"));
     TimerTempoporta->setInterval(1000);
+    FRelogio.start();
 
     CriaToolBar();
     CriaPlanos();
@@ -431,6 +432,6 @@ void TfrmMain::tlbtnAjudaClick()
     if (RestauraJanelaAjuda(QStringLiteral("Ajuda MV330")))
         return;
     // A missing document or viewer is not the operator's concern: no message.
-    if (QFileInfo::exists(documento))
+    if (QFileInfo::exists(documento) && FLimiteAjuda.PodeAbrir(FRelogio.elapsed()))
         QDesktopServices::openUrl(QUrl::fromLocalFile(documento));
 }

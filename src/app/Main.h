@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/JanelaAjuda.h"
+
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <array>
@@ -95,4 +98,6 @@ private:
     TConfigPrincipal &FConfig;
     QToolBar *FBarra = nullptr;
     bool FAjustando = false;
+    QElapsedTimer FRelogio;
+    TLimiteAjuda FLimiteAjuda;
 };

@@ -2,6 +2,7 @@
 
 #include "app/Aplicacao.h"
 #include "app/BarraRotacao.h"
+#include "app/JanelaAjuda.h"
 #include "app/Ligacao.h"
 #include "app/Main.h"
 #include "app/VistaPrincipal.h"
@@ -15,6 +16,9 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QScopeGuard>
+#include <QUrl>
 #include <QLabel>
 #include <QMenu>
 #include <QFile>
@@ -36,6 +40,16 @@ QString Falado(QWidget *controle)
 }
 
 } // namespace
+
+// Counts the documents handed to the desktop to open.
+class TAbridor : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> Abertos;
+    Q_INVOKABLE void abre(const QUrl &url) { Abertos << url; }
+};
 
 class TestAplicacao : public QObject
 {
@@ -242,6 +256,46 @@ private Q_SLOTS:
                                   QStringLiteral(" Estabilização OK"), QStringLiteral(" Sem rotação...")}));
         const QString n = m.cmbxMedia->currentText();
         QVERIFY(cabe(m.lblMedia, {QStringLiteral("Média:"), QStringLiteral("Media %1/%1").arg(n)}));
+    }
+
+    // Pressing "Ajuda" again while the viewer is coming up (or where the
+    // desktop does not let the program find its window) opens it once.
+    void ajudaAbreUmaVez()
+    {
+        const QString documento = QCoreApplication::applicationDirPath() + QStringLiteral("/Ajuda MV330.pdf");
+        QFile arquivo(documento);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.close();
+        const auto apaga = qScopeGuard([&] { QFile::remove(documento); });
+        TAbridor abridor;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &abridor, "abre");
+        const auto solta = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+
+        TAplicacao app(Ini(), Documentos(), FDialogos);
+        app.Principal().tlbtnAjuda->click();
+        app.Principal().tlbtnAjuda->click();
+        QCOMPARE(abridor.Abertos.size(), 1);
+        QCOMPARE(abridor.Abertos[0].toLocalFile(), documento);
+    }
+
+    // At most one opening in each interval; the interval counts from the last opening.
+    void limiteDaAjuda_data()
+    {
+        QTest::addColumn<QList<qint64>>("momentos");
+        QTest::addColumn<QList<bool>>("abre");
+        const qint64 i = TLimiteAjuda::IntervaloMs;
+        QTest::newRow("repetido logo") << QList<qint64>{0, 1, i - 1} << QList<bool>{true, false, false};
+        QTest::newRow("depois do intervalo") << QList<qint64>{0, i, i + 1, 2 * i} << QList<bool>{true, true, false, true};
+    }
+    void limiteDaAjuda()
+    {
+        QFETCH(QList<qint64>, momentos);
+        QFETCH(QList<bool>, abre);
+        TLimiteAjuda limite;
+        QList<bool> obtido;
+        for (qint64 t : momentos)
+            obtido << limite.PodeAbrir(t);
+        QCOMPARE(obtido, abre);
     }
 
     void mediasGuardadas_data()
