@@ -1,6 +1,5 @@
 #include "controls/PainelEstilo.h"
 
-#include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -23,15 +22,13 @@ void TPainelEstilo::SetCaption(const QString& texto)
     update();
 }
 
-// A screen reader says what the panel shows (nothing while it is empty),
-// and hears each change, as for a label.
+// A screen reader says what the panel shows (nothing while it is empty);
+// setting the name announces the change, as a label's new text does.
 void TPainelEstilo::AtualizaNomeAcessivel()
 {
     QString nome = FCaption;
     nome.replace(u'\r', u' ').replace(u'\n', u' ');
     setAccessibleName(nome.simplified());
-    QAccessibleEvent mudou(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&mudou);
 }
 
 void TPainelEstilo::SetVisualStyle(TVisualStyle s)
