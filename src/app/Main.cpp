@@ -2,6 +2,7 @@
 
 #include "app/BarraRotacao.h"
 #include "app/JanelaAjuda.h"
+#include "common/BotaoAcessivel.h"
 #include "common/Configuracao.h"
 #include "common/Ini.h"
 #include "common/NomeControle.h"
@@ -33,10 +34,13 @@ namespace {
 constexpr int kLarguraProjeto = 1003;
 constexpr int kAlturaProjeto = 601;
 
+enum class TTipoBotao { Simples, Alternavel };
+
 QToolButton *NovoBotao(QWidget *dono, const QString &nome, const QString &legenda,
-                       const QString &dica, const QString &icone)
+                       const QString &dica, const QString &icone, TTipoBotao tipo = TTipoBotao::Simples)
 {
-    auto *botao = new QToolButton(dono);
+    // A button that stays down reacts to a screen reader's toggle as to a click.
+    QToolButton *botao = tipo == TTipoBotao::Alternavel ? new TBotaoAlternavel(dono) : new QToolButton(dono);
     // A button without caption is spoken by its hint.
     NomeiaControle(botao, nome, legenda.isEmpty() ? dica : QString());
     botao->setText(legenda);
@@ -122,11 +126,9 @@ void TfrmMain::CriaToolBar()
     addToolBar(Qt::TopToolBarArea, barra);
 
     tlbtnCalibrar = NovoBotao(barra, QStringLiteral("tlbtnCalibrar"), QStringLiteral("Calibração"),
-                              QStringLiteral("Calibração"), QStringLiteral("calibrar"));
-    tlbtnCalibrar->setCheckable(true);
+                              QStringLiteral("Calibração"), QStringLiteral("calibrar"), TTipoBotao::Alternavel);
     tlbtnEscala = NovoBotao(barra, QStringLiteral("tlbtnEscala"), QStringLiteral("Escala"),
-                            QStringLiteral("Escala automática"), QStringLiteral("escala"));
-    tlbtnEscala->setCheckable(true);
+                            QStringLiteral("Escala automática"), QStringLiteral("escala"), TTipoBotao::Alternavel);
     tlbtnEscala->setChecked(true);
     tlbtnValorInicial =
         NovoBotao(barra, QStringLiteral("tlbtnValorInicial"), QStringLiteral("Valor Inicial"),
@@ -198,8 +200,7 @@ void TfrmMain::CriaToolBar()
     barra->addSeparator();
 
     ToolButtonOpcoes = NovoBotao(barra, QStringLiteral("ToolButtonOpcoes"), QString(),
-                                 QStringLiteral("Opções"), QStringLiteral("opcoes"));
-    ToolButtonOpcoes->setCheckable(true);
+                                 QStringLiteral("Opções"), QStringLiteral("opcoes"), TTipoBotao::Alternavel);
     ToolButtonRelatorio = NovoBotao(barra, QStringLiteral("ToolButtonRelatorio"), QStringLiteral("Relatório"),
                                     QStringLiteral("Relatório"), QStringLiteral("relatorio"));
     auto *menu = new QMenu(ToolButtonRelatorio);

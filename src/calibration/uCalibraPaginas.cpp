@@ -2,6 +2,7 @@
 #include "calibration/uCalibra.h"
 
 #include "common/LocaleNumerico.h"
+#include "common/BotaoAcessivel.h"
 #include "common/NomeControle.h"
 #include "controls/NumIO.h"
 
@@ -109,7 +110,8 @@ QWidget *TfrmCalibra::CriaPainelEsquerdo()
     arquivos->addWidget(ButtonSalvaCal);
     v->addLayout(arquivos);
 
-    SpeedButtonLer = new QPushButton(painel);
+    // Stays down while reading; a screen reader's toggle clicks it.
+    SpeedButtonLer = new TBotaoPressaoAlternavel(painel);
     NomeiaControle(SpeedButtonLer, QStringLiteral("SpeedButtonLer"));
     SpeedButtonLer->setCheckable(true);
     SpeedButtonLer->setText(QStringLiteral("Iniciar Leitura"));

@@ -2,6 +2,7 @@
 
 #include "controls/Vectormeter.h"
 
+#include "common/BotaoAcessivel.h"
 #include "controls/IconesVectormeter.h"
 #include "controls/NumIO.h"
 
@@ -70,7 +71,8 @@ void ColocaRotulo(QLabel* label, const QRect& edit)
 QToolButton* NovoBotao(QWidget* pai, const char* nome, const QString& falado, TIconeVectormeter icone,
                        bool alternar, bool plano)
 {
-    auto* b = new QToolButton(pai);
+    // A button that stays down reacts to a screen reader's toggle as to a click.
+    QToolButton* b = alternar ? new TBotaoAlternavel(pai) : new QToolButton(pai);
     b->setObjectName(QString::fromLatin1(nome));
     b->setAccessibleName(falado);
     b->setCheckable(alternar);

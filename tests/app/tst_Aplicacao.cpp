@@ -298,6 +298,28 @@ private Q_SLOTS:
         QCOMPARE(obtido, abre);
     }
 
+    // Any check button, not only the tool bar's: the accessibility toggle runs
+    // the handler a click runs (here "Arco / Graus" of a vectormeter).
+    void botaoDoVectormeterPelaAcessibilidade()
+    {
+        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TVectormeter &vm = *app.Principal().Vectormeter[0];
+        QAccessibleInterface *botao = QAccessible::queryAccessibleInterface(vm.ButtonArc());
+        QCOMPARE(botao->text(QAccessible::Name), QStringLiteral("Arco / Graus"));
+        QCOMPARE(botao->role(), QAccessible::CheckBox);
+        QAccessibleActionInterface *acao = botao->actionInterface();
+        QVERIFY(acao);
+        const QString alterna = QAccessibleActionInterface::toggleAction();
+        QVERIFY(acao->actionNames().contains(alterna));
+        acao->doAction(alterna);
+        QVERIFY(vm.ButtonArc()->isChecked());
+        QVERIFY(botao->state().checked);
+        QCOMPARE(vm.FUnit, QStringLiteral(" arco"));
+        acao->doAction(alterna);
+        QVERIFY(!vm.ButtonArc()->isChecked());
+        QCOMPARE(vm.FUnit, QStringLiteral(" graus"));
+    }
+
     void mediasGuardadas_data()
     {
         QTest::addColumn<QString>("valor");

@@ -487,6 +487,25 @@ private Q_SLOTS:
         QCOMPARE(Falado(j.ButtonFim2Planos), QStringLiteral("Finalizar"));
     }
 
+    // The read button toggled through the accessibility bus starts and stops
+    // reading exactly as a click does (caption, hint, restarted average).
+    void lerPelaAcessibilidade()
+    {
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        j.show();
+        j.PageCalibra->setCurrentWidget(j.TabBal2SM);
+        QAccessibleActionInterface *acao = QAccessible::queryAccessibleInterface(j.SpeedButtonLer)->actionInterface();
+        QVERIFY(acao);
+        acao->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(j.Lendo());
+        QCOMPARE(j.SpeedButtonLer->text(), QStringLiteral("Parar"));
+        QCOMPARE(b.Principal.Zeradas, 1);
+        acao->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!j.Lendo());
+        QCOMPARE(j.SpeedButtonLer->text(), QStringLiteral("Ler Vetores"));
+    }
+
     void mostrar()
     {
         TBancada b;
