@@ -220,10 +220,12 @@ class Bancada:
         self.at.Registry.registerEventListener(self._anuncio, 'object:property-change:accessible-name')
 
     def _anuncio(self, evento):
+        """Keeps the new text of every announced name change."""
+        novo = evento.any_data if isinstance(evento.any_data, str) else None
         try:
-            self.nomes_anunciados.append(evento.source.get_name() or '')
+            self.nomes_anunciados.append(novo if novo is not None else (evento.source.get_name() or ''))
         except Exception:
-            pass
+            pass  # the source went away meanwhile
 
     def bombeia(self):
         while self.contexto.pending():
@@ -300,7 +302,12 @@ class Bancada:
                 j = app.getChildAtIndex(i)
                 linhas.append('janela %r, visível: %s' % (self.nome(j), self.estado(j, self.at.STATE_SHOWING)))
                 textos = []
-                self.acha(j, lambda o: (o.getRole() == self.at.ROLE_LABEL and textos.append(self.nome(o))) and False)
+
+                def guarda_rotulo(o):
+                    if o.getRole() == self.at.ROLE_LABEL:
+                        textos.append(self.nome(o))
+                    return False  # visit the whole window
+                self.acha(j, guarda_rotulo)
                 linhas.append('  textos: %r' % textos)
         except Exception as e:
             linhas.append('sem diagnóstico: %s' % e)
