@@ -39,14 +39,14 @@ TNumIO *NovoNumIO(QWidget *dono, const QString &nome, const QString &texto, cons
 QGroupBox *NovoGrupo(QWidget *dono, const QString &nome, const QString &titulo)
 {
     auto *g = new QGroupBox(titulo, dono);
-    NomeiaControle(g, nome, titulo);
+    NomeiaControle(g, nome);
     return g;
 }
 
 QRadioButton *NovoRadio(QWidget *dono, const QString &nome, const QString &legenda)
 {
     auto *r = new QRadioButton(legenda, dono);
-    NomeiaControle(r, nome, legenda);
+    NomeiaControle(r, nome); // spoken by its caption, which "mili gramas" renames
     return r;
 }
 

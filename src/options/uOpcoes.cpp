@@ -166,7 +166,8 @@ QWidget *TFormOpcoes::CriaAbaResultado()
                                QStringLiteral("g.mm")};
     for (int i = 0; i < 3; ++i) {
         ItensResultado[i] = new QRadioButton(itens[i], RadioGroupResultado);
-        NomeiaControle(ItensResultado[i], QStringLiteral("RadioGroupResultadoItem%1").arg(i), itens[i]);
+        // Spoken by its caption, which "mili gramas" renames.
+        NomeiaControle(ItensResultado[i], QStringLiteral("RadioGroupResultadoItem%1").arg(i));
         GrupoResultado->addButton(ItensResultado[i], i);
         layoutGrupo->addWidget(ItensResultado[i]);
     }

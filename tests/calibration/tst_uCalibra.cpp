@@ -336,6 +336,10 @@ private Q_SLOTS:
         QCOMPARE(j.RadioButtonGramas->text(), QStringLiteral("mili Gramas"));
         QCOMPARE(b.Opcoes->ItensResultado[0]->text(), QStringLiteral("mili gramas"));
         QCOMPARE(b.Opcoes->ItensResultado[2]->text(), QStringLiteral("mili g.mm"));
+        // A screen reader follows the renamed captions.
+        QCOMPARE(Falado(j.LabelPesoM1), QStringLiteral("Peso (mg)"));
+        QCOMPARE(Falado(j.RadioButtonGramas), QStringLiteral("mili Gramas"));
+        QCOMPARE(Falado(b.Opcoes->ItensResultado[2]), QStringLiteral("mili g.mm"));
         QVERIFY(b.Principal.FIso.Miligramas());
         j.CheckBoxmg->click();
         QCOMPARE(j.NumIOPesoM1->text(), QStringLiteral("2,50"));
