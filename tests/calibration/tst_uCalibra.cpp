@@ -362,7 +362,8 @@ private Q_SLOTS:
         j.NumIODiv1->setText(QStringLiteral("361")); // beyond the field's range
         QCOMPARE(j.NumIODiv1->text(), QStringLiteral("2"));
         j.NumIORaioM1->setFocus();
-        QCoreApplication::sendEvent(j.NumIODiv1, new QFocusEvent(QEvent::FocusOut));
+        QFocusEvent saida(QEvent::FocusOut); // sendEvent does not take the event
+        QCoreApplication::sendEvent(j.NumIODiv1, &saida);
         QCOMPARE(j.NumIODiv1->text(), QStringLiteral("3"));
         QCOMPARE(b.Principal.Vm1.Divisions(), 3);
         j.NumIODiv2->setText(QStringLiteral("360"));
