@@ -17,6 +17,7 @@ public:
         QString Texto;
         QString Titulo;
         TIconeMensagem Icone;
+        QString Caminho; // where a file dialog starts (folder and initial name)
     };
 
     QList<Pedido> Pedidos;
@@ -27,7 +28,7 @@ public:
     TRespostaMensagem Mensagem(QWidget *, const QString &texto, const QString &titulo,
                                TIconeMensagem icone, TBotoesMensagem botoes) override
     {
-        Pedidos.append({texto, titulo, icone});
+        Pedidos.append({texto, titulo, icone, QString()});
         if (!Respostas.isEmpty())
             return Respostas.takeFirst();
         return botoes == TBotoesMensagem::SimNao ? TRespostaMensagem::Sim : TRespostaMensagem::Ok;
@@ -37,23 +38,23 @@ public:
     int Avisos = 0;
     void Aviso(QWidget *, const QString &texto, const QString &titulo, TIconeMensagem icone) override
     {
-        Pedidos.append({texto, titulo, icone});
+        Pedidos.append({texto, titulo, icone, QString()});
         ++Avisos;
     }
     std::optional<QString> EntradaTexto(QWidget *, const QString &titulo, const QString &rotulo,
                                         const QString &inicial) override
     {
-        Pedidos.append({rotulo, titulo, TIconeMensagem::Nenhum});
+        Pedidos.append({rotulo, titulo, TIconeMensagem::Nenhum, QString()});
         return Textos.isEmpty() ? std::optional<QString>(inicial) : Textos.takeFirst();
     }
-    QString AbrirArquivo(QWidget *, const QString &titulo, const QString &, const QString &) override
+    QString AbrirArquivo(QWidget *, const QString &titulo, const QString &pasta, const QString &) override
     {
-        Pedidos.append({QString(), titulo, TIconeMensagem::Nenhum});
+        Pedidos.append({QString(), titulo, TIconeMensagem::Nenhum, pasta});
         return Arquivos.isEmpty() ? QString() : Arquivos.takeFirst();
     }
-    QString SalvarArquivo(QWidget *, const QString &titulo, const QString &, const QString &) override
+    QString SalvarArquivo(QWidget *, const QString &titulo, const QString &caminho, const QString &) override
     {
-        Pedidos.append({QString(), titulo, TIconeMensagem::Nenhum});
+        Pedidos.append({QString(), titulo, TIconeMensagem::Nenhum, caminho});
         return Arquivos.isEmpty() ? QString() : Arquivos.takeFirst();
     }
 };

@@ -64,6 +64,7 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
 
     FCalibra = std::make_unique<TfrmCalibra>(caminhoIni, FConfig.Opcoes, *FPonte, *FOpcoes, dialogos);
     FPonte->DefineCalibra(FCalibra.get());
+    FCalibra->DefinePastaDocumentos(pastaDocumentos);
     AplicaConfigCalibra();
     FCalibra->hide();
 
@@ -137,7 +138,9 @@ void TAplicacao::Conecta()
             [main] { main->ToolButtonOpcoes->setChecked(false); });
 
     // The calibration window may refuse to close (data missing, answered No).
-    connect(main->tlbtnCalibrar, &QToolButton::clicked, FCalibra.get(), [this](bool baixo) {
+    // `toggled`, not `clicked`: a screen reader's toggle action sets the
+    // button without a click and must open the window all the same.
+    connect(main->tlbtnCalibrar, &QToolButton::toggled, FCalibra.get(), [this](bool baixo) {
         const bool aberta = FCalibra->tlbtnCalibrarClick(baixo);
         const QSignalBlocker bloqueio(FMain->tlbtnCalibrar);
         FMain->tlbtnCalibrar->setChecked(aberta);
@@ -151,6 +154,17 @@ void TAplicacao::Conecta()
         FMain->tlbtnCalibrar->setChecked(FCalibra->tlbtnCalibrarClick(true));
         FCalibra->raise();
         FCalibra->activateWindow();
+    });
+    FOpcoes->DefineFonteAjuste([this] {
+        const TEstadoLeitura &leitura = FPipeline->Estado();
+        const TfrmCalibra &c = *FCalibra;
+        const bool doisPlanos = c.DoisPlanos();
+        std::array<TFormOpcoes::TPlanoAjuste, 2> planos;
+        planos[0] = {doisPlanos || c.Mancal() == 1, leitura.VetorMedioP1.Media, leitura.VetorMedioP1.Vin.Amp,
+                     c.NumIOA1SM->text(), c.NumIOF1SM->text()};
+        planos[1] = {doisPlanos || c.Mancal() == 2, leitura.VetorMedioP2.Media, leitura.VetorMedioP2.Vin.Amp,
+                     c.NumIOA2SM->text(), c.NumIOF2SM->text()};
+        return planos;
     });
     connect(FPaginaPorta, &PaginaPortaComunicacao::CheckBoxManualClick, FCalibra.get(),
             &TfrmCalibra::CheckBoxManualClick);

@@ -2,12 +2,14 @@
 
 #include "app/BarraRotacao.h"
 #include "app/JanelaAjuda.h"
+#include "common/BotaoAcessivel.h"
 #include "common/Configuracao.h"
 #include "common/Ini.h"
 #include "common/NomeControle.h"
 #include "controls/NumIO.h"
 #include "controls/PainelEstilo.h"
 #include "controls/Vectormeter.h"
+#include "link/LeituraRegras.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -32,11 +34,15 @@ namespace {
 constexpr int kLarguraProjeto = 1003;
 constexpr int kAlturaProjeto = 601;
 
+enum class TTipoBotao { Simples, Alternavel };
+
 QToolButton *NovoBotao(QWidget *dono, const QString &nome, const QString &legenda,
-                       const QString &dica, const QString &icone)
+                       const QString &dica, const QString &icone, TTipoBotao tipo = TTipoBotao::Simples)
 {
-    auto *botao = new QToolButton(dono);
-    NomeiaControle(botao, nome, legenda.isEmpty() ? QString() : legenda);
+    // A button that stays down reacts to a screen reader's toggle as to a click.
+    QToolButton *botao = tipo == TTipoBotao::Alternavel ? new TBotaoAlternavel(dono) : new QToolButton(dono);
+    // A button without caption is spoken by its hint.
+    NomeiaControle(botao, nome, legenda.isEmpty() ? dica : QString());
     botao->setText(legenda);
     botao->setToolTip(dica);
     botao->setAccessibleDescription(dica);
@@ -62,6 +68,20 @@ void AplicaFonteDestaque(QLabel *rotulo)
     rotulo->setForegroundRole(QPalette::Highlight);
 }
 
+// Every text the stabilisation display takes (written by the reading path).
+const QStringList TextosEstabilizacao = {QStringLiteral(" O"), QStringLiteral(" Estabilizando..."),
+                                         QStringLiteral(" Estabilização OK"),
+                                         QStringLiteral(" Sem rotação...")};
+
+int MaiorLargura(const QFont &fonte, const QStringList &textos)
+{
+    const QFontMetrics medida(fonte);
+    int maior = 0;
+    for (const QString &t : textos)
+        maior = qMax(maior, medida.horizontalAdvance(t));
+    return maior;
+}
+
 QLabel *NovoPainelStatus(QStatusBar *barra, const QString &nome)
 {
     auto *painel = new QLabel(barra);
@@ -85,6 +105,7 @@ TfrmMain::TfrmMain(const QString &caminhoIni, TConfigPrincipal &config, QWidget 
     TimerTempoporta = new QTimer(this);
     TimerTempoporta->setObjectName(QStringLiteral("TimerTempoporta"));
     TimerTempoporta->setInterval(1000);
+    FRelogio.start();
 
     CriaToolBar();
     CriaPlanos();
@@ -105,11 +126,9 @@ void TfrmMain::CriaToolBar()
     addToolBar(Qt::TopToolBarArea, barra);
 
     tlbtnCalibrar = NovoBotao(barra, QStringLiteral("tlbtnCalibrar"), QStringLiteral("Calibração"),
-                              QStringLiteral("Calibração"), QStringLiteral("calibrar"));
-    tlbtnCalibrar->setCheckable(true);
+                              QStringLiteral("Calibração"), QStringLiteral("calibrar"), TTipoBotao::Alternavel);
     tlbtnEscala = NovoBotao(barra, QStringLiteral("tlbtnEscala"), QStringLiteral("Escala"),
-                            QStringLiteral("Escala automática"), QStringLiteral("escala"));
-    tlbtnEscala->setCheckable(true);
+                            QStringLiteral("Escala automática"), QStringLiteral("escala"), TTipoBotao::Alternavel);
     tlbtnEscala->setChecked(true);
     tlbtnValorInicial =
         NovoBotao(barra, QStringLiteral("tlbtnValorInicial"), QStringLiteral("Valor Inicial"),
@@ -121,32 +140,43 @@ void TfrmMain::CriaToolBar()
         barra->addWidget(b);
     barra->addSeparator();
 
+    // The rotor's state in one column: speed over its bar over the
+    // stabilisation text; beside it the averaging label over the selector and
+    // its restart button. Stacked, the displays leave room for every button
+    // at the default 800 pixels.
     auto *painelRotacao = new QWidget(barra);
     NomeiaControle(painelRotacao, QStringLiteral("PanelRotacao"));
     auto *layoutRotacao = new QVBoxLayout(painelRotacao);
-    layoutRotacao->setContentsMargins(6, 2, 6, 2);
-    layoutRotacao->setSpacing(2);
+    layoutRotacao->setContentsMargins(6, 0, 6, 0);
+    layoutRotacao->setSpacing(0);
     LabelRotacaoMain = new QLabel(QStringLiteral("0 RPM"), painelRotacao);
     NomeiaControle(LabelRotacaoMain, QStringLiteral("LabelRotacaoMain"));
     LabelRotacaoMain->setAlignment(Qt::AlignCenter);
     AplicaFonteDestaque(LabelRotacaoMain);
-    LabelRotacaoMain->setMinimumWidth(
-        LabelRotacaoMain->fontMetrics().horizontalAdvance(QStringLiteral("20000 RPM")) + 8);
     AdvTrackBar = new TBarraRotacao(painelRotacao);
     NomeiaControle(AdvTrackBar, QStringLiteral("AdvTrackBar"));
+    // As wide as the texts above and below it, never wider.
+    AdvTrackBar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    lblEstab = new QLabel(QStringLiteral(" O"), painelRotacao);
+    NomeiaControle(lblEstab, QStringLiteral("lblEstab"));
+    lblEstab->setAlignment(Qt::AlignCenter);
+    AplicaFonteDestaque(lblEstab);
     layoutRotacao->addWidget(LabelRotacaoMain);
     layoutRotacao->addWidget(AdvTrackBar);
+    layoutRotacao->addWidget(lblEstab);
     barra->addWidget(painelRotacao);
     barra->addSeparator();
 
     auto *painelMedia = new QWidget(barra);
     NomeiaControle(painelMedia, QStringLiteral("PanelMedia"));
-    auto *layoutMedia = new QHBoxLayout(painelMedia);
-    layoutMedia->setContentsMargins(4, 2, 4, 2);
+    auto *layoutMedia = new QVBoxLayout(painelMedia);
+    layoutMedia->setContentsMargins(4, 0, 4, 0);
+    layoutMedia->setSpacing(0);
     ToolButtonRefazMedia = NovoBotao(painelMedia, QStringLiteral("ToolButtonRefazMedia"), QString(),
                                      QStringLiteral("Refazer Medidas"), QStringLiteral("refazer"));
     lblMedia = new QLabel(QStringLiteral("Média:"), painelMedia);
-    NomeiaControle(lblMedia, QStringLiteral("lblMedia"), QStringLiteral("Média:"));
+    NomeiaControle(lblMedia, QStringLiteral("lblMedia"));
+    lblMedia->setAlignment(Qt::AlignCenter);
     AplicaFonteDestaque(lblMedia);
     cmbxMedia = new QComboBox(painelMedia);
     NomeiaControle(cmbxMedia, QStringLiteral("cmbxMedia"), QStringLiteral("Média:"));
@@ -155,19 +185,23 @@ void TfrmMain::CriaToolBar()
     for (int n : {1, 2, 3, 4, 5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100})
         cmbxMedia->addItem(QString::number(n));
     lblMedia->setBuddy(cmbxMedia);
-    // The label turns into the progress "Media n/m": room for the longest, so
-    // the tool bar does not shift under the operator's pointer.
-    lblMedia->setMinimumWidth(lblMedia->fontMetrics().horizontalAdvance(QStringLiteral("Media 100/100")));
-    layoutMedia->addWidget(ToolButtonRefazMedia);
+    // The button sits small beside the selector, under the label.
+    ToolButtonRefazMedia->setIconSize(QSize(20, 20));
+    ToolButtonRefazMedia->setMinimumHeight(0);
+    auto *linhaMedia = new QHBoxLayout;
+    linhaMedia->setSpacing(2);
+    linhaMedia->addStretch();
+    linhaMedia->addWidget(ToolButtonRefazMedia);
+    linhaMedia->addWidget(cmbxMedia);
+    linhaMedia->addStretch();
     layoutMedia->addWidget(lblMedia);
-    layoutMedia->addWidget(cmbxMedia);
+    layoutMedia->addLayout(linhaMedia);
     barra->addWidget(painelMedia);
     barra->addSeparator();
 
     ToolButtonOpcoes = NovoBotao(barra, QStringLiteral("ToolButtonOpcoes"), QString(),
-                                 QStringLiteral("Opções"), QStringLiteral("opcoes"));
-    ToolButtonOpcoes->setCheckable(true);
-    ToolButtonRelatorio = NovoBotao(barra, QStringLiteral("ToolButtonRelatorio"), QString(),
+                                 QStringLiteral("Opções"), QStringLiteral("opcoes"), TTipoBotao::Alternavel);
+    ToolButtonRelatorio = NovoBotao(barra, QStringLiteral("ToolButtonRelatorio"), QStringLiteral("Relatório"),
                                     QStringLiteral("Relatório"), QStringLiteral("relatorio"));
     auto *menu = new QMenu(ToolButtonRelatorio);
     menu->setObjectName(QStringLiteral("PopupMenuRelatorio"));
@@ -184,13 +218,13 @@ void TfrmMain::CriaToolBar()
     for (QToolButton *b : {ToolButtonOpcoes, ToolButtonRelatorio, tlbtnSobre, tlbtnAjuda})
         barra->addWidget(b);
 
-    lblEstab = new QLabel(QStringLiteral(" O"), barra);
-    NomeiaControle(lblEstab, QStringLiteral("lblEstab"));
-    AplicaFonteDestaque(lblEstab);
-    lblEstab->setMinimumWidth(40);
-    barra->addWidget(lblEstab);
+    FBarra = barra;
+    barra->installEventFilter(this);
+    AjustaLeituras();
 
     connect(cmbxMedia, &QComboBox::currentIndexChanged, this, &TfrmMain::cmbxMediaChange);
+    // "Media n/m" needs room for the new count.
+    connect(cmbxMedia, &QComboBox::currentIndexChanged, this, &TfrmMain::AjustaLeituras);
     connect(tlbtnSobre, &QToolButton::clicked, this, &TfrmMain::Sobre);
     connect(tlbtnAjuda, &QToolButton::clicked, this, &TfrmMain::tlbtnAjudaClick);
 }
@@ -307,6 +341,44 @@ void TfrmMain::AplicaGeometria()
     }
 }
 
+// The displays take the largest font, up to the designed 19 pixels, with
+// which the whole tool bar fits its width; each reserves room for the
+// longest text it can show, so the bar stands still while they change.
+void TfrmMain::AjustaLeituras()
+{
+    if (!FBarra || FAjustando)
+        return;
+    FAjustando = true;
+    const QString medias = cmbxMedia->currentText();
+    const QStringList textosMedia = {QStringLiteral("Média:"), TextoMedia(medias.toInt(), medias.toInt())};
+    constexpr int kMaior = 19, kMenor = 9;
+    for (int pixels = kMaior; pixels >= kMenor; --pixels) {
+        QFont fonte = LabelRotacaoMain->font();
+        fonte.setPixelSize(pixels);
+        for (QLabel *rotulo : {LabelRotacaoMain, lblEstab, lblMedia})
+            rotulo->setFont(fonte);
+        const int coluna = qMax(MaiorLargura(fonte, {QStringLiteral("20000 RPM")}),
+                                MaiorLargura(fonte, TextosEstabilizacao)) + 4;
+        LabelRotacaoMain->setMinimumWidth(coluna);
+        lblEstab->setMinimumWidth(coluna);
+        lblMedia->setMinimumWidth(MaiorLargura(fonte, textosMedia) + 4);
+        // Before the window is first shown the labels do not pass their
+        // new sizes up: every layout of the bar is asked again.
+        for (QLayout *layout : FBarra->findChildren<QLayout *>())
+            layout->invalidate();
+        if (FBarra->sizeHint().width() <= FBarra->width())
+            break;
+    }
+    FAjustando = false;
+}
+
+bool TfrmMain::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == FBarra && evento->type() == QEvent::Resize)
+        AjustaLeituras();
+    return QMainWindow::eventFilter(objeto, evento);
+}
+
 int TfrmMain::Medias() const
 {
     return cmbxMedia->currentText().toInt();
@@ -379,6 +451,6 @@ void TfrmMain::tlbtnAjudaClick()
     if (RestauraJanelaAjuda(QStringLiteral("Ajuda MV330")))
         return;
     // A missing document or viewer is not the operator's concern: no message.
-    if (QFileInfo::exists(documento))
+    if (QFileInfo::exists(documento) && FLimiteAjuda.PodeAbrir(FRelogio.elapsed()))
         QDesktopServices::openUrl(QUrl::fromLocalFile(documento));
 }

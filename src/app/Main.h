@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/JanelaAjuda.h"
+
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <array>
@@ -7,6 +10,7 @@
 class QComboBox;
 class QLabel;
 class QTimer;
+class QToolBar;
 class QToolButton;
 class QWidget;
 class TBarraRotacao;
@@ -78,6 +82,7 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *evento) override;
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
 
 private:
@@ -88,6 +93,11 @@ private:
     void LeConfig(const QString &caminhoIni);
     void AplicaGeometria();
     void cmbxMediaChange(int indice);
+    void AjustaLeituras();
 
     TConfigPrincipal &FConfig;
+    QToolBar *FBarra = nullptr;
+    bool FAjustando = false;
+    QElapsedTimer FRelogio;
+    TLimiteAjuda FLimiteAjuda;
 };

@@ -70,7 +70,8 @@ TVistaPrincipal::TVistaPrincipal(TfrmMain &main, TFormOpcoes &opcoes, IFonteCali
 {
     Conecta(1);
     Conecta(2);
-    connect(FMain.tlbtnEscala, &QToolButton::clicked, this, &TVistaPrincipal::tlbtnEscalaClick);
+    // Also for a screen reader's toggle action, which sets the button without a click.
+    connect(FMain.tlbtnEscala, &QToolButton::toggled, this, &TVistaPrincipal::tlbtnEscalaClick);
 }
 
 void TVistaPrincipal::DefineAcoesLeitura(std::function<void()> enviaRele,

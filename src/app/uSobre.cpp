@@ -12,18 +12,18 @@ TfrmAbout::TfrmAbout(QWidget *parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Sobre"));
 
     auto *produto = new QLabel(QStringLiteral("Balanceador de 1 e 2 planos"), this);
-    NomeiaControle(produto, QStringLiteral("lblProduto"), produto->text());
+    NomeiaControle(produto, QStringLiteral("lblProduto"));
     QFont fonte = produto->font();
     fonte.setPointSizeF(fonte.pointSizeF() * 1.5);
     fonte.setBold(true);
     produto->setFont(fonte);
 
     auto *versao = new QLabel(QStringLiteral("Versão %1").arg(QStringLiteral(MV_VERSAO)), this);
-    NomeiaControle(versao, QStringLiteral("lblVersao"), versao->text());
+    NomeiaControle(versao, QStringLiteral("lblVersao"));
     auto *fabricante = new QLabel(QStringLiteral("Veltrano"), this);
-    NomeiaControle(fabricante, QStringLiteral("lblFabricante"), fabricante->text());
+    NomeiaControle(fabricante, QStringLiteral("lblFabricante"));
     auto *interface = new QLabel(QStringLiteral("Para uso com a interface MV330"), this);
-    NomeiaControle(interface, QStringLiteral("lblInterface"), interface->text());
+    NomeiaControle(interface, QStringLiteral("lblInterface"));
 
     auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     botoes->setObjectName(QStringLiteral("btnOk"));

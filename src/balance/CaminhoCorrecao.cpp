@@ -1,8 +1,21 @@
 #include "balance/CaminhoCorrecao.h"
 
+#include "common/LocaleNumerico.h"
+
 TVetor SubtraiAjuste(TVetor p, const std::optional<TVetor> &ajuste)
 {
     return ajuste ? SubtraiVetor(p, *ajuste) : p;
+}
+
+TextosAjuste CapturaAjuste(TVetor media, float ultimaAmplitude, const QString &amplitudeSemMassa,
+                           const QString &faseSemMassa)
+{
+    if (ultimaAmplitude == 0.0f)
+        return {amplitudeSemMassa, faseSemMassa};
+    // The field's own decimal mark; seven digits are all a stored float holds.
+    auto comSeparador = [](QString texto) { return texto.replace(u'.', SeparadorDecimal()); };
+    return {comSeparador(QString::number(media.Amp, 'f', 2)),
+            comSeparador(QString::number(static_cast<double>(media.Fase), 'g', 7))};
 }
 
 ResultadoCorrecao CorrigeLeitura(EstadoInfluencia &estado, VetoresReferencia &referencia,

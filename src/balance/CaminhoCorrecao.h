@@ -3,6 +3,8 @@
 #include "balance/Geral.h"
 #include "balance/Influencia.h"
 
+#include <QString>
+
 #include <optional>
 
 class TISO1940;
@@ -30,6 +32,18 @@ struct OpcoesCorrecao
 // P less the adjustment vector, when there is one. Manual entry uses this
 // alone (it neither keeps the adjustment nor subtracts the residual).
 TVetor SubtraiAjuste(TVetor p, const std::optional<TVetor> &ajuste);
+
+// The texts "Ajuste" writes into one plane's adjustment pair: the plane's
+// current average, amplitude with two decimals and phase as a plain number;
+// while the plane has had no reading (latest amplitude 0), its "Sem Massa"
+// vector texts as they stand.
+struct TextosAjuste
+{
+    QString Amplitude;
+    QString Fase;
+};
+TextosAjuste CapturaAjuste(TVetor media, float ultimaAmplitude, const QString &amplitudeSemMassa,
+                           const QString &faseSemMassa);
 
 // The whole path for the averages P1 and P2: adjustment (kept in the
 // reference vectors), initial residual of the planes in use, then the one-

@@ -3,12 +3,14 @@
 #include "balance/Geral.h"
 #include "balance/ISO1940.h"
 #include "balance/Influencia.h"
+#include "calibration/ArquivoCalibracao.h"
 #include "calibration/IPrincipalCalibra.h"
 #include "calibration/QualidadeCalibra.h"
 #include "common/Configuracao.h"
 #include "common/Dialogos.h"
 #include "common/Ini.h"
 #include "common/NomeControle.h"
+#include "common/Pastas.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
 #include "options/uOpcoes.h"
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -110,8 +113,23 @@ TfrmCalibra::TfrmCalibra(const QString &caminhoIni, TConfigOpcoes &config, QWidg
 
 TfrmCalibra::~TfrmCalibra() = default;
 
+void TfrmCalibra::DefinePastaDocumentos(const QString &pasta)
+{
+    FPastaDocumentos = pasta;
+}
+
+// Where the calibration file dialogs start, with the initial name "*.CalBal":
+// the folder of the last file opened or saved through them, else Documents.
+QString TfrmCalibra::InicioDialogoCalibracao() const
+{
+    const QString pasta = FPastaCalibracoes.isEmpty() ? FPastaDocumentos : FPastaCalibracoes;
+    const QString nome = QStringLiteral("*.") + QLatin1String(kExtensaoCalibracao);
+    return pasta.isEmpty() ? nome : QDir(pasta).filePath(nome);
+}
+
 void TfrmCalibra::Cria(const QString &caminhoIni)
 {
+    FPastaDocumentos = PastaDocumentos();
     NomeiaControle(this, QStringLiteral("frmCalibra"), QStringLiteral("Calibração 2 Planos"));
     setWindowTitle(QStringLiteral("Calibração 2 Planos"));
 
@@ -138,7 +156,7 @@ void TfrmCalibra::Cria(const QString &caminhoIni)
     raiz->addLayout(corpo, 1);
 
     StatusPaneCalibra = new QLabel(this);
-    NomeiaControle(StatusPaneCalibra, QStringLiteral("StatusPaneCalibra"), QStringLiteral("Estado da calibração"));
+    NomeiaControle(StatusPaneCalibra, QStringLiteral("StatusPaneCalibra"));
     StatusPaneCalibra->setFrameShape(QFrame::StyledPanel);
     raiz->addWidget(StatusPaneCalibra);
     resize(780, 460);

@@ -92,6 +92,9 @@ public:
     bool AbreCalClick(const QString &caminho);
     void ButtonAbreCalClick();
     void ButtonSalvaCalClick();
+    // The Documents folder, where the file dialogs start until a calibration
+    // is opened or saved elsewhere (the system's own by default).
+    void DefinePastaDocumentos(const QString &pasta);
     // Opens every argument that names an existing ".CalBal" file, in order;
     // returns whether one was opened.
     bool AbreArquivosDosArgumentos(const QStringList &argumentos);
@@ -220,6 +223,8 @@ private:
     void LerParaCima();
     void CarregaFigura(const QString &caminho);
     void PublicaResultado(const ResultadoCorrecao &r);
+    void PropoeRaioCorrecao(int plano, float raio);
+    QString InicioDialogoCalibracao() const;
 
     bool UsarResidual() const;
     bool OpcaoMarcada(QCheckBox *caixa) const;
@@ -233,4 +238,9 @@ private:
     bool FManual = false;
     QString FModeloRelatorio; // "Relatorio"/"Nome" of the last file opened
     TRegistroCalibra FRegistroInicial; // the fields as the window starts, before any file
+    // The correction radius this window last gave each vectormeter; another
+    // value there is the operator's choice ("Raio de Correção") and stays.
+    std::array<float, 2> FRaioProposto{};
+    QString FPastaDocumentos;
+    QString FPastaCalibracoes; // of the last calibration opened or saved through a dialog
 };

@@ -249,9 +249,8 @@ void TfrmCalibra::CalculaQualidade()
 {
     const TRegistroCalibra r = Registro();
     for (int p = 1; p <= 2; ++p) {
-        TVectormeter &vm = FPrincipal.Vectormeter(p);
-        if (vm.FRaioC == 0.0f)
-            vm.FRaioC = static_cast<float>((p == 1 ? NumIORaioM1 : NumIORaioM2)->GetValue());
+        if (FPrincipal.Vectormeter(p).FRaioC == 0.0f)
+            PropoeRaioCorrecao(p, static_cast<float>((p == 1 ? NumIORaioM1 : NumIORaioM2)->GetValue()));
     }
     ::CalculaQualidade(r, FPrincipal.ISO1940(), {FPrincipal.Gramas(), FPrincipal.Gmm(), FPrincipal.ISOG()});
 }
@@ -260,12 +259,24 @@ void TfrmCalibra::SugerePeso()
 {
     const float raio1 = static_cast<float>(NumIORaioM1->GetValue());
     const float raio2 = static_cast<float>(NumIORaioM2->GetValue());
-    FPrincipal.Vectormeter(1).FRaioC = raio1;
-    FPrincipal.Vectormeter(2).FRaioC = raio2;
+    PropoeRaioCorrecao(1, raio1);
+    PropoeRaioCorrecao(2, raio2);
     CalculaQualidade();
     const TValores &gramas = FPrincipal.Gramas();
     LabelPesoSugeridoP1->setText(TextoPesoSugerido(raio1, gramas.Ideal[1], Miligramas()));
     LabelPesoSugeridoP2->setText(TextoPesoSugerido(raio2, gramas.Ideal[2], Miligramas()));
+}
+
+// The correction radius follows the trial radius until the operator picks
+// another with "Raio de Correção": that one is never overwritten here.
+void TfrmCalibra::PropoeRaioCorrecao(int plano, float raio)
+{
+    TVectormeter &vm = FPrincipal.Vectormeter(plano);
+    float &proposto = FRaioProposto[static_cast<std::size_t>(plano - 1)];
+    if (vm.FRaioC != 0.0f && vm.FRaioC != proposto)
+        return;
+    vm.FRaioC = raio;
+    proposto = raio;
 }
 
 // ---- Check ----

@@ -160,10 +160,11 @@ bool TfrmCalibra::AbreCalClick(const QString &caminho)
 
 void TfrmCalibra::ButtonAbreCalClick()
 {
-    const QString caminho = FDialogos.AbrirArquivo(this, QStringLiteral("Abre Calibração"), QString(),
+    const QString caminho = FDialogos.AbrirArquivo(this, QStringLiteral("Abre Calibração"), InicioDialogoCalibracao(),
                                                    QString::fromUtf8(kFiltroCalibracao));
     if (caminho.isEmpty() || !QFileInfo(caminho).isFile())
         return;
+    FPastaCalibracoes = QFileInfo(caminho).absolutePath();
     AbreCalClick(caminho);
 }
 
@@ -171,11 +172,11 @@ void TfrmCalibra::ButtonSalvaCalClick()
 {
     if (DoisPlanos() && ConfereDadosPlanos(true))
         return;
-    QString caminho = FDialogos.SalvarArquivo(this, QStringLiteral("Salva Calibração"),
-                                              QStringLiteral("*.") + QLatin1String(kExtensaoCalibracao),
+    QString caminho = FDialogos.SalvarArquivo(this, QStringLiteral("Salva Calibração"), InicioDialogoCalibracao(),
                                               QString::fromUtf8(kFiltroCalibracao));
     if (caminho.isEmpty())
         return;
+    FPastaCalibracoes = QFileInfo(caminho).absolutePath();
     if (QFileInfo(caminho).suffix().isEmpty())
         caminho += QStringLiteral(".") + QLatin1String(kExtensaoCalibracao);
     QString erro;

@@ -2,6 +2,7 @@
 #include "calibration/uCalibra.h"
 
 #include "common/LocaleNumerico.h"
+#include "common/BotaoAcessivel.h"
 #include "common/NomeControle.h"
 #include "controls/NumIO.h"
 
@@ -38,21 +39,21 @@ TNumIO *NovoNumIO(QWidget *dono, const QString &nome, const QString &texto, cons
 QGroupBox *NovoGrupo(QWidget *dono, const QString &nome, const QString &titulo)
 {
     auto *g = new QGroupBox(titulo, dono);
-    NomeiaControle(g, nome, titulo);
+    NomeiaControle(g, nome);
     return g;
 }
 
 QRadioButton *NovoRadio(QWidget *dono, const QString &nome, const QString &legenda)
 {
     auto *r = new QRadioButton(legenda, dono);
-    NomeiaControle(r, nome, legenda);
+    NomeiaControle(r, nome); // spoken by its caption, which "mili gramas" renames
     return r;
 }
 
 QLabel *NovoRotulo(QWidget *dono, const QString &nome, const QString &texto)
 {
     auto *l = new QLabel(texto, dono);
-    NomeiaControle(l, nome, texto);
+    NomeiaControle(l, nome);
     return l;
 }
 
@@ -109,8 +110,9 @@ QWidget *TfrmCalibra::CriaPainelEsquerdo()
     arquivos->addWidget(ButtonSalvaCal);
     v->addLayout(arquivos);
 
-    SpeedButtonLer = new QPushButton(painel);
-    NomeiaControle(SpeedButtonLer, QStringLiteral("SpeedButtonLer"), QStringLiteral("Ler Vetores"));
+    // Stays down while reading; a screen reader's toggle clicks it.
+    SpeedButtonLer = new TBotaoPressaoAlternavel(painel);
+    NomeiaControle(SpeedButtonLer, QStringLiteral("SpeedButtonLer"));
     SpeedButtonLer->setCheckable(true);
     SpeedButtonLer->setText(QStringLiteral("Iniciar Leitura"));
     SpeedButtonLer->setToolTip(QStringLiteral("Ler Vetores"));
@@ -187,7 +189,8 @@ void TfrmCalibra::CriaCamposPersonalizados(QWidget *aba)
         const int n = i + 1;
         const int y = base.y() + 30 * n;
         EditCampo[i] = new QLineEdit(aba);
-        NomeiaControle(EditCampo[i], QStringLiteral("lbledtCampo%1").arg(n), QStringLiteral("Campo %1").arg(n));
+        // Spoken by its label (the buddy below), which the operator may rename.
+        NomeiaControle(EditCampo[i], QStringLiteral("lbledtCampo%1").arg(n));
         EditCampo[i]->setGeometry(base.x(), y, base.width(), base.height());
         EditCampo[i]->setToolTip(dica);
         LabelCampo[i] = NovoRotulo(aba, QStringLiteral("LabelCampo%1").arg(n), QStringLiteral("Campo %1").arg(n));

@@ -111,12 +111,15 @@ QString TDialogosQt::SalvarArquivo(QWidget *dono, const QString &titulo, const Q
         QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filtro);
     if (extensao.hasMatch())
         dialogo.setDefaultSuffix(extensao.captured(1));
-    // A path like "<folder>/*.BalDados" opens the dialog in that folder.
+    // A path like "<folder>/*.BalDados" opens the dialog in that folder with
+    // "*.BalDados" as the initial name.
     const QFileInfo inicial(caminho);
-    if (caminho.contains(u'*'))
+    if (caminho.contains(u'*')) {
         dialogo.setDirectory(inicial.absolutePath());
-    else if (!caminho.isEmpty())
+        dialogo.selectFile(inicial.fileName());
+    } else if (!caminho.isEmpty()) {
         dialogo.selectFile(caminho);
+    }
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
     return dialogo.selectedFiles().first();

@@ -3,10 +3,14 @@
 #include <QString>
 #include <QWidget>
 
-// Gives a control the system's control name and a name a screen reader can
-// speak: its caption or label when it has one, otherwise its control name.
+// Gives a control the system's control name. A screen reader is given
+// `falado` only when it should hear something the control does not show (an
+// icon-only button's hint); otherwise the toolkit speaks what the control
+// shows (a label's text, a button's caption, a field's buddy label) and
+// follows it when it changes. The control name is never spoken.
 inline void NomeiaControle(QWidget *controle, const QString &nome, const QString &falado = {})
 {
     controle->setObjectName(nome);
-    controle->setAccessibleName(falado.isEmpty() ? nome : falado);
+    if (!falado.isEmpty())
+        controle->setAccessibleName(falado);
 }

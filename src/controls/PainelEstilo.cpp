@@ -22,11 +22,13 @@ void TPainelEstilo::SetCaption(const QString& texto)
     update();
 }
 
+// A screen reader says what the panel shows (nothing while it is empty);
+// setting the name announces the change, as a label's new text does.
 void TPainelEstilo::AtualizaNomeAcessivel()
 {
     QString nome = FCaption;
     nome.replace(u'\r', u' ').replace(u'\n', u' ');
-    setAccessibleName(nome.simplified().isEmpty() ? objectName() : nome.simplified());
+    setAccessibleName(nome.simplified());
 }
 
 void TPainelEstilo::SetVisualStyle(TVisualStyle s)

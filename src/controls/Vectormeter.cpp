@@ -2,6 +2,7 @@
 
 #include "controls/Vectormeter.h"
 
+#include "common/BotaoAcessivel.h"
 #include "controls/IconesVectormeter.h"
 #include "controls/NumIO.h"
 
@@ -66,12 +67,14 @@ void ColocaRotulo(QLabel* label, const QRect& edit)
     Coloca(label, QRect(edit.left(), edit.top() - s.height(), edit.width() + 4, s.height()));
 }
 
-QToolButton* NovoBotao(QWidget* pai, const char* nome, TIconeVectormeter icone, bool alternar,
-                       bool plano)
+// An icon-only button: a screen reader says `falado`, what the button does.
+QToolButton* NovoBotao(QWidget* pai, const char* nome, const QString& falado, TIconeVectormeter icone,
+                       bool alternar, bool plano)
 {
-    auto* b = new QToolButton(pai);
+    // A button that stays down reacts to a screen reader's toggle as to a click.
+    QToolButton* b = alternar ? new TBotaoAlternavel(pai) : new QToolButton(pai);
     b->setObjectName(QString::fromLatin1(nome));
-    b->setAccessibleName(b->objectName());
+    b->setAccessibleName(falado);
     b->setCheckable(alternar);
     b->setAutoRaise(plano);
     b->setIcon(IconeVectormeter(icone));
@@ -86,7 +89,6 @@ TPainelEstilo* NovoPainel(QWidget* pai, const char* nome)
 {
     auto* p = new TPainelEstilo(pai);
     p->setObjectName(QString::fromLatin1(nome));
-    p->setAccessibleName(p->objectName());
     p->SetVisualStyle(TVisualStyle::vsGradient);
     return p;
 }
@@ -110,11 +112,15 @@ TVectormeter::TVectormeter(QWidget* parent)
 
 void TVectormeter::CriaBotoes()
 {
-    FButtonInvertAngle = NovoBotao(this, "InvertAngle", TIconeVectormeter::InvertAngle, true, false);
-    FButtonArc = NovoBotao(this, "Arc", TIconeVectormeter::Arc, true, false);
-    FButtonMassDivider = NovoBotao(this, "MassDivider", TIconeVectormeter::MassDivider, true, false);
-    FButtonRight = NovoBotao(this, "ButtonRight", TIconeVectormeter::Raio, true, true);
-    FButtonDown = NovoBotao(this, "ButtonDown", TIconeVectormeter::PesoPadrao, true, false);
+    FButtonInvertAngle = NovoBotao(this, "InvertAngle", QStringLiteral("Adicionar Massa"),
+                                   TIconeVectormeter::InvertAngle, true, false);
+    FButtonArc = NovoBotao(this, "Arc", QStringLiteral("Arco / Graus"), TIconeVectormeter::Arc, true, false);
+    FButtonMassDivider = NovoBotao(this, "MassDivider", QStringLiteral("Divisão de Massa"),
+                                   TIconeVectormeter::MassDivider, true, false);
+    FButtonRight = NovoBotao(this, "ButtonRight", QStringLiteral("Raio de Correção"), TIconeVectormeter::Raio,
+                             true, true);
+    FButtonDown = NovoBotao(this, "ButtonDown", QStringLiteral("Peso padrão"), TIconeVectormeter::PesoPadrao,
+                            true, false);
 }
 
 void TVectormeter::CriaPaineis()

@@ -2,6 +2,7 @@
 
 #include "common/Configuracao.h"
 #include "common/Ini.h"
+#include "balance/CaminhoCorrecao.h"
 #include "common/NomeControle.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
@@ -165,7 +166,8 @@ QWidget *TFormOpcoes::CriaAbaResultado()
                                QStringLiteral("g.mm")};
     for (int i = 0; i < 3; ++i) {
         ItensResultado[i] = new QRadioButton(itens[i], RadioGroupResultado);
-        NomeiaControle(ItensResultado[i], QStringLiteral("RadioGroupResultadoItem%1").arg(i), itens[i]);
+        // Spoken by its caption, which "mili gramas" renames.
+        NomeiaControle(ItensResultado[i], QStringLiteral("RadioGroupResultadoItem%1").arg(i));
         GrupoResultado->addButton(ItensResultado[i], i);
         layoutGrupo->addWidget(ItensResultado[i]);
     }
@@ -203,6 +205,7 @@ QWidget *TFormOpcoes::CriaAbaResultado()
     btnZerar = new QPushButton(QStringLiteral("Zerar"), GroupBoxAjusteCal);
     NomeiaControle(btnZerar, QStringLiteral("btnZerar"), QStringLiteral("Zerar"));
     form->addRow(btnAjuste, btnZerar);
+    connect(btnAjuste, &QPushButton::clicked, this, &TFormOpcoes::btnAjusteClick);
     connect(btnZerar, &QPushButton::clicked, this, &TFormOpcoes::btnZerarClick);
     GroupBoxAjusteCal->setVisible(false);
     layout->addWidget(GroupBoxAjusteCal);
@@ -415,6 +418,29 @@ void TFormOpcoes::chckbxPesoPadraoClick()
     const bool ligado = chckbxPesoPadrao->isChecked();
     ParaCadaVectormeter([ligado](TVectormeter &vm) { vm.ButtonDown()->setVisible(ligado); });
     Q_EMIT PesoPadraoMudou(ligado);
+}
+
+void TFormOpcoes::DefineFonteAjuste(std::function<std::array<TPlanoAjuste, 2>()> fonte)
+{
+    FFonteAjuste = std::move(fonte);
+}
+
+// Each plane in use takes its current average as its adjustment vector.
+void TFormOpcoes::btnAjusteClick()
+{
+    if (!FFonteAjuste)
+        return;
+    const std::array<TPlanoAjuste, 2> planos = FFonteAjuste();
+    const std::array<std::array<TNumIO *, 2>, 2> campos = {{{NumIOCalAmplitude1, NumIOCalPhase1},
+                                                           {NumIOCalAmplitude2, NumIOCalPhase2}}};
+    for (std::size_t i = 0; i < planos.size(); ++i) {
+        const TPlanoAjuste &p = planos[i];
+        if (!p.EmUso)
+            continue;
+        const TextosAjuste t = CapturaAjuste(p.Media, p.UltimaAmplitude, p.AmplitudeSemMassa, p.FaseSemMassa);
+        campos[i][0]->setText(t.Amplitude);
+        campos[i][1]->setText(t.Fase);
+    }
 }
 
 void TFormOpcoes::btnZerarClick()

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "balance/Geral.h"
+
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -40,6 +43,16 @@ public:
     void AplicaConfig();
     // Copies the controls' values back for the writer at closing.
     void GuardaConfig() const;
+    // What "Ajuste" reads of one plane from the rest of the program.
+    struct TPlanoAjuste
+    {
+        bool EmUso = false;          // two planes, or the plane of the chosen bearing
+        TVetor Media;                // the plane's current averaged vector
+        float UltimaAmplitude = 0;   // amplitude of the plane's latest reading
+        QString AmplitudeSemMassa;   // the calibration's "Sem Massa" vector texts
+        QString FaseSemMassa;
+    };
+    void DefineFonteAjuste(std::function<std::array<TPlanoAjuste, 2>()> fonte);
     // Places the window below the main tool bar, centred on the "Opções" button.
     void Posiciona(const QWidget *janelaPrincipal, const QWidget *botaoOpcoes);
 
@@ -105,6 +118,7 @@ public:
     void PanelCor2Change(TPainelVectormeter painel);
     void ChckbxGostClick();
     void chckbxPesoPadraoClick();
+    void btnAjusteClick();
     void btnZerarClick();
 
 Q_SIGNALS:
@@ -129,4 +143,5 @@ private:
 
     TConfigOpcoes &FConfig;
     std::array<TVectormeter *, 2> FVectormeters{};
+    std::function<std::array<TPlanoAjuste, 2>()> FFonteAjuste;
 };

@@ -1,30 +1,60 @@
 #include "DialogosRoteiro.h"
 
 #include "app/Aplicacao.h"
+#include "app/BarraRotacao.h"
+#include "app/JanelaAjuda.h"
 #include "app/Ligacao.h"
 #include "app/Main.h"
+#include "app/VistaPrincipal.h"
 #include "link/Pipeline.h"
 #include "calibration/uCalibra.h"
 #include "common/Ini.h"
+#include "controls/PainelEstilo.h"
+#include "controls/Vectormeter.h"
 #include "options/uOpcoes.h"
 #include "reports/uRelatorio.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QDesktopServices>
+#include <QScopeGuard>
+#include <QUrl>
 #include <QLabel>
 #include <QMenu>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <memory>
 
 #include "ArquivosTeste.h"
+namespace {
+
+// What a screen reader says for the control.
+QString Falado(QWidget *controle)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(controle);
+    return i ? i->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+// Counts the documents handed to the desktop to open.
+class TAbridor : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> Abertos;
+    Q_INVOKABLE void abre(const QUrl &url) { Abertos << url; }
+};
 
 class TestAplicacao : public QObject
 {
@@ -82,7 +112,7 @@ private Q_SLOTS:
         QVERIFY(FDialogos.Pedidos.isEmpty());
     }
 
-    void controlesTemNomeEFala()
+    void controlesTemNome()
     {
         TAplicacao app(Ini(), Documentos(), FDialogos);
         const QStringList nomes = {
@@ -97,13 +127,203 @@ private Q_SLOTS:
             QStringLiteral("pnSerialPort"),   QStringLiteral("pnFilePath"),
             QStringLiteral("StatusPaneMess"), QStringLiteral("RzStatusCalibra"),
         };
-        for (const QString &nome : nomes) {
-            auto *controle = app.Principal().findChild<QWidget *>(nome);
-            QVERIFY2(controle, qPrintable(nome));
-            QVERIFY2(!controle->accessibleName().isEmpty(), qPrintable(nome));
-        }
+        for (const QString &nome : nomes)
+            QVERIFY2(app.Principal().findChild<QWidget *>(nome), qPrintable(nome));
         QCOMPARE(app.Principal().ToolButtonRelatorio->menu()->actions().size(), 2);
         QCOMPARE(app.Principal().tlbtnEscala->toolTip(), QStringLiteral("Escala automática"));
+    }
+
+    // A screen reader says what each control shows, never its control name,
+    // and follows the texts that change while the program runs.
+    void falaOQueMostra()
+    {
+        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TfrmMain &m = app.Principal();
+        TVistaPrincipal &vista = app.Vista();
+        QCOMPARE(Falado(m.LabelRotacaoMain), QStringLiteral("0 RPM"));
+        QCOMPARE(Falado(m.pnSerialPort), QString());
+        vista.MostraRotacao(QStringLiteral("1500 RPM"));
+        vista.MostraEstabilizacao(QStringLiteral(" Estabilização OK"));
+        vista.MostraMedia(QStringLiteral("Media 1/2"));
+        vista.MostraStatus(QStringLiteral("Sem k0 (3)"));
+        vista.MostraPedidoCalibracao(QStringLiteral("Calibrar interface."));
+        m.pnSerialPort->setText(QStringLiteral("Porta 9 aberta"));
+        m.pnFilePath->setText(QStringLiteral("rotor"));
+        for (QLabel *rotulo : {m.LabelRotacaoMain, m.lblEstab, m.lblMedia, m.StatusPaneMess,
+                               m.RzStatusCalibra, m.pnSerialPort, m.pnFilePath})
+            QCOMPARE(Falado(rotulo).trimmed(), rotulo->text().trimmed());
+
+        // Icon-only buttons say their hint; "Relatório" shows its caption too.
+        QCOMPARE(Falado(m.ToolButtonOpcoes), QStringLiteral("Opções"));
+        QCOMPARE(Falado(m.ToolButtonRefazMedia), QStringLiteral("Refazer Medidas"));
+        QCOMPARE(m.ToolButtonRelatorio->text(), QStringLiteral("Relatório"));
+        QCOMPARE(Falado(m.ToolButtonRelatorio), QStringLiteral("Relatório"));
+
+        TVectormeter &vm = *m.Vectormeter[0];
+        QCOMPARE(Falado(vm.ButtonArc()), QStringLiteral("Arco / Graus"));
+        QCOMPARE(Falado(vm.ButtonRight()), QStringLiteral("Raio de Correção"));
+        QCOMPARE(Falado(vm.PanelInfo1()), QStringLiteral("Plano 1"));
+        QCOMPARE(Falado(vm.PanelResultado()), QString());
+        vm.PanelResultado()->SetCaption(QStringLiteral("Adicionar 2,50g\ra 45 graus\r no raio 100 mm"));
+        QCOMPARE(Falado(vm.PanelResultado()), QStringLiteral("Adicionar 2,50g a 45 graus no raio 100 mm"));
+    }
+
+    // The check buttons of the tool bar do through the accessibility toggle
+    // exactly what a click does, both ways.
+    void botoesDaBarraPelaAcessibilidade_data()
+    {
+        QTest::addColumn<QString>("botao");
+        QTest::newRow("Calibração mostra a calibração") << QStringLiteral("tlbtnCalibrar");
+        QTest::newRow("Opções mostra as opções") << QStringLiteral("ToolButtonOpcoes");
+        QTest::newRow("Escala fixa a escala") << QStringLiteral("tlbtnEscala");
+    }
+    void botoesDaBarraPelaAcessibilidade()
+    {
+        QFETCH(QString, botao);
+        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TfrmMain &m = app.Principal();
+        m.show();
+        auto *b = m.findChild<QToolButton *>(botao);
+        QVERIFY(b);
+        // What the button governs, as the operator sees it; true while down.
+        auto efeito = [&] {
+            if (b == m.tlbtnCalibrar)
+                return app.Calibra().isVisible();
+            if (b == m.ToolButtonOpcoes)
+                return app.Opcoes().isVisible();
+            return !m.Vectormeter[0]->PanelPlano()->isVisible() && m.Vectormeter[0]->AutoScale();
+        };
+        QAccessibleActionInterface *acao = QAccessible::queryAccessibleInterface(b)->actionInterface();
+        QVERIFY(acao);
+        const QString alterna = QAccessibleActionInterface::toggleAction();
+        QVERIFY(acao->actionNames().contains(alterna));
+        const bool antes = b->isChecked();
+        QCOMPARE(efeito(), antes);
+        acao->doAction(alterna);
+        QCOMPARE(b->isChecked(), !antes);
+        QCOMPARE(efeito(), !antes);
+        acao->doAction(alterna);
+        QCOMPARE(b->isChecked(), antes);
+        QCOMPARE(efeito(), antes);
+    }
+
+    // At the default size, the design size and larger, the tool bar shows
+    // every button (nothing behind an overflow arrow) and every text the
+    // speed, averaging and stabilisation displays can take fits them.
+    void barraMostraTudo_data()
+    {
+        QTest::addColumn<QSize>("tamanho");
+        QTest::addColumn<int>("medias");
+        QTest::newRow("800x600") << QSize(800, 600) << 1;
+        QTest::newRow("800x600, 100 leituras") << QSize(800, 600) << 14;
+        QTest::newRow("1003x601") << QSize(1003, 601) << 1;
+        QTest::newRow("1100x700") << QSize(1100, 700) << 14;
+        QTest::newRow("1300x900") << QSize(1300, 900) << 1;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 14;
+    }
+    void barraMostraTudo()
+    {
+        QFETCH(QSize, tamanho);
+        QFETCH(int, medias);
+        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TfrmMain &m = app.Principal();
+        m.cmbxMedia->setCurrentIndex(medias);
+        m.resize(tamanho);
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        auto *barra = m.findChild<QToolBar *>(QStringLiteral("ToolBarPrincipal"));
+        QVERIFY(barra);
+        QTRY_COMPARE(barra->width(), m.width());
+        QCoreApplication::processEvents();
+
+        auto *seta = barra->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(!seta || !seta->isVisible());
+        const QList<QWidget *> controles = {
+            m.tlbtnCalibrar, m.tlbtnEscala, m.tlbtnValorInicial, m.tlbtnValorFinal,
+            m.LabelRotacaoMain, m.AdvTrackBar, m.lblEstab, m.ToolButtonRefazMedia, m.lblMedia,
+            m.cmbxMedia, m.ToolButtonOpcoes, m.ToolButtonRelatorio, m.tlbtnSobre, m.tlbtnAjuda};
+        for (QWidget *w : controles) {
+            QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+            const QRect naBarra(w->mapTo(barra, QPoint(0, 0)), w->size());
+            QVERIFY2(barra->rect().contains(naBarra), qPrintable(w->objectName()));
+        }
+
+        auto cabe = [](QLabel *rotulo, const QStringList &textos) {
+            const QFontMetrics medida = rotulo->fontMetrics();
+            for (const QString &texto : textos) {
+                if (medida.horizontalAdvance(texto) > rotulo->contentsRect().width()
+                    || medida.height() > rotulo->contentsRect().height())
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(cabe(m.LabelRotacaoMain, {QStringLiteral("0 RPM"), QStringLiteral("20000 RPM")}));
+        QVERIFY(cabe(m.lblEstab, {QStringLiteral(" O"), QStringLiteral(" Estabilizando..."),
+                                  QStringLiteral(" Estabilização OK"), QStringLiteral(" Sem rotação...")}));
+        const QString n = m.cmbxMedia->currentText();
+        QVERIFY(cabe(m.lblMedia, {QStringLiteral("Média:"), QStringLiteral("Media %1/%1").arg(n)}));
+    }
+
+    // Pressing "Ajuda" again while the viewer is coming up (or where the
+    // desktop does not let the program find its window) opens it once.
+    void ajudaAbreUmaVez()
+    {
+        const QString documento = QCoreApplication::applicationDirPath() + QStringLiteral("/Ajuda MV330.pdf");
+        QFile arquivo(documento);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.close();
+        const auto apaga = qScopeGuard([&] { QFile::remove(documento); });
+        TAbridor abridor;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &abridor, "abre");
+        const auto solta = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+
+        TAplicacao app(Ini(), Documentos(), FDialogos);
+        app.Principal().tlbtnAjuda->click();
+        app.Principal().tlbtnAjuda->click();
+        QCOMPARE(abridor.Abertos.size(), 1);
+        QCOMPARE(abridor.Abertos[0].toLocalFile(), documento);
+    }
+
+    // At most one opening in each interval; the interval counts from the last opening.
+    void limiteDaAjuda_data()
+    {
+        QTest::addColumn<QList<qint64>>("momentos");
+        QTest::addColumn<QList<bool>>("abre");
+        const qint64 i = TLimiteAjuda::IntervaloMs;
+        QTest::newRow("repetido logo") << QList<qint64>{0, 1, i - 1} << QList<bool>{true, false, false};
+        QTest::newRow("depois do intervalo") << QList<qint64>{0, i, i + 1, 2 * i} << QList<bool>{true, true, false, true};
+    }
+    void limiteDaAjuda()
+    {
+        QFETCH(QList<qint64>, momentos);
+        QFETCH(QList<bool>, abre);
+        TLimiteAjuda limite;
+        QList<bool> obtido;
+        for (qint64 t : momentos)
+            obtido << limite.PodeAbrir(t);
+        QCOMPARE(obtido, abre);
+    }
+
+    // Any check button, not only the tool bar's: the accessibility toggle runs
+    // the handler a click runs (here "Arco / Graus" of a vectormeter).
+    void botaoDoVectormeterPelaAcessibilidade()
+    {
+        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TVectormeter &vm = *app.Principal().Vectormeter[0];
+        QAccessibleInterface *botao = QAccessible::queryAccessibleInterface(vm.ButtonArc());
+        QCOMPARE(botao->text(QAccessible::Name), QStringLiteral("Arco / Graus"));
+        QCOMPARE(botao->role(), QAccessible::CheckBox);
+        QAccessibleActionInterface *acao = botao->actionInterface();
+        QVERIFY(acao);
+        const QString alterna = QAccessibleActionInterface::toggleAction();
+        QVERIFY(acao->actionNames().contains(alterna));
+        acao->doAction(alterna);
+        QVERIFY(vm.ButtonArc()->isChecked());
+        QVERIFY(botao->state().checked);
+        QCOMPARE(vm.FUnit, QStringLiteral(" arco"));
+        acao->doAction(alterna);
+        QVERIFY(!vm.ButtonArc()->isChecked());
+        QCOMPARE(vm.FUnit, QStringLiteral(" graus"));
     }
 
     void mediasGuardadas_data()

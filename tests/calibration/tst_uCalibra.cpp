@@ -7,6 +7,7 @@
 #include "controls/NumIO.h"
 #include "options/uOpcoes.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -77,6 +78,13 @@ QByteArray LeBytes(const QString &caminho)
 {
     QFile f(caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What a screen reader says for the control.
+QString Falado(QWidget *controle)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(controle);
+    return i ? i->text(QAccessible::Name) : QString();
 }
 
 bool AbaVisivel(const TfrmCalibra &j, QWidget *aba)
@@ -328,6 +336,10 @@ private Q_SLOTS:
         QCOMPARE(j.RadioButtonGramas->text(), QStringLiteral("mili Gramas"));
         QCOMPARE(b.Opcoes->ItensResultado[0]->text(), QStringLiteral("mili gramas"));
         QCOMPARE(b.Opcoes->ItensResultado[2]->text(), QStringLiteral("mili g.mm"));
+        // A screen reader follows the renamed captions.
+        QCOMPARE(Falado(j.LabelPesoM1), QStringLiteral("Peso (mg)"));
+        QCOMPARE(Falado(j.RadioButtonGramas), QStringLiteral("mili Gramas"));
+        QCOMPARE(Falado(b.Opcoes->ItensResultado[2]), QStringLiteral("mili g.mm"));
         QVERIFY(b.Principal.FIso.Miligramas());
         j.CheckBoxmg->click();
         QCOMPARE(j.NumIOPesoM1->text(), QStringLiteral("2,50"));
@@ -350,7 +362,7 @@ private Q_SLOTS:
         j.NumIODiv1->setText(QStringLiteral("361")); // beyond the field's range
         QCOMPARE(j.NumIODiv1->text(), QStringLiteral("2"));
         j.NumIORaioM1->setFocus();
-        QFocusEvent saida(QEvent::FocusOut);
+        QFocusEvent saida(QEvent::FocusOut); // sendEvent does not take the event
         QCoreApplication::sendEvent(j.NumIODiv1, &saida);
         QCOMPARE(j.NumIODiv1->text(), QStringLiteral("3"));
         QCOMPARE(b.Principal.Vm1.Divisions(), 3);
@@ -393,6 +405,27 @@ private Q_SLOTS:
         j.CheckBoxmg->click();
         j.NumIORaioM1->setText(QStringLiteral("50"));
         QVERIFY(j.LabelPesoSugeridoP1->text().endsWith(QStringLiteral(" mili gramas")));
+    }
+
+    // The suggestion fills only the suggestion: a correction radius the
+    // operator chose with "R" stays whatever page is entered or radius typed;
+    // one nobody chose keeps following the trial radius.
+    void pesoSugeridoMantemRaioDoOperador()
+    {
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        j.NumIORaioM1->setText(QStringLiteral("100"));
+        j.NumIORaioM2->setText(QStringLiteral("80"));
+        QCOMPARE(b.Principal.Vm1.FRaioC, 100.0f);
+        b.Principal.Vm1.FRaioC = 250.0f; // "Raio de Correção" on vectormeter 1
+        j.PageCalibra->setCurrentWidget(j.TabBAl2PM1);
+        QCOMPARE(b.Principal.Vm1.FRaioC, 250.0f);
+        j.NumIORaioM1->setText(QStringLiteral("120"));
+        j.PageCalibra->setCurrentWidget(j.TabBAl2PM2);
+        QCOMPARE(b.Principal.Vm1.FRaioC, 250.0f);
+        QVERIFY(j.LabelPesoSugeridoP1->text().endsWith(QStringLiteral(" gramas")));
+        j.NumIORaioM2->setText(QStringLiteral("90"));
+        QCOMPARE(b.Principal.Vm2.FRaioC, 90.0f);
     }
 
     void leitura()
@@ -439,6 +472,43 @@ private Q_SLOTS:
         j.NumIOA1SM->setFocus();
         QTest::keyClick(j.NumIOA1SM, Qt::Key_Return); // typed values are not overwritten by readings
         QVERIFY(!j.Lendo());
+    }
+
+    // The speed, the reference speed, the status and the read button are
+    // spoken as they read now, not as they read when the window was made.
+    void falaOQueMostra()
+    {
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        j.show();
+        j.DefineTextoRotacao(QStringLiteral("1500 RPM"));
+        j.DefineTextoReferencia(QStringLiteral("1498 RPM"));
+        j.PageCalibra->setCurrentWidget(j.TabBal2SM);
+        QTest::mouseClick(j.SpeedButtonLer, Qt::LeftButton);
+        QCOMPARE(Falado(j.LabelRotacao), QStringLiteral("1500 RPM"));
+        QCOMPARE(Falado(j.LabelRPMRef), QStringLiteral("1498 RPM"));
+        QCOMPARE(Falado(j.StatusPaneCalibra), QStringLiteral("Medir sem peso de prova"));
+        QCOMPARE(Falado(j.SpeedButtonLer), QStringLiteral("Parar"));
+        QCOMPARE(Falado(j.ButtonFim2Planos), QStringLiteral("Finalizar"));
+    }
+
+    // The read button toggled through the accessibility bus starts and stops
+    // reading exactly as a click does (caption, hint, restarted average).
+    void lerPelaAcessibilidade()
+    {
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        j.show();
+        j.PageCalibra->setCurrentWidget(j.TabBal2SM);
+        QAccessibleActionInterface *acao = QAccessible::queryAccessibleInterface(j.SpeedButtonLer)->actionInterface();
+        QVERIFY(acao);
+        acao->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(j.Lendo());
+        QCOMPARE(j.SpeedButtonLer->text(), QStringLiteral("Parar"));
+        QCOMPARE(b.Principal.Zeradas, 1);
+        acao->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!j.Lendo());
+        QCOMPARE(j.SpeedButtonLer->text(), QStringLiteral("Ler Vetores"));
     }
 
     void mostrar()
@@ -665,6 +735,30 @@ private Q_SLOTS:
         QCOMPARE(b.Principal.Arquivo, QStringLiteral("anterior"));
         // Nor does it count as a file opened from the command line.
         QVERIFY(!j.AbreArquivosDosArgumentos({QStringLiteral("Balanceador"), caminho}));
+    }
+
+    // Both file dialogs start in the Documents folder with the name
+    // "*.CalBal", then where the operator last opened or saved one.
+    void dialogosComecamNosDocumentos()
+    {
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        const QString documentos = b.Pasta.filePath(QStringLiteral("Documentos"));
+        QVERIFY(QDir().mkpath(documentos));
+        j.DefinePastaDocumentos(documentos);
+        j.RadioButtonUmPlano->setChecked(true);
+        j.ButtonAbreCalClick();
+        j.ButtonSalvaCalClick();
+        QCOMPARE(b.Dialogos.Pedidos.size(), 2);
+        QCOMPARE(b.Dialogos.Pedidos[0].Caminho, QDir(documentos).filePath(QStringLiteral("*.CalBal")));
+        QCOMPARE(b.Dialogos.Pedidos[1].Caminho, QDir(documentos).filePath(QStringLiteral("*.CalBal")));
+
+        const QString outra = b.Pasta.filePath(QStringLiteral("rotores"));
+        QVERIFY(QDir().mkpath(outra));
+        b.Dialogos.Arquivos << QDir(outra).filePath(QStringLiteral("bomba"));
+        j.ButtonSalvaCalClick();
+        j.ButtonAbreCalClick();
+        QCOMPARE(b.Dialogos.Pedidos.last().Caminho, QDir(outra).filePath(QStringLiteral("*.CalBal")));
     }
 
     void salvarComFalta()

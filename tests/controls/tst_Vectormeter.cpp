@@ -126,13 +126,18 @@ void TstVectormeter::subControles()
         {vm.LabelScale(), "LabelScale"}, {vm.TrackScale(), "TrackScale"},
         {vm.EditAmplitude(), "EditAmplitude"}, {vm.EditFase(), "EditFase"},
         {vm.LblAmplitude(), "LblAmplitude"}, {vm.LblFase(), "LblFase"}};
-    for (const auto& [w, nome] : nomes) {
+    for (const auto& [w, nome] : nomes)
         QCOMPARE(w->objectName(), nome);
-        QVERIFY2(!NomeAcessivel(w).isEmpty(), qPrintable(nome));
-    }
+    // A screen reader hears what each control does or shows, never its
+    // control name; an empty panel says nothing.
     QCOMPARE(NomeAcessivel(vm.EditAmplitude()), QString("Amplitude"));
     QCOMPARE(NomeAcessivel(vm.EditFase()), QString("Fase"));
-    QCOMPARE(NomeAcessivel(vm.ButtonArc()), QString("Arc"));
+    QCOMPARE(NomeAcessivel(vm.ButtonArc()), QString("Arco / Graus"));
+    QCOMPARE(NomeAcessivel(vm.ButtonInvertAngle()), QString("Adicionar Massa"));
+    QCOMPARE(NomeAcessivel(vm.ButtonMassDivider()), QString("Divisão de Massa"));
+    QCOMPARE(NomeAcessivel(vm.ButtonRight()), QString("Raio de Correção"));
+    QCOMPARE(NomeAcessivel(vm.ButtonDown()), QString("Peso padrão"));
+    QCOMPARE(NomeAcessivel(vm.PanelResidual()), QString());
     vm.PanelResultado()->SetCaption("Adicionar 2,50g\ra 45 graus");
     QCOMPARE(NomeAcessivel(vm.PanelResultado()), QString("Adicionar 2,50g a 45 graus"));
 

@@ -2,7 +2,9 @@
 
 #include "app/Aplicacao.h"
 #include "app/Main.h"
+#include "calibration/uCalibra.h"
 #include "common/Configuracao.h"
+#include "link/Pipeline.h"
 #include "controls/NumIO.h"
 #include "controls/PainelEstilo.h"
 #include "controls/Vectormeter.h"
@@ -10,6 +12,9 @@
 #include "options/uOpcoes.h"
 
 #include <QCheckBox>
+#include <QLocale>
+#include <QScopeGuard>
+#include <QPushButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -166,6 +171,57 @@ private Q_SLOTS:
         o.btnZerarClick();
         for (TNumIO *campo : {o.NumIOCalAmplitude1, o.NumIOCalAmplitude2, o.NumIOCalPhase1, o.NumIOCalPhase2})
             QCOMPARE(campo->text(), QStringLiteral("0"));
+    }
+
+    // "Ajuste" takes each plane in use's current average as its adjustment
+    // vector (amplitude with two decimals); a plane with no reading yet takes
+    // the calibration's "Sem Massa" vector; a plane not in use keeps its pair.
+    void ajusteCopiaMedia_data()
+    {
+        QTest::addColumn<bool>("doisPlanos");
+        QTest::addColumn<bool>("comLeituras");
+        QTest::addColumn<QStringList>("esperado"); // Amplitude 1, Fase 1, Amplitude 2, Fase 2
+        QTest::newRow("dois planos, a média") << true << true
+                                             << QStringList{"11,00", "30", "4,50", "200"};
+        QTest::newRow("sem leitura, o vetor sem massa") << true << false
+                                                        << QStringList{"7,5", "45", "3", "300"};
+        QTest::newRow("um plano no mancal 2") << false << true << QStringList{"0", "0", "4,50", "200"};
+    }
+    void ajusteCopiaMedia()
+    {
+        QFETCH(bool, doisPlanos);
+        QFETCH(bool, comLeituras);
+        QFETCH(QStringList, esperado);
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        const auto volta = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+        auto app = NovaAplicacao();
+        TfrmCalibra &c = app->Calibra();
+        c.NumIOA1SM->setText(QStringLiteral("7,5"));
+        c.NumIOF1SM->setText(QStringLiteral("45"));
+        c.NumIOA2SM->setText(QStringLiteral("3"));
+        c.NumIOF2SM->setText(QStringLiteral("300"));
+        if (!doisPlanos) {
+            c.RadioButtonUmPlano->setChecked(true);
+            c.RadioButtonMancal2->setChecked(true);
+        }
+        if (comLeituras) {
+            TPipeline &p = app->Pipeline();
+            p.AplicaRPMRef(1500.0f);
+            p.ZeraMedia();
+            const QList<std::pair<const char *, const char *>> leituras = {{"10", "4"}, {"12", "5"}};
+            for (const auto &[a1, a2] : leituras) {
+                p.ProcessaCampo(u'A', QString::fromLatin1(a1));
+                p.ProcessaCampo(u'B', QStringLiteral("30"));
+                p.ProcessaCampo(u'C', QString::fromLatin1(a2));
+                p.ProcessaCampo(u'D', QStringLiteral("200"));
+                p.ProcessaCampo(u'E', QStringLiteral("1500"));
+            }
+        }
+        TFormOpcoes &o = app->Opcoes();
+        o.btnAjuste->click();
+        QCOMPARE(QStringList({o.NumIOCalAmplitude1->text(), o.NumIOCalPhase1->text(),
+                              o.NumIOCalAmplitude2->text(), o.NumIOCalPhase2->text()}),
+                 esperado);
     }
 
     void fecharEscondeELevantaBotao()

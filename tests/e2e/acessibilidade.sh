@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Runs acessibilidade.py on a session bus of its own with Debian's python3
+# (the one python3-pyatspi belongs to). Exit 77 (skipped) without the tools.
+set -euo pipefail
+aqui="$(cd "$(dirname "$0")" && pwd)"
+if ! command -v dbus-run-session >/dev/null; then
+  echo "falta dbus-run-session: teste pulado (bash scripts/setup instala)"
+  exit 77
+fi
+python=python3
+if [ -x /usr/bin/python3 ]; then python=/usr/bin/python3; fi
+exec dbus-run-session -- "$python" "$aqui/acessibilidade.py" "$@"
