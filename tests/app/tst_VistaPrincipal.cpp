@@ -8,6 +8,7 @@
 #include "common/LocaleNumerico.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
+#include "link/PaginaPortaComunicacao.h"
 #include "link/Pipeline.h"
 #include "options/ColorEdit.h"
 #include "options/uOpcoes.h"
@@ -529,10 +530,27 @@ private Q_SLOTS:
         QVERIFY(App().Pipeline().Estado().GhostFilled);
     }
 
+    // The fields for typing a vector are there only while "Digitar Valores"
+    // is on, on both planes, following the option as it changes.
+    void camposDigitadosSoNaEntradaManual()
+    {
+        QCheckBox *manual = App().PaginaPorta().CheckBoxManual;
+        QVERIFY(!manual->isChecked());
+        for (int p : {1, 2})
+            QVERIFY(Vm(p).PanelInfo2()->isHidden());
+        manual->setChecked(true);
+        for (int p : {1, 2})
+            QVERIFY(!Vm(p).PanelInfo2()->isHidden());
+        manual->setChecked(false);
+        for (int p : {1, 2})
+            QVERIFY(Vm(p).PanelInfo2()->isHidden());
+    }
+
     // Enter in any of the four edits reads all four; other keys reach the edit.
     void enterNasEdicoes()
     {
         DoisPlanos();
+        App().PaginaPorta().CheckBoxManual->setChecked(true);
         Vm(1).EditAmplitude()->setText(N(QStringLiteral("2.5")));
         Vm(1).EditFase()->setText(QStringLiteral("30"));
         Vm(2).EditAmplitude()->setText(QStringLiteral("1"));
@@ -544,6 +562,63 @@ private Q_SLOTS:
         QCOMPARE(App().Dados().Gramas.Final[1], 2.5f);
         QCOMPARE(Vm(2).Phase(), 270.0f);
         QVERIFY(App().Pipeline().Estado().GhostFilled);
+    }
+
+    // An empty or unreadable typed vector, or Enter while manual entry is
+    // off, computes nothing and sends no relay command: an empty amplitude
+    // read as 0 would approve both planes.
+    void enterSemVetorLegivel_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<bool>("umPlano");
+        QTest::addColumn<QStringList>("textos"); // amplitude 1, phase 1, amplitude 2, phase 2
+        QTest::addColumn<bool>("calcula");
+        const QStringList completos = {"2", "30", "1", "90"};
+        QTest::newRow("entrada manual desligada") << false << false << completos << false;
+        QTest::newRow("tudo vazio") << true << false << QStringList{"", "", "", ""} << false;
+        QTest::newRow("amplitude 1 vazia") << true << false << QStringList{"", "30", "1", "90"} << false;
+        QTest::newRow("fase 2 vazia") << true << false << QStringList{"2", "30", "1", ""} << false;
+        QTest::newRow("so um sinal") << true << false << QStringList{"2", "30", "-", "90"} << false;
+        QTest::newRow("alem de um float") << true << false << QStringList{"1e300", "30", "1", "90"} << false;
+        QTest::newRow("completo") << true << false << completos << true;
+        // One plane needs only its bearing's vector (plane 1 here).
+        QTest::newRow("um plano, outro vazio") << true << true << QStringList{"2", "30", "", ""} << true;
+        QTest::newRow("um plano, o seu vazio") << true << true << QStringList{"", "", "1", "90"} << false;
+    }
+    void enterSemVetorLegivel()
+    {
+        QFETCH(bool, manual);
+        QFETCH(bool, umPlano);
+        QFETCH(QStringList, textos);
+        QFETCH(bool, calcula);
+
+        DoisPlanos();
+        if (umPlano) {
+            Cal().RadioButtonUmPlano->setChecked(true);
+            Cal().RadioButtonMancal1->setChecked(true);
+            EstadoInfluencia &inf = App().Dados().Influencia;
+            inf.EfeitoAmp = 1.0f;
+            inf.EfeitoFase = 0.0f;
+            inf.AnguloProva = 0.0f;
+        }
+        App().Dados().Gramas.Ideal[1] = 1.0f;
+        App().Dados().Gramas.Ideal[2] = 1.0f;
+        App().Dados().Gramas.Final[1] = 5.0f;
+        App().Dados().Gramas.Final[2] = 5.0f;
+        int reles = 0;
+        Vista().DefineAcoesLeitura([&reles] { ++reles; }, [](bool) {});
+        App().PaginaPorta().CheckBoxManual->setChecked(manual);
+        const std::array<TNumIO *, 4> campos = {Vm(1).EditAmplitude(), Vm(1).EditFase(), Vm(2).EditAmplitude(),
+                                                Vm(2).EditFase()};
+        for (std::size_t i = 0; i < campos.size(); ++i)
+            campos[i]->setText(textos[static_cast<qsizetype>(i)]);
+        QCOMPARE(campos[2]->text(), textos[2]);
+
+        QTest::keyClick(campos[0], Qt::Key_Return);
+
+        QCOMPARE(reles, calcula ? 1 : 0);
+        QCOMPARE(App().Dados().Gramas.Final[1], calcula ? 2.0f : 5.0f);
+        QCOMPARE(App().Dados().Gramas.Final[2], calcula && !umPlano ? 1.0f : 5.0f);
     }
 
     // The reading path's capture keeps the shown scale for the ghost.
