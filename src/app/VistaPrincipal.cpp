@@ -287,6 +287,7 @@ void TVistaPrincipal::MostraResultado(int plano)
     e.Angle2 = vm.FAngle2;
     e.Arc1 = vm.FArc1;
     e.Arc2 = vm.FArc2;
+    e.Invalido = std::isnan(FDados.Gramas.Final[plano]);
     const TextosResultado t = MontaTextosResultado(e);
 
     vm.SetMarkColor(QColor::fromRgb(t.MarkColor));

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -619,6 +620,72 @@ private Q_SLOTS:
         QCOMPARE(reles, calcula ? 1 : 0);
         QCOMPARE(App().Dados().Gramas.Final[1], calcula ? 2.0f : 5.0f);
         QCOMPARE(App().Dados().Gramas.Final[2], calcula && !umPlano ? 1.0f : 5.0f);
+    }
+
+    // An incoherent correction (masses beyond any rotor) shows nothing new
+    // and nothing old as if it were current: both panels of both planes say
+    // there is no valid result, the dial keeps its vector, no text carries
+    // "inf" or "nan", and no plane counts as approved.
+    void resultadoIncoerente_data()
+    {
+        QTest::addColumn<int>("unidade");
+        QTest::addColumn<float>("amplitude1");
+        QTest::newRow("gramas") << 0 << 1e30f;
+        QTest::newRow("ISO G") << 1 << 1e30f;
+        QTest::newRow("g.mm") << 2 << 1e30f;
+        QTest::newRow("maior float") << 0 << std::numeric_limits<float>::max();
+    }
+    void resultadoIncoerente()
+    {
+        QFETCH(int, unidade);
+        QFETCH(float, amplitude1);
+        DoisPlanos();
+        Opc().ItensResultado[static_cast<std::size_t>(unidade)]->click();
+        TDadosCorrecao &d = App().Dados();
+        for (int p : {1, 2}) {
+            d.Gramas.Ideal[p] = 5.0f;
+            d.ISOG.Ideal[p] = 6.3f;
+            d.gmm.Ideal[p] = 500.0f;
+        }
+        Vista().RefinaManual(2.5f, 30.0f, 1.0f, 90.0f);
+        QCOMPARE(Vm(1).PanelInfo1()->Caption(), QStringLiteral("Plano 1\nAprovado"));
+        const Foto antes = Tira();
+        FDialogos.Pedidos.clear();
+
+        Vista().RefinaManual(amplitude1, 45.0f, 1.0f, 90.0f);
+
+        QCOMPARE(FDialogos.Pedidos.size(), 1);
+        QCOMPARE(FDialogos.Pedidos[0].Texto, QStringLiteral("Verifique se os valores dos vetores estão coerentes!"));
+        for (int p : {1, 2}) {
+            TVectormeter &vm = Vm(p);
+            const QStringList textos = {vm.PanelResultado()->Caption(), vm.PanelDivisor()->Caption(),
+                                        vm.PanelResidual()->Caption(), vm.PanelInfo1()->Caption(),
+                                        vm.TextoGhost(), vm.Divisao().texto1, vm.Divisao().texto2};
+            for (const QString &texto : textos) {
+                QVERIFY2(!texto.contains(QStringLiteral("inf"), Qt::CaseInsensitive), qPrintable(texto));
+                QVERIFY2(!texto.contains(QStringLiteral("nan"), Qt::CaseInsensitive), qPrintable(texto));
+            }
+            QCOMPARE(vm.PanelResultado()->Caption(), QStringLiteral("Verifique se os valores\ndos vetores estão\ncoerentes!"));
+            QCOMPARE(vm.PanelDivisor()->Caption(), QString());
+            QCOMPARE(vm.PanelResidual()->Caption(), QStringLiteral("Faltam dados!"));
+            QCOMPARE(vm.PanelInfo1()->Caption(), QStringLiteral("Plano %1").arg(p));
+            // The relay's rule: never approved.
+            QVERIFY(!(d.Gramas.Final[p] < d.Gramas.Ideal[p]));
+        }
+        const Foto depois = Tira();
+        QCOMPARE(depois.Amp1, antes.Amp1);
+        QCOMPARE(depois.Fase1, antes.Fase1);
+        QCOMPARE(depois.Amp2, antes.Amp2);
+        QCOMPARE(depois.Fase2, antes.Fase2);
+
+        // Buttons pressed meanwhile do not bring the old mass back.
+        Vm(1).ButtonArc()->click();
+        QCOMPARE(Resultado(1), QStringLiteral("Verifique se os valores\ndos vetores estão\ncoerentes!"));
+
+        // A coherent vector shows a result again.
+        Vista().RefinaManual(2.0f, 30.0f, 1.0f, 90.0f);
+        QCOMPARE(Resultado(2), N(QStringLiteral("Adicionar 1.00g\na 270 graus\n no raio 100.00 mm")));
+        QCOMPARE(Vm(2).PanelInfo1()->Caption(), QStringLiteral("Plano 2\nAprovado"));
     }
 
     // The reading path's capture keeps the shown scale for the ghost.

@@ -110,6 +110,8 @@ void TstVectormeterLogica::textoMarca_data()
     QTest::newRow("100.4") << 100.4 << "100";
     QTest::newRow("250.6") << 250.6 << "251";
     QTest::newRow("-0.5") << -0.5 << "-0.50";
+    QTest::newRow("infinito") << std::numeric_limits<double>::infinity() << "";
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "";
 }
 
 void TstVectormeterLogica::textoMarca()
@@ -122,6 +124,8 @@ void TstVectormeterLogica::textoMarca()
         QString esperado = texto;
         esperado.replace(u'.', local.decimalPoint());
         QCOMPARE(TextoMarca(x), esperado);
+        if (!std::isfinite(x))
+            QCOMPARE(TextoFantasma(static_cast<float>(x)), QString());
     }
     QLocale::setDefault(QLocale::system());
 }
