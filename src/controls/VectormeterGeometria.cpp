@@ -49,10 +49,24 @@ GeometriaMarca PlaceMark(QPoint centro, int larguraCirculo, int angle, int perce
     return g;
 }
 
+int PercentualDaEscala(float valor, float escala)
+{
+    if (!(escala > 0.0f)) {
+        if (std::isnan(valor) || valor == 0.0f)
+            return 0;
+        return TruncSeguro(valor > 0.0f ? HUGE_VAL : -HUGE_VAL);
+    }
+    return TruncSeguro(valor * 100.0f / escala);
+}
+
 QRect TargetRect(QPoint centro, int larguraCirculo, float targetValue, float scale)
 {
     const float cw = static_cast<float>(larguraCirculo);
-    int d = TruncSeguro(targetValue * 100.0f / scale * (cw / 100.0f));
+    int d = 0;
+    if (scale > 0.0f)
+        d = TruncSeguro(targetValue * 100.0f / scale * (cw / 100.0f));
+    else if (targetValue > 0.0f)
+        d = larguraCirculo + 1;  // beyond a scale that holds nothing
     if (d > larguraCirculo)
         d = larguraCirculo + static_cast<int>(ArredondaPar(cw * 0.05f));
     if (d < 0)

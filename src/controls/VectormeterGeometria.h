@@ -38,6 +38,10 @@ struct GeometriaMarca
 GeometriaMarca PlaceMark(QPoint centro, int larguraCirculo, int angle, int percent,
                          QSize marca = TamanhoMarca);
 
+// A value as a percentage of the full-scale amplitude, truncated. A scale
+// that is not above 0 holds nothing: any value other than 0 lies beyond it.
+int PercentualDaEscala(float valor, float escala);
+
 // UpdateTarget: square box of the target disc, capped at the circle width
 // plus 5 % when the tolerance lies outside the scale.
 QRect TargetRect(QPoint centro, int larguraCirculo, float targetValue, float scale);

@@ -31,12 +31,12 @@ void TVectormeter::Recalcula()
 
     const QPoint c = FDial.centro;
     const int cw = FDial.larguraCirculo;
-    const int p = TruncSeguro(FAmplitude * 100.0f / FScale);
+    const int p = PercentualDaEscala(FAmplitude, FScale);
     FMarca1 = PlaceMark(c, cw, FDivisao.marca1Angulo, p);
     FMarca2 = FDivisao.dividido ? PlaceMark(c, cw, FDivisao.marca2Angulo, p) : PlaceMark(c, cw, 0, 0);
     if (FGhost)
         FMarcaGhost = PlaceMark(c, cw, TruncSeguro(FGhostPhase),
-                                TruncSeguro(FGhostAmplitude * 100.0f / FGhostScale));
+                                PercentualDaEscala(FGhostAmplitude, FGhostScale));
     FTargetRect = TargetRect(c, cw, FTargetValue, FScale);
 }
 

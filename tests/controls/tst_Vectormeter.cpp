@@ -71,6 +71,7 @@ private slots:
     void escalaAutomatica_data();
     void escalaAutomatica();
     void escalaSegueFantasma();
+    void escalaZero();
     void faseArredondadaEInvertida();
     void divisaoNosCampos_data();
     void divisaoNosCampos();
@@ -169,6 +170,29 @@ void TstVectormeter::escalaAutomatica_data()
     QTest::newRow("99.9") << 99.9f << 100.0f;
     QTest::newRow("0") << 0.0f << 0.005f;
     QTest::newRow("2000000 mantem") << 2000000.0f << 20.0f;
+}
+
+// A fixed scale of 0 (a host's or a file's) divides nothing: the mark and
+// the ghost lie beyond the dial and the target disc takes its largest size.
+void TstVectormeter::escalaZero()
+{
+    TVectormeter vm;
+    vm.resize(600, 700);
+    vm.SetAutoScale(false);
+    vm.SetGhost(true);
+    vm.SetGhostAmplitude(3.0f);
+    vm.SetScale(0.0f);
+    vm.SetGhostScale(0.0f);
+    vm.SetTargetValue(1.0f);
+    vm.SetAmplitude(2.0f);
+    const int cw = vm.Dial().larguraCirculo;
+    QVERIFY(cw > 0);
+    QCOMPARE(vm.TargetDisc().width(), cw + qRound(cw * 0.05));
+    QVERIFY(!vm.rect().contains(vm.Marca1().marca));
+    QVERIFY(!vm.rect().contains(vm.MarcaGhost().marca));
+    QImage imagem;
+    vm.CopyToBitmap(imagem);
+    QVERIFY(!imagem.isNull());
 }
 
 void TstVectormeter::escalaAutomatica()

@@ -29,6 +29,8 @@ private slots:
     void placeMark();
     void targetRect_data();
     void targetRect();
+    void percentualDaEscala_data();
+    void percentualDaEscala();
     void dial();
     void rotulosArco();
     void polarIdaEVolta();
@@ -218,6 +220,29 @@ void TstVectormeterLogica::placeMark()
     QCOMPARE(g.centroTexto, texto);
 }
 
+void TstVectormeterLogica::percentualDaEscala_data()
+{
+    QTest::addColumn<float>("valor");
+    QTest::addColumn<float>("escala");
+    QTest::addColumn<int>("percentual");
+    QTest::newRow("metade") << 50.0f << 100.0f << 50;
+    QTest::newRow("trunca") << 2.5f << 5.0f << 50;
+    QTest::newRow("fora") << 300.0f << 100.0f << 300;
+    QTest::newRow("escala zero, valor zero") << 0.0f << 0.0f << 0;
+    QTest::newRow("escala zero, valor") << 2.0f << 0.0f << 100000000;
+    QTest::newRow("escala zero, negativo") << -2.0f << 0.0f << -100000000;
+    QTest::newRow("escala NaN") << 2.0f << std::numeric_limits<float>::quiet_NaN() << 100000000;
+    QTest::newRow("valor NaN") << std::numeric_limits<float>::quiet_NaN() << 0.0f << 0;
+}
+
+void TstVectormeterLogica::percentualDaEscala()
+{
+    QFETCH(float, valor);
+    QFETCH(float, escala);
+    QFETCH(int, percentual);
+    QCOMPARE(PercentualDaEscala(valor, escala), percentual);
+}
+
 void TstVectormeterLogica::targetRect_data()
 {
     QTest::addColumn<float>("alvo");
@@ -226,7 +251,12 @@ void TstVectormeterLogica::targetRect_data()
     QTest::newRow("um quinto") << 1.0f << 5.0f << 161;
     QTest::newRow("metade") << 50.0f << 100.0f << 402;
     QTest::newRow("fora da escala") << 500.0f << 100.0f << 805 + 40;
+    // A scale of 0 (or no number) holds nothing: any tolerance lies
+    // beyond it, and no tolerance draws no disc; no division by it.
     QTest::newRow("escala zero") << 1.0f << 0.0f << 805 + 40;
+    QTest::newRow("escala zero, alvo zero") << 0.0f << 0.0f << 0;
+    QTest::newRow("escala negativa") << 1.0f << -5.0f << 805 + 40;
+    QTest::newRow("escala NaN") << 1.0f << std::numeric_limits<float>::quiet_NaN() << 805 + 40;
     QTest::newRow("zero") << 0.0f << 100.0f << 0;
 }
 
