@@ -79,8 +79,10 @@ void TVectormeter::paintEvent(QPaintEvent*)
     p.drawPixmap(0, 0, FCamada);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    PintaMarcas(p);
+    // The disc tints the dial only: a mark keeps its own colour over it, or
+    // a red "remove" mark would turn black on a green (approved) disc.
     PintaTarget(p);
+    PintaMarcas(p);
 }
 
 void TVectormeter::PintaDial(QPainter& p) const
@@ -135,8 +137,8 @@ void TVectormeter::PintaMarcas(QPainter& p) const
         TextoComHalo(p, FMarcaGhost.centroTexto, TextoGhost(), fonte, halo);
 }
 
-// The disc tints what lies beneath it instead of covering it, so grid and
-// marks stay visible inside the tolerance. Outline and fill share one
+// The disc tints what lies beneath it instead of covering it, so the grid
+// stays visible inside the tolerance. Outline and fill share one
 // colour and tint each pixel once, so the disc is one filled ellipse over
 // the outline's outer edge.
 void TVectormeter::PintaTarget(QPainter& p) const

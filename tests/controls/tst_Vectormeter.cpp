@@ -82,6 +82,8 @@ private slots:
     void layoutNaoMexeNoQueNaoMudou();
     void resultadoOcultoEscondeDivisor();
     void copyToBitmapTingeOAlvo();
+    void marcaVisivelDentroDoAlvo_data();
+    void marcaVisivelDentroDoAlvo();
     void camadaDoDialAcompanhaOVisual();
 };
 
@@ -461,6 +463,41 @@ void TstVectormeter::copyToBitmapTingeOAlvo()
     // Outside the disc the background is untouched.
     const QColor fora = imagem.pixelColor(QPoint(c.x() + 100, c.y() + 30));
     QCOMPARE(fora, QColor(Qt::white));
+}
+
+// The mark keeps its own colour inside the target disc: the red "Remover"
+// cue must not turn black on an approved (green) disc.
+void TstVectormeter::marcaVisivelDentroDoAlvo_data()
+{
+    QTest::addColumn<QColor>("marca");
+    QTest::addColumn<QColor>("alvo");
+    QTest::newRow("remover em disco aprovado") << QColor(255, 0, 0) << QColor(0, 255, 0);
+    QTest::newRow("adicionar em disco aprovado") << QColor(0, 0, 0) << QColor(0, 255, 0);
+    QTest::newRow("remover em disco reprovado") << QColor(255, 0, 0) << QColor(255, 0, 0);
+}
+
+void TstVectormeter::marcaVisivelDentroDoAlvo()
+{
+    QFETCH(QColor, marca);
+    QFETCH(QColor, alvo);
+    TVectormeter vm;
+    vm.resize(500, 500);
+    vm.SetColor(Qt::white);
+    vm.SetAutoScale(false);
+    vm.SetScale(100);
+    vm.SetTargetValue(80);
+    vm.SetTargetLineColor(alvo);
+    vm.SetMarkColor(marca);
+    vm.SetPhase(45);
+    vm.SetAmplitude(30);
+    QImage imagem;
+    vm.CopyToBitmap(imagem);
+    const QRect m = vm.Marca1().marca;
+    QVERIFY(vm.TargetDisc().contains(m));
+    QCOMPARE(imagem.pixelColor(m.center()), marca);
+    // Its black outline sets it apart even from a disc of its own colour.
+    const QColor borda = imagem.pixelColor(QPoint(m.center().x(), m.top()));
+    QVERIFY2(borda.red() < 140 && borda.green() < 140, qPrintable(borda.name()));
 }
 
 // The dial picture is cached; every change of its look must show.
