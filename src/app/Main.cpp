@@ -187,7 +187,13 @@ void TfrmMain::CriaToolBar()
     lblEstab = new QLabel(QStringLiteral(" O"), barra);
     NomeiaControle(lblEstab, QStringLiteral("lblEstab"));
     AplicaFonteDestaque(lblEstab);
-    lblEstab->setMinimumWidth(40);
+    // Room for the longest of its texts: a narrower label would cut it
+    // instead of leaving it to the tool bar's extension menu.
+    int larguraEstab = 0;
+    for (const QString &texto : {QStringLiteral(" Estabilização OK"), QStringLiteral(" Estabilizando..."),
+                                 QStringLiteral(" Sem rotação...")})
+        larguraEstab = qMax(larguraEstab, lblEstab->fontMetrics().horizontalAdvance(texto));
+    lblEstab->setMinimumWidth(larguraEstab + 2 * lblEstab->margin() + 2);
     barra->addWidget(lblEstab);
 
     connect(cmbxMedia, &QComboBox::currentIndexChanged, this, &TfrmMain::cmbxMediaChange);

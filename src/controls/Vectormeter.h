@@ -155,6 +155,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* alvo, QEvent* event) override;
 
 private:
@@ -181,6 +182,8 @@ private:
     void CriaEdits();
     void AplicaLayout();
     void Recalcula();
+    // Font of the dial labels for a circle width (see GraphFont).
+    QFont FonteDial(int larguraCirculo) const;
     void PintaDial(QPainter& p) const;
     void PintaMarcas(QPainter& p) const;
     void PintaTarget(QPainter& p) const;

@@ -101,16 +101,11 @@ void TVectormeter::PintaDial(QPainter& p) const
         p.drawLine(FDial.centro, ponta);
     p.restore();
 
-    const QFont fonte = GraphFont();
-    p.setFont(fonte);
+    p.setFont(FDial.fonteRotulos);
     p.setPen(palette().color(QPalette::WindowText));
-    const QFontMetrics fm(fonte);
-    for (const RotuloDial& r : FDial.rotulos) {
-        // Centred by the width of the angle text, whichever text is shown.
-        const int x = r.centro.x() - fm.horizontalAdvance(r.medida) / 2;
-        const int y = r.centro.y() - fm.height() / 2;
-        p.drawText(QPoint(x, y + fm.ascent()), r.texto);
-    }
+    const QFontMetrics fm(FDial.fonteRotulos);
+    for (const RotuloDial& r : FDial.rotulos)
+        p.drawText(QPoint(r.caixa.left(), r.caixa.top() + fm.ascent()), r.texto);
 }
 
 void TVectormeter::PintaMarcas(QPainter& p) const

@@ -16,6 +16,7 @@ void TVectormeter::Recalcula()
     e.circleDivisions = FCircleDivisions;
     e.angulos = FAngulos;
     e.unitType = FUnitType;
+    e.fonteRotulos = FonteDial(LarguraCirculo(e));
     FDial = CalculaDial(e);
 
     FDivisao = CalculaDivisao(FAmplitude, FPhase, FMassDivider, FAngulos);
@@ -254,11 +255,16 @@ void TVectormeter::SetMarkColor(const QColor& c)
 
 QFont TVectormeter::GraphFont() const
 {
+    return FDial.fonteRotulos;
+}
+
+QFont TVectormeter::FonteDial(int larguraCirculo) const
+{
     if (FGraphFontDoHost)
         return FGraphFont;
     QFont f = font();
     const int base = std::max(f.pointSize(), 1);
-    f.setPointSize(std::clamp(FDial.larguraCirculo / 70, base, 14));
+    f.setPointSize(std::clamp(larguraCirculo / 70, base, 14));
     return f;
 }
 
@@ -268,6 +274,7 @@ void TVectormeter::SetGraphFont(const QFont& f)
         return;
     FGraphFont = f;
     FGraphFontDoHost = true;
+    Recalcula();
     update();
 }
 

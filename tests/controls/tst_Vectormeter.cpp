@@ -236,11 +236,14 @@ void TstVectormeter::escalaSegueFantasma()
     vm.SetTargetValue(500.0f);
     vm.SetAmplitude(10.0f);
     QCOMPARE(vm.Scale(), 100.0f);
-    QCOMPARE(vm.TargetDisc(), QRect(480 - 845 / 2, 420 - 845 / 2, 845, 845));
+    const int cw = vm.Dial().larguraCirculo;
+    const int capado = cw + qRound(cw * 0.05);
+    QCOMPARE(vm.TargetDisc(), QRect(480 - capado / 2, 420 - capado / 2, capado, capado));
 
     // Ghost at its own scale: amplitude 50 of 100 is half the radius.
     vm.SetGhostPhase(90.0f);
-    QCOMPARE(vm.MarcaGhost().marca, QRect(480 + 201 - 8, 420 - 8, 16, 16));
+    const int metade = static_cast<int>(cw / 200.0f * 50.0f);
+    QCOMPARE(vm.MarcaGhost().marca, QRect(480 + metade - 8, 420 - 8, 16, 16));
     QCOMPARE(vm.TextoGhost(), QLocale().toString(50.0, 'f', 1));
 }
 
@@ -432,13 +435,20 @@ void TstVectormeter::resultadoOcultoEscondeDivisor()
     vm.resize(600, 700);
     vm.show();
     QCOMPARE(vm.Dial().centro, QPoint(300, (700 - 160) / 2));
+    const int comResultado = vm.Dial().larguraCirculo;
+    QVERIFY(comResultado <= 700 - 160 - 60 + 25);
     vm.PanelResultado()->hide();
     QVERIFY(vm.PanelDivisor()->isHidden());
     QCOMPARE(vm.Dial().centro, QPoint(300, 350));
-    QCOMPARE(vm.Dial().larguraCirculo, 700 - 60);
+    // The whole height would give 700 - 60, but the 90 and 270 degree
+    // labels must stay inside the 600 pixels of width.
+    QVERIFY(vm.Dial().larguraCirculo > comResultado);
+    QVERIFY(vm.Dial().larguraCirculo < 600);
+    for (const RotuloDial& r : vm.Dial().rotulos)
+        QVERIFY(vm.rect().contains(r.caixa));
     vm.PanelResultado()->show();
     QVERIFY(!vm.PanelDivisor()->isHidden());
-    QCOMPARE(vm.Dial().larguraCirculo, 700 - 160 - 60 + 25);
+    QCOMPARE(vm.Dial().larguraCirculo, comResultado);
 }
 
 void TstVectormeter::copyToBitmapTingeOAlvo()
