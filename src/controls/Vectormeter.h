@@ -98,6 +98,10 @@ public:
     void SetAutoScale(bool b);
     bool ShowVelocidade() const { return FShowVelocidade; }
     void SetShowVelocidade(bool b);
+    // The correction's marks and their mass labels are drawn; the host hides
+    // them while the plane has no valid result, so no old mass reads as current.
+    bool MostraMarcas() const { return FMostraMarcas; }
+    void SetMostraMarcas(bool b);
 
     // The host's plane number.
     int Tag() const { return FTag; }
@@ -212,6 +216,7 @@ private:
     TUnitType FUnitType = TUnitType::utAngle;
     bool FAutoScale = true;
     bool FShowVelocidade = false;
+    bool FMostraMarcas = true;
     int FTag = 0;
 
     std::vector<int> FAngulos;

@@ -112,9 +112,11 @@ void TVectormeter::PintaMarcas(QPainter& p) const
 {
     p.setPen(Caneta(Qt::black, 1, p.device()->devicePixelRatioF()));
     p.setBrush(FMarkColor);
-    p.drawEllipse(QRectF(FMarca1.marca).adjusted(0.5, 0.5, -0.5, -0.5));
-    if (FDivisao.dividido)
-        p.drawEllipse(QRectF(FMarca2.marca).adjusted(0.5, 0.5, -0.5, -0.5));
+    if (FMostraMarcas) {
+        p.drawEllipse(QRectF(FMarca1.marca).adjusted(0.5, 0.5, -0.5, -0.5));
+        if (FDivisao.dividido)
+            p.drawEllipse(QRectF(FMarca2.marca).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
     if (FGhost) {
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QRectF(FMarcaGhost.marca).adjusted(0.5, 0.5, -0.5, -0.5));
@@ -125,9 +127,11 @@ void TVectormeter::PintaMarcas(QPainter& p) const
     fonte.setPointSize(std::clamp(FDial.larguraCirculo / 70, 10, 14));
     fonte.setBold(true);
     const QColor halo = Color();
-    TextoComHalo(p, FMarca1.centroTexto, FDivisao.texto1, fonte, halo);
-    if (FDivisao.dividido)
-        TextoComHalo(p, FMarca2.centroTexto, FDivisao.texto2, fonte, halo);
+    if (FMostraMarcas) {
+        TextoComHalo(p, FMarca1.centroTexto, FDivisao.texto1, fonte, halo);
+        if (FDivisao.dividido)
+            TextoComHalo(p, FMarca2.centroTexto, FDivisao.texto2, fonte, halo);
+    }
     if (FGhost)
         TextoComHalo(p, FMarcaGhost.centroTexto, TextoGhost(), fonte, halo);
 }

@@ -287,3 +287,11 @@ void TVectormeter::SetShowVelocidade(bool b)
     AplicaLayout();
     update();
 }
+
+void TVectormeter::SetMostraMarcas(bool b)
+{
+    if (b == FMostraMarcas)
+        return;
+    FMostraMarcas = b;
+    update();
+}

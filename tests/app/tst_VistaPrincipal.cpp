@@ -669,6 +669,8 @@ private Q_SLOTS:
             QCOMPARE(vm.PanelDivisor()->Caption(), QString());
             QCOMPARE(vm.PanelResidual()->Caption(), QStringLiteral("Faltam dados!"));
             QCOMPARE(vm.PanelInfo1()->Caption(), QStringLiteral("Plano %1").arg(p));
+            // The dial keeps its vector but no mass label reads as current.
+            QVERIFY(!vm.MostraMarcas());
             // The relay's rule: never approved.
             QVERIFY(!(d.Gramas.Final[p] < d.Gramas.Ideal[p]));
         }
@@ -686,6 +688,7 @@ private Q_SLOTS:
         Vista().RefinaManual(2.0f, 30.0f, 1.0f, 90.0f);
         QCOMPARE(Resultado(2), N(QStringLiteral("Adicionar 1.00g\na 270 graus\n no raio 100.00 mm")));
         QCOMPARE(Vm(2).PanelInfo1()->Caption(), QStringLiteral("Plano 2\nAprovado"));
+        QVERIFY(Vm(1).MostraMarcas() && Vm(2).MostraMarcas());
     }
 
     // The reading path's capture keeps the shown scale for the ghost.

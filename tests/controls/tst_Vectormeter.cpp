@@ -84,6 +84,7 @@ private slots:
     void copyToBitmapTingeOAlvo();
     void marcaVisivelDentroDoAlvo_data();
     void marcaVisivelDentroDoAlvo();
+    void marcasOcultas();
     void camadaDoDialAcompanhaOVisual();
 };
 
@@ -508,6 +509,35 @@ void TstVectormeter::marcaVisivelDentroDoAlvo()
     // Its black outline sets it apart even from a disc of its own colour.
     const QColor borda = imagem.pixelColor(QPoint(m.center().x(), m.top()));
     QVERIFY2(borda.red() < 140 && borda.green() < 140, qPrintable(borda.name()));
+}
+
+// Hidden marks draw neither the mark nor its mass label; the ghost stays.
+void TstVectormeter::marcasOcultas()
+{
+    TVectormeter vm;
+    vm.resize(500, 500);
+    vm.SetColor(Qt::white);
+    vm.SetMarkColor(QColor(255, 0, 0));
+    vm.SetAmplitude(600);
+    vm.SetPhase(45);
+    vm.SetGhost(true);
+    vm.SetGhostAmplitude(600);
+    vm.SetGhostPhase(300);
+    const QPoint marca = vm.Marca1().marca.center();
+    QImage com;
+    vm.CopyToBitmap(com);
+    QCOMPARE(com.pixelColor(marca), QColor(255, 0, 0));
+    vm.SetMostraMarcas(false);
+    QImage sem;
+    vm.CopyToBitmap(sem);
+    QVERIFY(sem.pixelColor(marca) != QColor(255, 0, 0));
+    // Nothing of the hidden mark or its label shows: moving it changes nothing.
+    vm.SetPhase(225);
+    QImage movida;
+    vm.CopyToBitmap(movida);
+    QCOMPARE(movida, sem);
+    const QRect fantasma = vm.MarcaGhost().marca;
+    QCOMPARE(sem.copy(fantasma), com.copy(fantasma));
 }
 
 // The dial picture is cached; every change of its look must show.

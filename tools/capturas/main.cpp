@@ -1,6 +1,7 @@
 // Renders the main window in the middle of real balancing jobs into PNG
 // files, to check the look without an interface: a two-plane and a
-// one-plane job, with results in grams and in g·mm, each at 800 × 600, at the
+// one-plane job, with results in grams and in g·mm, and a two-plane job
+// after an incoherent vector, each at 800 × 600, at the
 // design size 1003 × 601, at 1300 × 900, at 1920 × 1080 and maximised.
 // The texts are the program's own: a calibration is finished and a vector
 // typed by hand, as an operator would.
@@ -64,6 +65,7 @@ struct Cenario
     int Unidade; // "Valores em:": 0 gramas, 1 ISO G, 2 g.mm
     bool Miligramas;
     const char *PesoRotor; // kg: a heavy rotor gives the widest limits
+    bool Incoerente;       // then an absurd vector: no plane has a valid result
 };
 
 void Preenche(TfrmCalibra &c, const Cenario &cenario)
@@ -97,6 +99,8 @@ void PreparaTrabalho(TAplicacao &app, const Cenario &cenario)
     Preenche(app.Calibra(), cenario);
     app.Calibra().FimCalibraClick();
     app.Vista().RefinaManual(3.0f, 40.0f, 1.5f, 210.0f);
+    if (cenario.Incoerente)
+        app.Vista().RefinaManual(3e37f, 40.0f, 1.5f, 210.0f);
     main.Vectormeter[0]->ButtonMassDivider()->click();
     main.LabelRotacaoMain->setText(QStringLiteral("3000 RPM"));
     main.lblEstab->setText(QStringLiteral(" Estabilização OK"));
@@ -121,10 +125,11 @@ int main(int argc, char *argv[])
     QDir().mkpath(saida);
 
     const Cenario cenarios[] = {
-        {"dois-planos-g", true, 0, false, "100"},
-        {"dois-planos-gmm", true, 2, false, "1000"},
-        {"um-plano-g", false, 0, false, "100"},
-        {"um-plano-mgmm", false, 2, true, "1000"},
+        {"dois-planos-g", true, 0, false, "100", false},
+        {"dois-planos-gmm", true, 2, false, "1000", false},
+        {"um-plano-g", false, 0, false, "100", false},
+        {"um-plano-mgmm", false, 2, true, "1000", false},
+        {"dois-planos-incoerente", true, 0, false, "100", true},
     };
     const QList<QSize> tamanhos = {QSize(800, 600), QSize(1003, 601), QSize(1300, 900),
                                    QSize(1920, 1080)};
