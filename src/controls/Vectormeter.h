@@ -220,6 +220,9 @@ private:
     int FTag = 0;
 
     std::vector<int> FAngulos;
+    // The dial is measured again only when what it is computed from changes,
+    // not at every new reading.
+    EntradaDial FEntradaDial;
     GeometriaDial FDial;
     DivisaoMassa FDivisao;
     GeometriaMarca FMarca1, FMarca2, FMarcaGhost;

@@ -77,6 +77,7 @@ struct EntradaDial
     std::vector<int> angulos;
     TUnitType unitType = TUnitType::utAngle;
     QFont fonteRotulos;  // font of the line labels
+    bool operator==(const EntradaDial&) const = default;
 };
 
 // The circle width the height allows (the dial's own rule).

@@ -17,7 +17,10 @@ void TVectormeter::Recalcula()
     e.angulos = FAngulos;
     e.unitType = FUnitType;
     e.fonteRotulos = FonteDial(LarguraCirculo(e));
-    FDial = CalculaDial(e);
+    if (!(e == FEntradaDial)) {
+        FDial = CalculaDial(e);
+        FEntradaDial = std::move(e);
+    }
 
     FDivisao = CalculaDivisao(FAmplitude, FPhase, FMassDivider, FAngulos);
     FArc = FDivisao.arc;
