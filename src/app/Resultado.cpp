@@ -59,6 +59,7 @@ TextosResultado MontaTextosResultado(const EntradasResultado &e)
     // No mass of an invalid result is worth showing, nor one that is no number.
     if (e.Invalido || !std::isfinite(e.Amplitude)) {
         t.PanelResultado = TextoResultadoInvalido;
+        t.MostraMarcas = false;
         return t;
     }
 

@@ -54,6 +54,9 @@ struct TextosResultado
     // Standard weights chosen while the weight's mass is 0 or less: the
     // amount is left out of the texts and the operator is told.
     bool PedePesoPadrao = false;
+    // The dial shows the correction's marks with their masses; not while
+    // there is no valid result, so no old mass reads as current.
+    bool MostraMarcas = true;
 };
 
 // What the result panel says of a plane without a valid result: the

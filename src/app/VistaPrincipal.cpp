@@ -290,7 +290,7 @@ void TVistaPrincipal::MostraResultado(int plano)
     e.Invalido = std::isnan(FDados.Gramas.Final[plano]);
     const TextosResultado t = MontaTextosResultado(e);
 
-    vm.SetMostraMarcas(!e.Invalido);
+    vm.SetMostraMarcas(t.MostraMarcas);
     vm.SetMarkColor(QColor::fromRgb(t.MarkColor));
     vm.SetUnitType(t.UnitType == TipoUnidade::Arco ? TUnitType::utArc : TUnitType::utAngle);
     vm.FUnit = t.FUnit;

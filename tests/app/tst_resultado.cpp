@@ -118,6 +118,7 @@ void TestResultado::textos()
     QCOMPARE(t.FUnit, unidade);
     QCOMPARE(t.UnitType, (opcoes & Arco) ? TipoUnidade::Arco : TipoUnidade::Angulo);
     QVERIFY(!t.PedePesoPadrao);
+    QVERIFY(t.MostraMarcas);
 }
 
 void TestResultado::anguloArredondaParaPar()
@@ -169,6 +170,7 @@ void TestResultado::semResultadoValido()
     QCOMPARE(t.PanelResultado, Esperado("Verifique se os valores|dos vetores estão|coerentes!"));
     QCOMPARE(t.PanelDivisor, QString());
     QVERIFY(!t.PedePesoPadrao);
+    QVERIFY(!t.MostraMarcas);
     QCOMPARE(t.MarkColor, (opcoes & Remover) ? CorVermelha : CorPreta);
 }
 
