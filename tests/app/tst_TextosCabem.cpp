@@ -2,7 +2,6 @@
 // font metrics of what is painted, at the window sizes an operator uses and
 // in the middle of real jobs: two planes and one plane, grams and g.mm.
 #include "DialogosRoteiro.h"
-
 #include "app/Aplicacao.h"
 #include "app/Main.h"
 #include "app/VistaPrincipal.h"
@@ -19,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-
 #include <memory>
 #include <utility>
 
@@ -37,7 +35,6 @@ namespace {
 
 // Smallest caption a panel may shrink to at these sizes.
 constexpr int PontosLegiveis = 7;
-
 
 struct Cenario
 {
@@ -79,11 +76,13 @@ void Prepara(TAplicacao &app, Trabalho trabalho)
     (c.DoisPlanos ? cal.RadioButtonDoisPlanos : cal.RadioButtonUmPlano)->setChecked(true);
     cal.RadioButtonMancal1->setChecked(true);
     const QList<std::pair<TNumIO *, const char *>> campos = {
-        {cal.NumIOA1SM, "10"},  {cal.NumIOF1SM, "30"},    {cal.NumIOA2SM, "8"},     {cal.NumIOF2SM, "200"},
-        {cal.NumIOA1M1, "15"},  {cal.NumIOF1M1, "60"},    {cal.NumIOA2M1, "9"},     {cal.NumIOF2M1, "210"},
-        {cal.NumIOA1M2, "11"},  {cal.NumIOF1M2, "40"},    {cal.NumIOA2M2, "14"},    {cal.NumIOF2M2, "250"},
-        {cal.NumIOPesoM1, "5"}, {cal.NumIOAnguloM1, "0"}, {cal.NumIORaioM1, "100"}, {cal.NumIODiv1, "8"},
-        {cal.NumIOPesoM2, "5"}, {cal.NumIOAnguloM2, "0"}, {cal.NumIORaioM2, "100"}, {cal.NumIODiv2, "8"}};
+        {cal.NumIOA1SM, "10"},    {cal.NumIOF1SM, "30"},    {cal.NumIOA2SM, "8"},
+        {cal.NumIOF2SM, "200"},   {cal.NumIOA1M1, "15"},    {cal.NumIOF1M1, "60"},
+        {cal.NumIOA2M1, "9"},     {cal.NumIOF2M1, "210"},   {cal.NumIOA1M2, "11"},
+        {cal.NumIOF1M2, "40"},    {cal.NumIOA2M2, "14"},    {cal.NumIOF2M2, "250"},
+        {cal.NumIOPesoM1, "5"},   {cal.NumIOAnguloM1, "0"}, {cal.NumIORaioM1, "100"},
+        {cal.NumIODiv1, "8"},     {cal.NumIOPesoM2, "5"},   {cal.NumIOAnguloM2, "0"},
+        {cal.NumIORaioM2, "100"}, {cal.NumIODiv2, "8"}};
     for (const auto &[campo, texto] : campos)
         campo->setText(QString::fromLatin1(texto));
     cal.FimCalibraClick();
@@ -114,8 +113,8 @@ private Q_SLOTS:
     {
         FDialogos = TDialogosRoteiro();
         FApp = std::make_unique<TAplicacao>(FPasta.filePath(QStringLiteral("MV330.ini")),
-                                            FPasta.filePath(QStringLiteral("Documentos")), FDialogos,
-                                            FPasta.filePath(QStringLiteral("portas")));
+                                            FPasta.filePath(QStringLiteral("Documentos")),
+                                            FDialogos, FPasta.filePath(QStringLiteral("portas")));
     }
     void cleanup() { FApp.reset(); }
 
@@ -124,16 +123,23 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("janela"); // empty: maximised
         QTest::addColumn<Trabalho>("trabalho");
         const std::pair<const char *, Trabalho> trabalhos[] = {
-            {"dois planos, g", Trabalho::DoisPlanosGramas}, {"dois planos, g.mm", Trabalho::DoisPlanosGmm},
-            {"um plano, g", Trabalho::UmPlanoGramas},       {"um plano, mg.mm", Trabalho::UmPlanoMiliGmm},
+            {"dois planos, g", Trabalho::DoisPlanosGramas},
+            {"dois planos, g.mm", Trabalho::DoisPlanosGmm},
+            {"um plano, g", Trabalho::UmPlanoGramas},
+            {"um plano, mg.mm", Trabalho::UmPlanoMiliGmm},
             {"incoerente", Trabalho::Incoerente}};
         // The four sizes of the issue, a laptop and a large screen maximised,
         // and maximised on the test's screen.
-        const QSize janelas[] = {QSize(800, 600),  QSize(1003, 601), QSize(1300, 900), QSize(1920, 1080),
-                                 QSize(1366, 768), QSize(2560, 1440), QSize()};
+        const QSize janelas[] = {
+            QSize(800, 600),  QSize(1003, 601),  QSize(1300, 900), QSize(1920, 1080),
+            QSize(1366, 768), QSize(2560, 1440), QSize()};
         for (const QSize &j : janelas)
             for (const auto &[nome, t] : trabalhos)
-                QTest::addRow("%s, %s", j.isEmpty() ? "maximizada" : qPrintable(QStringLiteral("%1x%2").arg(j.width()).arg(j.height())), nome)
+                QTest::addRow("%s, %s",
+                              j.isEmpty() ? "maximizada"
+                                          : qPrintable(QStringLiteral("%1x%2").arg(j.width()).arg(
+                                                j.height())),
+                              nome)
                     << j << t;
     }
     void paineisPintados()
@@ -156,30 +162,35 @@ private Q_SLOTS:
                 continue;
             ++planos;
             const QRect dentro = vm->rect();
-            for (TPainelEstilo *painel : {vm->PanelResidual(), vm->PanelResultado(), vm->PanelDivisor(),
-                                          vm->PanelInfo1()}) {
+            for (TPainelEstilo *painel : {vm->PanelResidual(), vm->PanelResultado(),
+                                          vm->PanelDivisor(), vm->PanelInfo1()}) {
                 if (!painel->isVisible() || painel->Caption().isEmpty())
                     continue;
                 const TextoAjustado t = painel->TextoPintado();
                 const QString onde = Onde(painel->objectName(), painel->Caption());
                 QVERIFY2(dentro.contains(painel->geometry()), qPrintable(onde));
                 QVERIFY2(painel->rect().contains(t.caixa), qPrintable(onde));
-                QVERIFY2(t.fonte.pointSize() >= PontosLegiveis,
-                         qPrintable(onde + QStringLiteral(" em %1 pontos").arg(t.fonte.pointSize())));
+                QVERIFY2(
+                    t.fonte.pointSize() >= PontosLegiveis,
+                    qPrintable(onde + QStringLiteral(" em %1 pontos").arg(t.fonte.pointSize())));
             }
             // The dial's line labels: inside the control, above the result panel.
             for (const RotuloDial &r : vm->Dial().rotulos) {
                 QVERIFY2(dentro.contains(r.caixa), qPrintable(r.texto));
-                QVERIFY2(r.caixa.bottom() < vm->PanelResultado()->geometry().top(), qPrintable(r.texto));
+                QVERIFY2(r.caixa.bottom() < vm->PanelResultado()->geometry().top(),
+                         qPrintable(r.texto));
             }
             // The typed-vector fields and their labels, inside their panel.
             TPainelEstilo *info2 = vm->PanelInfo2();
             QVERIFY(info2->isVisible());
-            for (QWidget *w : {static_cast<QWidget *>(vm->LblAmplitude()), static_cast<QWidget *>(vm->LblFase()),
-                               static_cast<QWidget *>(vm->EditAmplitude()), static_cast<QWidget *>(vm->EditFase())}) {
+            for (QWidget *w :
+                 {static_cast<QWidget *>(vm->LblAmplitude()), static_cast<QWidget *>(vm->LblFase()),
+                  static_cast<QWidget *>(vm->EditAmplitude()),
+                  static_cast<QWidget *>(vm->EditFase())}) {
                 QVERIFY2(info2->rect().contains(w->geometry()), qPrintable(w->objectName()));
                 if (auto *rotulo = qobject_cast<QLabel *>(w))
-                    QVERIFY2(rotulo->fontMetrics().horizontalAdvance(rotulo->text()) <= rotulo->contentsRect().width(),
+                    QVERIFY2(rotulo->fontMetrics().horizontalAdvance(rotulo->text()) <=
+                                 rotulo->contentsRect().width(),
                              qPrintable(rotulo->text()));
             }
         }
@@ -201,14 +212,16 @@ private Q_SLOTS:
         main.show();
         main.resize(largura, 700);
         QLabel *estab = main.lblEstab;
-        for (const QString &texto : {QStringLiteral(" Estabilização OK"), QStringLiteral(" Estabilizando..."),
-                                     QStringLiteral(" Sem rotação...")}) {
+        for (const QString &texto :
+             {QStringLiteral(" Estabilização OK"), QStringLiteral(" Estabilizando..."),
+              QStringLiteral(" Sem rotação...")}) {
             FApp->Vista().MostraEstabilizacao(texto);
             QVERIFY(QTest::qWaitForWindowExposed(&main));
             QCoreApplication::processEvents();
             if (!estab->isVisible())
                 continue;
-            QVERIFY2(estab->fontMetrics().horizontalAdvance(texto) <= estab->contentsRect().width(), qPrintable(texto));
+            QVERIFY2(estab->fontMetrics().horizontalAdvance(texto) <= estab->contentsRect().width(),
+                     qPrintable(texto));
             const QRect naJanela(estab->mapTo(&main, QPoint(0, 0)), estab->size());
             QVERIFY2(main.rect().contains(naJanela), qPrintable(texto));
         }

@@ -24,7 +24,9 @@ void TstAjusteTexto::ajusta_data()
     const QString limite = QStringLiteral("Limite: 20053522mg.mm\nAtual: 186mg.mm");
     QTest::newRow("cabe como está") << 10 << QStringLiteral("Plano 1") << QSize(200, 60) << false;
     QTest::newRow("largo demais") << 24 << limite << QSize(150, 200) << true;
-    QTest::newRow("alto demais") << 40 << QStringLiteral("Adicionar 1.86g\na 122 graus\n no raio 100.00 mm")
+    QTest::newRow("alto demais") << 40
+                                 << QStringLiteral(
+                                        "Adicionar 1.86g\na 122 graus\n no raio 100.00 mm")
                                  << QSize(900, 120) << true;
     QTest::newRow("em pixels") << -40 << limite << QSize(200, 60) << true;
     QTest::newRow("vazio") << 30 << QString() << QSize(10, 10) << false;
@@ -45,7 +47,7 @@ void TstAjusteTexto::ajusta()
 
     const TextoAjustado t = AjustaTexto(fonte, texto, r);
 
-    auto tamanho = [](const QFont& f) { return f.pointSize() > 0 ? f.pointSize() : f.pixelSize(); };
+    auto tamanho = [](const QFont &f) { return f.pointSize() > 0 ? f.pointSize() : f.pixelSize(); };
     QCOMPARE(t.fonte.pointSize() > 0, pontos > 0);
     QCOMPARE(tamanho(t.fonte) < tamanho(fonte), encolhe);
     if (texto.isEmpty())
