@@ -168,6 +168,9 @@ void TAplicacao::Conecta()
     });
     connect(FPaginaPorta, &PaginaPortaComunicacao::CheckBoxManualClick, FCalibra.get(),
             &TfrmCalibra::CheckBoxManualClick);
+    FVista->DefineEntradaManual(FPaginaPorta->CheckBoxManual->isChecked());
+    connect(FPaginaPorta, &PaginaPortaComunicacao::CheckBoxManualClick, FVista.get(),
+            &TVistaPrincipal::DefineEntradaManual);
 
     connect(main->tlbtnValorInicial, &QToolButton::clicked, this, [this] {
         const EntradasCalibracao e = FPonte->Entradas();

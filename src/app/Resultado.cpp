@@ -56,6 +56,13 @@ TextosResultado MontaTextosResultado(const EntradasResultado &e)
     t.UnitType = e.Arco ? TipoUnidade::Arco : TipoUnidade::Angulo;
     t.FUnit = e.Arco ? QStringLiteral(" arco") : QStringLiteral(" graus");
 
+    // No mass of an invalid result is worth showing, nor one that is no number.
+    if (e.Invalido || !std::isfinite(e.Amplitude)) {
+        t.PanelResultado = TextoResultadoInvalido;
+        t.MostraMarcas = false;
+        return t;
+    }
+
     if (e.DivisaoMassa)
         t.PanelDivisor = LinhaDivisor(e, t.FUnit, e.Mass1, e.Angle1, e.Arc1) + QuebraLinha +
                          LinhaDivisor(e, t.FUnit, e.Mass2, e.Angle2, e.Arc2);

@@ -29,6 +29,8 @@ struct EntradasResultado
     float Mass1 = 0.0f, Mass2 = 0.0f;
     float Angle1 = 0.0f, Angle2 = 0.0f;
     int Arc1 = 0, Arc2 = 0;
+    // The plane has no valid result (its last correction was incoherent).
+    bool Invalido = false;
 };
 
 enum class TipoUnidade
@@ -52,7 +54,15 @@ struct TextosResultado
     // Standard weights chosen while the weight's mass is 0 or less: the
     // amount is left out of the texts and the operator is told.
     bool PedePesoPadrao = false;
+    // The dial shows the correction's marks with their masses; not while
+    // there is no valid result, so no old mass reads as current.
+    bool MostraMarcas = true;
 };
+
+// What the result panel says of a plane without a valid result: the
+// incoherence warning, on lines that fit the panel.
+inline const QString TextoResultadoInvalido =
+    QStringLiteral("Verifique se os valores\ndos vetores estão\ncoerentes!");
 
 inline const QString MensagemPesoPadrao =
     QStringLiteral("Informe o peso da arruela na calibração!");

@@ -8,6 +8,7 @@
 #include "balance/FormataValor.h"
 #include "common/Dialogos.h"
 #include "controls/NumIO.h"
+#include "controls/NumIOParse.h"
 #include "controls/PainelEstilo.h"
 #include "controls/Vectormeter.h"
 #include "controls/VectormeterLogica.h"
@@ -23,6 +24,7 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -60,6 +62,29 @@ std::optional<float> LeRaio(const QString &texto)
     if (!ok || !std::isfinite(raio) || !(raio > 0.0f))
         return std::nullopt;
     return raio;
+}
+
+// A typed number as the field holds it. The field lets texts being typed
+// through ("", "-", ","): without a digit they are no number at all, not 0;
+// nor is a value beyond a 32-bit float.
+std::optional<float> NumeroDigitado(const TNumIO &campo)
+{
+    const QString texto = campo.text();
+    const ResultadoParse r = ParseText(texto, campo.InputFormat(), campo.DecPlaceSep());
+    const float valor = static_cast<float>(r.valor);
+    const bool temDigito = std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
+    if (!r.valido || !temDigito || !std::isfinite(valor))
+        return std::nullopt;
+    return valor;
+}
+
+std::optional<TVetor> VetorDe(const TVectormeter &vm)
+{
+    const std::optional<float> amplitude = NumeroDigitado(*vm.EditAmplitude());
+    const std::optional<float> fase = NumeroDigitado(*vm.EditFase());
+    if (!amplitude || !fase)
+        return std::nullopt;
+    return TVetor{*amplitude, *fase};
 }
 
 } // namespace
@@ -265,8 +290,10 @@ void TVistaPrincipal::MostraResultado(int plano)
     e.Angle2 = vm.FAngle2;
     e.Arc1 = vm.FArc1;
     e.Arc2 = vm.FArc2;
+    e.Invalido = std::isnan(FDados.Gramas.Final[plano]);
     const TextosResultado t = MontaTextosResultado(e);
 
+    vm.SetMostraMarcas(t.MostraMarcas);
     vm.SetMarkColor(QColor::fromRgb(t.MarkColor));
     vm.SetUnitType(t.UnitType == TipoUnidade::Arco ? TUnitType::utArc : TUnitType::utAngle);
     vm.FUnit = t.FUnit;
@@ -409,19 +436,41 @@ void TVistaPrincipal::TrackScaleChange(int p)
 
 // --- vectors typed by hand ------------------------------------------------------------
 
+void TVistaPrincipal::DefineEntradaManual(bool ligada)
+{
+    FEntradaManual = ligada;
+    for (int p : {1, 2})
+        Vm(p).PanelInfo2()->setVisible(ligada);
+}
+
 bool TVistaPrincipal::eventFilter(QObject *objeto, QEvent *evento)
 {
     if (evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent *>(evento)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            RefinaManual(static_cast<float>(Vm(1).EditAmplitude()->GetValue()),
-                         static_cast<float>(Vm(1).EditFase()->GetValue()),
-                         static_cast<float>(Vm(2).EditAmplitude()->GetValue()),
-                         static_cast<float>(Vm(2).EditFase()->GetValue()));
+            VetorDigitado();
             return true;
         }
     }
     return QObject::eventFilter(objeto, evento);
+}
+
+// Enter in a typed-vector field. Only the planes the job uses must hold
+// numbers; an empty field would otherwise read as 0 and approve the plane.
+void TVistaPrincipal::VetorDigitado()
+{
+    if (!FEntradaManual)
+        return;
+    const EntradasCalibracao e = LeEntradasCalibracao();
+    const bool doisPlanos = e.Modo == ModoPlanos::DoisPlanos;
+    const std::optional<TVetor> v1 = VetorDe(Vm(1));
+    const std::optional<TVetor> v2 = VetorDe(Vm(2));
+    if (((doisPlanos || PlanoDoMancal(e) == 1) && !v1) || ((doisPlanos || PlanoDoMancal(e) == 2) && !v2))
+        return;
+    // The plane outside a one-plane job is not read.
+    const TVetor a = v1.value_or(TVetor{});
+    const TVetor b = v2.value_or(TVetor{});
+    RefinaManual(a.Amp, a.Fase, b.Amp, b.Fase);
 }
 
 void TVistaPrincipal::CapturaFantasmaManual(int plano)

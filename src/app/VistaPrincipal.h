@@ -58,6 +58,9 @@ public:
     void TrackScaleChange(int plano);
     void tlbtnEscalaClick();
     void RefinaManual(float a1, float f1, float a2, float f2);
+    // Manual entry "Digitar Valores": the fields for typing a vector
+    // (PanelInfo2) are shown, and take Enter, only while it is on.
+    void DefineEntradaManual(bool ligada);
 
 protected:
     bool eventFilter(QObject *objeto, QEvent *evento) override;
@@ -69,6 +72,7 @@ private:
     bool Ligados() const;
     void RecalculaComNovoRaio(int plano);
     void CapturaFantasmaManual(int plano);
+    void VetorDigitado();
 
     TfrmMain &FMain;
     TFormOpcoes &FOpcoes;
@@ -78,4 +82,5 @@ private:
     std::function<void()> FEnviaRele;
     std::function<void(bool)> FGhostFilled;
     QString FUltimoErro;
+    bool FEntradaManual = false;
 };

@@ -3,13 +3,16 @@
 #include "balance/FormataValor.h"
 #include "common/LocaleNumerico.h"
 
+#include <cmath>
+
 namespace {
 
 const QString QuebraLinha = QStringLiteral("\n");
 
+// A value that is no number, or too large for one, is as good as missing.
 QString TextoSePositivo(float valor)
 {
-    return valor > 0.0f ? FormataValor(valor) : QString();
+    return valor > 0.0f && std::isfinite(valor) ? FormataValor(valor) : QString();
 }
 
 // The panel shows both values only when both texts read as numbers above 0;

@@ -29,6 +29,9 @@ int CasasDecimais(double x)
 
 QString FormataValor(double x)
 {
+    // "inf" or "nan" would mean nothing to an operator or to a file reader.
+    if (!std::isfinite(x))
+        return QString();
     if (x == 0.0)
         x = 0.0; // -0 shows as 0,0, not -0,0
     QString texto = QString::number(x, 'f', CasasDecimais(x));

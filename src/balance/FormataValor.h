@@ -5,7 +5,7 @@
 // The text of every shown or stored measured value: the number of decimals
 // follows the magnitude (one for exactly 0, four up to 0.001, three up to
 // 0.01, two up to 100, none above), with the system's decimal separator and
-// no thousands separator.
+// no thousands separator. A value that is no finite number has no text.
 QString FormataValor(double x);
 
 // Whole degrees of a phase, halves away from zero, never "-0"; what the

@@ -3,6 +3,7 @@
 #include "balance/ISO1940.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -189,6 +190,12 @@ ResultadoCorrecao CalculaCorrecao2Planos(const EstadoInfluencia &estado,
             coerente = false;
     }
     if (!coerente) {
+        // Neither the mass nor the angle of one plane alone means anything:
+        // publishing either would mix it with the other plane's old values.
+        for (PublicacaoPlano &p : r.Planos) {
+            p = PublicacaoPlano{};
+            p.Invalido = true;
+        }
         r.Tipo = Desfecho::Incoerente;
         r.Titulo = QStringLiteral("Informação");
         r.Mensagem = TextoIncoerente;
@@ -265,8 +272,13 @@ ResultadoCorrecao Corrige1Plano(const EstadoInfluencia &estado, TVetor v,
 void AplicaResultado(const ResultadoCorrecao &resultado, TValores &gramas, TValores &fase,
                      TValores &gmm, TValores &isog)
 {
+    constexpr float Nada = std::numeric_limits<float>::quiet_NaN();
     for (int plano = 1; plano <= 2; ++plano) {
         const PublicacaoPlano &p = resultado.Planos[plano - 1];
+        if (p.Invalido) {
+            gramas.Final[plano] = fase.Final[plano] = gmm.Final[plano] = isog.Final[plano] = Nada;
+            continue;
+        }
         if (p.FasePublicada) {
             gramas.Final[plano] = p.Gramas;
             fase.Final[plano] = p.Angulo;

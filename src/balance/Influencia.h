@@ -62,6 +62,10 @@ struct PublicacaoPlano
     bool FasePublicada = false;
     // The vectormeter's amplitude, gmm.Final and ISOG.Final are written.
     bool AmplitudePublicada = false;
+    // No valid result (an incoherent correction): nothing reaches the
+    // vectormeter, and the four Final values become NaN, which no verdict
+    // approves and no text shows.
+    bool Invalido = false;
     float Gramas = 0.0f;        // correction mass at the trial radius
     float Angulo = 0.0f;        // its angle, degrees
     float MassaMostrada = 0.0f; // the same unbalance at the correction radius
@@ -72,7 +76,7 @@ struct PublicacaoPlano
 enum class Desfecho
 {
     Publicado,  // the planes' results are published
-    Incoerente, // warning: only masses and angles published, caller shows Mensagem
+    Incoerente, // warning: both planes invalid, nothing shown as current; caller shows Mensagem
     Ignorado,   // one-plane trial data out of range: reading ignored silently
     EfeitoNulo, // zero trial effect: nothing published, an error for the caller
 };
@@ -113,6 +117,6 @@ ResultadoCorrecao Corrige1Plano(const EstadoInfluencia &estado, TVetor v,
                                 const EntradasCalibracao &entradas, const TISO1940 &iso);
 
 // Writes a result's published entries into the four records of the main
-// window (their Final pairs).
+// window (their Final pairs); an invalid plane gets NaN in all four.
 void AplicaResultado(const ResultadoCorrecao &resultado, TValores &gramas, TValores &fase,
                      TValores &gmm, TValores &isog);

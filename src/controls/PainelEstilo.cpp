@@ -3,6 +3,16 @@
 #include <QPainter>
 #include <QPainterPath>
 
+namespace {
+
+// A carriage return (alone or before a line feed) starts a new line.
+QString TextoLinhas(QString texto)
+{
+    return texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+}
+
+} // namespace
+
 TPainelEstilo::TPainelEstilo(QWidget* parent)
     : QWidget(parent)
     , FColor(palette().color(QPalette::Button))
@@ -146,11 +156,15 @@ void TPainelEstilo::PintaPainel(QPainter& p) const
     }
 
     if (!FCaption.isEmpty()) {
-        QString texto = FCaption;
-        texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+        const TextoAjustado t = TextoPintado();
         p.setPen(FCorFonte);
-        p.setFont(font());
-        p.drawText(rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, texto);
+        p.setFont(t.fonte);
+        p.drawText(t.caixa, FlagsTextoPainel, TextoLinhas(FCaption));
     }
     p.restore();
+}
+
+TextoAjustado TPainelEstilo::TextoPintado() const
+{
+    return AjustaTexto(font(), TextoLinhas(FCaption), rect().adjusted(4, 2, -4, -2));
 }

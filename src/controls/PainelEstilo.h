@@ -4,6 +4,8 @@
 // themed, gradient) and a flat rounded border; the vectormeter's panels and
 // the vectormeter itself are of this kind.
 
+#include "controls/AjusteTexto.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -45,6 +47,9 @@ public:
 
     // Draws the panel's background, border and caption.
     void PintaPainel(QPainter& p) const;
+    // The caption as it is drawn: in the panel's font, or smaller where
+    // that would not fit inside the border, so no line is ever cut.
+    TextoAjustado TextoPintado() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -252,6 +252,16 @@ void TVectormeter::showEvent(QShowEvent* event)
     Recalcula();
 }
 
+void TVectormeter::changeEvent(QEvent* event)
+{
+    TPainelEstilo::changeEvent(event);
+    // The dial labels follow the control's font unless the host gave one.
+    if (event->type() == QEvent::FontChange) {
+        Recalcula();
+        update();
+    }
+}
+
 bool TVectormeter::eventFilter(QObject* alvo, QEvent* event)
 {
     if (alvo == FPanelResultado) {

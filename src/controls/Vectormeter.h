@@ -98,6 +98,10 @@ public:
     void SetAutoScale(bool b);
     bool ShowVelocidade() const { return FShowVelocidade; }
     void SetShowVelocidade(bool b);
+    // The correction's marks and their mass labels are drawn; the host hides
+    // them while the plane has no valid result, so no old mass reads as current.
+    bool MostraMarcas() const { return FMostraMarcas; }
+    void SetMostraMarcas(bool b);
 
     // The host's plane number.
     int Tag() const { return FTag; }
@@ -155,6 +159,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* alvo, QEvent* event) override;
 
 private:
@@ -181,6 +186,8 @@ private:
     void CriaEdits();
     void AplicaLayout();
     void Recalcula();
+    // Font of the dial labels for a circle width (see GraphFont).
+    QFont FonteDial(int larguraCirculo) const;
     void PintaDial(QPainter& p) const;
     void PintaMarcas(QPainter& p) const;
     void PintaTarget(QPainter& p) const;
@@ -209,9 +216,13 @@ private:
     TUnitType FUnitType = TUnitType::utAngle;
     bool FAutoScale = true;
     bool FShowVelocidade = false;
+    bool FMostraMarcas = true;
     int FTag = 0;
 
     std::vector<int> FAngulos;
+    // The dial is measured again only when what it is computed from changes,
+    // not at every new reading.
+    EntradaDial FEntradaDial;
     GeometriaDial FDial;
     DivisaoMassa FDivisao;
     GeometriaMarca FMarca1, FMarca2, FMarcaGhost;

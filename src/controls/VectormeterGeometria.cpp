@@ -1,5 +1,8 @@
 #include "controls/VectormeterGeometria.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,10 +52,24 @@ GeometriaMarca PlaceMark(QPoint centro, int larguraCirculo, int angle, int perce
     return g;
 }
 
+int PercentualDaEscala(float valor, float escala)
+{
+    if (!(escala > 0.0f)) {
+        if (std::isnan(valor) || valor == 0.0f)
+            return 0;
+        return TruncSeguro(valor > 0.0f ? HUGE_VAL : -HUGE_VAL);
+    }
+    return TruncSeguro(valor * 100.0f / escala);
+}
+
 QRect TargetRect(QPoint centro, int larguraCirculo, float targetValue, float scale)
 {
     const float cw = static_cast<float>(larguraCirculo);
-    int d = TruncSeguro(targetValue * 100.0f / scale * (cw / 100.0f));
+    int d = 0;
+    if (scale > 0.0f)
+        d = TruncSeguro(targetValue * 100.0f / scale * (cw / 100.0f));
+    else if (targetValue > 0.0f)
+        d = larguraCirculo + 1;  // beyond a scale that holds nothing
     if (d > larguraCirculo)
         d = larguraCirculo + static_cast<int>(ArredondaPar(cw * 0.05f));
     if (d < 0)
@@ -74,11 +91,14 @@ QPoint CentroDial(const EntradaDial& e)
     return {e.tamanho.width() / 2, e.resultadoVisivel ? (h - e.alturaResultado) / 2 : h / 2};
 }
 
-GeometriaDial CalculaDial(const EntradaDial& e)
+namespace {
+
+GeometriaDial MontaDial(const EntradaDial& e, int larguraCirculo)
 {
     GeometriaDial g;
     g.centro = CentroDial(e);
-    g.larguraCirculo = LarguraCirculo(e);
+    g.larguraCirculo = larguraCirculo;
+    g.fonteRotulos = e.fonteRotulos;
     const int cx = g.centro.x();
     const int cy = g.centro.y();
     const double cw = g.larguraCirculo;
@@ -93,6 +113,7 @@ GeometriaDial CalculaDial(const EntradaDial& e)
         }
     }
 
+    const QFontMetrics fm(e.fonteRotulos);
     const float raio = static_cast<float>(cw / 2.0);
     for (std::size_t i = 0; i < e.angulos.size(); ++i) {
         const float a = static_cast<float>(e.angulos[i]);
@@ -106,7 +127,48 @@ GeometriaDial CalculaDial(const EntradaDial& e)
         const QPoint c(TruncSeguro(p.x() - std::cos(f) * (8.0f * medida.size()) + 0.5f),
                        TruncSeguro(p.y() - std::sin(f) * 8.0f + 0.5f));
         const QString texto = e.unitType == TUnitType::utArc ? QString::number(i) : medida;
-        g.rotulos.push_back({c, texto, medida});
+        // Centred by the width of the angle text, whichever text is shown.
+        const QRect caixa(c.x() - fm.horizontalAdvance(medida) / 2, c.y() - fm.height() / 2,
+                          fm.horizontalAdvance(texto), fm.height());
+        g.rotulos.push_back({c, texto, medida, caixa});
     }
     return g;
+}
+
+bool Cabem(const GeometriaDial& g, const QRect& area)
+{
+    return std::all_of(g.rotulos.begin(), g.rotulos.end(),
+                       [&area](const RotuloDial& r) { return area.contains(r.caixa); });
+}
+
+}  // namespace
+
+QRect AreaRotulos(const EntradaDial& e)
+{
+    const int h = e.tamanho.height();
+    const int baixo = e.resultadoVisivel ? h - e.alturaResultado - 4 : h;
+    return QRect(0, 0, e.tamanho.width(), std::max(baixo, 0));
+}
+
+bool RotulosCabem(const EntradaDial& e, int larguraCirculo)
+{
+    return Cabem(MontaDial(e, larguraCirculo), AreaRotulos(e));
+}
+
+GeometriaDial CalculaDial(const EntradaDial& e)
+{
+    const int maxima = LarguraCirculo(e);
+    if (RotulosCabem(e, maxima))
+        return MontaDial(e, maxima);
+    // The labels move out with the circle: the largest width that keeps them in.
+    int cabe = 0;
+    int naoCabe = maxima;
+    while (naoCabe - cabe > 1) {
+        const int meio = (cabe + naoCabe) / 2;
+        if (RotulosCabem(e, meio))
+            cabe = meio;
+        else
+            naoCabe = meio;
+    }
+    return MontaDial(e, cabe);
 }

@@ -5,6 +5,7 @@
 
 #include "controls/VectormeterLogica.h"
 
+#include <QFont>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -38,6 +39,10 @@ struct GeometriaMarca
 GeometriaMarca PlaceMark(QPoint centro, int larguraCirculo, int angle, int percent,
                          QSize marca = TamanhoMarca);
 
+// A value as a percentage of the full-scale amplitude, truncated. A scale
+// that is not above 0 holds nothing: any value other than 0 lies beyond it.
+int PercentualDaEscala(float valor, float escala);
+
 // UpdateTarget: square box of the target disc, capped at the circle width
 // plus 5 % when the tolerance lies outside the scale.
 QRect TargetRect(QPoint centro, int larguraCirculo, float targetValue, float scale);
@@ -47,6 +52,7 @@ struct RotuloDial
     QPoint centro;  // label centre
     QString texto;  // what is drawn
     QString medida; // text whose width centres it (the angle text)
+    QRect caixa;    // where the text is drawn, in the labels' font
     bool operator==(const RotuloDial&) const = default;
 };
 
@@ -57,6 +63,7 @@ struct GeometriaDial
     std::vector<QRect> aneis;
     std::vector<QPoint> pontas;  // outer ends of the radial lines
     std::vector<RotuloDial> rotulos;
+    QFont fonteRotulos;
     bool operator==(const GeometriaDial&) const = default;
 };
 
@@ -69,8 +76,19 @@ struct EntradaDial
     int circleDivisions = 5;
     std::vector<int> angulos;
     TUnitType unitType = TUnitType::utAngle;
+    QFont fonteRotulos;  // font of the line labels
+    bool operator==(const EntradaDial&) const = default;
 };
 
+// The circle width the height allows (the dial's own rule).
 int LarguraCirculo(const EntradaDial& e);
 QPoint CentroDial(const EntradaDial& e);
+// Where the line labels must stay: the control's width, and its height
+// above the result panel when that is shown.
+QRect AreaRotulos(const EntradaDial& e);
+// Whether every line label lies inside AreaRotulos for this circle width.
+bool RotulosCabem(const EntradaDial& e, int larguraCirculo);
+// The dial at the circle width the height allows, or at the largest
+// narrower one at which every label fits (a panel taller than wide would
+// otherwise push the 90 and 270 degree labels past its sides).
 GeometriaDial CalculaDial(const EntradaDial& e);

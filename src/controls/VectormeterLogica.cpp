@@ -83,6 +83,8 @@ QString TextoMarca(double x)
 
 QString TextoFantasma(float x)
 {
+    if (!std::isfinite(x))
+        return QString();
     return ComSeparador(QString::asprintf("%0.1f", static_cast<double>(x)));
 }
 

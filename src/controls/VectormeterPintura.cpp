@@ -79,8 +79,10 @@ void TVectormeter::paintEvent(QPaintEvent*)
     p.drawPixmap(0, 0, FCamada);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    PintaMarcas(p);
+    // The disc tints the dial only: a mark keeps its own colour over it, or
+    // a red "remove" mark would turn black on a green (approved) disc.
     PintaTarget(p);
+    PintaMarcas(p);
 }
 
 void TVectormeter::PintaDial(QPainter& p) const
@@ -99,25 +101,22 @@ void TVectormeter::PintaDial(QPainter& p) const
         p.drawLine(FDial.centro, ponta);
     p.restore();
 
-    const QFont fonte = GraphFont();
-    p.setFont(fonte);
+    p.setFont(FDial.fonteRotulos);
     p.setPen(palette().color(QPalette::WindowText));
-    const QFontMetrics fm(fonte);
-    for (const RotuloDial& r : FDial.rotulos) {
-        // Centred by the width of the angle text, whichever text is shown.
-        const int x = r.centro.x() - fm.horizontalAdvance(r.medida) / 2;
-        const int y = r.centro.y() - fm.height() / 2;
-        p.drawText(QPoint(x, y + fm.ascent()), r.texto);
-    }
+    const QFontMetrics fm(FDial.fonteRotulos);
+    for (const RotuloDial& r : FDial.rotulos)
+        p.drawText(QPoint(r.caixa.left(), r.caixa.top() + fm.ascent()), r.texto);
 }
 
 void TVectormeter::PintaMarcas(QPainter& p) const
 {
     p.setPen(Caneta(Qt::black, 1, p.device()->devicePixelRatioF()));
     p.setBrush(FMarkColor);
-    p.drawEllipse(QRectF(FMarca1.marca).adjusted(0.5, 0.5, -0.5, -0.5));
-    if (FDivisao.dividido)
-        p.drawEllipse(QRectF(FMarca2.marca).adjusted(0.5, 0.5, -0.5, -0.5));
+    if (FMostraMarcas) {
+        p.drawEllipse(QRectF(FMarca1.marca).adjusted(0.5, 0.5, -0.5, -0.5));
+        if (FDivisao.dividido)
+            p.drawEllipse(QRectF(FMarca2.marca).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
     if (FGhost) {
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QRectF(FMarcaGhost.marca).adjusted(0.5, 0.5, -0.5, -0.5));
@@ -128,15 +127,17 @@ void TVectormeter::PintaMarcas(QPainter& p) const
     fonte.setPointSize(std::clamp(FDial.larguraCirculo / 70, 10, 14));
     fonte.setBold(true);
     const QColor halo = Color();
-    TextoComHalo(p, FMarca1.centroTexto, FDivisao.texto1, fonte, halo);
-    if (FDivisao.dividido)
-        TextoComHalo(p, FMarca2.centroTexto, FDivisao.texto2, fonte, halo);
+    if (FMostraMarcas) {
+        TextoComHalo(p, FMarca1.centroTexto, FDivisao.texto1, fonte, halo);
+        if (FDivisao.dividido)
+            TextoComHalo(p, FMarca2.centroTexto, FDivisao.texto2, fonte, halo);
+    }
     if (FGhost)
         TextoComHalo(p, FMarcaGhost.centroTexto, TextoGhost(), fonte, halo);
 }
 
-// The disc tints what lies beneath it instead of covering it, so grid and
-// marks stay visible inside the tolerance. Outline and fill share one
+// The disc tints what lies beneath it instead of covering it, so the grid
+// stays visible inside the tolerance. Outline and fill share one
 // colour and tint each pixel once, so the disc is one filled ellipse over
 // the outline's outer edge.
 void TVectormeter::PintaTarget(QPainter& p) const

@@ -16,7 +16,11 @@ void TVectormeter::Recalcula()
     e.circleDivisions = FCircleDivisions;
     e.angulos = FAngulos;
     e.unitType = FUnitType;
-    FDial = CalculaDial(e);
+    e.fonteRotulos = FonteDial(LarguraCirculo(e));
+    if (!(e == FEntradaDial)) {
+        FDial = CalculaDial(e);
+        FEntradaDial = std::move(e);
+    }
 
     FDivisao = CalculaDivisao(FAmplitude, FPhase, FMassDivider, FAngulos);
     FArc = FDivisao.arc;
@@ -31,12 +35,12 @@ void TVectormeter::Recalcula()
 
     const QPoint c = FDial.centro;
     const int cw = FDial.larguraCirculo;
-    const int p = TruncSeguro(FAmplitude * 100.0f / FScale);
+    const int p = PercentualDaEscala(FAmplitude, FScale);
     FMarca1 = PlaceMark(c, cw, FDivisao.marca1Angulo, p);
     FMarca2 = FDivisao.dividido ? PlaceMark(c, cw, FDivisao.marca2Angulo, p) : PlaceMark(c, cw, 0, 0);
     if (FGhost)
         FMarcaGhost = PlaceMark(c, cw, TruncSeguro(FGhostPhase),
-                                TruncSeguro(FGhostAmplitude * 100.0f / FGhostScale));
+                                PercentualDaEscala(FGhostAmplitude, FGhostScale));
     FTargetRect = TargetRect(c, cw, FTargetValue, FScale);
 }
 
@@ -254,11 +258,16 @@ void TVectormeter::SetMarkColor(const QColor& c)
 
 QFont TVectormeter::GraphFont() const
 {
+    return FDial.fonteRotulos;
+}
+
+QFont TVectormeter::FonteDial(int larguraCirculo) const
+{
     if (FGraphFontDoHost)
         return FGraphFont;
     QFont f = font();
     const int base = std::max(f.pointSize(), 1);
-    f.setPointSize(std::clamp(FDial.larguraCirculo / 70, base, 14));
+    f.setPointSize(std::clamp(larguraCirculo / 70, base, 14));
     return f;
 }
 
@@ -268,6 +277,7 @@ void TVectormeter::SetGraphFont(const QFont& f)
         return;
     FGraphFont = f;
     FGraphFontDoHost = true;
+    Recalcula();
     update();
 }
 
@@ -278,5 +288,13 @@ void TVectormeter::SetShowVelocidade(bool b)
     FShowVelocidade = b;
     FPanelVelocidade->setVisible(b);
     AplicaLayout();
+    update();
+}
+
+void TVectormeter::SetMostraMarcas(bool b)
+{
+    if (b == FMostraMarcas)
+        return;
+    FMostraMarcas = b;
     update();
 }

@@ -8,6 +8,7 @@
 #include "common/LocaleNumerico.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
+#include "link/PaginaPortaComunicacao.h"
 #include "link/Pipeline.h"
 #include "options/ColorEdit.h"
 #include "options/uOpcoes.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -529,10 +531,27 @@ private Q_SLOTS:
         QVERIFY(App().Pipeline().Estado().GhostFilled);
     }
 
+    // The fields for typing a vector are there only while "Digitar Valores"
+    // is on, on both planes, following the option as it changes.
+    void camposDigitadosSoNaEntradaManual()
+    {
+        QCheckBox *manual = App().PaginaPorta().CheckBoxManual;
+        QVERIFY(!manual->isChecked());
+        for (int p : {1, 2})
+            QVERIFY(Vm(p).PanelInfo2()->isHidden());
+        manual->setChecked(true);
+        for (int p : {1, 2})
+            QVERIFY(!Vm(p).PanelInfo2()->isHidden());
+        manual->setChecked(false);
+        for (int p : {1, 2})
+            QVERIFY(Vm(p).PanelInfo2()->isHidden());
+    }
+
     // Enter in any of the four edits reads all four; other keys reach the edit.
     void enterNasEdicoes()
     {
         DoisPlanos();
+        App().PaginaPorta().CheckBoxManual->setChecked(true);
         Vm(1).EditAmplitude()->setText(N(QStringLiteral("2.5")));
         Vm(1).EditFase()->setText(QStringLiteral("30"));
         Vm(2).EditAmplitude()->setText(QStringLiteral("1"));
@@ -544,6 +563,132 @@ private Q_SLOTS:
         QCOMPARE(App().Dados().Gramas.Final[1], 2.5f);
         QCOMPARE(Vm(2).Phase(), 270.0f);
         QVERIFY(App().Pipeline().Estado().GhostFilled);
+    }
+
+    // An empty or unreadable typed vector, or Enter while manual entry is
+    // off, computes nothing and sends no relay command: an empty amplitude
+    // read as 0 would approve both planes.
+    void enterSemVetorLegivel_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<bool>("umPlano");
+        QTest::addColumn<QStringList>("textos"); // amplitude 1, phase 1, amplitude 2, phase 2
+        QTest::addColumn<bool>("calcula");
+        const QStringList completos = {"2", "30", "1", "90"};
+        QTest::newRow("entrada manual desligada") << false << false << completos << false;
+        QTest::newRow("tudo vazio") << true << false << QStringList{"", "", "", ""} << false;
+        QTest::newRow("amplitude 1 vazia") << true << false << QStringList{"", "30", "1", "90"} << false;
+        QTest::newRow("fase 2 vazia") << true << false << QStringList{"2", "30", "1", ""} << false;
+        QTest::newRow("so um sinal") << true << false << QStringList{"2", "30", "-", "90"} << false;
+        QTest::newRow("alem de um float") << true << false << QStringList{"1e300", "30", "1", "90"} << false;
+        QTest::newRow("completo") << true << false << completos << true;
+        // One plane needs only its bearing's vector (plane 1 here).
+        QTest::newRow("um plano, outro vazio") << true << true << QStringList{"2", "30", "", ""} << true;
+        QTest::newRow("um plano, o seu vazio") << true << true << QStringList{"", "", "1", "90"} << false;
+    }
+    void enterSemVetorLegivel()
+    {
+        QFETCH(bool, manual);
+        QFETCH(bool, umPlano);
+        QFETCH(QStringList, textos);
+        QFETCH(bool, calcula);
+
+        DoisPlanos();
+        if (umPlano) {
+            Cal().RadioButtonUmPlano->setChecked(true);
+            Cal().RadioButtonMancal1->setChecked(true);
+            EstadoInfluencia &inf = App().Dados().Influencia;
+            inf.EfeitoAmp = 1.0f;
+            inf.EfeitoFase = 0.0f;
+            inf.AnguloProva = 0.0f;
+        }
+        App().Dados().Gramas.Ideal[1] = 1.0f;
+        App().Dados().Gramas.Ideal[2] = 1.0f;
+        App().Dados().Gramas.Final[1] = 5.0f;
+        App().Dados().Gramas.Final[2] = 5.0f;
+        int reles = 0;
+        Vista().DefineAcoesLeitura([&reles] { ++reles; }, [](bool) {});
+        App().PaginaPorta().CheckBoxManual->setChecked(manual);
+        const std::array<TNumIO *, 4> campos = {Vm(1).EditAmplitude(), Vm(1).EditFase(), Vm(2).EditAmplitude(),
+                                                Vm(2).EditFase()};
+        for (std::size_t i = 0; i < campos.size(); ++i)
+            campos[i]->setText(textos[static_cast<qsizetype>(i)]);
+        QCOMPARE(campos[2]->text(), textos[2]);
+
+        QTest::keyClick(campos[0], Qt::Key_Return);
+
+        QCOMPARE(reles, calcula ? 1 : 0);
+        QCOMPARE(App().Dados().Gramas.Final[1], calcula ? 2.0f : 5.0f);
+        QCOMPARE(App().Dados().Gramas.Final[2], calcula && !umPlano ? 1.0f : 5.0f);
+    }
+
+    // An incoherent correction (masses beyond any rotor) shows nothing new
+    // and nothing old as if it were current: both panels of both planes say
+    // there is no valid result, the dial keeps its vector, no text carries
+    // "inf" or "nan", and no plane counts as approved.
+    void resultadoIncoerente_data()
+    {
+        QTest::addColumn<int>("unidade");
+        QTest::addColumn<float>("amplitude1");
+        QTest::newRow("gramas") << 0 << 1e30f;
+        QTest::newRow("ISO G") << 1 << 1e30f;
+        QTest::newRow("g.mm") << 2 << 1e30f;
+        QTest::newRow("maior float") << 0 << std::numeric_limits<float>::max();
+    }
+    void resultadoIncoerente()
+    {
+        QFETCH(int, unidade);
+        QFETCH(float, amplitude1);
+        DoisPlanos();
+        Opc().ItensResultado[static_cast<std::size_t>(unidade)]->click();
+        TDadosCorrecao &d = App().Dados();
+        for (int p : {1, 2}) {
+            d.Gramas.Ideal[p] = 5.0f;
+            d.ISOG.Ideal[p] = 6.3f;
+            d.gmm.Ideal[p] = 500.0f;
+        }
+        Vista().RefinaManual(2.5f, 30.0f, 1.0f, 90.0f);
+        QCOMPARE(Vm(1).PanelInfo1()->Caption(), QStringLiteral("Plano 1\nAprovado"));
+        const Foto antes = Tira();
+        FDialogos.Pedidos.clear();
+
+        Vista().RefinaManual(amplitude1, 45.0f, 1.0f, 90.0f);
+
+        QCOMPARE(FDialogos.Pedidos.size(), 1);
+        QCOMPARE(FDialogos.Pedidos[0].Texto, QStringLiteral("Verifique se os valores dos vetores estão coerentes!"));
+        for (int p : {1, 2}) {
+            TVectormeter &vm = Vm(p);
+            const QStringList textos = {vm.PanelResultado()->Caption(), vm.PanelDivisor()->Caption(),
+                                        vm.PanelResidual()->Caption(), vm.PanelInfo1()->Caption(),
+                                        vm.TextoGhost(), vm.Divisao().texto1, vm.Divisao().texto2};
+            for (const QString &texto : textos) {
+                QVERIFY2(!texto.contains(QStringLiteral("inf"), Qt::CaseInsensitive), qPrintable(texto));
+                QVERIFY2(!texto.contains(QStringLiteral("nan"), Qt::CaseInsensitive), qPrintable(texto));
+            }
+            QCOMPARE(vm.PanelResultado()->Caption(), QStringLiteral("Verifique se os valores\ndos vetores estão\ncoerentes!"));
+            QCOMPARE(vm.PanelDivisor()->Caption(), QString());
+            QCOMPARE(vm.PanelResidual()->Caption(), QStringLiteral("Faltam dados!"));
+            QCOMPARE(vm.PanelInfo1()->Caption(), QStringLiteral("Plano %1").arg(p));
+            // The dial keeps its vector but no mass label reads as current.
+            QVERIFY(!vm.MostraMarcas());
+            // The relay's rule: never approved.
+            QVERIFY(!(d.Gramas.Final[p] < d.Gramas.Ideal[p]));
+        }
+        const Foto depois = Tira();
+        QCOMPARE(depois.Amp1, antes.Amp1);
+        QCOMPARE(depois.Fase1, antes.Fase1);
+        QCOMPARE(depois.Amp2, antes.Amp2);
+        QCOMPARE(depois.Fase2, antes.Fase2);
+
+        // Buttons pressed meanwhile do not bring the old mass back.
+        Vm(1).ButtonArc()->click();
+        QCOMPARE(Resultado(1), QStringLiteral("Verifique se os valores\ndos vetores estão\ncoerentes!"));
+
+        // A coherent vector shows a result again.
+        Vista().RefinaManual(2.0f, 30.0f, 1.0f, 90.0f);
+        QCOMPARE(Resultado(2), N(QStringLiteral("Adicionar 1.00g\na 270 graus\n no raio 100.00 mm")));
+        QCOMPARE(Vm(2).PanelInfo1()->Caption(), QStringLiteral("Plano 2\nAprovado"));
+        QVERIFY(Vm(1).MostraMarcas() && Vm(2).MostraMarcas());
     }
 
     // The reading path's capture keeps the shown scale for the ghost.

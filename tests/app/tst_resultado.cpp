@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 // Expected texts are written with "." for the decimal separator and "|" for
@@ -60,6 +62,8 @@ private slots:
     void textos();
     void anguloArredondaParaPar();
     void pesoPadraoZero();
+    void semResultadoValido_data();
+    void semResultadoValido();
     void norma_data();
     void norma();
     void normaSemRaioMantemTudo();
@@ -114,6 +118,7 @@ void TestResultado::textos()
     QCOMPARE(t.FUnit, unidade);
     QCOMPARE(t.UnitType, (opcoes & Arco) ? TipoUnidade::Arco : TipoUnidade::Angulo);
     QVERIFY(!t.PedePesoPadrao);
+    QVERIFY(t.MostraMarcas);
 }
 
 void TestResultado::anguloArredondaParaPar()
@@ -137,6 +142,36 @@ void TestResultado::pesoPadraoZero()
     QCOMPARE(t.PanelResultado, Esperado("Adicionar  unidades|a 45 graus| no raio 100.00 mm"));
     QCOMPARE(t.PanelDivisor, Esperado("unidades a 45 graus|unidades a 90 graus"));
     QCOMPARE(MensagemPesoPadrao, QStringLiteral("Informe o peso da arruela na calibração!"));
+}
+
+// A plane without a valid result, or a mass that is no number, shows the
+// incoherence warning instead of any amount; nothing else is asked.
+void TestResultado::semResultadoValido_data()
+{
+    QTest::addColumn<int>("opcoes");
+    QTest::addColumn<bool>("invalido");
+    QTest::addColumn<float>("amplitude");
+    QTest::newRow("invalid, split") << int(Divisao) << true << 2.5f;
+    QTest::newRow("invalid, weights of no mass") << (Padrao | Divisao) << true << 2.5f;
+    QTest::newRow("infinite mass") << int(Divisao) << false << std::numeric_limits<float>::infinity();
+    QTest::newRow("mass no number") << int(Remover) << false << std::numeric_limits<float>::quiet_NaN();
+}
+
+void TestResultado::semResultadoValido()
+{
+    QFETCH(int, opcoes);
+    QFETCH(bool, invalido);
+    QFETCH(float, amplitude);
+    EntradasResultado e = Entradas(opcoes, 0.0f);
+    e.Invalido = invalido;
+    e.Amplitude = amplitude;
+    e.Mass1 = amplitude;
+    const TextosResultado t = MontaTextosResultado(e);
+    QCOMPARE(t.PanelResultado, Esperado("Verifique se os valores|dos vetores estão|coerentes!"));
+    QCOMPARE(t.PanelDivisor, QString());
+    QVERIFY(!t.PedePesoPadrao);
+    QVERIFY(!t.MostraMarcas);
+    QCOMPARE(t.MarkColor, (opcoes & Remover) ? CorVermelha : CorPreta);
 }
 
 void TestResultado::norma_data()

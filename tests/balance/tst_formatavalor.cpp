@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <limits>
+
 class TestFormataValor : public QObject
 {
     Q_OBJECT
@@ -45,6 +47,10 @@ void TestFormataValor::formato_data()
         {"-250.6 by magnitude", -250.6, "-251"},
         {"1500: no thousands separator", 1500.0, "1500"},
         {"tiny: four decimals", 0.00001, "0.0000"},
+        // What is no number shows nothing rather than "inf" or "nan".
+        {"infinite: no text", std::numeric_limits<double>::infinity(), ""},
+        {"minus infinite: no text", -std::numeric_limits<double>::infinity(), ""},
+        {"not a number: no text", std::numeric_limits<double>::quiet_NaN(), ""},
     };
     for (const char *locale : {"pt_BR", "en_US"}) {
         for (const Caso &c : casos)

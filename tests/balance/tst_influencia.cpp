@@ -630,25 +630,26 @@ void TestInfluencia::limiteDeCoerencia()
     gmm.Final[1] = gmm.Final[2] = 7;
     isog.Final[1] = isog.Final[2] = 8;
     AplicaResultado(r, gramas, fase, gmm, isog);
-    // Masses and angles are published in any case.
-    QVERIFY(r.Planos[0].FasePublicada && r.Planos[1].FasePublicada);
-    if (!std::isnan(peso1))
-        QVERIFY(Perto(gramas.Final[1], peso1 * 3, 1e-4 * peso1 * 3));
-    QCOMPARE(fase.Final[2], r.Planos[1].Angulo);
     if (coerente) {
         QCOMPARE(r.Tipo, Desfecho::Publicado);
+        QVERIFY(r.Planos[0].FasePublicada && r.Planos[1].FasePublicada);
         QVERIFY(r.Planos[0].AmplitudePublicada && r.Planos[1].AmplitudePublicada);
+        QVERIFY(Perto(gramas.Final[1], peso1 * 3, 1e-4 * peso1 * 3));
+        QCOMPARE(fase.Final[2], r.Planos[1].Angulo);
         QCOMPARE(gmm.Final[1], r.Planos[0].Gmm);
     } else {
         QCOMPARE(r.Tipo, Desfecho::Incoerente);
         QCOMPARE(r.Titulo, QStringLiteral("Informação"));
         QCOMPARE(r.Mensagem,
                  QStringLiteral("Verifique se os valores dos vetores estão coerentes!"));
-        QVERIFY(!r.Planos[0].AmplitudePublicada && !r.Planos[1].AmplitudePublicada);
-        QCOMPARE(gmm.Final[1], 7.0f);
-        QCOMPARE(gmm.Final[2], 7.0f);
-        QCOMPARE(isog.Final[1], 8.0f);
-        QCOMPARE(isog.Final[2], 8.0f);
+        // No plane keeps half a result: nothing for the vectormeters, and
+        // every Final value of both planes is no number (never approved).
+        for (int p = 1; p <= 2; ++p) {
+            const PublicacaoPlano &pub = r.Planos[p - 1];
+            QVERIFY(pub.Invalido && !pub.FasePublicada && !pub.AmplitudePublicada);
+            for (const TValores *v : {&gramas, &fase, &gmm, &isog})
+                QVERIFY(std::isnan(v->Final[p]));
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <limits>
+
 Q_DECLARE_METATYPE(UnidadeResultado)
 
 class TestISO1940 : public QObject
@@ -176,6 +178,17 @@ void TestISO1940::compareNorma_data()
                                                  << 0.0f << "Faltam dados!" << 1.0027f << true;
         QTest::addRow("%s nothing entered", l) << locale << gramas << false << 100.0f << 0.0f
                                                << 0.0f << "Faltam dados!" << 0.0f << false;
+        // An incoherent correction leaves no number; one too large for a
+        // float is no number either: neither is shown, neither approves.
+        QTest::addRow("%s current not a number", l)
+            << locale << gramas << false << 100.0f << 1.0027f << std::numeric_limits<float>::quiet_NaN()
+            << "Faltam dados!" << 1.0027f << false;
+        QTest::addRow("%s current infinite, grams", l)
+            << locale << gramas << false << 100.0f << 1.0027f << std::numeric_limits<float>::infinity()
+            << "Faltam dados!" << 1.0027f << false;
+        QTest::addRow("%s current infinite, g.mm", l)
+            << locale << gmm << false << 100.0f << 1.0027f << std::numeric_limits<float>::infinity()
+            << "Faltam dados!" << 1.0027f << false;
         QTest::addRow("%s value shown as zero is missing", l)
             << locale << gramas << false << 100.0f << 1.0027f << 0.00001f << "Faltam dados!"
             << 1.0027f << true;

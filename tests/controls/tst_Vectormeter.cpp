@@ -71,6 +71,7 @@ private slots:
     void escalaAutomatica_data();
     void escalaAutomatica();
     void escalaSegueFantasma();
+    void escalaZero();
     void faseArredondadaEInvertida();
     void divisaoNosCampos_data();
     void divisaoNosCampos();
@@ -81,6 +82,9 @@ private slots:
     void layoutNaoMexeNoQueNaoMudou();
     void resultadoOcultoEscondeDivisor();
     void copyToBitmapTingeOAlvo();
+    void marcaVisivelDentroDoAlvo_data();
+    void marcaVisivelDentroDoAlvo();
+    void marcasOcultas();
     void camadaDoDialAcompanhaOVisual();
 };
 
@@ -176,6 +180,29 @@ void TstVectormeter::escalaAutomatica_data()
     QTest::newRow("2000000 mantem") << 2000000.0f << 20.0f;
 }
 
+// A fixed scale of 0 (a host's or a file's) divides nothing: the mark and
+// the ghost lie beyond the dial and the target disc takes its largest size.
+void TstVectormeter::escalaZero()
+{
+    TVectormeter vm;
+    vm.resize(600, 700);
+    vm.SetAutoScale(false);
+    vm.SetGhost(true);
+    vm.SetGhostAmplitude(3.0f);
+    vm.SetScale(0.0f);
+    vm.SetGhostScale(0.0f);
+    vm.SetTargetValue(1.0f);
+    vm.SetAmplitude(2.0f);
+    const int cw = vm.Dial().larguraCirculo;
+    QVERIFY(cw > 0);
+    QCOMPARE(vm.TargetDisc().width(), cw + qRound(cw * 0.05));
+    QVERIFY(!vm.rect().contains(vm.Marca1().marca));
+    QVERIFY(!vm.rect().contains(vm.MarcaGhost().marca));
+    QImage imagem;
+    vm.CopyToBitmap(imagem);
+    QVERIFY(!imagem.isNull());
+}
+
 void TstVectormeter::escalaAutomatica()
 {
     QFETCH(float, amplitude);
@@ -215,11 +242,14 @@ void TstVectormeter::escalaSegueFantasma()
     vm.SetTargetValue(500.0f);
     vm.SetAmplitude(10.0f);
     QCOMPARE(vm.Scale(), 100.0f);
-    QCOMPARE(vm.TargetDisc(), QRect(480 - 845 / 2, 420 - 845 / 2, 845, 845));
+    const int cw = vm.Dial().larguraCirculo;
+    const int capado = cw + qRound(cw * 0.05);
+    QCOMPARE(vm.TargetDisc(), QRect(480 - capado / 2, 420 - capado / 2, capado, capado));
 
     // Ghost at its own scale: amplitude 50 of 100 is half the radius.
     vm.SetGhostPhase(90.0f);
-    QCOMPARE(vm.MarcaGhost().marca, QRect(480 + 201 - 8, 420 - 8, 16, 16));
+    const int metade = static_cast<int>(cw / 200.0f * 50.0f);
+    QCOMPARE(vm.MarcaGhost().marca, QRect(480 + metade - 8, 420 - 8, 16, 16));
     QCOMPARE(vm.TextoGhost(), QLocale().toString(50.0, 'f', 1));
 }
 
@@ -411,13 +441,20 @@ void TstVectormeter::resultadoOcultoEscondeDivisor()
     vm.resize(600, 700);
     vm.show();
     QCOMPARE(vm.Dial().centro, QPoint(300, (700 - 160) / 2));
+    const int comResultado = vm.Dial().larguraCirculo;
+    QVERIFY(comResultado <= 700 - 160 - 60 + 25);
     vm.PanelResultado()->hide();
     QVERIFY(vm.PanelDivisor()->isHidden());
     QCOMPARE(vm.Dial().centro, QPoint(300, 350));
-    QCOMPARE(vm.Dial().larguraCirculo, 700 - 60);
+    // The whole height would give 700 - 60, but the 90 and 270 degree
+    // labels must stay inside the 600 pixels of width.
+    QVERIFY(vm.Dial().larguraCirculo > comResultado);
+    QVERIFY(vm.Dial().larguraCirculo < 600);
+    for (const RotuloDial& r : vm.Dial().rotulos)
+        QVERIFY(vm.rect().contains(r.caixa));
     vm.PanelResultado()->show();
     QVERIFY(!vm.PanelDivisor()->isHidden());
-    QCOMPARE(vm.Dial().larguraCirculo, 700 - 160 - 60 + 25);
+    QCOMPARE(vm.Dial().larguraCirculo, comResultado);
 }
 
 void TstVectormeter::copyToBitmapTingeOAlvo()
@@ -442,6 +479,70 @@ void TstVectormeter::copyToBitmapTingeOAlvo()
     // Outside the disc the background is untouched.
     const QColor fora = imagem.pixelColor(QPoint(c.x() + 100, c.y() + 30));
     QCOMPARE(fora, QColor(Qt::white));
+}
+
+// The mark keeps its own colour inside the target disc: the red "Remover"
+// cue must not turn black on an approved (green) disc.
+void TstVectormeter::marcaVisivelDentroDoAlvo_data()
+{
+    QTest::addColumn<QColor>("marca");
+    QTest::addColumn<QColor>("alvo");
+    QTest::newRow("remover em disco aprovado") << QColor(255, 0, 0) << QColor(0, 255, 0);
+    QTest::newRow("adicionar em disco aprovado") << QColor(0, 0, 0) << QColor(0, 255, 0);
+    QTest::newRow("remover em disco reprovado") << QColor(255, 0, 0) << QColor(255, 0, 0);
+}
+
+void TstVectormeter::marcaVisivelDentroDoAlvo()
+{
+    QFETCH(QColor, marca);
+    QFETCH(QColor, alvo);
+    TVectormeter vm;
+    vm.resize(500, 500);
+    vm.SetColor(Qt::white);
+    vm.SetAutoScale(false);
+    vm.SetScale(100);
+    vm.SetTargetValue(80);
+    vm.SetTargetLineColor(alvo);
+    vm.SetMarkColor(marca);
+    vm.SetPhase(45);
+    vm.SetAmplitude(30);
+    QImage imagem;
+    vm.CopyToBitmap(imagem);
+    const QRect m = vm.Marca1().marca;
+    QVERIFY(vm.TargetDisc().contains(m));
+    QCOMPARE(imagem.pixelColor(m.center()), marca);
+    // Its black outline sets it apart even from a disc of its own colour.
+    const QColor borda = imagem.pixelColor(QPoint(m.center().x(), m.top()));
+    QVERIFY2(borda.red() < 140 && borda.green() < 140, qPrintable(borda.name()));
+}
+
+// Hidden marks draw neither the mark nor its mass label; the ghost stays.
+void TstVectormeter::marcasOcultas()
+{
+    TVectormeter vm;
+    vm.resize(500, 500);
+    vm.SetColor(Qt::white);
+    vm.SetMarkColor(QColor(255, 0, 0));
+    vm.SetAmplitude(600);
+    vm.SetPhase(45);
+    vm.SetGhost(true);
+    vm.SetGhostAmplitude(600);
+    vm.SetGhostPhase(300);
+    const QPoint marca = vm.Marca1().marca.center();
+    QImage com;
+    vm.CopyToBitmap(com);
+    QCOMPARE(com.pixelColor(marca), QColor(255, 0, 0));
+    vm.SetMostraMarcas(false);
+    QImage sem;
+    vm.CopyToBitmap(sem);
+    QVERIFY(sem.pixelColor(marca) != QColor(255, 0, 0));
+    // Nothing of the hidden mark or its label shows: moving it changes nothing.
+    vm.SetPhase(225);
+    QImage movida;
+    vm.CopyToBitmap(movida);
+    QCOMPARE(movida, sem);
+    const QRect fantasma = vm.MarcaGhost().marca;
+    QCOMPARE(sem.copy(fantasma), com.copy(fantasma));
 }
 
 // The dial picture is cached; every change of its look must show.

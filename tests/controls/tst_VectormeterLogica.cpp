@@ -29,8 +29,12 @@ private slots:
     void placeMark();
     void targetRect_data();
     void targetRect();
+    void percentualDaEscala_data();
+    void percentualDaEscala();
     void dial();
     void rotulosArco();
+    void rotulosCabem_data();
+    void rotulosCabem();
     void polarIdaEVolta();
     void layout960();
     void layoutSemResultado();
@@ -110,6 +114,8 @@ void TstVectormeterLogica::textoMarca_data()
     QTest::newRow("100.4") << 100.4 << "100";
     QTest::newRow("250.6") << 250.6 << "251";
     QTest::newRow("-0.5") << -0.5 << "-0.50";
+    QTest::newRow("infinito") << std::numeric_limits<double>::infinity() << "";
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "";
 }
 
 void TstVectormeterLogica::textoMarca()
@@ -122,6 +128,8 @@ void TstVectormeterLogica::textoMarca()
         QString esperado = texto;
         esperado.replace(u'.', local.decimalPoint());
         QCOMPARE(TextoMarca(x), esperado);
+        if (!std::isfinite(x))
+            QCOMPARE(TextoFantasma(static_cast<float>(x)), QString());
     }
     QLocale::setDefault(QLocale::system());
 }
@@ -214,6 +222,29 @@ void TstVectormeterLogica::placeMark()
     QCOMPARE(g.centroTexto, texto);
 }
 
+void TstVectormeterLogica::percentualDaEscala_data()
+{
+    QTest::addColumn<float>("valor");
+    QTest::addColumn<float>("escala");
+    QTest::addColumn<int>("percentual");
+    QTest::newRow("metade") << 50.0f << 100.0f << 50;
+    QTest::newRow("trunca") << 2.5f << 5.0f << 50;
+    QTest::newRow("fora") << 300.0f << 100.0f << 300;
+    QTest::newRow("escala zero, valor zero") << 0.0f << 0.0f << 0;
+    QTest::newRow("escala zero, valor") << 2.0f << 0.0f << 100000000;
+    QTest::newRow("escala zero, negativo") << -2.0f << 0.0f << -100000000;
+    QTest::newRow("escala NaN") << 2.0f << std::numeric_limits<float>::quiet_NaN() << 100000000;
+    QTest::newRow("valor NaN") << std::numeric_limits<float>::quiet_NaN() << 0.0f << 0;
+}
+
+void TstVectormeterLogica::percentualDaEscala()
+{
+    QFETCH(float, valor);
+    QFETCH(float, escala);
+    QFETCH(int, percentual);
+    QCOMPARE(PercentualDaEscala(valor, escala), percentual);
+}
+
 void TstVectormeterLogica::targetRect_data()
 {
     QTest::addColumn<float>("alvo");
@@ -222,7 +253,12 @@ void TstVectormeterLogica::targetRect_data()
     QTest::newRow("um quinto") << 1.0f << 5.0f << 161;
     QTest::newRow("metade") << 50.0f << 100.0f << 402;
     QTest::newRow("fora da escala") << 500.0f << 100.0f << 805 + 40;
+    // A scale of 0 (or no number) holds nothing: any tolerance lies
+    // beyond it, and no tolerance draws no disc; no division by it.
     QTest::newRow("escala zero") << 1.0f << 0.0f << 805 + 40;
+    QTest::newRow("escala zero, alvo zero") << 0.0f << 0.0f << 0;
+    QTest::newRow("escala negativa") << 1.0f << -5.0f << 805 + 40;
+    QTest::newRow("escala NaN") << 1.0f << std::numeric_limits<float>::quiet_NaN() << 805 + 40;
     QTest::newRow("zero") << 0.0f << 100.0f << 0;
 }
 
@@ -243,6 +279,7 @@ void TstVectormeterLogica::dial()
     EntradaDial e;
     e.tamanho = QSize(960, 1000);
     e.angulos = BuildAngles(8);
+    e.fonteRotulos.setPixelSize(8);  // labels small enough for the height's own rule
     const GeometriaDial g = CalculaDial(e);
     QCOMPARE(g.centro, QPoint(480, 420));
     QCOMPARE(g.larguraCirculo, 805);
@@ -261,10 +298,58 @@ void TstVectormeterLogica::dial()
     e.resultadoVisivel = false;
     const GeometriaDial sem = CalculaDial(e);
     QCOMPARE(sem.centro, QPoint(480, 500));
-    QCOMPARE(sem.larguraCirculo, 940);
+    // The height alone would give 940, which would push the 90 and 270
+    // degree labels out of the 960 pixels of width.
+    QVERIFY(sem.larguraCirculo > 805 && sem.larguraCirculo < 940);
 
     e.tamanho = QSize(50, 50);  // smaller than the result panel
     QCOMPARE(CalculaDial(e).larguraCirculo, 0);
+}
+
+// Every line label lies inside the control and above the result panel; the
+// circle is narrowed only as far as that needs. Panels taller than wide
+// pushed the 90 and 270 degree labels past the sides.
+void TstVectormeterLogica::rotulosCabem_data()
+{
+    QTest::addColumn<QSize>("tamanho");
+    QTest::addColumn<bool>("resultado");
+    QTest::addColumn<int>("pontos");
+    QTest::addColumn<int>("divisoes");
+    QTest::newRow("1300x900, dois planos") << QSize(649, 805) << true << 11 << 8;
+    QTest::newRow("800x600, dois planos") << QSize(399, 505) << true << 9 << 8;
+    QTest::newRow("1920x1080, um plano") << QSize(1920, 985) << true << 14 << 8;
+    QTest::newRow("estreito e alto") << QSize(300, 900) << true << 10 << 12;
+    QTest::newRow("sem resultado") << QSize(600, 700) << false << 10 << 8;
+    QTest::newRow("fonte grande") << QSize(960, 1000) << true << 14 << 36;
+    QTest::newRow("menor que o resultado") << QSize(120, 150) << true << 9 << 8;
+}
+
+void TstVectormeterLogica::rotulosCabem()
+{
+    QFETCH(QSize, tamanho);
+    QFETCH(bool, resultado);
+    QFETCH(int, pontos);
+    QFETCH(int, divisoes);
+    EntradaDial e;
+    e.tamanho = tamanho;
+    e.resultadoVisivel = resultado;
+    e.angulos = BuildAngles(divisoes);
+    e.fonteRotulos.setPointSize(pontos);
+    const GeometriaDial g = CalculaDial(e);
+
+    const int baixo = resultado ? tamanho.height() - 160 - 4 : tamanho.height();
+    const QRect area(0, 0, tamanho.width(), std::max(baixo, 0));
+    const QFontMetrics fm(e.fonteRotulos);
+    for (const RotuloDial& r : g.rotulos) {
+        if (g.larguraCirculo == 0)
+            break;
+        QCOMPARE(r.caixa.size(), QSize(fm.horizontalAdvance(r.texto), fm.height()));
+        QVERIFY2(area.contains(r.caixa), qPrintable(r.texto));
+    }
+    QVERIFY(g.larguraCirculo <= LarguraCirculo(e));
+    if (g.larguraCirculo < LarguraCirculo(e))
+        QVERIFY(!RotulosCabem(e, g.larguraCirculo + 1));
+    QCOMPARE(g.fonteRotulos, e.fonteRotulos);
 }
 
 void TstVectormeterLogica::rotulosArco()
@@ -341,5 +426,6 @@ void TstVectormeterLogica::cores()
     QCOMPARE(TColorDeCor(QColor(0, 255, 0)), 65280u);
 }
 
-QTEST_GUILESS_MAIN(TstVectormeterLogica)
+// The dial geometry measures its labels with font metrics: a GUI application.
+QTEST_MAIN(TstVectormeterLogica)
 #include "tst_VectormeterLogica.moc"

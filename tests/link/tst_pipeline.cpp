@@ -490,7 +490,7 @@ void TestPipeline::ordemDeExibicao_data()
         << 0 << 4.0f << QStringList{"N1", "N2", "R1", "R2"} << false;
     QTest::newRow("bearing 1: show, then grade") << 1 << 4.0f << QStringList{"R1", "N1"} << false;
     QTest::newRow("bearing 2") << 2 << 4.0f << QStringList{"R2", "N2"} << false;
-    QTest::newRow("incoherent masses: warned, phases only")
+    QTest::newRow("incoherent masses: warned, no plane shows a value")
         << 0 << 1e11f << QStringList{"N1", "N2", "R1", "R2"} << true;
 }
 
@@ -510,9 +510,17 @@ void TestPipeline::ordemDeExibicao()
     QCOMPARE(b.vista.Exibicoes, exibicoes);
     QCOMPARE(b.vista.Avisos.size(), incoerente ? 1 : 0);
     const int p = modo == 2 ? 2 : 1;
-    QVERIFY(b.vista.Fase[p - 1] != 0.0f);
-    QCOMPARE(b.vista.Amplitude[p - 1], incoerente ? 0.0f : b.dados.Gramas.Final[p]);
-    QVERIFY(Perto(b.dados.Gramas.Final[p], amplitude, amplitude * 1e-5));
+    if (incoerente) {
+        // Neither an angle nor a mass of an incoherent correction is shown,
+        // and its records hold no number that could approve the plane.
+        QCOMPARE(b.vista.Fase[p - 1], 0.0f);
+        QCOMPARE(b.vista.Amplitude[p - 1], 0.0f);
+        QVERIFY(std::isnan(b.dados.Gramas.Final[p]));
+    } else {
+        QVERIFY(b.vista.Fase[p - 1] != 0.0f);
+        QCOMPARE(b.vista.Amplitude[p - 1], b.dados.Gramas.Final[p]);
+        QVERIFY(Perto(b.dados.Gramas.Final[p], amplitude, amplitude * 1e-5));
+    }
     QCOMPARE(b.vista.Media, QStringLiteral("Media 1/3"));
 }
 
