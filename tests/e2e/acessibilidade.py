@@ -23,7 +23,9 @@ import tempfile
 import threading
 import time
 
-PULAR = 77
+# Where the project's setup has run (scripts/test, CI) a missing tool is a
+# fault of the setup, not a reason to skip: the check must really run there.
+PULAR = 1 if os.environ.get('MV_ACESSIBILIDADE_OBRIGATORIA') == '1' else 77
 PORTA = 9
 RPM = 1500
 MASSA_PROVA = 5.0

@@ -5,6 +5,7 @@ set -euo pipefail
 aqui="$(cd "$(dirname "$0")" && pwd)"
 if ! command -v dbus-run-session >/dev/null; then
   echo "falta dbus-run-session: teste pulado (bash scripts/setup instala)"
+  [ "${MV_ACESSIBILIDADE_OBRIGATORIA:-}" = 1 ] && exit 1
   exit 77
 fi
 python=python3
