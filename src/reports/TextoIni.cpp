@@ -32,6 +32,10 @@ std::optional<float> LeNumeroFloat(const QString &texto)
 
 QString FormataCasas(float valor, int casas)
 {
+    // An invalid result (no coherent correction) is written empty, as
+    // FormataValor does: "nan" or "inf" would mean nothing to a reader.
+    if (!std::isfinite(valor))
+        return QString();
     if (valor == 0.0f)
         valor = 0.0f; // no "-0,00"
     QString texto = QString::asprintf("%2.*f", casas, static_cast<double>(valor));

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <limits>
 #include <QTest>
 
 #include "ArquivosTeste.h"
@@ -218,6 +219,9 @@ private Q_SLOTS:
         QTest::newRow("negativo quatro") << -3.25f << Q << QStringLiteral("-3#2500");
         QTest::newRow("abaixo de 4 casas") << 0.00004f << Q << QStringLiteral("0#0000");
         QTest::newRow("grande quatro") << 123456.0f << Q << QStringLiteral("123456#0000");
+        QTest::newRow("invalido") << std::numeric_limits<float>::quiet_NaN() << F << QString();
+        QTest::newRow("invalido quatro") << std::numeric_limits<float>::quiet_NaN() << Q << QString();
+        QTest::newRow("infinito quatro") << std::numeric_limits<float>::infinity() << Q << QString();
     }
     void formatoResultado()
     {
