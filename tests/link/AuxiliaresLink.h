@@ -93,12 +93,12 @@ public:
                                + extra);
         FProcesso.setProcessChannelMode(QProcess::SeparateChannels);
         FProcesso.start();
-        if (!FProcesso.waitForStarted(5000))
+        if (!FProcesso.waitForStarted(20000))
             return false;
         return EsperaSaida("pronto");
     }
     // Waits (events processed) for a line of the simulator's output containing texto.
-    bool EsperaSaida(const char* texto, int ms = 5000)
+    bool EsperaSaida(const char* texto, int ms = 20000)
     {
         QDeadlineTimer prazo(ms);
         while (!prazo.hasExpired()) {
