@@ -6,6 +6,9 @@
 
 namespace {
 
+// Generous and polled: a loaded machine must not fail a sound link.
+constexpr int PrazoMs = 20000;
+
 const char* const TextoSemPortas = "Você não possui portas de comunicação, verifique se o cabo USB está conectado ou se os "
                                    "drivers estão instalados corretamente!";
 
@@ -27,6 +30,8 @@ private slots:
     void portaOcupadaDitaNoDiagnostico();
     void portaInexistenteNaoAbre();
     void caboPuxadoFechaPorta();
+    void portaPerdidaFechadaNoAviso_data();
+    void portaPerdidaFechadaNoAviso();
     void rearme_data();
     void rearme();
     void perdaProcuradaAteVoltar();
@@ -245,6 +250,48 @@ void TstControlador::caboPuxadoFechaPorta()
     QVERIFY(!QFileInfo::exists(simulador.Link));
     // Commands to a lost port are dropped quietly.
     b.Link.EnviaComando(ComandoRele(true));
+}
+
+void TstControlador::portaPerdidaFechadaNoAviso_data()
+{
+    QTest::addColumn<bool>("reabre");
+    QTest::newRow("closed when told") << false;
+    QTest::newRow("reopened when told") << true;
+}
+
+// A lost port counts as closed from the moment the loss is told, and a port
+// opened again by whoever hears of it is not closed by the loss's clean-up.
+void TstControlador::portaPerdidaFechadaNoAviso()
+{
+    QFETCH(bool, reabre);
+    QTemporaryDir pasta;
+    TPtyTeste perdida(pasta.path(), 1);
+    TPtyTeste outra(pasta.path(), 2);
+    TPortaSerialQt porta;
+    QVERIFY(porta.Abre(perdida.Link));
+    QList<bool> abertaNoAviso;
+    bool reaberta = false;
+    connect(&porta, &IPortaSerial::ligacaoPerdida, this, [&] {
+        abertaNoAviso.append(porta.EstaAberta());
+        if (reabre)
+            reaberta = porta.Abre(outra.Link);
+    });
+    QByteArray recebidos;
+    connect(&porta, &IPortaSerial::bytesRecebidos, this, [&](const QByteArray& bytes) { recebidos += bytes; });
+
+    perdida.Fecha();
+    QTRY_COMPARE_WITH_TIMEOUT(abertaNoAviso, QList<bool>{false}, PrazoMs);
+    if (!reabre) {
+        QVERIFY(!porta.EstaAberta());
+        return;
+    }
+    QVERIFY(reaberta);
+    // The new port lives on, both ways, once the loss has been dealt with.
+    outra.Escreve("E900\r");
+    QTRY_COMPARE_WITH_TIMEOUT(recebidos, QByteArray("E900\r"), PrazoMs);
+    porta.Escreve(ComandoRele(true));
+    QTRY_COMPARE_WITH_TIMEOUT(outra.Recebido(), ComandoRele(true), PrazoMs);
+    QVERIFY(porta.EstaAberta());
 }
 
 namespace {
