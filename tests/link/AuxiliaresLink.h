@@ -18,12 +18,28 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <fcntl.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
+
+// Lets the program's own timers run for `ms`, and observes that they have:
+// a timer started now fires after every timer already due before it, so
+// whatever those were to do is done, however loaded the machine. For checks
+// that something does not happen within a time the program sets itself.
+inline bool DeixaPassar(int ms)
+{
+    QTimer marca;
+    marca.setSingleShot(true);
+    marca.setTimerType(Qt::PreciseTimer);
+    bool passou = false;
+    QObject::connect(&marca, &QTimer::timeout, [&passou] { passou = true; });
+    marca.start(ms);
+    return QTest::qWaitFor([&passou] { return passou; }, ms + 60000);
+}
 
 // A pseudo-terminal whose slave is seen as port "COMn" in a folder.
 class TPtyTeste

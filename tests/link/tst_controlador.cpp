@@ -54,7 +54,7 @@ void TstControlador::buscaEncontraNaSegundaDeTres()
     TPtyTeste calado8(b.Pasta.path(), 8);
 
     b.Link.ButtonBuscaPortaClick();
-    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, PrazoMs);
 
     QCOMPARE(b.StatusOpcoes, (QStringList{"Procurando porta 3", "MV330 não encontrado", "Procurando porta 5",
                                           "MV330 encontrado"}));
@@ -81,7 +81,7 @@ void TstControlador::buscaSemResposta()
     b.Link.AbrePortaArmazenada(12); // not plugged in today
 
     b.Link.ButtonBuscaPortaClick();
-    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{false}, 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{false}, PrazoMs);
 
     QCOMPARE(b.StatusOpcoes.last(), QStringLiteral("MV330 não encontrado"));
     QCOMPARE(b.StatusOpcoes.filter("Procurando"), (QStringList{"Procurando porta 1", "Procurando porta 2", "Procurando porta 4"}));
@@ -153,7 +153,7 @@ void TstControlador::escolhaDaPorta()
     QTRY_COMPARE(porta.Recebido(), ComandoIdentificacao());
     if (responde)
         porta.Escreve("ATT=MV330\r");
-    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas.size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas.size(), 1, PrazoMs);
     QCOMPARE(b.StatusOpcoes.last(), veredito);
     QCOMPARE(b.Estado.Respondeu, responde);
     QVERIFY(!b.Estado.InterfaceConectada);
@@ -172,9 +172,9 @@ void TstControlador::pedidoDuranteEsperaNaoAninha()
     b.Link.cmbxPortaSerialChange(2);
     QCOMPARE(b.Link.Espera(), TEsperaPorta::Escolha);
     p2.Escreve("ATT=MV330\r");
-    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, PrazoMs);
     // The abandoned search does not come back: no further probe, no second verdict.
-    QTest::qWait(1300);
+    QVERIFY(DeixaPassar(TControladorLink::EsperaRespostaMs + 300));
     QCOMPARE(b.Terminadas, QList<bool>{true});
     QCOMPARE(b.StatusOpcoes, (QStringList{"Procurando porta 1", "Procurando porta 2", "MV330 encontrado"}));
     QCOMPARE(b.Link.NumeroPorta(), 2);
@@ -183,8 +183,8 @@ void TstControlador::pedidoDuranteEsperaNaoAninha()
     b.Terminadas.clear();
     b.Link.ButtonBuscaPortaClick();
     b.Link.ButtonBuscaPortaClick();
-    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{false}, 5000);
-    QTest::qWait(200);
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{false}, PrazoMs);
+    QVERIFY(DeixaPassar(TControladorLink::EsperaRespostaMs + 300));
     QCOMPARE(b.Terminadas, QList<bool>{false});
 }
 
@@ -197,8 +197,9 @@ void TstControlador::portaArmazenadaAbreSemPerguntar()
     QCOMPARE(b.Link.NumeroPorta(), 7);
     QVERIFY(b.StatusOpcoes.isEmpty());
     QVERIFY(b.StatusSerial.isEmpty());
-    QTest::qWait(50);
-    QCOMPARE(porta.Recebido(), QByteArray());
+    // Nothing was asked: the first bytes to arrive are a later command's.
+    b.Link.EnviaComando(ComandoRele(false));
+    QTRY_COMPARE_WITH_TIMEOUT(porta.Recebido(), ComandoRele(false), PrazoMs);
 
     // A stored port that is not there stays closed, silently, and keeps its number.
     b.Link.AbrePortaArmazenada(12);
@@ -220,7 +221,7 @@ void TstControlador::portaOcupadaDitaNoDiagnostico()
     QCOMPARE(b.Diagnosticos(), QStringList{"(Porta 4 ocupada por outro programa)"});
     QVERIFY(b.StatusSerial.isEmpty());
     QVERIFY(b.Dialogos.Mensagens.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(b.StatusOpcoes.last(), QStringLiteral("MV330 não encontrado"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.StatusOpcoes.last(), QStringLiteral("MV330 não encontrado"), PrazoMs);
 }
 
 void TstControlador::portaInexistenteNaoAbre()
@@ -240,11 +241,11 @@ void TstControlador::caboPuxadoFechaPorta()
     QVERIFY(simulador.Inicia(b.Pasta.path(), 9));
     b.Link.AtualizaListaPortas();
     b.Link.cmbxPortaSerialChange(9);
-    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, PrazoMs);
     QTRY_VERIFY(!b.Campos.ComLetra(u'E').isEmpty());
 
     simulador.Termina();
-    QTRY_VERIFY_WITH_TIMEOUT(!b.Porta.EstaAberta(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!b.Porta.EstaAberta(), PrazoMs);
     QVERIFY(b.Diagnosticos().last().startsWith("(Porta 9 perdida"));
     QCOMPARE(b.StatusSerial.last(), QStringLiteral("Porta 9 fechada"));
     QVERIFY(!QFileInfo::exists(simulador.Link));
@@ -354,8 +355,8 @@ void TstControlador::rearme()
     if (caso == TCasoRearme::Ouvida || caso == TCasoRearme::FixaFechada) {
         // Still (or again) listening on the interface's port, never asked "ATT".
         QVERIFY(b.Link.PortaAberta());
-        QTest::qWait(50);
-        QCOMPARE(interface.Recebido(), QByteArray());
+        b.Link.EnviaComando(ComandoRele(false));
+        QTRY_COMPARE_WITH_TIMEOUT(interface.Recebido(), ComandoRele(false), PrazoMs);
     }
     QCOMPARE(b.Dialogos.Bloqueantes, 0);
 }
@@ -369,12 +370,12 @@ void TstControlador::perdaProcuradaAteVoltar()
     TSimuladorProcesso simulador;
     QVERIFY(simulador.Inicia(b.Pasta.path(), 9));
     b.Link.ButtonBuscaPortaClick();
-    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, PrazoMs);
 
     for (int volta = 1; volta <= 2; ++volta) {
-        QTRY_VERIFY_WITH_TIMEOUT(b.Link.LigacaoAtiva(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(b.Link.LigacaoAtiva(), PrazoMs);
         simulador.Termina();
-        QTRY_VERIFY_WITH_TIMEOUT(!b.Link.PortaAberta(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!b.Link.PortaAberta(), PrazoMs);
         QVERIFY(!b.Estado.InterfaceConectada);
         QCOMPARE(b.StatusSerial.last(), QStringLiteral("Porta 9 fechada"));
 
@@ -386,7 +387,7 @@ void TstControlador::perdaProcuradaAteVoltar()
         QVERIFY(simulador.Inicia(b.Pasta.path(), 9));
         b.Terminadas.clear();
         b.Link.BuscaAposSilencio();
-        QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, PrazoMs);
         QVERIFY(b.Estado.InterfaceConectada);
         const qsizetype leituras = b.Campos.ComLetra(u'E').size();
         QTRY_VERIFY(b.Campos.ComLetra(u'E').size() > leituras);
