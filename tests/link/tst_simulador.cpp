@@ -37,7 +37,7 @@ class TstSimulador : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
 
     void massaNumPlanoMudaOsDois_data();
     void massaNumPlanoMudaOsDois();
