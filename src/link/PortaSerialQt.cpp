@@ -52,6 +52,8 @@ bool TPortaSerialQt::Abre(const QString& caminho)
 
 void TPortaSerialQt::Fecha()
 {
+    // Closed now: a close still pending from a loss must not hit a port opened after it.
+    FFechamentoPendente = false;
     if (FPorta.isOpen())
         FPorta.close();
     FPorta.clearError();
@@ -97,6 +99,6 @@ void TPortaSerialQt::TrataErro(QSerialPort::SerialPortError erro)
 
 void TPortaSerialQt::FechaAposFalha()
 {
-    FFechamentoPendente = false;
-    Fecha();
+    if (FFechamentoPendente)
+        Fecha();
 }

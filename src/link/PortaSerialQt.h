@@ -16,7 +16,8 @@ public:
 
     bool Abre(const QString& caminho) override;
     void Fecha() override;
-    bool EstaAberta() const override { return FPorta.isOpen(); }
+    // A port whose loss has been told is closed, though the close itself waits a turn.
+    bool EstaAberta() const override { return FPorta.isOpen() && !FFechamentoPendente; }
     void DefineBaudRate(qint32 baud) override;
     qint32 BaudRate() const override { return FBaud; }
     void Escreve(const QByteArray& bytes) override;

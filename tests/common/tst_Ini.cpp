@@ -344,15 +344,17 @@ private Q_SLOTS:
         QTemporaryDir pasta;
         const QString caminho = pasta.filePath(QStringLiteral("MV330.ini"));
         for (int rodada = 0; rodada < 5; ++rodada) {
+            // Killed only once this writer has saved at least once, however
+            // slow its start on a loaded machine: every round checks a file.
+            QFile::remove(caminho);
             QProcess escritor;
             escritor.start(QStringLiteral(MV_ESCRITOR_INI), {caminho});
             QVERIFY(escritor.waitForStarted());
-            QTest::qWait(120 + 37 * rodada);
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(caminho), 60000);
+            QTest::qWait(5 + 37 * rodada);
             escritor.kill();
             escritor.waitForFinished();
             const QByteArray bytes = LeBytes(caminho);
-            if (bytes.isEmpty())
-                continue;
             QVERIFY2(bytes.endsWith("Fim=1\r\n"), "arquivo truncado");
             const TIniFile ini = TIniFile::Carrega(caminho);
             QCOMPARE(ini.LeInteiro(QStringLiteral("Dados"), QStringLiteral("Chave1999"), -1), 1999);

@@ -10,6 +10,8 @@ class TstNumIO : public QObject
     Q_OBJECT
 
 private slots:
+    // Also after a failed check: a leaked locale would change the next test.
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
     void aceitaENotifica();
     void recusaRestauraSemNotificar_data();
     void recusaRestauraSemNotificar();
@@ -173,7 +175,6 @@ void TstNumIO::valorEmTodosOsFormatos()
         QCOMPARE(spy.count(), 1);
         QCOMPARE(e.GetValue(), lido);
     }
-    QLocale::setDefault(QLocale::system());
 }
 
 void TstNumIO::assignCopiaRegras()

@@ -13,6 +13,8 @@ class TstNumIOParse : public QObject
     Q_OBJECT
 
 private slots:
+    // Also after a failed check: a leaked locale would change the next test.
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
     void parse_data();
     void parse();
     void valorDoTexto_data();
@@ -158,7 +160,6 @@ void TstNumIOParse::textoDoValorReleido()
             QCOMPARE(r.valor, -12.5);
         }
     }
-    QLocale::setDefault(QLocale::system());
 }
 
 QTEST_GUILESS_MAIN(TstNumIOParse)

@@ -14,6 +14,8 @@ class TstVectormeterLogica : public QObject
     Q_OBJECT
 
 private slots:
+    // Also after a failed check: a leaked locale would change the next test.
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
     void nextScaleStep_data();
     void nextScaleStep();
     void arredondaENormaliza();
@@ -131,7 +133,6 @@ void TstVectormeterLogica::textoMarca()
         if (!std::isfinite(x))
             QCOMPARE(TextoFantasma(static_cast<float>(x)), QString());
     }
-    QLocale::setDefault(QLocale::system());
 }
 
 void TstVectormeterLogica::divisao_data()

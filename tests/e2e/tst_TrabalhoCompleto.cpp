@@ -220,7 +220,8 @@ struct TBancadaTrabalho
                                     EsperaMs))
                 return false;
         } else {
-            QTest::qWait((rearme + 2) * 1000);
+            if (!DeixaPassar((rearme + 2) * 1000))
+                return false;
             if (main.StatusPaneMess->text() != QStringLiteral("Rotação abaixo da Referência"))
                 return false;
         }
@@ -589,7 +590,8 @@ private Q_SLOTS:
             const int rearme = b.App->Opcoes().spedtTempo->value();
             QTRY_VERIFY_WITH_TIMEOUT(ligacao.Link.LigacaoAtiva(), (rearme + 15) * 1000);
             QTRY_COMPARE_WITH_TIMEOUT(main.pnSerialPort->text(), QString(), EsperaMs);
-            QVERIFY(ligacao.Estado.InterfaceConectada);
+            // Readings may reach the program before the answer to its "ATT".
+            QTRY_VERIFY_WITH_TIMEOUT(ligacao.Estado.InterfaceConectada, EsperaMs);
             QVERIFY(b.Remede());
             for (int p : {1, 2})
                 QVERIFY2(Proximo(b.Correcao(p), correcao[p - 1]), Compara(b.Correcao(p), correcao[p - 1]));

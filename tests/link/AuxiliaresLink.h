@@ -18,12 +18,28 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <fcntl.h>
 #include <stdlib.h>
 #include <termios.h>
 #include <unistd.h>
+
+// Lets the program's own timers run for `ms`, and observes that they have:
+// a timer started now fires after every timer already due before it, so
+// whatever those were to do is done, however loaded the machine. For checks
+// that something does not happen within a time the program sets itself.
+inline bool DeixaPassar(int ms)
+{
+    QTimer marca;
+    marca.setSingleShot(true);
+    marca.setTimerType(Qt::PreciseTimer);
+    bool passou = false;
+    QObject::connect(&marca, &QTimer::timeout, [&passou] { passou = true; });
+    marca.start(ms);
+    return QTest::qWaitFor([&passou] { return passou; }, ms + 60000);
+}
 
 // A pseudo-terminal whose slave is seen as port "COMn" in a folder.
 class TPtyTeste
@@ -93,12 +109,12 @@ public:
                                + extra);
         FProcesso.setProcessChannelMode(QProcess::SeparateChannels);
         FProcesso.start();
-        if (!FProcesso.waitForStarted(5000))
+        if (!FProcesso.waitForStarted(20000))
             return false;
         return EsperaSaida("pronto");
     }
     // Waits (events processed) for a line of the simulator's output containing texto.
-    bool EsperaSaida(const char* texto, int ms = 5000)
+    bool EsperaSaida(const char* texto, int ms = 20000)
     {
         QDeadlineTimer prazo(ms);
         while (!prazo.hasExpired()) {

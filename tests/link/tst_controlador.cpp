@@ -6,6 +6,9 @@
 
 namespace {
 
+// Generous and polled: a loaded machine must not fail a sound link.
+constexpr int PrazoMs = 20000;
+
 const char* const TextoSemPortas = "Você não possui portas de comunicação, verifique se o cabo USB está conectado ou se os "
                                    "drivers estão instalados corretamente!";
 
@@ -27,6 +30,8 @@ private slots:
     void portaOcupadaDitaNoDiagnostico();
     void portaInexistenteNaoAbre();
     void caboPuxadoFechaPorta();
+    void portaPerdidaFechadaNoAviso_data();
+    void portaPerdidaFechadaNoAviso();
     void rearme_data();
     void rearme();
     void perdaProcuradaAteVoltar();
@@ -49,7 +54,7 @@ void TstControlador::buscaEncontraNaSegundaDeTres()
     TPtyTeste calado8(b.Pasta.path(), 8);
 
     b.Link.ButtonBuscaPortaClick();
-    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, PrazoMs);
 
     QCOMPARE(b.StatusOpcoes, (QStringList{"Procurando porta 3", "MV330 não encontrado", "Procurando porta 5",
                                           "MV330 encontrado"}));
@@ -76,7 +81,7 @@ void TstControlador::buscaSemResposta()
     b.Link.AbrePortaArmazenada(12); // not plugged in today
 
     b.Link.ButtonBuscaPortaClick();
-    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{false}, 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{false}, PrazoMs);
 
     QCOMPARE(b.StatusOpcoes.last(), QStringLiteral("MV330 não encontrado"));
     QCOMPARE(b.StatusOpcoes.filter("Procurando"), (QStringList{"Procurando porta 1", "Procurando porta 2", "Procurando porta 4"}));
@@ -148,7 +153,7 @@ void TstControlador::escolhaDaPorta()
     QTRY_COMPARE(porta.Recebido(), ComandoIdentificacao());
     if (responde)
         porta.Escreve("ATT=MV330\r");
-    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas.size(), 1, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas.size(), 1, PrazoMs);
     QCOMPARE(b.StatusOpcoes.last(), veredito);
     QCOMPARE(b.Estado.Respondeu, responde);
     QVERIFY(!b.Estado.InterfaceConectada);
@@ -167,9 +172,9 @@ void TstControlador::pedidoDuranteEsperaNaoAninha()
     b.Link.cmbxPortaSerialChange(2);
     QCOMPARE(b.Link.Espera(), TEsperaPorta::Escolha);
     p2.Escreve("ATT=MV330\r");
-    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, PrazoMs);
     // The abandoned search does not come back: no further probe, no second verdict.
-    QTest::qWait(1300);
+    QVERIFY(DeixaPassar(TControladorLink::EsperaRespostaMs + 300));
     QCOMPARE(b.Terminadas, QList<bool>{true});
     QCOMPARE(b.StatusOpcoes, (QStringList{"Procurando porta 1", "Procurando porta 2", "MV330 encontrado"}));
     QCOMPARE(b.Link.NumeroPorta(), 2);
@@ -178,8 +183,8 @@ void TstControlador::pedidoDuranteEsperaNaoAninha()
     b.Terminadas.clear();
     b.Link.ButtonBuscaPortaClick();
     b.Link.ButtonBuscaPortaClick();
-    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{false}, 5000);
-    QTest::qWait(200);
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{false}, PrazoMs);
+    QVERIFY(DeixaPassar(TControladorLink::EsperaRespostaMs + 300));
     QCOMPARE(b.Terminadas, QList<bool>{false});
 }
 
@@ -192,8 +197,9 @@ void TstControlador::portaArmazenadaAbreSemPerguntar()
     QCOMPARE(b.Link.NumeroPorta(), 7);
     QVERIFY(b.StatusOpcoes.isEmpty());
     QVERIFY(b.StatusSerial.isEmpty());
-    QTest::qWait(50);
-    QCOMPARE(porta.Recebido(), QByteArray());
+    // Nothing was asked: the first bytes to arrive are a later command's.
+    b.Link.EnviaComando(ComandoRele(false));
+    QTRY_COMPARE_WITH_TIMEOUT(porta.Recebido(), ComandoRele(false), PrazoMs);
 
     // A stored port that is not there stays closed, silently, and keeps its number.
     b.Link.AbrePortaArmazenada(12);
@@ -215,7 +221,7 @@ void TstControlador::portaOcupadaDitaNoDiagnostico()
     QCOMPARE(b.Diagnosticos(), QStringList{"(Porta 4 ocupada por outro programa)"});
     QVERIFY(b.StatusSerial.isEmpty());
     QVERIFY(b.Dialogos.Mensagens.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(b.StatusOpcoes.last(), QStringLiteral("MV330 não encontrado"), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.StatusOpcoes.last(), QStringLiteral("MV330 não encontrado"), PrazoMs);
 }
 
 void TstControlador::portaInexistenteNaoAbre()
@@ -235,16 +241,58 @@ void TstControlador::caboPuxadoFechaPorta()
     QVERIFY(simulador.Inicia(b.Pasta.path(), 9));
     b.Link.AtualizaListaPortas();
     b.Link.cmbxPortaSerialChange(9);
-    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, PrazoMs);
     QTRY_VERIFY(!b.Campos.ComLetra(u'E').isEmpty());
 
     simulador.Termina();
-    QTRY_VERIFY_WITH_TIMEOUT(!b.Porta.EstaAberta(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!b.Porta.EstaAberta(), PrazoMs);
     QVERIFY(b.Diagnosticos().last().startsWith("(Porta 9 perdida"));
     QCOMPARE(b.StatusSerial.last(), QStringLiteral("Porta 9 fechada"));
     QVERIFY(!QFileInfo::exists(simulador.Link));
     // Commands to a lost port are dropped quietly.
     b.Link.EnviaComando(ComandoRele(true));
+}
+
+void TstControlador::portaPerdidaFechadaNoAviso_data()
+{
+    QTest::addColumn<bool>("reabre");
+    QTest::newRow("closed when told") << false;
+    QTest::newRow("reopened when told") << true;
+}
+
+// A lost port counts as closed from the moment the loss is told, and a port
+// opened again by whoever hears of it is not closed by the loss's clean-up.
+void TstControlador::portaPerdidaFechadaNoAviso()
+{
+    QFETCH(bool, reabre);
+    QTemporaryDir pasta;
+    TPtyTeste perdida(pasta.path(), 1);
+    TPtyTeste outra(pasta.path(), 2);
+    TPortaSerialQt porta;
+    QVERIFY(porta.Abre(perdida.Link));
+    QList<bool> abertaNoAviso;
+    bool reaberta = false;
+    connect(&porta, &IPortaSerial::ligacaoPerdida, this, [&] {
+        abertaNoAviso.append(porta.EstaAberta());
+        if (reabre)
+            reaberta = porta.Abre(outra.Link);
+    });
+    QByteArray recebidos;
+    connect(&porta, &IPortaSerial::bytesRecebidos, this, [&](const QByteArray& bytes) { recebidos += bytes; });
+
+    perdida.Fecha();
+    QTRY_COMPARE_WITH_TIMEOUT(abertaNoAviso, QList<bool>{false}, PrazoMs);
+    if (!reabre) {
+        QVERIFY(!porta.EstaAberta());
+        return;
+    }
+    QVERIFY(reaberta);
+    // The new port lives on, both ways, once the loss has been dealt with.
+    outra.Escreve("E900\r");
+    QTRY_COMPARE_WITH_TIMEOUT(recebidos, QByteArray("E900\r"), PrazoMs);
+    porta.Escreve(ComandoRele(true));
+    QTRY_COMPARE_WITH_TIMEOUT(outra.Recebido(), ComandoRele(true), PrazoMs);
+    QVERIFY(porta.EstaAberta());
 }
 
 namespace {
@@ -307,8 +355,8 @@ void TstControlador::rearme()
     if (caso == TCasoRearme::Ouvida || caso == TCasoRearme::FixaFechada) {
         // Still (or again) listening on the interface's port, never asked "ATT".
         QVERIFY(b.Link.PortaAberta());
-        QTest::qWait(50);
-        QCOMPARE(interface.Recebido(), QByteArray());
+        b.Link.EnviaComando(ComandoRele(false));
+        QTRY_COMPARE_WITH_TIMEOUT(interface.Recebido(), ComandoRele(false), PrazoMs);
     }
     QCOMPARE(b.Dialogos.Bloqueantes, 0);
 }
@@ -322,12 +370,12 @@ void TstControlador::perdaProcuradaAteVoltar()
     TSimuladorProcesso simulador;
     QVERIFY(simulador.Inicia(b.Pasta.path(), 9));
     b.Link.ButtonBuscaPortaClick();
-    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, PrazoMs);
 
     for (int volta = 1; volta <= 2; ++volta) {
-        QTRY_VERIFY_WITH_TIMEOUT(b.Link.LigacaoAtiva(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(b.Link.LigacaoAtiva(), PrazoMs);
         simulador.Termina();
-        QTRY_VERIFY_WITH_TIMEOUT(!b.Link.PortaAberta(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!b.Link.PortaAberta(), PrazoMs);
         QVERIFY(!b.Estado.InterfaceConectada);
         QCOMPARE(b.StatusSerial.last(), QStringLiteral("Porta 9 fechada"));
 
@@ -339,7 +387,7 @@ void TstControlador::perdaProcuradaAteVoltar()
         QVERIFY(simulador.Inicia(b.Pasta.path(), 9));
         b.Terminadas.clear();
         b.Link.BuscaAposSilencio();
-        QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, PrazoMs);
         QVERIFY(b.Estado.InterfaceConectada);
         const qsizetype leituras = b.Campos.ComLetra(u'E').size();
         QTRY_VERIFY(b.Campos.ComLetra(u'E').size() > leituras);

@@ -15,7 +15,7 @@ class TstDiagnostico : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
 
     void envelheceUmaHoraDepoisDaPrimeira();
     void textoComDataHora_data();

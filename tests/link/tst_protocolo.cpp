@@ -45,7 +45,7 @@ class TstProtocolo : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
 
     void linhas_data();
     void linhas();

@@ -12,6 +12,9 @@
 
 namespace {
 
+// Generous and polled: a loaded machine must not fail a sound link.
+constexpr int Prazo = 20000;
+
 using Complexo = std::complex<double>;
 
 Complexo Vetor(double amp, double fase)
@@ -34,7 +37,7 @@ class TstSimulador : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
 
     void massaNumPlanoMudaOsDois_data();
     void massaNumPlanoMudaOsDois();
@@ -190,11 +193,10 @@ void TstSimulador::leiturasDePontaAPonta()
     TSimuladorProcesso simulador;
     QVERIFY(simulador.Inicia(b.Pasta.path(), 9));
     b.Link.ButtonBuscaPortaClick();
-    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, Prazo);
 
-    // Spin-up first, then stable readings at the working speed.
-    QTRY_VERIFY_WITH_TIMEOUT(b.Campos.ComLetra(u'E').size() >= 2, 3000);
-    QVERIFY(!b.Campos.ComLetra(u'G').isEmpty());
+    // Stable readings at the working speed.
+    QTRY_VERIFY_WITH_TIMEOUT(b.Campos.ComLetra(u'E').size() >= 2, Prazo);
     const TLeituraRotor esperado = TRotorModelo().LeituraSemRuido(1500);
     QCOMPARE(Valor(b.Campos.ComLetra(u'E').last()), 1500.0f);
     QVERIFY(qAbs(Valor(b.Campos.ComLetra(u'A').last()) - esperado.Amp1) < 0.006);
@@ -202,21 +204,37 @@ void TstSimulador::leiturasDePontaAPonta()
     QVERIFY(qAbs(Valor(b.Campos.ComLetra(u'C').last()) - esperado.Amp2) < 0.006);
     QVERIFY(qAbs(Valor(b.Campos.ComLetra(u'D').last()) - esperado.Fase2) < 0.06);
 
+    // Spin-up: "G" lines up to the working speed, then readings. The start's
+    // own spin-up may be over before the port opens, so the rotor is stopped
+    // ("G" down to 0, then nothing) and started again while we listen.
+    simulador.Comando("para");
+    QTRY_VERIFY_WITH_TIMEOUT(b.Campos.ComLetra(u'G').contains("0"), Prazo);
+    b.Campos.Campos.clear();
+    simulador.Comando("parte");
+    QTRY_VERIFY_WITH_TIMEOUT(b.Campos.ComLetra(u'E').size() >= 2, Prazo);
+    const QStringList subida = b.Campos.ComLetra(u'G');
+    QVERIFY2(subida.size() >= 2 && subida.last() == "1500", qPrintable(b.Campos.Campos.join(' ')));
+    for (qsizetype i = 0; i < subida.size(); ++i) {
+        QVERIFY2(b.Campos.Campos.at(i).startsWith(u'G'), qPrintable(b.Campos.Campos.join(' ')));
+        QVERIFY(i == 0 || Valor(subida.at(i)) > Valor(subida.at(i - 1)));
+    }
+    QCOMPARE(Valor(b.Campos.ComLetra(u'E').last()), 1500.0f);
+
     // A trial mass in plane 1 moves both planes as the model says.
     simulador.Comando("massa 1 2 90");
     QVERIFY(simulador.EsperaSaida("ok massa"));
     TRotorModelo comMassa;
     comMassa.AdicionaMassa(1, 2, 90);
     const TLeituraRotor novo = comMassa.LeituraSemRuido(1500);
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(Valor(b.Campos.ComLetra(u'C').last()) - novo.Amp2) < 0.006, 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(Valor(b.Campos.ComLetra(u'A').last()) - novo.Amp1) < 0.006, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(Valor(b.Campos.ComLetra(u'C').last()) - novo.Amp2) < 0.006, Prazo);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(Valor(b.Campos.ComLetra(u'A').last()) - novo.Amp1) < 0.006, Prazo);
 
     // Half the speed: G lines, then a quarter of the amplitude.
     b.Campos.Campos.clear();
     simulador.Comando("rpm 750");
-    QTRY_VERIFY_WITH_TIMEOUT(b.Campos.ComLetra(u'E').contains("750"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(b.Campos.ComLetra(u'E').contains("750"), Prazo);
     QVERIFY(!b.Campos.ComLetra(u'G').isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(Valor(b.Campos.ComLetra(u'A').last()) - novo.Amp1 / 4) < 0.006, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(Valor(b.Campos.ComLetra(u'A').last()) - novo.Amp1 / 4) < 0.006, Prazo);
 }
 
 void TstSimulador::relesELixoPeloSimulador()
@@ -226,7 +244,7 @@ void TstSimulador::relesELixoPeloSimulador()
     QVERIFY(simulador.Inicia(b.Pasta.path(), 9));
     b.Link.AtualizaListaPortas();
     b.Link.cmbxPortaSerialChange(9);
-    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, Prazo);
 
     b.Link.EnviaComando(ComandoRele(true));
     QVERIFY(simulador.EsperaSaida("<- RELE1"));
@@ -237,20 +255,26 @@ void TstSimulador::relesELixoPeloSimulador()
     simulador.Comando("lixo");
     QVERIFY(simulador.EsperaSaida("ok lixo"));
     simulador.Comando("F");
-    QTRY_VERIFY_WITH_TIMEOUT(b.Campos.Campos.contains("F=F"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(b.Campos.Campos.contains("F=F"), Prazo);
     simulador.Comando("linha " + QByteArray(400, '9'));
     QVERIFY(simulador.EsperaSaida("ok linha"));
     const qsizetype antes = b.Campos.ComLetra(u'E').size();
-    QTRY_VERIFY_WITH_TIMEOUT(b.Campos.ComLetra(u'E').size() > antes + 2, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(b.Campos.ComLetra(u'E').size() > antes + 2, Prazo);
     QVERIFY(b.Protocolo.LinhaRecebida().size() <= TProtocolo::TamanhoMaximoLinha);
 
-    // Falling silent: nothing more arrives, the port stays open.
+    // Falling silent: nothing more arrives, the port stays open. Two "F"
+    // lines, sent after the silence began and some ticks apart, frame the
+    // quiet: whatever was sent before the silence arrives before the first.
     simulador.Comando("silencio");
     QVERIFY(simulador.EsperaSaida("ok silencio"));
-    QTest::qWait(100);
+    b.Campos.Campos.clear();
+    simulador.Comando("F");
+    QTRY_COMPARE_WITH_TIMEOUT(b.Campos.Campos.count("F=F"), 1, Prazo);
     const qsizetype calado = b.Campos.Campos.size();
-    QTest::qWait(200);
-    QCOMPARE(b.Campos.Campos.size(), calado);
+    QTest::qWait(200); // ten of the simulator's reading intervals
+    simulador.Comando("F");
+    QTRY_COMPARE_WITH_TIMEOUT(b.Campos.Campos.count("F=F"), 2, Prazo);
+    QCOMPARE(b.Campos.Campos.size(), calado + 1);
     QVERIFY(b.Link.PortaAberta());
 }
 
@@ -269,8 +293,11 @@ void TstSimulador::linhasPartidasELongasPelaPorta()
     QTRY_COMPARE(b.Campos.Campos.size(), 2);
     QCOMPARE(b.Campos.Campos, (QStringList{QStringLiteral("A=12") + QLocale().decimalPoint() + "5", "B=270"}));
 
-    // An endless line without a carriage return never grows the buffer past its limit.
-    for (int i = 0; i < 20; ++i)
+    // An endless line without a carriage return never grows the buffer past
+    // its limit: once past it, the line is dropped up to its carriage return.
+    porta.Escreve(QByteArray(200, '5'));
+    QTRY_COMPARE(b.Protocolo.LinhaRecebida().size(), 200);
+    for (int i = 0; i < 18; ++i)
         porta.Escreve(QByteArray(100, '5'));
     QTRY_VERIFY(b.Protocolo.LinhaRecebida().isEmpty());
     porta.Escreve("A77\rE900\r");
