@@ -576,8 +576,8 @@ private Q_SLOTS:
         for (int vez = 1; vez <= 2; ++vez) {
             b.Simulador.Comando("sair");
             QTRY_COMPARE_WITH_TIMEOUT(main.pnSerialPort->text(), QStringLiteral("Porta 9 fechada"), EsperaMs);
-            // The port itself is closed on the next turn of the event loop.
-            QTRY_VERIFY_WITH_TIMEOUT(!ligacao.Link.PortaAberta(), EsperaMs);
+            // Once the loss is told, the port counts as closed.
+            QVERIFY(!ligacao.Link.PortaAberta());
             QVERIFY(!ligacao.Estado.InterfaceConectada);
             QTRY_COMPARE_WITH_TIMEOUT(main.lblEstab->text(), QStringLiteral(" Sem rotação..."), EsperaMs);
             QCOMPARE(main.LabelRotacaoMain->text(), QStringLiteral("0 RPM"));
