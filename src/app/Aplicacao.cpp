@@ -158,11 +158,11 @@ void TAplicacao::Conecta()
     FOpcoes->DefineFonteAjuste([this] {
         const TEstadoLeitura &leitura = FPipeline->Estado();
         const TfrmCalibra &c = *FCalibra;
-        const bool doisPlanos = c.DoisPlanos();
+        const ModoPlanos modo = c.DoisPlanos() ? ModoPlanos::DoisPlanos : ModoPlanos::UmPlano;
         std::array<TFormOpcoes::TPlanoAjuste, 2> planos;
-        planos[0] = {doisPlanos || c.Mancal() == 1, leitura.VetorMedioP1.Media, leitura.VetorMedioP1.Vin.Amp,
+        planos[0] = {PlanoEmUso(modo, c.Mancal(), 1), leitura.VetorMedioP1.Media, leitura.VetorMedioP1.Vin.Amp,
                      c.NumIOA1SM->text(), c.NumIOF1SM->text()};
-        planos[1] = {doisPlanos || c.Mancal() == 2, leitura.VetorMedioP2.Media, leitura.VetorMedioP2.Vin.Amp,
+        planos[1] = {PlanoEmUso(modo, c.Mancal(), 2), leitura.VetorMedioP2.Media, leitura.VetorMedioP2.Vin.Amp,
                      c.NumIOA2SM->text(), c.NumIOF2SM->text()};
         return planos;
     });

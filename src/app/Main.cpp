@@ -68,11 +68,6 @@ void AplicaFonteDestaque(QLabel *rotulo)
     rotulo->setForegroundRole(QPalette::Highlight);
 }
 
-// Every text the stabilisation display takes (written by the reading path).
-const QStringList TextosEstabilizacao = {QStringLiteral(" O"), QStringLiteral(" Estabilizando..."),
-                                         QStringLiteral(" Estabilização OK"),
-                                         QStringLiteral(" Sem rotação...")};
-
 int MaiorLargura(const QFont &fonte, const QStringList &textos)
 {
     const QFontMetrics medida(fonte);
@@ -358,7 +353,7 @@ void TfrmMain::AjustaLeituras()
         for (QLabel *rotulo : {LabelRotacaoMain, lblEstab, lblMedia})
             rotulo->setFont(fonte);
         const int coluna = qMax(MaiorLargura(fonte, {QStringLiteral("20000 RPM")}),
-                                MaiorLargura(fonte, TextosEstabilizacao)) + 4;
+                                MaiorLargura(fonte, TTextosEstabilizacao::Todos())) + 4;
         LabelRotacaoMain->setMinimumWidth(coluna);
         lblEstab->setMinimumWidth(coluna);
         lblMedia->setMinimumWidth(MaiorLargura(fonte, textosMedia) + 4);

@@ -5,6 +5,7 @@
 #include "app/Main.h"
 #include "app/Resultado.h"
 #include "app/ResultadoNorma.h"
+#include "app/ValoresIniciaisFinais.h"
 #include "balance/FormataValor.h"
 #include "common/Dialogos.h"
 #include "controls/NumIO.h"
@@ -24,7 +25,6 @@
 #include <QSlider>
 #include <QToolButton>
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -64,18 +64,9 @@ std::optional<float> LeRaio(const QString &texto)
     return raio;
 }
 
-// A typed number as the field holds it. The field lets texts being typed
-// through ("", "-", ","): without a digit they are no number at all, not 0;
-// nor is a value beyond a 32-bit float.
 std::optional<float> NumeroDigitado(const TNumIO &campo)
 {
-    const QString texto = campo.text();
-    const ResultadoParse r = ParseText(texto, campo.InputFormat(), campo.DecPlaceSep());
-    const float valor = static_cast<float>(r.valor);
-    const bool temDigito = std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
-    if (!r.valido || !temDigito || !std::isfinite(valor))
-        return std::nullopt;
-    return valor;
+    return NumeroDigitado(campo.text(), campo.InputFormat(), campo.DecPlaceSep());
 }
 
 std::optional<TVetor> VetorDe(const TVectormeter &vm)
@@ -462,10 +453,9 @@ void TVistaPrincipal::VetorDigitado()
     if (!FEntradaManual)
         return;
     const EntradasCalibracao e = LeEntradasCalibracao();
-    const bool doisPlanos = e.Modo == ModoPlanos::DoisPlanos;
     const std::optional<TVetor> v1 = VetorDe(Vm(1));
     const std::optional<TVetor> v2 = VetorDe(Vm(2));
-    if (((doisPlanos || PlanoDoMancal(e) == 1) && !v1) || ((doisPlanos || PlanoDoMancal(e) == 2) && !v2))
+    if ((PlanoEmUso(e.Modo, PlanoDoMancal(e), 1) && !v1) || (PlanoEmUso(e.Modo, PlanoDoMancal(e), 2) && !v2))
         return;
     // The plane outside a one-plane job is not read.
     const TVetor a = v1.value_or(TVetor{});

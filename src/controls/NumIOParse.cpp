@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -315,4 +316,14 @@ QString TextoDoValor(double x, TInFormat formato, TDecPSep sep)
         return QString();
     s.replace(u'.', ponto);
     return s;
+}
+
+std::optional<float> NumeroDigitado(const QString& texto, TInFormat formato, TDecPSep sep)
+{
+    const ResultadoParse r = ParseText(texto, formato, sep);
+    const float valor = static_cast<float>(r.valor);
+    const bool temDigito = std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
+    if (!r.valido || !temDigito || !std::isfinite(valor))
+        return std::nullopt;
+    return valor;
 }

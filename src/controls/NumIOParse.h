@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 enum class TInFormat { itExp, itFloat, itInt, itHex, itOct, itBin, itDynamic };
 enum class TDecPSep { dsDot, dsComma, dsBoth };
@@ -38,6 +39,11 @@ ResultadoParse ParseText(const QString& texto, TInFormat formato, TDecPSep sep);
 
 // Value of a text as the field reports it: 0 when the text is not valid.
 double ValorDoTexto(const QString& texto, TInFormat formato, TDecPSep sep);
+
+// A number the operator typed, for a computation: unlike the field's own
+// value, a text still being typed ("", "-", ",") or beyond a 32-bit float is
+// no number at all rather than 0.
+std::optional<float> NumeroDigitado(const QString& texto, TInFormat formato, TDecPSep sep);
 
 // Text the field writes for a value in its format.
 QString TextoDoValor(double x, TInFormat formato, TDecPSep sep);

@@ -6,6 +6,7 @@
 #include "balance/Geral.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -28,6 +29,16 @@ std::optional<long double> FatorCompensacao(float rpmRef, float rotacao);
 
 // "Media n/m".
 QString TextoMedia(int contagem, int medias);
+
+// The stabilisation display's texts; the main window sizes the display for
+// the longest of them.
+struct TTextosEstabilizacao
+{
+    static QString Estabilizando() { return QStringLiteral(" Estabilizando..."); }
+    static QString Estavel() { return QStringLiteral(" Estabilização OK"); }
+    static QString SemRotacao() { return QStringLiteral(" Sem rotação..."); }
+    static QStringList Todos() { return {QStringLiteral(" O"), Estabilizando(), Estavel(), SemRotacao()}; }
+};
 
 
 // The vector fields a calibration page receives: plane 1 amplitude, phase,

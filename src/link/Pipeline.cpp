@@ -81,7 +81,7 @@ void TPipeline::LinhaInstavel(const QString &valor)
     FEstado.SegundosSemLinha = 0;
     MostraStatus(QString());
     if (!FEstado.EstabOk)
-        FVista.MostraEstabilizacao(QStringLiteral(" Estabilizando..."));
+        FVista.MostraEstabilizacao(TTextosEstabilizacao::Estabilizando());
 }
 
 void TPipeline::LinhaEstavel(const QString &valor)
@@ -93,7 +93,7 @@ void TPipeline::LinhaEstavel(const QString &valor)
     FVista.MostraRotacao(FEstado.TextoRotacao);
     FEstado.ContaSemRotacao = 0;
     FEstado.SegundosSemLinha = 0;
-    FVista.MostraEstabilizacao(QStringLiteral(" Estabilização OK"));
+    FVista.MostraEstabilizacao(TTextosEstabilizacao::Estavel());
 
     const bool calibrando = FCalibracao.Aberta();
     if (calibrando && !CompensaRotacao())
@@ -323,7 +323,7 @@ void TPipeline::TimerTempoportaTimer()
         FVista.MostraRotacao(FEstado.TextoRotacao);
         FEstado.Rotacao = 0.0f;
         FEstado.EstabOk = false;
-        FVista.MostraEstabilizacao(QStringLiteral(" Sem rotação..."));
+        FVista.MostraEstabilizacao(TTextosEstabilizacao::SemRotacao());
         ConfereRotacao();
         MostraStatus(QStringLiteral("Sem k0 (%1)").arg(11 - FEstado.ContaSemRotacao));
         FEstado.ContaSemRotacao = 0;

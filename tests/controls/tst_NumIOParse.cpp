@@ -19,6 +19,8 @@ private slots:
     void parse();
     void valorDoTexto_data();
     void valorDoTexto();
+    void numeroDigitado_data();
+    void numeroDigitado();
     void textoDoValor_data();
     void textoDoValor();
     void textoDoValorReleido();
@@ -118,6 +120,31 @@ void TstNumIOParse::valorDoTexto()
     QFETCH(TDecPSep, sep);
     QFETCH(double, valor);
     QCOMPARE(ValorDoTexto(texto, TInFormat::itDynamic, sep), valor);
+}
+
+// Where the field's value reads 0, a typed number for a computation is none.
+void TstNumIOParse::numeroDigitado_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("temNumero");
+    QTest::addColumn<float>("valor");
+    QTest::newRow("vazio") << "" << false << 0.0f;
+    QTest::newRow("sinal") << "-" << false << 0.0f;
+    QTest::newRow("virgula") << "," << false << 0.0f;
+    QTest::newRow("alem do float") << "1e39" << false << 0.0f;
+    QTest::newRow("zero") << "0" << true << 0.0f;
+    QTest::newRow("virgula decimal") << "2,5" << true << 2.5f;
+}
+
+void TstNumIOParse::numeroDigitado()
+{
+    QFETCH(QString, texto);
+    QFETCH(bool, temNumero);
+    QFETCH(float, valor);
+    const std::optional<float> n = NumeroDigitado(texto, TInFormat::itDynamic, TDecPSep::dsBoth);
+    QCOMPARE(n.has_value(), temNumero);
+    if (n)
+        QCOMPARE(*n, valor);
 }
 
 void TstNumIOParse::textoDoValor_data()
