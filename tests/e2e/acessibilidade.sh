@@ -10,4 +10,8 @@ if ! command -v dbus-run-session >/dev/null; then
 fi
 python=python3
 if [ -x /usr/bin/python3 ]; then python=/usr/bin/python3; fi
+# The session bus starts its services with the environment it was given: a
+# DISPLAY of the caller's (perhaps gone) would send the accessibility
+# registry there instead of to the private screen the check starts.
+unset DISPLAY WAYLAND_DISPLAY
 exec dbus-run-session -- "$python" "$aqui/acessibilidade.py" "$@"
