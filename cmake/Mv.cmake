@@ -9,11 +9,24 @@ function(mv_warnings target)
   endif()
 endfunction()
 
-# mv_library(<name> SOURCES ... LIBS ...): one static library per source folder.
+# mv_library(<name> SOURCES ... LIBS ...): the one library of a source folder.
+# It exports only its own folder's headers, as "<folder>/<header>.h", through
+# forwarding headers in the build tree; a file that includes a header of a
+# library it does not link fails to compile. With Qt, the same holds for the
+# Qt modules: a logic library links Qt Core (Gui where painting is the logic),
+# so a widget include there fails too.
 function(mv_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  get_filename_component(pasta ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(raiz ${CMAKE_BINARY_DIR}/include/${name})
+  file(GLOB cabecalhos CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(cabecalho ${cabecalhos})
+    get_filename_component(arquivo ${cabecalho} NAME)
+    file(CONFIGURE OUTPUT ${raiz}/${pasta}/${arquivo}
+         CONTENT "#include \"${cabecalho}\"\n" @ONLY)
+  endforeach()
+  target_include_directories(${name} PUBLIC ${raiz})
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   mv_warnings(${name})
 endfunction()
@@ -26,7 +39,7 @@ function(mv_test name)
   cmake_parse_arguments(ARG "DOIS_LOCALES" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   mv_warnings(${name})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)

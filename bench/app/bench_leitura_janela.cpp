@@ -11,7 +11,7 @@
 #include "app/Aplicacao.h"
 #include "app/Ligacao.h"
 #include "app/Main.h"
-#include "calibration/uCalibra.h"
+#include "calibrationwindow/uCalibra.h"
 #include "common/LocaleNumerico.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"

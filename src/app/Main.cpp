@@ -2,10 +2,10 @@
 
 #include "app/BarraRotacao.h"
 #include "app/JanelaAjuda.h"
-#include "common/BotaoAcessivel.h"
+#include "ui/BotaoAcessivel.h"
 #include "common/Configuracao.h"
 #include "common/Ini.h"
-#include "common/NomeControle.h"
+#include "ui/NomeControle.h"
 #include "controls/NumIO.h"
 #include "controls/PainelEstilo.h"
 #include "controls/Vectormeter.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/FonteCalibracao.h"
-#include "calibration/IPrincipalCalibra.h"
+#include "calibrationwindow/IPrincipalCalibra.h"
 #include "link/LeituraVistas.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "app/uSobre.h"
 
-#include "common/NomeControle.h"
+#include "ui/NomeControle.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "balance/FormataValor.h"
 #include "common/Ini.h"
 #include "common/LocaleNumerico.h"
-#include "controls/NumIOParse.h"
+#include "balance/NumIOParse.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "calibration/RegistroCalibra.h"
 
-#include "controls/NumIOParse.h"
+#include "balance/NumIOParse.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 // TNumIO: a single-line edit that only ever holds a valid number.
 
-#include "controls/NumIOParse.h"
+#include "balance/NumIOParse.h"
 
 #include <QLineEdit>
 

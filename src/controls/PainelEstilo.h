@@ -4,7 +4,7 @@
 // themed, gradient) and a flat rounded border; the vectormeter's panels and
 // the vectormeter itself are of this kind.
 
-#include "controls/AjusteTexto.h"
+#include "controlslogic/AjusteTexto.h"
 
 #include <QColor>
 #include <QWidget>

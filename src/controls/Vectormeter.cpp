@@ -2,8 +2,8 @@
 
 #include "controls/Vectormeter.h"
 
-#include "common/BotaoAcessivel.h"
-#include "controls/IconesVectormeter.h"
+#include "ui/BotaoAcessivel.h"
+#include "controlslogic/IconesVectormeter.h"
 #include "controls/NumIO.h"
 
 #include <QEvent>

@@ -6,9 +6,9 @@
 // buttons, scale bar and edits the host fills and binds.
 
 #include "controls/PainelEstilo.h"
-#include "controls/VectormeterGeometria.h"
-#include "controls/VectormeterLayout.h"
-#include "controls/VectormeterLogica.h"
+#include "controlslogic/VectormeterGeometria.h"
+#include "controlslogic/VectormeterLayout.h"
+#include "controlslogic/VectormeterLogica.h"
 
 #include <QColor>
 #include <QFont>

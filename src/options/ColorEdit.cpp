@@ -1,6 +1,6 @@
 #include "options/ColorEdit.h"
 
-#include "common/CorWindows.h"
+#include "ui/CorWindows.h"
 
 #include <QColorDialog>
 #include <QPainter>

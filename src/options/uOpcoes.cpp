@@ -3,7 +3,7 @@
 #include "common/Configuracao.h"
 #include "common/Ini.h"
 #include "balance/CaminhoCorrecao.h"
-#include "common/NomeControle.h"
+#include "ui/NomeControle.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
 #include "options/ColorEdit.h"

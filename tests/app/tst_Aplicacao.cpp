@@ -7,12 +7,12 @@
 #include "app/Main.h"
 #include "app/VistaPrincipal.h"
 #include "link/Pipeline.h"
-#include "calibration/uCalibra.h"
+#include "calibrationwindow/uCalibra.h"
 #include "common/Ini.h"
 #include "controls/PainelEstilo.h"
 #include "controls/Vectormeter.h"
 #include "options/uOpcoes.h"
-#include "reports/uRelatorio.h"
+#include "reportwindows/uRelatorio.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -5,10 +5,10 @@
 #include "app/Aplicacao.h"
 #include "app/Main.h"
 #include "app/VistaPrincipal.h"
-#include "calibration/uCalibra.h"
+#include "calibrationwindow/uCalibra.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
-#include "link/PaginaPortaComunicacao.h"
+#include "options/PaginaPortaComunicacao.h"
 #include "options/uOpcoes.h"
 
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 // diagnostico.
 #include "DialogosRoteiro.h"
 
-#include "app/ValoresIniciaisFinais.h"
+#include "reports/ValoresIniciaisFinais.h"
 #include "calibration/ArquivoCalibracao.h"
 #include "common/ArquivoAtomico.h"
 #include "common/Ini.h"

@@ -12,7 +12,7 @@
 #include "app/Ligacao.h"
 #include "app/Main.h"
 #include "balance/FormataValor.h"
-#include "calibration/uCalibra.h"
+#include "calibrationwindow/uCalibra.h"
 #include "common/LocaleNumerico.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"

@@ -1,7 +1,7 @@
 // The diagnostics text: ageing, saving, and the port page that shows it.
 #include "AuxiliaresLink.h"
 
-#include "link/PaginaPortaComunicacao.h"
+#include "options/PaginaPortaComunicacao.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "app/Aplicacao.h"
 #include "app/Main.h"
-#include "calibration/uCalibra.h"
+#include "calibrationwindow/uCalibra.h"
 #include "common/Configuracao.h"
 #include "link/Pipeline.h"
 #include "controls/NumIO.h"

@@ -1,5 +1,5 @@
 #include "DialogosRoteiro.h"
-#include "app/ValoresIniciaisFinais.h"
+#include "reports/ValoresIniciaisFinais.h"
 #include "balance/FormataValor.h"
 #include "balance/ISO1940.h"
 #include "common/ArquivoAtomico.h"

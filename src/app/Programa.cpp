@@ -1,0 +1,50 @@
+#include "app/Aplicacao.h"
+#include "app/InstanciaUnica.h"
+#include "app/Main.h"
+#include "ui/DialogosQt.h"
+#include "common/Pastas.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+// Qt's own buttons and dialogs ("Sim", "Não", "Cancelar") in Portuguese: the
+// translations beside the program (Windows) or the system's (Linux).
+void CarregaTraducoes(QApplication &app)
+{
+    auto *traducao = new QTranslator(&app);
+    const QString nome = QStringLiteral("qtbase_pt_BR");
+    if (traducao->load(nome, QCoreApplication::applicationDirPath() + QStringLiteral("/translations")) ||
+        traducao->load(nome, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(traducao);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QString nomePrograma = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+
+    TInstanciaUnica instancia(nomePrograma, PastaConfiguracao());
+    if (instancia.JaExecutando(true))
+        return 0;
+
+    QApplication::setApplicationName(QStringLiteral("Balanceador de 1 e 2 planos"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Balanceador de 1 e 2 planos"));
+    QApplication::setOrganizationName(QStringLiteral("Veltrano"));
+    QApplication::setApplicationVersion(QStringLiteral(MV_VERSAO));
+    QApplication::setQuitOnLastWindowClosed(false);
+    CarregaTraducoes(app);
+
+    TDialogosQt dialogos;
+    TAplicacao aplicacao(CaminhoConfiguracao(), PastaDocumentos(), dialogos);
+    QObject::connect(&instancia, &TInstanciaUnica::PedidoAtivacao, &aplicacao.Principal(),
+                     &TfrmMain::TrazParaFrente);
+    aplicacao.AbreArgumentos(QCoreApplication::arguments());
+    aplicacao.Principal().show();
+    return QApplication::exec();
+}

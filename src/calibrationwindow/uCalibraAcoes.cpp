@@ -1,0 +1,376 @@
+// The calibration window's handlers: pages, reading, mode, field rules,
+// the data check and the finish.
+#include "calibrationwindow/uCalibra.h"
+
+#include "balance/ISO1940.h"
+#include "balance/Influencia.h"
+#include "calibration/ConfereCalibra.h"
+#include "calibrationwindow/IPrincipalCalibra.h"
+#include "calibration/QualidadeCalibra.h"
+#include "common/Dialogos.h"
+#include "controls/NumIO.h"
+#include "controls/Vectormeter.h"
+#include "options/uOpcoes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+const QString kLerVetores = QStringLiteral("Ler Vetores");
+
+} // namespace
+
+// ---- Pages and reading ----
+
+void TfrmCalibra::PageCalibraChange()
+{
+    update();
+    // Leaving a page always stops reading.
+    SpeedButtonLer->setChecked(false);
+    SpeedButtonLerClick(false);
+    TrackBarRotacao->setValue(0);
+
+    const TPaginaCalibra pagina = PaginaAtual();
+    const bool paginaDeLeitura = pagina == TPaginaCalibra::ResidualInicial || pagina == TPaginaCalibra::SemMassa ||
+                                 pagina == TPaginaCalibra::MassaPlano1 || pagina == TPaginaCalibra::MassaPlano2;
+    SpeedButtonLer->setEnabled(paginaDeLeitura && FPrincipal.InterfaceConectada() && !FManual);
+
+    switch (pagina) {
+    case TPaginaCalibra::ISO:
+        StatusPaneCalibra->setText(QStringLiteral("Dados para balanceamento"));
+        break;
+    case TPaginaCalibra::SemMassa:
+        StatusPaneCalibra->setText(QStringLiteral("Medir sem peso de prova"));
+        break;
+    case TPaginaCalibra::MassaPlano1:
+        StatusPaneCalibra->setText(QStringLiteral("Colocar peso de prova no plano 1"));
+        SugerePeso();
+        break;
+    case TPaginaCalibra::MassaPlano2:
+        StatusPaneCalibra->setText(QStringLiteral("Retirar o peso de prova do plano 1 e colocar no plano 2"));
+        SugerePeso();
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmCalibra::DefineLegendaLer(const QString &legenda)
+{
+    SpeedButtonLer->setText(legenda);
+    SpeedButtonLer->setToolTip(legenda);
+}
+
+void TfrmCalibra::LerParaCima()
+{
+    SpeedButtonLer->setChecked(false);
+    DefineLegendaLer(kLerVetores);
+}
+
+void TfrmCalibra::SpeedButtonLerClick(bool baixo)
+{
+    if (baixo) {
+        DefineLegendaLer(QStringLiteral("Parar"));
+        FPrincipal.ZeraMedia();
+    } else {
+        DefineLegendaLer(kLerVetores);
+    }
+}
+
+void TfrmCalibra::FormKeyPress(int tecla)
+{
+    // Only a button the operator could press goes down: not on a page
+    // without readings, without the interface, nor with manual entry.
+    // A read started here fills this page from its own readings: the
+    // average of an earlier read (another page's) must not go on.
+    if (tecla == Qt::Key_Return && !SpeedButtonLer->isChecked() && SpeedButtonLer->isEnabled() &&
+        !FManual) {
+        SpeedButtonLer->setChecked(true);
+        FPrincipal.ZeraMedia();
+        return;
+    }
+    LerParaCima();
+}
+
+// ---- Mode and visibility ----
+
+void TfrmCalibra::RadioButtonUmPlanoClick()
+{
+    const bool dois = DoisPlanos();
+    const bool p1 = dois || Mancal() == 1;
+    const bool p2 = dois || Mancal() == 2;
+    const bool porMassa = !RadioButtonIso->isChecked();
+    const bool residual = UsarResidual();
+
+    GroupBoxMancal->setVisible(!dois);
+    tlbtnSimetria->setVisible(dois);
+    if (FOpcoes)
+        FOpcoes->chckbx2Planos->setVisible(dois);
+
+    PageCalibra->setTabVisible(PageCalibra->indexOf(TabRI), residual);
+    PageCalibra->setTabVisible(PageCalibra->indexOf(TabBal2SM), true);
+    PageCalibra->setTabVisible(PageCalibra->indexOf(TabBAl2PM1), p1);
+    PageCalibra->setTabVisible(PageCalibra->indexOf(TabBAl2PM2), p2);
+    for (QGroupBox *g : {GroupBoxSM1, GroupBoxM1P1, GroupBoxM2P1})
+        g->setVisible(p1);
+    for (QGroupBox *g : {GroupBoxSM2, GroupBoxM1P2, GroupBoxM2P2})
+        g->setVisible(p2);
+    GroupBoxResidual1->setVisible(residual && p1);
+    GroupBoxResidual2->setVisible(residual && p2);
+
+    FPrincipal.MostraVectormeter(1, p1);
+    FPrincipal.MostraVectormeter(2, p2);
+
+    NumIOGramas1->setVisible(porMassa && p1);
+    NumIOGramas2->setVisible(porMassa && p2);
+    LabelPlano1->setVisible(NumIOGramas1->isVisibleTo(GroupBoxQualidade));
+    LabelPlano2->setVisible(NumIOGramas2->isVisibleTo(GroupBoxQualidade));
+    ComboBoxISO->setVisible(!porMassa);
+}
+
+void TfrmCalibra::CheckBoxRIClick()
+{
+    RadioButtonUmPlanoClick();
+}
+
+void TfrmCalibra::RadioGroupResultadoClick()
+{
+    if (DoisPlanos() || Mancal() == 1)
+        FPrincipal.CompareNorma(1);
+    if (DoisPlanos() || Mancal() == 2)
+        FPrincipal.CompareNorma(2);
+}
+
+void TfrmCalibra::PesoPadraoMudou(bool ligado)
+{
+    grpbxPesoPadrao->setVisible(ligado);
+}
+
+// ---- Field rules ----
+
+void TfrmCalibra::CheckBoxmgClick()
+{
+    const bool mg = Miligramas();
+    FPrincipal.ISO1940().setMiligramas(mg);
+    RadioButtonGramas->setText(mg ? QStringLiteral("mili Gramas") : QStringLiteral("Gramas"));
+    if (FOpcoes) {
+        FOpcoes->ItensResultado[0]->setText(mg ? QStringLiteral("mili gramas") : QStringLiteral("gramas"));
+        FOpcoes->ItensResultado[2]->setText(mg ? QStringLiteral("mili g.mm") : QStringLiteral("g.mm"));
+    }
+    const QString peso = mg ? QStringLiteral("Peso (mg)") : QStringLiteral("Peso (g)");
+    LabelPesoM1->setText(peso);
+    LabelPesoM2->setText(peso);
+    for (TNumIO *n : {NumIOGramas1, NumIOGramas2, NumIOPesoM1, NumIOPesoM2})
+        n->setText(ConverteMiligramas(n->text(), mg));
+}
+
+void TfrmCalibra::tlbtnSimetriaClick()
+{
+    NumIOPesoM2->setText(NumIOPesoM1->text());
+    NumIOAnguloM2->setText(NumIOAnguloM1->text());
+    NumIORaioM2->setText(NumIORaioM1->text());
+    NumIODiv2->setText(NumIODiv1->text());
+}
+
+void TfrmCalibra::NumIODivChange(int plano)
+{
+    const TNumIO *campo = plano == 1 ? NumIODiv1 : NumIODiv2;
+    FPrincipal.Vectormeter(plano).SetDivisions(ArredondaPar(campo->GetValue()));
+}
+
+void TfrmCalibra::NumIODivExit(int plano)
+{
+    TNumIO *campo = plano == 1 ? NumIODiv1 : NumIODiv2;
+    const QString texto = DivisoesAoSair(campo->text());
+    if (texto != campo->text())
+        campo->setText(texto);
+}
+
+void TfrmCalibra::NumIOGramasChange(int plano)
+{
+    const TNumIO *campo = plano == 1 ? NumIOGramas1 : NumIOGramas2;
+    FPrincipal.Gramas().Ideal[plano] = static_cast<float>(campo->GetValue());
+}
+
+void TfrmCalibra::NumIOPesoPadraoChange()
+{
+    const float peso = static_cast<float>(NumIOPesoPadrao->GetValue());
+    FPrincipal.Vectormeter(1).SetPesoPadrao(peso);
+    FPrincipal.Vectormeter(2).SetPesoPadrao(peso);
+}
+
+void TfrmCalibra::CampoDblClick(int indice)
+{
+    const auto nome = FDialogos.EntradaTexto(this, QStringLiteral("Nome do Campo"),
+                                             QStringLiteral("Nome do Campo"), LabelCampo[indice]->text());
+    if (nome)
+        LabelCampo[indice]->setText(*nome);
+}
+
+void TfrmCalibra::CarregaFigura(const QString &caminho)
+{
+    QImageReader leitor(caminho);
+    const QImage imagem = leitor.read();
+    if (imagem.isNull())
+        return;
+    imgPeca->setPixmap(QPixmap::fromImage(imagem).scaled(imgPeca->size(), Qt::KeepAspectRatio,
+                                                          Qt::SmoothTransformation));
+}
+
+void TfrmCalibra::imgPecaDblClick()
+{
+    const QString caminho = FDialogos.AbrirArquivo(
+        this, QStringLiteral("Abrir figura"), QString(),
+        QStringLiteral("Figuras (*.png *.jpg *.jpeg *.bmp *.gif);;Todos os arquivos (*)"));
+    if (caminho.isEmpty())
+        return;
+    FiguraRotor = caminho;
+    CarregaFigura(caminho);
+    LabelNomeFigura->setText(QFileInfo(caminho).completeBaseName());
+}
+
+// ---- Quality data and suggestion ----
+
+void TfrmCalibra::CalculaQualidade()
+{
+    const TRegistroCalibra r = Registro();
+    for (int p = 1; p <= 2; ++p) {
+        if (FPrincipal.Vectormeter(p).FRaioC == 0.0f)
+            PropoeRaioCorrecao(p, static_cast<float>((p == 1 ? NumIORaioM1 : NumIORaioM2)->GetValue()));
+    }
+    ::CalculaQualidade(r, FPrincipal.ISO1940(), {FPrincipal.Gramas(), FPrincipal.Gmm(), FPrincipal.ISOG()});
+}
+
+void TfrmCalibra::SugerePeso()
+{
+    const float raio1 = static_cast<float>(NumIORaioM1->GetValue());
+    const float raio2 = static_cast<float>(NumIORaioM2->GetValue());
+    PropoeRaioCorrecao(1, raio1);
+    PropoeRaioCorrecao(2, raio2);
+    CalculaQualidade();
+    const TValores &gramas = FPrincipal.Gramas();
+    LabelPesoSugeridoP1->setText(TextoPesoSugerido(raio1, gramas.Ideal[1], Miligramas()));
+    LabelPesoSugeridoP2->setText(TextoPesoSugerido(raio2, gramas.Ideal[2], Miligramas()));
+}
+
+// The correction radius follows the trial radius until the operator picks
+// another with "Raio de Correção": that one is never overwritten here.
+void TfrmCalibra::PropoeRaioCorrecao(int plano, float raio)
+{
+    TVectormeter &vm = FPrincipal.Vectormeter(plano);
+    float &proposto = FRaioProposto[static_cast<std::size_t>(plano - 1)];
+    if (vm.FRaioC != 0.0f && vm.FRaioC != proposto)
+        return;
+    vm.FRaioC = raio;
+    proposto = raio;
+}
+
+// ---- Check ----
+
+bool TfrmCalibra::ConfereDadosPlanos(bool mostra)
+{
+    const UnidadeResultado unidade =
+        FOpcoes ? static_cast<UnidadeResultado>(FOpcoes->ResultadoIndice()) : UnidadeResultado::Gramas;
+    const auto falta = ::ConfereDadosPlanos(Registro(), unidade);
+    if (!falta)
+        return false;
+
+    MostraPagina(falta->Pagina);
+    QWidget *campo = Controle(falta->Campo);
+    if (campo->isEnabled()) {
+        // A field the operator cannot reach on the page on show cannot take the focus.
+        if (campo->isVisibleTo(this))
+            campo->setFocus(Qt::OtherFocusReason);
+        else
+            FDialogos.Mensagem(this, QStringLiteral("Você ainda não preencheu os dados de calibração!"),
+                               QStringLiteral("Atenção"), TIconeMensagem::Atencao);
+    }
+    if (mostra || falta->SempreMostra)
+        FDialogos.Mensagem(this, falta->Mensagem, QString(), TIconeMensagem::Nenhum);
+    return true;
+}
+
+// ---- Finish ----
+
+void TfrmCalibra::PublicaResultado(const ResultadoCorrecao &r)
+{
+    IPrincipalCalibra &p = FPrincipal;
+    AplicaResultado(r, p.Gramas(), p.Fase(), p.Gmm(), p.ISOG());
+    for (int k = 0; k < 2; ++k) {
+        const PublicacaoPlano &pub = r.Planos[k];
+        TVectormeter &vm = p.Vectormeter(k + 1);
+        if (pub.FasePublicada)
+            vm.SetPhase(pub.Angulo);
+        if (pub.AmplitudePublicada)
+            vm.SetAmplitude(pub.MassaMostrada);
+    }
+}
+
+void TfrmCalibra::FimCalibraClick()
+{
+    IPrincipalCalibra &p = FPrincipal;
+    for (int k = 1; k <= 2; ++k) {
+        p.Vectormeter(k).SetGhostAmplitude(0.0f);
+        p.Vectormeter(k).SetGhostPhase(0.0f);
+    }
+    p.SuspendeResultado();
+    LerParaCima();
+    if (ConfereDadosPlanos(true))
+        return;
+    CalculaQualidade();
+
+    // The computation's outcome decides whether the finish goes on.
+    const EntradasCalibracao entradas = Entradas();
+    const ResultadoCorrecao r = DoisPlanos()
+        ? CalculaInfluencia2Planos(p.Influencia(), entradas, p.ISO1940())
+        : CalculaInfluencia1Plano(p.Influencia(), entradas, p.ISO1940());
+    if (r.Tipo == Desfecho::EfeitoNulo) {
+        FDialogos.Mensagem(this, r.Mensagem, r.Titulo.isEmpty() ? QStringLiteral("Erro") : r.Titulo,
+                           TIconeMensagem::Erro);
+        return;
+    }
+    PublicaResultado(r);
+    if (r.Tipo == Desfecho::Incoerente)
+        FDialogos.Mensagem(this, r.Mensagem, r.Titulo, TIconeMensagem::Atencao);
+
+    for (int k = 1; k <= 2; ++k)
+        p.Vectormeter(k).SetAutoScale(p.EscalaAutomatica());
+
+    const bool mg = Miligramas();
+    for (int k = 1; k <= 2; ++k) {
+        if (!(DoisPlanos() || Mancal() == k))
+            continue;
+        const float raio = static_cast<float>((k == 1 ? NumIORaioM1 : NumIORaioM2)->GetValue());
+        const float gramas = p.Gramas().Final[k];
+        const float g = p.ISO1940().CalcularISO(gramas, raio);
+        p.ISOG().Inicial[k] = mg ? g / 1000.0f : g;
+        p.Gmm().Inicial[k] = raio * gramas;
+        p.CompareNorma(k);
+        p.MostraResultado(k);
+    }
+
+    LerParaCima();
+    p.DefineMaximoVelocimetro(TrackBarRotacao->maximum());
+    hide();
+    p.RestauraMedias();
+    if (FOpcoes && OpcaoMarcada(FOpcoes->chckbxPesoProva))
+        FDialogos.Mensagem(this, QStringLiteral("Retirar peso de prova!"), QStringLiteral("Informação"),
+                           TIconeMensagem::Informacao);
+    if (FOpcoes && OpcaoMarcada(FOpcoes->chckbxValorInicial))
+        p.tlbtnValorInicialClick();
+    Q_EMIT Fechou();
+}

@@ -1,0 +1,126 @@
+#include "ui/DialogosQt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+namespace {
+
+QMessageBox::Icon IconeQt(TIconeMensagem icone)
+{
+    switch (icone) {
+    case TIconeMensagem::Informacao:
+        return QMessageBox::Information;
+    case TIconeMensagem::Atencao:
+        return QMessageBox::Warning;
+    case TIconeMensagem::Erro:
+        return QMessageBox::Critical;
+    case TIconeMensagem::Pergunta:
+        return QMessageBox::Question;
+    case TIconeMensagem::Nenhum:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons BotoesQt(TBotoesMensagem botoes)
+{
+    switch (botoes) {
+    case TBotoesMensagem::SimNao:
+        return QMessageBox::Yes | QMessageBox::No;
+    case TBotoesMensagem::OkCancelar:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case TBotoesMensagem::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+// Our texts mark a line break with a carriage return.
+QString QuebrasDeLinha(QString texto)
+{
+    return texto.replace(u'\r', u'\n');
+}
+
+} // namespace
+
+TRespostaMensagem TDialogosQt::Mensagem(QWidget *dono, const QString &texto, const QString &titulo,
+                                        TIconeMensagem icone, TBotoesMensagem botoes)
+{
+    QMessageBox caixa(IconeQt(icone), titulo, QuebrasDeLinha(texto), BotoesQt(botoes), dono);
+    switch (caixa.exec()) {
+    case QMessageBox::Yes:
+        return TRespostaMensagem::Sim;
+    case QMessageBox::No:
+        return TRespostaMensagem::Nao;
+    case QMessageBox::Cancel:
+        return TRespostaMensagem::Cancelar;
+    default:
+        return botoes == TBotoesMensagem::Ok ? TRespostaMensagem::Ok : TRespostaMensagem::Cancelar;
+    }
+}
+
+// The reading path may raise the same message with every reading: while one
+// box with this title and text is on show, it is brought forward instead of
+// opening another.
+void TDialogosQt::Aviso(QWidget *dono, const QString &texto, const QString &titulo, TIconeMensagem icone)
+{
+    static const char *const Chave = "mvAviso";
+    const QString chave = titulo + u'\n' + texto;
+    for (QWidget *janela : QApplication::topLevelWidgets()) {
+        auto *aberta = qobject_cast<QMessageBox *>(janela);
+        if (aberta && aberta->isVisible() && aberta->property(Chave).toString() == chave) {
+            aberta->raise();
+            return;
+        }
+    }
+    auto *caixa = new QMessageBox(IconeQt(icone), titulo, QuebrasDeLinha(texto), QMessageBox::Ok, dono);
+    caixa->setAttribute(Qt::WA_DeleteOnClose);
+    caixa->setProperty(Chave, chave);
+    caixa->open();
+}
+
+std::optional<QString> TDialogosQt::EntradaTexto(QWidget *dono, const QString &titulo,
+                                                 const QString &rotulo, const QString &inicial)
+{
+    bool ok = false;
+    const QString texto =
+        QInputDialog::getText(dono, titulo, rotulo, QLineEdit::Normal, inicial, &ok);
+    if (!ok)
+        return std::nullopt;
+    return texto;
+}
+
+QString TDialogosQt::AbrirArquivo(QWidget *dono, const QString &titulo, const QString &pasta,
+                                  const QString &filtro)
+{
+    return QFileDialog::getOpenFileName(dono, titulo, pasta, filtro);
+}
+
+QString TDialogosQt::SalvarArquivo(QWidget *dono, const QString &titulo, const QString &caminho,
+                                   const QString &filtro)
+{
+    QFileDialog dialogo(dono, titulo);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setNameFilter(filtro);
+    // A name typed without extension gets the filter's first one.
+    const QRegularExpressionMatch extensao =
+        QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filtro);
+    if (extensao.hasMatch())
+        dialogo.setDefaultSuffix(extensao.captured(1));
+    // A path like "<folder>/*.BalDados" opens the dialog in that folder with
+    // "*.BalDados" as the initial name.
+    const QFileInfo inicial(caminho);
+    if (caminho.contains(u'*')) {
+        dialogo.setDirectory(inicial.absolutePath());
+        dialogo.selectFile(inicial.fileName());
+    } else if (!caminho.isEmpty()) {
+        dialogo.selectFile(caminho);
+    }
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().first();
+}

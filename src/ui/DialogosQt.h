@@ -1,0 +1,18 @@
+#pragma once
+
+#include "common/Dialogos.h"
+
+// The real dialogs of the desktop.
+class TDialogosQt : public IDialogos
+{
+public:
+    TRespostaMensagem Mensagem(QWidget *dono, const QString &texto, const QString &titulo,
+                               TIconeMensagem icone, TBotoesMensagem botoes) override;
+    void Aviso(QWidget *dono, const QString &texto, const QString &titulo, TIconeMensagem icone) override;
+    std::optional<QString> EntradaTexto(QWidget *dono, const QString &titulo, const QString &rotulo,
+                                        const QString &inicial) override;
+    QString AbrirArquivo(QWidget *dono, const QString &titulo, const QString &pasta,
+                         const QString &filtro) override;
+    QString SalvarArquivo(QWidget *dono, const QString &titulo, const QString &caminho,
+                          const QString &filtro) override;
+};

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "balance/Geral.h"
+#include "balance/ISO1940.h"
+#include "balance/Influencia.h"
+#include "calibrationwindow/IPrincipalCalibra.h"
+#include "controls/Vectormeter.h"
+
+#include <QStringList>
+
+// The main window's side of the calibration window for tests: two real
+// vectormeters, the records, and a note of every call.
+class TPrincipalCalibraTeste : public IPrincipalCalibra
+{
+public:
+    TVectormeter Vm1, Vm2;
+    TValores FGramas, FFase, FGmm, FISOG;
+    TISO1940 FIso;
+    EstadoInfluencia FEstado;
+    float FRPMRef = 0.0f;
+    float FRotacao = 0.0f;
+    bool Escala = true;
+    bool Conectada = true;
+    bool Visivel[2] = {true, true};
+    int Indice = 1;
+    // Items of the main window's averaging selector.
+    const QStringList ItensMedias = {"1", "2", "3", "4", "5", "10", "20", "30",
+                                     "40", "50", "60", "70", "80", "90", "100"};
+    int Medias = 2;
+    int MinimoVelocimetro = 0, MaximoVelocimetro = 20000;
+    QString Arquivo;
+    QString Modelo;
+    int Zeradas = 0;
+    int Suspensoes = 0;
+    int ValoresIniciais = 0;
+    QStringList Chamadas; // "CompareNorma 1", "MostraResultado 2", ...
+
+    TVectormeter &Vectormeter(int plano) override { return plano == 1 ? Vm1 : Vm2; }
+    void MostraVectormeter(int plano, bool visivel) override { Visivel[plano - 1] = visivel; }
+    TValores &Gramas() override { return FGramas; }
+    TValores &Fase() override { return FFase; }
+    TValores &Gmm() override { return FGmm; }
+    TValores &ISOG() override { return FISOG; }
+    TISO1940 &ISO1940() override { return FIso; }
+    EstadoInfluencia &Influencia() override { return FEstado; }
+    void CompareNorma(int plano) override { Chamadas << QStringLiteral("CompareNorma %1").arg(plano); }
+    void MostraResultado(int plano) override { Chamadas << QStringLiteral("MostraResultado %1").arg(plano); }
+    void tlbtnValorInicialClick() override { ++ValoresIniciais; }
+    bool EscalaAutomatica() const override { return Escala; }
+    float RPMRef() const override { return FRPMRef; }
+    void DefineRPMRef(float rpm) override { FRPMRef = rpm; }
+    float Rotacao() const override { return FRotacao; }
+    void DefineFaixaVelocimetro(int minimo, int maximo) override
+    {
+        MaximoVelocimetro = maximo;
+        MinimoVelocimetro = minimo;
+    }
+    void DefineMaximoVelocimetro(int maximo) override { MaximoVelocimetro = maximo; }
+    int IndiceMedias() const override { return Indice; }
+    void DefineIndiceMedias(int indice) override
+    {
+        Indice = indice;
+        RestauraMedias();
+    }
+    void RestauraMedias() override { Medias = ItensMedias.value(Indice, QStringLiteral("1")).toInt(); }
+    void SuspendeResultado() override { ++Suspensoes; }
+    void ZeraMedia() override { ++Zeradas; }
+    bool InterfaceConectada() const override { return Conectada; }
+    void DefineArquivoCalibracao(const QString &nome) override { Arquivo = nome; }
+    void SelecionaModeloRelatorio(const QString &caminho) override { Modelo = caminho; }
+};
