@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 
-constexpr long double PiEstendido = 3.141592653589793238462643383279502884L;
+constexpr long double PiEstendido = std::numbers::pi_v<long double>;
 
 // Squares taken wider than float, so a large but valid component does not
 // overflow on its way to the magnitude.
@@ -87,14 +88,19 @@ std::optional<TVetor> AcumulaMedia(TVetorMedio &m, int n)
     return m.Media;
 }
 
+double InteiroPar(double x)
+{
+    // std::nearbyint follows the default rounding mode, ties to even.
+    return std::nearbyint(x);
+}
+
 int ArredondaPar(double x)
 {
     if (std::isnan(x))
         return 0;
     constexpr double minimo = std::numeric_limits<int>::min();
     constexpr double maximo = std::numeric_limits<int>::max();
-    // std::nearbyint follows the default rounding mode, ties to even.
-    const double r = std::nearbyint(x);
+    const double r = InteiroPar(x);
     if (r <= minimo)
         return std::numeric_limits<int>::min();
     if (r >= maximo)

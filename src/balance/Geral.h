@@ -50,8 +50,9 @@ struct TValores
 double Radianos(double graus);
 double Graus(double radianos);
 
-// One-step wrap: -360..720 lands in 0..360 (360 stays 360); anything further
-// out stays out of range.
+// The one angle wrap of the program, one step: -360..720 lands in 0..360
+// (360 stays 360); anything further out stays out of range. Exact for float
+// angles too: a float plus or minus 360 is exact in double.
 double NormalizaAngulo(double x);
 
 // Angle of (x, y) in degrees, between -90 and 270; the zero vector gives 90.
@@ -65,8 +66,12 @@ TVetor SubtraiVetor(TVetor a, TVetor b);
 // n < 1 or the sums overflow; the caller then zeroes the record.
 std::optional<TVetor> AcumulaMedia(TVetorMedio &m, int n);
 
-// Nearest whole number, halves to even; out-of-range values are clamped to
-// int and NaN gives 0, so a wild speed never overflows a gauge.
+// The one rounding rule of the program: nearest whole number, halves to even.
+// Values beyond int stay as they are (as real numbers).
+double InteiroPar(double x);
+
+// InteiroPar as an int: out-of-range values are clamped to int and NaN gives
+// 0, so a wild speed never overflows a gauge.
 int ArredondaPar(double x);
 
 // Range of the speed gauges around the reference speed: 0.75·R to R + 0.25·R,

@@ -4,6 +4,8 @@
 
 #include "controls/Vectormeter.h"
 
+#include "balance/Geral.h"
+
 #include <algorithm>
 
 void TVectormeter::Recalcula()
@@ -67,15 +69,15 @@ void TVectormeter::SetAmplitude(float v)
 
 float TVectormeter::Phase() const
 {
-    return ArredondaPar(FPhase);
+    return static_cast<float>(InteiroPar(FPhase));
 }
 
 void TVectormeter::SetPhase(float v)
 {
     if (v == FPhase)
         return;
-    const float r = ArredondaPar(v);
-    FPhase = FInvertAngle ? NormalizaAnguloF(r + 180.0f) : r;
+    const float r = static_cast<float>(InteiroPar(v));
+    FPhase = FInvertAngle ? static_cast<float>(NormalizaAngulo(r + 180.0f)) : r;
     Recalcula();
     emit OnPhaseChange();
     update();
@@ -134,8 +136,8 @@ void TVectormeter::SetInvertAngle(bool b)
         return;
     FInvertAngle = b;
     // Turned directly, without events: the shown vector is the same one.
-    FPhase = NormalizaAnguloF(Phase() + 180.0f);
-    FGhostPhase = NormalizaAnguloF(FGhostPhase + 180.0f);
+    FPhase = static_cast<float>(NormalizaAngulo(Phase() + 180.0f));
+    FGhostPhase = static_cast<float>(NormalizaAngulo(FGhostPhase + 180.0f));
     Recalcula();
     update();
 }

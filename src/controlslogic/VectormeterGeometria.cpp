@@ -1,13 +1,16 @@
 #include "controlslogic/VectormeterGeometria.h"
 
+#include "balance/Geral.h"
+
 #include <QFontMetrics>
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr float DoisPi = 2.0f * static_cast<float>(M_PI);
+constexpr float DoisPi = 2.0f * std::numbers::pi_v<float>;
 
 float Theta(float angulo)
 {
@@ -32,7 +35,7 @@ Polar PolarDoPonto(QPointF centro, QPointF ponto)
 {
     const double dx = ponto.x() - centro.x();
     const double dy = ponto.y() - centro.y();
-    double graus = std::atan2(dy, dx) * 180.0 / M_PI - 270.0;
+    double graus = std::atan2(dy, dx) * 180.0 / std::numbers::pi - 270.0;
     while (graus < 0)
         graus += 360.0;
     return {static_cast<float>(std::fmod(graus, 360.0)), static_cast<float>(std::hypot(dx, dy))};
@@ -71,7 +74,7 @@ QRect TargetRect(QPoint centro, int larguraCirculo, float targetValue, float sca
     else if (targetValue > 0.0f)
         d = larguraCirculo + 1;  // beyond a scale that holds nothing
     if (d > larguraCirculo)
-        d = larguraCirculo + static_cast<int>(ArredondaPar(cw * 0.05f));
+        d = larguraCirculo + static_cast<int>(InteiroPar(cw * 0.05f));
     if (d < 0)
         d = 0;
     return QRect(centro.x() - d / 2, centro.y() - d / 2, d, d);

@@ -24,11 +24,6 @@ int IndiceDaEscala(float escala)
     return -1;
 }
 
-float ArredondaPar(float x)
-{
-    return std::nearbyint(x);  // default rounding mode: ties to even
-}
-
 int TruncSeguro(double x)
 {
     if (std::isnan(x))
@@ -39,15 +34,6 @@ int TruncSeguro(double x)
     if (x < -limite)
         return static_cast<int>(-limite);
     return static_cast<int>(x);
-}
-
-float NormalizaAnguloF(float x)
-{
-    if (x > 360.0f)
-        x -= 360.0f;
-    if (x < 0.0f)
-        x += 360.0f;
-    return x;
 }
 
 std::vector<int> BuildAngles(int divisions)
@@ -97,7 +83,7 @@ DivisaoMassa CalculaDivisao(float amplitude, float phase, bool massDivider,
     if (n <= 2 || !massDivider) {
         d.texto1 = TextoMarca(amplitude);
         d.marca1Angulo = TruncSeguro(phase);
-        d.angle1 = d.angle2 = ArredondaPar(phase);
+        d.angle1 = d.angle2 = static_cast<float>(InteiroPar(phase));
         return d;
     }
 
@@ -123,8 +109,8 @@ DivisaoMassa CalculaDivisao(float amplitude, float phase, bool massDivider,
 
     d.mass1 = m1;
     d.mass2 = m2;
-    d.angle1 = ArredondaPar(a1);
-    d.angle2 = ArredondaPar(a2);
+    d.angle1 = static_cast<float>(InteiroPar(a1));
+    d.angle2 = static_cast<float>(InteiroPar(a2));
     d.arc1 = i1;
     d.arc2 = volta ? 0 : i1 + 1;
     d.marca1Angulo = static_cast<int>(a1);

@@ -26,14 +26,8 @@ float NextScaleStep(float x, float atual);
 // Index of the step equal to `escala`, or -1 when it is not a step.
 int IndiceDaEscala(float escala);
 
-// Nearest whole number, ties to even.
-float ArredondaPar(float x);
-
 // Truncation toward zero that stays defined for NaN and huge values.
 int TruncSeguro(double x);
-
-// One-step wrap into 0..360 (360 stays 360), in 32-bit float.
-float NormalizaAnguloF(float x);
 
 // Angle of each weight position: i x (360 / divisions) truncated.
 std::vector<int> BuildAngles(int divisions);

@@ -3,6 +3,7 @@
 
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
+#include "balance/Geral.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -307,12 +308,12 @@ void TstVectormeter::divisaoNosCampos()
     QVERIFY2(std::fabs(vm.FMass2 - mass2) < 1e-3f, qPrintable(QString::number(vm.FMass2)));
     QCOMPARE(vm.FAngle1, float(arc1 * 45));
     QCOMPARE(vm.FAngle2, float(arc2 * 45));
-    QCOMPARE(vm.FArc, ArredondaPar(fase) * 8 / 360);
+    QCOMPARE(vm.FArc, static_cast<float>(InteiroPar(fase)) * 8 / 360);
 
     // Division off: both angles are the rounded phase.
     vm.SetMassDivider(false);
-    QCOMPARE(vm.FAngle1, ArredondaPar(fase));
-    QCOMPARE(vm.FAngle2, ArredondaPar(fase));
+    QCOMPARE(vm.FAngle1, static_cast<float>(InteiroPar(fase)));
+    QCOMPARE(vm.FAngle2, static_cast<float>(InteiroPar(fase)));
 }
 
 void TstVectormeter::valoresRecusados()

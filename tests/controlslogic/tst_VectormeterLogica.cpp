@@ -4,6 +4,8 @@
 #include "controlslogic/VectormeterLayout.h"
 #include "controlslogic/VectormeterLogica.h"
 
+#include "balance/Geral.h"
+
 #include <QFontMetrics>
 #include <QLocale>
 #include <QtTest>
@@ -68,15 +70,15 @@ void TstVectormeterLogica::nextScaleStep()
 
 void TstVectormeterLogica::arredondaENormaliza()
 {
-    QCOMPARE(ArredondaPar(10.5f), 10.0f);
-    QCOMPARE(ArredondaPar(11.5f), 12.0f);
-    QCOMPARE(ArredondaPar(22.5f), 22.0f);
-    QCOMPARE(ArredondaPar(-0.4f), -0.0f);
-    QCOMPARE(NormalizaAnguloF(720.0f), 360.0f);
-    QCOMPARE(NormalizaAnguloF(360.0f), 360.0f);
-    QCOMPARE(NormalizaAnguloF(-90.0f), 270.0f);
-    QCOMPARE(NormalizaAnguloF(-400.0f), -40.0f);
-    QCOMPARE(NormalizaAnguloF(1000.0f), 640.0f);
+    QCOMPARE(InteiroPar(10.5f), 10.0);
+    QCOMPARE(InteiroPar(11.5f), 12.0);
+    QCOMPARE(InteiroPar(22.5f), 22.0);
+    QCOMPARE(InteiroPar(-0.4f), -0.0);
+    QCOMPARE(static_cast<float>(NormalizaAngulo(720.0f)), 360.0f);
+    QCOMPARE(static_cast<float>(NormalizaAngulo(360.0f)), 360.0f);
+    QCOMPARE(static_cast<float>(NormalizaAngulo(-90.0f)), 270.0f);
+    QCOMPARE(static_cast<float>(NormalizaAngulo(-400.0f)), -40.0f);
+    QCOMPARE(static_cast<float>(NormalizaAngulo(1000.0f)), 640.0f);
     QCOMPARE(TruncSeguro(std::numeric_limits<double>::quiet_NaN()), 0);
     QCOMPARE(TruncSeguro(-2.7), -2);
     QVERIFY(TruncSeguro(1e300) > 0);
