@@ -151,6 +151,8 @@ private:
     QWidget *CriaAbaISO();
     QWidget *CriaAbaResidual();
     QWidget *CriaAbaSemMassa();
+    QWidget *CriaAbaVetores(TPaginaCalibra pagina, const QString &nome, const QString &falado,
+                            const QString &nomeGrupo, const QString &tituloGrupo, std::array<QGroupBox *, 2> &grupos);
     QWidget *CriaAbaMassa(int plano);
     void CriaCamposPersonalizados(QWidget *aba);
     // A numeric field of the table: its name and rule come from there.

@@ -282,31 +282,41 @@ QWidget *TfrmCalibra::CriaAbaISO()
     return TabISO;
 }
 
+// A page of measured vectors: the group of each plane side by side, its
+// fields those the calibration field table puts on the page.
+QWidget *TfrmCalibra::CriaAbaVetores(TPaginaCalibra pagina, const QString &nome, const QString &falado,
+                                     const QString &nomeGrupo, const QString &tituloGrupo,
+                                     std::array<QGroupBox *, 2> &grupos)
+{
+    auto *aba = new QWidget;
+    NomeiaControle(aba, nome, falado);
+    auto *h = new QHBoxLayout(aba);
+    for (int plano = 1; plano <= 2; ++plano) {
+        const QString n = QString::number(plano);
+        QGroupBox *g = CriaGrupoVetor(aba, nomeGrupo + n, tituloGrupo + n,
+                                      *CampoDoVetor(pagina, plano, TComponenteVetor::Amplitude),
+                                      *CampoDoVetor(pagina, plano, TComponenteVetor::Fase));
+        h->addWidget(g, 0, Qt::AlignTop);
+        grupos[static_cast<std::size_t>(plano - 1)] = g;
+    }
+    return aba;
+}
+
 QWidget *TfrmCalibra::CriaAbaResidual()
 {
-    TabRI = new QWidget;
-    NomeiaControle(TabRI, QStringLiteral("TabRI"), QStringLiteral("Residual Inicial"));
-    auto *h = new QHBoxLayout(TabRI);
-    GroupBoxResidual1 = CriaGrupoVetor(TabRI, QStringLiteral("GroupBoxResidual1"), QStringLiteral("Residual 1"),
-                                       TCampoCalibra::A1RI, TCampoCalibra::F1RI);
-    GroupBoxResidual2 = CriaGrupoVetor(TabRI, QStringLiteral("GroupBoxResidual2"), QStringLiteral("Residual 2"),
-                                       TCampoCalibra::A2RI, TCampoCalibra::F2RI);
-    h->addWidget(GroupBoxResidual1, 0, Qt::AlignTop);
-    h->addWidget(GroupBoxResidual2, 0, Qt::AlignTop);
+    std::array<QGroupBox *, 2> grupos{};
+    TabRI = CriaAbaVetores(TPaginaCalibra::ResidualInicial, QStringLiteral("TabRI"), QStringLiteral("Residual Inicial"),
+                           QStringLiteral("GroupBoxResidual"), QStringLiteral("Residual "), grupos);
+    GroupBoxResidual1 = grupos[0], GroupBoxResidual2 = grupos[1];
     return TabRI;
 }
 
 QWidget *TfrmCalibra::CriaAbaSemMassa()
 {
-    TabBal2SM = new QWidget;
-    NomeiaControle(TabBal2SM, QStringLiteral("TabBal2SM"), QStringLiteral("Sem Massa"));
-    auto *h = new QHBoxLayout(TabBal2SM);
-    GroupBoxSM1 = CriaGrupoVetor(TabBal2SM, QStringLiteral("GroupBoxSM1"), QStringLiteral("Vetor Plano 1"),
-                                 TCampoCalibra::A1SM, TCampoCalibra::F1SM);
-    GroupBoxSM2 = CriaGrupoVetor(TabBal2SM, QStringLiteral("GroupBoxSM2"), QStringLiteral("Vetor Plano 2"),
-                                 TCampoCalibra::A2SM, TCampoCalibra::F2SM);
-    h->addWidget(GroupBoxSM1, 0, Qt::AlignTop);
-    h->addWidget(GroupBoxSM2, 0, Qt::AlignTop);
+    std::array<QGroupBox *, 2> grupos{};
+    TabBal2SM = CriaAbaVetores(TPaginaCalibra::SemMassa, QStringLiteral("TabBal2SM"), QStringLiteral("Sem Massa"),
+                               QStringLiteral("GroupBoxSM"), QStringLiteral("Vetor Plano "), grupos);
+    GroupBoxSM1 = grupos[0], GroupBoxSM2 = grupos[1];
     return TabBal2SM;
 }
 
@@ -335,10 +345,14 @@ QWidget *TfrmCalibra::CriaAbaMassa(int plano)
     f->addRow(QStringLiteral("Divisões"), div);
     grade->addWidget(prova, 0, 0, 2, 1);
 
-    QGroupBox *g1 = CriaGrupoVetor(aba, QStringLiteral("GroupBoxM%1P1").arg(plano), QStringLiteral("Vetor Plano 1"),
-                                   p1 ? C::A1M1 : C::A1M2, p1 ? C::F1M1 : C::F1M2);
-    QGroupBox *g2 = CriaGrupoVetor(aba, QStringLiteral("GroupBoxM%1P2").arg(plano), QStringLiteral("Vetor Plano 2"),
-                                   p1 ? C::A2M1 : C::A2M2, p1 ? C::F2M1 : C::F2M2);
+    const TPaginaCalibra pagina = p1 ? TPaginaCalibra::MassaPlano1 : TPaginaCalibra::MassaPlano2;
+    const auto grupoVetor = [&](int p) {
+        return CriaGrupoVetor(aba, QStringLiteral("GroupBoxM%1P%2").arg(plano).arg(p), QStringLiteral("Vetor Plano %1").arg(p),
+                              *CampoDoVetor(pagina, p, TComponenteVetor::Amplitude),
+                              *CampoDoVetor(pagina, p, TComponenteVetor::Fase));
+    };
+    QGroupBox *g1 = grupoVetor(1);
+    QGroupBox *g2 = grupoVetor(2);
     grade->addWidget(g1, 0, 1);
     grade->addWidget(g2, 0, 2);
 
