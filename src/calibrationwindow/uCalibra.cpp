@@ -90,6 +90,10 @@ void TfrmCalibra::Cria(const QString &caminhoIni)
     raiz->addWidget(StatusPaneCalibra);
     resize(780, 460);
 
+    // Every numeric field of the calibration field table has been made.
+    for (const TDescricaoCampo &d : CamposCalibra())
+        Q_ASSERT(!d.Numerico || Campo(d.Campo));
+
     DefinePonteiro(TPonteiroRotacao::Centro);
     // Creation order: manual entry and mode first, then the settings.
     CheckBoxManualClick(false);
