@@ -31,12 +31,16 @@ QString Texto(double valor, int casas)
     return QString::number(valor, 'f', casas).replace(u'.', SeparadorDecimal());
 }
 
-void EscreveVetores(TNumIO *a1, TNumIO *f1, TNumIO *a2, TNumIO *f2, const TLeituraRotor &l)
+// The four vector fields of a page: plane 1 amplitude, phase, plane 2 amplitude, phase.
+void EscreveVetores(TfrmCalibra &c, TPaginaCalibra pagina, const TLeituraRotor &l)
 {
-    a1->setText(Texto(l.Amp1, 2));
-    f1->setText(Texto(l.Fase1, 0));
-    a2->setText(Texto(l.Amp2, 2));
-    f2->setText(Texto(l.Fase2, 0));
+    const auto campo = [pagina](int plano, TComponenteVetor componente) {
+        return *CampoDoVetor(pagina, plano, componente);
+    };
+    c.DefineTextoDoCampo(campo(1, TComponenteVetor::Amplitude), Texto(l.Amp1, 2));
+    c.DefineTextoDoCampo(campo(1, TComponenteVetor::Fase), Texto(l.Fase1, 0));
+    c.DefineTextoDoCampo(campo(2, TComponenteVetor::Amplitude), Texto(l.Amp2, 2));
+    c.DefineTextoDoCampo(campo(2, TComponenteVetor::Fase), Texto(l.Fase2, 0));
 }
 
 // The calibration record typed in, as the simulator's rotor would have
@@ -47,21 +51,22 @@ void Calibra(TAplicacao &app)
     p.Ruido = 0;
     TRotorModelo rotor(p);
     TfrmCalibra &c = app.Calibra();
-    c.ComboBoxISO->setCurrentIndex(4);
-    c.NumIOPesoRotor->setText(QStringLiteral("10"));
-    c.NumIORPMTrabalho->setText(QStringLiteral("1500"));
-    for (TNumIO *n : {c.NumIORaioM1, c.NumIORaioM2})
-        n->setText(QStringLiteral("100"));
-    for (TNumIO *n : {c.NumIOPesoM1, c.NumIOPesoM2})
-        n->setText(QStringLiteral("5"));
-    for (TNumIO *n : {c.NumIOAnguloM1, c.NumIOAnguloM2})
-        n->setText(QStringLiteral("0"));
-    EscreveVetores(c.NumIOA1SM, c.NumIOF1SM, c.NumIOA2SM, c.NumIOF2SM, rotor.LeituraSemRuido(Rpm));
+    c.DefineTextoDoCampo(TCampoCalibra::ComboBoxISO, QStringLiteral("2") + SeparadorDecimal() + QStringLiteral("5"));
+    c.DefineTextoDoCampo(TCampoCalibra::PesoRotor, QStringLiteral("10"));
+    c.DefineTextoDoCampo(TCampoCalibra::RPMTrabalho, QStringLiteral("1500"));
+    using C = TCampoCalibra;
+    for (const C campo : {C::RaioM1, C::RaioM2})
+        c.DefineTextoDoCampo(campo, QStringLiteral("100"));
+    for (const C campo : {C::PesoM1, C::PesoM2})
+        c.DefineTextoDoCampo(campo, QStringLiteral("5"));
+    for (const C campo : {C::AnguloM1, C::AnguloM2})
+        c.DefineTextoDoCampo(campo, QStringLiteral("0"));
+    EscreveVetores(c, TPaginaCalibra::SemMassa, rotor.LeituraSemRuido(Rpm));
     rotor.AdicionaMassa(1, 5, 0);
-    EscreveVetores(c.NumIOA1M1, c.NumIOF1M1, c.NumIOA2M1, c.NumIOF2M1, rotor.LeituraSemRuido(Rpm));
+    EscreveVetores(c, TPaginaCalibra::MassaPlano1, rotor.LeituraSemRuido(Rpm));
     rotor.AdicionaMassa(1, -5, 0);
     rotor.AdicionaMassa(2, 5, 0);
-    EscreveVetores(c.NumIOA1M2, c.NumIOF1M2, c.NumIOA2M2, c.NumIOF2M2, rotor.LeituraSemRuido(Rpm));
+    EscreveVetores(c, TPaginaCalibra::MassaPlano2, rotor.LeituraSemRuido(Rpm));
     c.FimCalibraClick();
     app.Pipeline().AplicaRPMRef(static_cast<float>(Rpm));
 }

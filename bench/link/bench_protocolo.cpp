@@ -4,6 +4,7 @@
 #include "link/EstadoInterface.h"
 #include "link/IProcessaCampo.h"
 #include "link/Protocolo.h"
+#include "link/ValorCampo.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -12,7 +13,8 @@
 
 namespace {
 
-// Decodes each value as the reading pipeline does.
+// Decodes each value as the reading pipeline does. The lines carry the
+// separator of the locale set below (pt_BR), as the interface sends them.
 class TDecodifica : public IProcessaCampo
 {
 public:
@@ -20,7 +22,7 @@ public:
     void ProcessaCampo(QChar, const QString& valor) override
     {
         float v = 0;
-        if (ConverteValor(valor, v))
+        if (LeValorCampo(valor, v))
             Soma += v;
     }
 };
@@ -38,7 +40,7 @@ QByteArray Entrega(int leituras)
 {
     QByteArray b;
     for (int i = 0; i < leituras; ++i)
-        b += "A12.53\rB270.4\rC3.08\rD90.1\rE1480\r";
+        b += "A12,53\rB270,4\rC3,08\rD90,1\rE1480\r";
     return b;
 }
 
@@ -80,11 +82,12 @@ void BM_MontagemDecodificacaoEDiagnostico(benchmark::State& state)
 
 void BM_RelatorioHid(benchmark::State& state)
 {
+    QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
     TEstadoInterface estado;
     TProtocolo protocolo(estado);
     TDecodifica receptor;
     protocolo.DefineReceptor(&receptor);
-    const QByteArray relatorio("A12.53\rB270.4\rC3.08\rD90.1\rE1480\r\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 64);
+    const QByteArray relatorio("A12,53\rB270,4\rC3,08\rD90,1\rE1480\r\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 64);
     for (auto _ : state)
         protocolo.ShowRead(relatorio);
     state.SetItemsProcessed(state.iterations() * LinhasPorLeitura);

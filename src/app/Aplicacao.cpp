@@ -161,9 +161,9 @@ void TAplicacao::Conecta()
         const ModoPlanos modo = c.DoisPlanos() ? ModoPlanos::DoisPlanos : ModoPlanos::UmPlano;
         std::array<TFormOpcoes::TPlanoAjuste, 2> planos;
         planos[0] = {PlanoEmUso(modo, c.Mancal(), 1), leitura.VetorMedioP1.Media, leitura.VetorMedioP1.Vin.Amp,
-                     c.NumIOA1SM->text(), c.NumIOF1SM->text()};
+                     c.TextoDoCampo(TCampoCalibra::A1SM), c.TextoDoCampo(TCampoCalibra::F1SM)};
         planos[1] = {PlanoEmUso(modo, c.Mancal(), 2), leitura.VetorMedioP2.Media, leitura.VetorMedioP2.Vin.Amp,
-                     c.NumIOA2SM->text(), c.NumIOF2SM->text()};
+                     c.TextoDoCampo(TCampoCalibra::A2SM), c.TextoDoCampo(TCampoCalibra::F2SM)};
         return planos;
     });
     connect(FPaginaPorta, &PaginaPortaComunicacao::CheckBoxManualClick, FCalibra.get(),
@@ -219,16 +219,16 @@ void TAplicacao::BuscaAposSilencio()
 
 void TAplicacao::ValorFinal()
 {
-    const TfrmCalibra &c = *FCalibra;
+    const TRegistroCalibra r = FCalibra->Registro();
     TCamposCalibracao campos;
-    campos.PesoRotor = c.NumIOPesoRotor->text();
-    campos.ClasseISOG = c.ComboBoxISO->currentText();
-    campos.RPMTrabalho = c.NumIORPMTrabalho->text();
-    campos.Raio1 = c.NumIORaioM1->text();
-    campos.Raio2 = c.NumIORaioM2->text();
-    campos.UmPlano = !c.DoisPlanos();
-    campos.Mancal1 = c.RadioButtonMancal1->isChecked();
-    campos.Miligramas = c.Miligramas();
+    campos.PesoRotor = r.PesoRotor;
+    campos.ClasseISOG = r.IsoG;
+    campos.RPMTrabalho = r.RPMRotor;
+    campos.Raio1 = r.RaioM1;
+    campos.Raio2 = r.RaioM2;
+    campos.UmPlano = !r.DoisPlanos;
+    campos.Mancal1 = r.Mancal1;
+    campos.Miligramas = r.Mg;
     const TDadosBalanceamento dados = DadosValorFinal(campos, FPipeline->Estado().RPMRef, FIso, FDados.Gramas,
                                                       FDados.Fase, FDados.gmm, FDados.ISOG);
     const TCasasResultado casas = FOpcoes->chckbx4casasdecimais->isChecked() ? TCasasResultado::Quatro

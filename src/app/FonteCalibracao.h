@@ -1,6 +1,7 @@
 #pragma once
 
 #include "balance/Influencia.h"
+#include "calibration/RegistroCalibra.h"
 
 #include <QString>
 
@@ -17,8 +18,6 @@ public:
     // The correction radii are the vectormeters' own and are filled by the caller.
     virtual EntradasCalibracao Entradas() const = 0;
     virtual const TISO1940 &Iso() const = 0;
-    // Mass of one standard weight ("NumIOPesoPadrao").
-    virtual float PesoPadrao() const = 0;
-    // Text of the trial radius field of plane 1 or 2, proposed as correction radius.
-    virtual QString TextoRaioProva(int plano) const = 0;
+    // The standard weight and the trial radii proposed as correction radius.
+    virtual TDadosCorrecaoCalibra DadosCorrecao() const = 0;
 };

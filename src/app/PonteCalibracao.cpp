@@ -6,7 +6,7 @@
 #include "reports/ValoresIniciaisFinais.h"
 #include "app/VistaPrincipal.h"
 #include "calibrationwindow/uCalibra.h"
-#include "controls/NumIO.h"
+#include "calibration/CamposCalibra.h"
 #include "controls/Vectormeter.h"
 #include "link/Pipeline.h"
 #include "link/PipelineDados.h"
@@ -193,12 +193,17 @@ void TPonteCalibracao::SoltaBotaoLer()
         FCalibra->TerminaLeitura();
 }
 
-void TPonteCalibracao::EscreveCampo(QStringView nomeCampo, const QString &texto)
+void TPonteCalibracao::EscreveVetor(int plano, const QString &amplitude, const QString &fase)
 {
     if (!FCalibra)
         return;
-    if (auto *campo = FCalibra->findChild<TNumIO *>(nomeCampo.toString()))
-        campo->setText(texto);
+    const TPaginaCalibra pagina = FCalibra->PaginaAtual();
+    const auto campoAmplitude = CampoDoVetor(pagina, plano, TComponenteVetor::Amplitude);
+    const auto campoFase = CampoDoVetor(pagina, plano, TComponenteVetor::Fase);
+    if (!campoAmplitude || !campoFase)
+        return;
+    FCalibra->DefineTextoDoCampo(*campoAmplitude, amplitude);
+    FCalibra->DefineTextoDoCampo(*campoFase, fase);
 }
 
 void TPonteCalibracao::MostraRotacao(const QString &texto)
@@ -255,14 +260,7 @@ EntradasCalibracao TPonteCalibracao::Entradas() const
     return FCalibra ? FCalibra->Entradas() : EntradasCalibracao{};
 }
 
-float TPonteCalibracao::PesoPadrao() const
+TDadosCorrecaoCalibra TPonteCalibracao::DadosCorrecao() const
 {
-    return FCalibra ? static_cast<float>(FCalibra->NumIOPesoPadrao->GetValue()) : 1.0f;
-}
-
-QString TPonteCalibracao::TextoRaioProva(int plano) const
-{
-    if (!FCalibra)
-        return {};
-    return (plano == 2 ? FCalibra->NumIORaioM2 : FCalibra->NumIORaioM1)->text();
+    return FCalibra ? FCalibra->DadosCorrecao() : TDadosCorrecaoCalibra{};
 }

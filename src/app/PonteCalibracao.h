@@ -62,7 +62,7 @@ public:
     bool UsaResidualInicial() const override;
     bool BotaoLerAbaixado() const override;
     void SoltaBotaoLer() override;
-    void EscreveCampo(QStringView nomeCampo, const QString &texto) override;
+    void EscreveVetor(int plano, const QString &amplitude, const QString &fase) override;
     void MostraRotacao(const QString &texto) override;
     void MostraRPMRef(const QString &texto) override;
     void MostraStatus(const QString &texto) override;
@@ -73,8 +73,7 @@ public:
     // IFonteCalibracao
     EntradasCalibracao Entradas() const override;
     const TISO1940 &Iso() const override { return FIso; }
-    float PesoPadrao() const override;
-    QString TextoRaioProva(int plano) const override;
+    TDadosCorrecaoCalibra DadosCorrecao() const override;
 
 private:
     TfrmMain &FMain;

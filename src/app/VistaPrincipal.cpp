@@ -339,7 +339,7 @@ void TVistaPrincipal::MassDividerClick(int p)
 void TVistaPrincipal::PesoPadraoClick(int p)
 {
     if (Vm(p).PesoPadrao() == 0.0f)
-        Vm(p).SetPesoPadrao(FCalibracao.PesoPadrao());
+        Vm(p).SetPesoPadrao(FCalibracao.DadosCorrecao().PesoPadrao);
     MostraResultado(p);
     if (!Ligados())
         return;
@@ -352,7 +352,7 @@ void TVistaPrincipal::RightClick(int p)
 {
     TVectormeter &vm = Vm(p);
     const QString proposto =
-        vm.FRaioC != 0.0f ? FormataValor(vm.FRaioC) : FCalibracao.TextoRaioProva(p);
+        vm.FRaioC != 0.0f ? FormataValor(vm.FRaioC) : FCalibracao.DadosCorrecao().RaioProva[p == 2 ? 1 : 0];
     const std::optional<QString> texto = FDialogos.EntradaTexto(
         &FMain, QStringLiteral("Raio de Correção"), QStringLiteral("Usar este raio (mm) para correção"),
         proposto);

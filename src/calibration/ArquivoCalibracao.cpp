@@ -1,5 +1,7 @@
 #include "calibration/ArquivoCalibracao.h"
 
+#include "calibration/CamposCalibra.h"
+
 #include "balance/FormataValor.h"
 #include "common/Ini.h"
 #include "common/LocaleNumerico.h"
@@ -13,69 +15,18 @@
 
 namespace {
 
-const QString kQualidade = QStringLiteral("Qualidade");
-const QString kBalanceamento = QStringLiteral("Balanceamento");
+const QString kQualidade = NomeSecao(TSecaoCalibra::Qualidade);
+const QString kBalanceamento = NomeSecao(TSecaoCalibra::Balanceamento);
 const QString kCliente = QStringLiteral("Cliente");
-const QString kResidual = QStringLiteral("Residual");
-const QString kVetores = QStringLiteral("Vetores");
-const QString kMassa = QStringLiteral("Massa");
+const QString kResidual = NomeSecao(TSecaoCalibra::Residual);
+const QString kVetores = NomeSecao(TSecaoCalibra::Vetores);
+const QString kMassa = NomeSecao(TSecaoCalibra::Massa);
 const QString kRelatorio = QStringLiteral("Relatorio");
 
 QString SecaoCampo(int n)
 {
     return QStringLiteral("Campo%1").arg(n);
 }
-
-// What a numeric field takes: its format and its range.
-struct TRegraNumero
-{
-    TInFormat Formato = TInFormat::itDynamic;
-    double Minimo = -std::numeric_limits<float>::max();
-    double Maximo = std::numeric_limits<float>::max();
-};
-
-constexpr TRegraNumero kNumero{};
-constexpr TRegraNumero kPeso{TInFormat::itFloat};
-constexpr TRegraNumero kDivisoes{TInFormat::itDynamic, 1, 360};
-
-// The vector and trial-mass keys with their fields, in the file's order.
-struct TChaveTexto
-{
-    const char *Secao;
-    const char *Chave;
-    QString TRegistroCalibra::*Campo;
-    TRegraNumero Regra = kNumero;
-};
-
-constexpr TChaveTexto kVetoresEMassas[] = {
-    {"Vetores", "Plano1SM Amp", &TRegistroCalibra::A1SM},
-    {"Vetores", "Plano1SM Fase", &TRegistroCalibra::F1SM},
-    {"Vetores", "Plano2SM Amp", &TRegistroCalibra::A2SM},
-    {"Vetores", "Plano2SM Fase", &TRegistroCalibra::F2SM},
-    {"Vetores", "Plano1M1 Amp", &TRegistroCalibra::A1M1},
-    {"Vetores", "Plano1M1 Fase", &TRegistroCalibra::F1M1},
-    {"Vetores", "Plano2M1 Amp", &TRegistroCalibra::A2M1},
-    {"Vetores", "Plano2M1 Fase", &TRegistroCalibra::F2M1},
-    {"Vetores", "Plano1M2 Amp", &TRegistroCalibra::A1M2},
-    {"Vetores", "Plano1M2 Fase", &TRegistroCalibra::F1M2},
-    {"Vetores", "Plano2M2 Amp", &TRegistroCalibra::A2M2},
-    {"Vetores", "Plano2M2 Fase", &TRegistroCalibra::F2M2},
-    {"Massa", "PesoP1", &TRegistroCalibra::PesoM1, kPeso},
-    {"Massa", "AnguloP1", &TRegistroCalibra::AnguloM1},
-    {"Massa", "RaioP1", &TRegistroCalibra::RaioM1},
-    {"Massa", "DivP1", &TRegistroCalibra::DivM1, kDivisoes},
-    {"Massa", "PesoP2", &TRegistroCalibra::PesoM2, kPeso},
-    {"Massa", "AnguloP2", &TRegistroCalibra::AnguloM2},
-    {"Massa", "RaioP2", &TRegistroCalibra::RaioM2},
-    {"Massa", "DivP2", &TRegistroCalibra::DivM2, kDivisoes},
-};
-
-constexpr TChaveTexto kResiduais[] = {
-    {"Residual", "A1RI", &TRegistroCalibra::A1RI},
-    {"Residual", "F1RI", &TRegistroCalibra::F1RI},
-    {"Residual", "A2RI", &TRegistroCalibra::A2RI},
-    {"Residual", "F2RI", &TRegistroCalibra::F2RI},
-};
 
 // A number written with this machine's decimal separator; the other
 // separator makes the text unreadable.
@@ -120,7 +71,7 @@ public:
     }
 
     QString Numero(const QString &secao, const QString &chave, const QString &padrao,
-                   const TRegraNumero &regra = kNumero) const
+                   const TRegraNumero &regra = {}) const
     {
         const QString texto = FIni.LeString(secao, chave, padrao);
         if (TextoNumericoLegivel(texto, regra))
@@ -162,6 +113,39 @@ private:
     const TIniFile &FIni;
     QStringList *FInvalidos;
 };
+
+// The table's fields of one section, in the file's order; a missing key
+// gives the record's default.
+void LeCampos(const TLeitor &l, TRegistroCalibra &r, TSecaoCalibra secao)
+{
+    const TRegistroCalibra padrao;
+    const QString nomeSecao = NomeSecao(secao);
+    for (const TDescricaoCampo &d : CamposCalibra()) {
+        if (d.Secao != secao)
+            continue;
+        const QString chave = QLatin1String(d.Chave);
+        if (d.Campo != TCampoCalibra::ComboBoxISO) {
+            r.*d.Membro = l.Numero(nomeSecao, chave, padrao.*d.Membro, d.Regra);
+            continue;
+        }
+        // An unreadable grade is left for the operator to choose, not
+        // replaced by one the job never had.
+        r.*d.Membro = l.Texto(nomeSecao, chave, padrao.*d.Membro);
+        if (!TextoNumericoLegivel(r.*d.Membro, d.Regra)) {
+            l.Invalido(chave);
+            r.*d.Membro = QString();
+        }
+    }
+}
+
+void GravaCampos(TIniFile &ini, const TRegistroCalibra &r, TSecaoCalibra secao)
+{
+    const QString nomeSecao = NomeSecao(secao);
+    for (const TDescricaoCampo &d : CamposCalibra()) {
+        if (d.Secao == secao)
+            ini.GravaString(nomeSecao, QLatin1String(d.Chave), r.*d.Membro);
+    }
+}
 
 } // namespace
 
@@ -224,22 +208,12 @@ TRegistroCalibra LeArquivoCalibracao(const TIniFile &ini, QStringList *invalidos
     r.Gramas = l.Booleano(kQualidade, QStringLiteral("Gramas"), false);
     r.Gmm = l.Booleano(kQualidade, QStringLiteral("Gmm"), false);
     r.Mg = l.Booleano(kQualidade, QStringLiteral("mg"), false);
-    r.PesoRotor = l.Numero(kQualidade, QStringLiteral("PesoRotor"), QString());
-    r.RPMRotor = l.Numero(kQualidade, QStringLiteral("RPMRotor"), QString());
-    // An unreadable grade is left for the operator to choose, not replaced
-    // by one the job never had.
-    r.IsoG = l.Texto(kQualidade, QStringLiteral("IsoG"), QStringLiteral("6,3"));
-    if (!TextoNumericoLegivel(r.IsoG, kNumero)) {
-        l.Invalido(QStringLiteral("IsoG"));
-        r.IsoG.clear();
-    }
-    r.PesoGramaP1 = l.Numero(kQualidade, QStringLiteral("PesoGramaP1"), QString());
-    r.PesoGramaP2 = l.Numero(kQualidade, QStringLiteral("PesoGramaP2"), QString());
+    LeCampos(l, r, TSecaoCalibra::Qualidade);
 
     r.Medias = l.Inteiro(kBalanceamento, QStringLiteral("Medias"), 1);
     r.DoisPlanos = l.Booleano(kBalanceamento, QStringLiteral("Planos"), true);
     r.Mancal1 = l.Booleano(kBalanceamento, QStringLiteral("Mancal1"), true);
-    r.PesoPadrao = l.Numero(kBalanceamento, QStringLiteral("PesoPadrao"), QStringLiteral("0"));
+    LeCampos(l, r, TSecaoCalibra::Balanceamento);
     r.RPMRef = l.NumeroComSeparadorLocal(kBalanceamento, QStringLiteral("RPMRef"));
 
     r.Nome = l.Texto(kCliente, QStringLiteral("Nome"), QString());
@@ -254,10 +228,9 @@ TRegistroCalibra LeArquivoCalibracao(const TIniFile &ini, QStringList *invalidos
     }
 
     r.UsarResidual = l.Booleano(kResidual, QStringLiteral("Usar"), false);
-    for (const TChaveTexto &k : kResiduais)
-        r.*k.Campo = l.Numero(QLatin1String(k.Secao), QLatin1String(k.Chave), QStringLiteral("0"), k.Regra);
-    for (const TChaveTexto &k : kVetoresEMassas)
-        r.*k.Campo = l.Numero(QLatin1String(k.Secao), QLatin1String(k.Chave), QString(), k.Regra);
+    LeCampos(l, r, TSecaoCalibra::Residual);
+    LeCampos(l, r, TSecaoCalibra::Vetores);
+    LeCampos(l, r, TSecaoCalibra::Massa);
 
     r.Relatorio = l.Texto(kRelatorio, QStringLiteral("Nome"), QString());
     return r;
@@ -306,16 +279,12 @@ void GravaArquivoCalibracao(TIniFile &ini, const TRegistroCalibra &r)
     ini.GravaBooleano(kQualidade, QStringLiteral("Gramas"), r.Gramas);
     ini.GravaBooleano(kQualidade, QStringLiteral("Gmm"), r.Gmm);
     ini.GravaBooleano(kQualidade, QStringLiteral("mg"), r.Mg);
-    ini.GravaString(kQualidade, QStringLiteral("PesoRotor"), r.PesoRotor);
-    ini.GravaString(kQualidade, QStringLiteral("RPMRotor"), r.RPMRotor);
-    ini.GravaString(kQualidade, QStringLiteral("IsoG"), r.IsoG);
-    ini.GravaString(kQualidade, QStringLiteral("PesoGramaP1"), r.PesoGramaP1);
-    ini.GravaString(kQualidade, QStringLiteral("PesoGramaP2"), r.PesoGramaP2);
+    GravaCampos(ini, r, TSecaoCalibra::Qualidade);
 
     ini.GravaInteiro(kBalanceamento, QStringLiteral("Medias"), r.Medias);
     ini.GravaBooleano(kBalanceamento, QStringLiteral("Planos"), r.DoisPlanos);
     ini.GravaBooleano(kBalanceamento, QStringLiteral("Mancal1"), r.Mancal1);
-    ini.GravaString(kBalanceamento, QStringLiteral("PesoPadrao"), r.PesoPadrao);
+    GravaCampos(ini, r, TSecaoCalibra::Balanceamento);
     ini.GravaString(kBalanceamento, QStringLiteral("RPMRef"), FormataValor(r.RPMRef));
 
     ini.GravaString(kCliente, QStringLiteral("Nome"), r.Nome);
@@ -330,10 +299,9 @@ void GravaArquivoCalibracao(TIniFile &ini, const TRegistroCalibra &r)
     }
 
     ini.GravaBooleano(kResidual, QStringLiteral("Usar"), r.UsarResidual);
-    for (const TChaveTexto &k : kResiduais)
-        ini.GravaString(QLatin1String(k.Secao), QLatin1String(k.Chave), r.*k.Campo);
-    for (const TChaveTexto &k : kVetoresEMassas)
-        ini.GravaString(QLatin1String(k.Secao), QLatin1String(k.Chave), r.*k.Campo);
+    GravaCampos(ini, r, TSecaoCalibra::Residual);
+    GravaCampos(ini, r, TSecaoCalibra::Vetores);
+    GravaCampos(ini, r, TSecaoCalibra::Massa);
 }
 
 bool SalvaArquivoCalibracao(const QString &caminho, const TRegistroCalibra &r, QString *erro)

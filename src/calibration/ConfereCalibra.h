@@ -1,7 +1,7 @@
 #pragma once
 
 #include "balance/CompareNorma.h"
-#include "calibration/RegistroCalibra.h"
+#include "calibration/CamposCalibra.h"
 
 #include <QString>
 

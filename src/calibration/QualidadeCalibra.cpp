@@ -1,6 +1,7 @@
 #include "calibration/QualidadeCalibra.h"
 
 #include "balance/FormataValor.h"
+#include "calibration/CamposCalibra.h"
 #include "balance/ISO1940.h"
 
 #include <cfenv>
@@ -123,9 +124,3 @@ std::pair<int, int> FaixaVelocimetro(float rpmRef)
     const LimitesMedidor f = FaixaReferencia(rpmRef);
     return {f.Minimo, f.Maximo};
 }
-
-QString TextoAmplitude(float amp)
-{
-    return FormataValor(amp);
-}
-

@@ -45,6 +45,3 @@ QString DivisoesAoSair(const QString &texto);
 // The speed gauge around a reference speed: 0.75 x R to R + 0.25 x R, each
 // part rounded to the nearest whole number, halves to even.
 std::pair<int, int> FaixaVelocimetro(float rpmRef);
-// A reading as the calibration page shows it: amplitude in the shared
-// number format, phase in whole degrees.
-QString TextoAmplitude(float amp);

@@ -1,40 +1,10 @@
 #include "calibration/RegistroCalibra.h"
 
+#include "calibration/CamposCalibra.h"
+
 #include "balance/NumIOParse.h"
 
 namespace {
-
-template <typename R> auto &Texto(R &r, TCampoCalibra campo)
-{
-    switch (campo) {
-    case TCampoCalibra::ComboBoxISO: return r.IsoG;
-    case TCampoCalibra::PesoRotor: return r.PesoRotor;
-    case TCampoCalibra::RPMTrabalho: return r.RPMRotor;
-    case TCampoCalibra::Gramas1: return r.PesoGramaP1;
-    case TCampoCalibra::Gramas2: return r.PesoGramaP2;
-    case TCampoCalibra::A1SM: return r.A1SM;
-    case TCampoCalibra::F1SM: return r.F1SM;
-    case TCampoCalibra::A2SM: return r.A2SM;
-    case TCampoCalibra::F2SM: return r.F2SM;
-    case TCampoCalibra::A1M1: return r.A1M1;
-    case TCampoCalibra::F1M1: return r.F1M1;
-    case TCampoCalibra::A2M1: return r.A2M1;
-    case TCampoCalibra::F2M1: return r.F2M1;
-    case TCampoCalibra::A1M2: return r.A1M2;
-    case TCampoCalibra::F1M2: return r.F1M2;
-    case TCampoCalibra::A2M2: return r.A2M2;
-    case TCampoCalibra::F2M2: return r.F2M2;
-    case TCampoCalibra::PesoM1: return r.PesoM1;
-    case TCampoCalibra::AnguloM1: return r.AnguloM1;
-    case TCampoCalibra::Div1: return r.DivM1;
-    case TCampoCalibra::RaioM1: return r.RaioM1;
-    case TCampoCalibra::PesoM2: return r.PesoM2;
-    case TCampoCalibra::AnguloM2: return r.AnguloM2;
-    case TCampoCalibra::Div2: return r.DivM2;
-    case TCampoCalibra::RaioM2: return r.RaioM2;
-    }
-    return r.IsoG;
-}
 
 float Valor(const TRegistroCalibra &r, TCampoCalibra campo)
 {
@@ -69,54 +39,11 @@ bool PlanoEmUso(const TRegistroCalibra &r, int plano)
     return r.DoisPlanos || (plano == 1) == r.Mancal1;
 }
 
-const QString &TextoCampo(const TRegistroCalibra &r, TCampoCalibra campo)
-{
-    return Texto(r, campo);
-}
-
-QString &TextoCampo(TRegistroCalibra &r, TCampoCalibra campo)
-{
-    return Texto(r, campo);
-}
-
 double ValorNumerico(const QString &texto)
 {
     QString t = texto;
     t.replace(u',', u'.');
     return ValorDoTexto(t, TInFormat::itDynamic, TDecPSep::dsBoth);
-}
-
-double ValorCampo(const TRegistroCalibra &r, TCampoCalibra campo)
-{
-    return ValorNumerico(TextoCampo(r, campo));
-}
-
-TPaginaCalibra PaginaDoCampo(TCampoCalibra campo)
-{
-    switch (campo) {
-    case TCampoCalibra::ComboBoxISO:
-    case TCampoCalibra::PesoRotor:
-    case TCampoCalibra::RPMTrabalho:
-    case TCampoCalibra::Gramas1:
-    case TCampoCalibra::Gramas2:
-        return TPaginaCalibra::ISO;
-    case TCampoCalibra::A1SM:
-    case TCampoCalibra::F1SM:
-    case TCampoCalibra::A2SM:
-    case TCampoCalibra::F2SM:
-        return TPaginaCalibra::SemMassa;
-    case TCampoCalibra::A1M1:
-    case TCampoCalibra::F1M1:
-    case TCampoCalibra::A2M1:
-    case TCampoCalibra::F2M1:
-    case TCampoCalibra::PesoM1:
-    case TCampoCalibra::AnguloM1:
-    case TCampoCalibra::Div1:
-    case TCampoCalibra::RaioM1:
-        return TPaginaCalibra::MassaPlano1;
-    default:
-        return TPaginaCalibra::MassaPlano2;
-    }
 }
 
 EntradasCalibracao EntradasDoRegistro(const TRegistroCalibra &r, float raioCorrecao1,

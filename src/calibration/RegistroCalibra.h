@@ -17,21 +17,6 @@ enum class TPaginaCalibra { Cliente, ISO, ResidualInicial, SemMassa, MassaPlano1
 
 enum class TCriterioQualidade { ClasseISO, Gramas, Gmm };
 
-// The numeric fields (and the grade box) the data check can point at.
-enum class TCampoCalibra
-{
-    ComboBoxISO,
-    PesoRotor,
-    RPMTrabalho,
-    Gramas1,
-    Gramas2,
-    A1SM, F1SM, A2SM, F2SM,
-    A1M1, F1M1, A2M1, F2M1,
-    A1M2, F1M2, A2M2, F2M2,
-    PesoM1, AnguloM1, Div1, RaioM1,
-    PesoM2, AnguloM2, Div2, RaioM2,
-};
-
 struct TCampoPersonalizado
 {
     QString Titulo; // the label
@@ -85,17 +70,20 @@ void DefineCriterio(TRegistroCalibra &r, TCriterioQualidade c);
 // Whether plane 1 / plane 2 is balanced: both in two-plane mode, else the bearing's.
 bool PlanoEmUso(const TRegistroCalibra &r, int plano);
 
-// The text of a field and its value as the numeric field reads it (0 when
-// the text is not a number; comma or point as decimal separator).
-const QString &TextoCampo(const TRegistroCalibra &r, TCampoCalibra campo);
-QString &TextoCampo(TRegistroCalibra &r, TCampoCalibra campo);
-double ValorCampo(const TRegistroCalibra &r, TCampoCalibra campo);
+// A typed number as the numeric fields read it: 0 when the text is not a
+// number; a comma or a point as decimal separator.
 double ValorNumerico(const QString &texto);
-
-// The page a field sits on.
-TPaginaCalibra PaginaDoCampo(TCampoCalibra campo);
 
 // The calibration record in the form the influence computations read it,
 // with each vectormeter's correction radius.
 EntradasCalibracao EntradasDoRegistro(const TRegistroCalibra &r, float raioCorrecao1,
                                       float raioCorrecao2);
+
+// What the correction path reads from the calibration besides the record:
+// the mass of one standard weight and, per plane, the trial radius as typed,
+// which is proposed as the correction radius until the operator picks one.
+struct TDadosCorrecaoCalibra
+{
+    float PesoPadrao = 1.0f;             // "NumIOPesoPadrao", as the field reads it
+    std::array<QString, 2> RaioProva;    // "NumIORaioM1", "NumIORaioM2"
+};

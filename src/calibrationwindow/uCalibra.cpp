@@ -32,81 +32,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-// Stand-ins for a window built before the main window offers its services:
-// two vectormeters and records of its own, no questions asked.
-struct TfrmCalibra::TAusentes
-{
-    class TPrincipal : public IPrincipalCalibra
-    {
-    public:
-        TVectormeter &Vectormeter(int plano) override { return plano == 1 ? Vm1 : Vm2; }
-        void MostraVectormeter(int, bool) override {}
-        TValores &Gramas() override { return FGramas; }
-        TValores &Fase() override { return FFase; }
-        TValores &Gmm() override { return FGmm; }
-        TValores &ISOG() override { return FISOG; }
-        TISO1940 &ISO1940() override { return FIso; }
-        EstadoInfluencia &Influencia() override { return FEstado; }
-        void CompareNorma(int) override {}
-        void MostraResultado(int) override {}
-        void tlbtnValorInicialClick() override {}
-        bool EscalaAutomatica() const override { return true; }
-        float RPMRef() const override { return FRPMRef; }
-        void DefineRPMRef(float rpm) override { FRPMRef = rpm; }
-        float Rotacao() const override { return 0.0f; }
-        void DefineFaixaVelocimetro(int, int) override {}
-        void DefineMaximoVelocimetro(int) override {}
-        int IndiceMedias() const override { return FMedias; }
-        void DefineIndiceMedias(int indice) override { FMedias = indice; }
-        void RestauraMedias() override {}
-        void SuspendeResultado() override {}
-        void ZeraMedia() override {}
-        bool InterfaceConectada() const override { return false; }
-        void DefineArquivoCalibracao(const QString &) override {}
-        void SelecionaModeloRelatorio(const QString &) override {}
-
-        TVectormeter Vm1, Vm2;
-
-    private:
-        TValores FGramas, FFase, FGmm, FISOG;
-        TISO1940 FIso;
-        EstadoInfluencia FEstado;
-        float FRPMRef = 0.0f;
-        int FMedias = 1;
-    };
-
-    class TDialogos : public IDialogos
-    {
-    public:
-        TRespostaMensagem Mensagem(QWidget *, const QString &, const QString &, TIconeMensagem,
-                                   TBotoesMensagem botoes) override
-        {
-            return botoes == TBotoesMensagem::SimNao ? TRespostaMensagem::Sim : TRespostaMensagem::Ok;
-        }
-        std::optional<QString> EntradaTexto(QWidget *, const QString &, const QString &,
-                                            const QString &) override
-        {
-            return std::nullopt;
-        }
-        QString AbrirArquivo(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-        QString SalvarArquivo(QWidget *, const QString &, const QString &, const QString &) override { return {}; }
-    };
-
-    TPrincipal Principal;
-    TDialogos Dialogos;
-};
-
 TfrmCalibra::TfrmCalibra(const QString &caminhoIni, TConfigOpcoes &config, IPrincipalCalibra &principal,
                          TFormOpcoes &opcoes, IDialogos &dialogos, QWidget *parent)
-    : QWidget(parent, Qt::Window), FConfig(config), FPrincipal(principal), FOpcoes(&opcoes),
+    : QWidget(parent, Qt::Window), FConfig(config), FPrincipal(principal), FOpcoes(opcoes),
       FDialogos(dialogos)
-{
-    Cria(caminhoIni);
-}
-
-TfrmCalibra::TfrmCalibra(const QString &caminhoIni, TConfigOpcoes &config, QWidget *parent)
-    : QWidget(parent, Qt::Window), FConfig(config), FAusentes(std::make_unique<TAusentes>()),
-      FPrincipal(FAusentes->Principal), FDialogos(FAusentes->Dialogos)
 {
     Cria(caminhoIni);
 }
@@ -161,12 +90,15 @@ void TfrmCalibra::Cria(const QString &caminhoIni)
     raiz->addWidget(StatusPaneCalibra);
     resize(780, 460);
 
+    // Every numeric field of the calibration field table has been made.
+    for (const TDescricaoCampo &d : CamposCalibra())
+        Q_ASSERT(!d.Numerico || Campo(d.Campo));
+
     DefinePonteiro(TPonteiroRotacao::Centro);
     // Creation order: manual entry and mode first, then the settings.
     CheckBoxManualClick(false);
     Conecta();
-    if (FOpcoes)
-        ConectaOpcoes();
+    ConectaOpcoes();
     RadioButtonUmPlanoClick();
     LeConfigCalibra(TIniFile::Carrega(caminhoIni), FConfig);
     ComboBoxISO->setCurrentText(FConfig.ISO);
@@ -191,21 +123,22 @@ void TfrmCalibra::Conecta()
         });
     connect(CheckBoxmg, &QCheckBox::toggled, this, &TfrmCalibra::CheckBoxmgClick);
     connect(tlbtnSimetria, &QToolButton::clicked, this, &TfrmCalibra::tlbtnSimetriaClick);
-    connect(NumIODiv1, &TNumIO::OnChange, this, [this] { NumIODivChange(1); });
-    connect(NumIODiv2, &TNumIO::OnChange, this, [this] { NumIODivChange(2); });
-    connect(NumIOGramas1, &TNumIO::OnChange, this, [this] { NumIOGramasChange(1); });
-    connect(NumIOGramas2, &TNumIO::OnChange, this, [this] { NumIOGramasChange(2); });
-    connect(NumIOPesoPadrao, &TNumIO::OnChange, this, &TfrmCalibra::NumIOPesoPadraoChange);
-    connect(NumIORaioM1, &TNumIO::OnChange, this, &TfrmCalibra::SugerePeso);
-    connect(NumIORaioM2, &TNumIO::OnChange, this, &TfrmCalibra::SugerePeso);
+    using C = TCampoCalibra;
+    connect(Campo(C::Div1), &TNumIO::OnChange, this, [this] { NumIODivChange(1); });
+    connect(Campo(C::Div2), &TNumIO::OnChange, this, [this] { NumIODivChange(2); });
+    connect(Campo(C::Gramas1), &TNumIO::OnChange, this, [this] { NumIOGramasChange(1); });
+    connect(Campo(C::Gramas2), &TNumIO::OnChange, this, [this] { NumIOGramasChange(2); });
+    connect(Campo(C::PesoPadrao), &TNumIO::OnChange, this, &TfrmCalibra::NumIOPesoPadraoChange);
+    connect(Campo(C::RaioM1), &TNumIO::OnChange, this, &TfrmCalibra::SugerePeso);
+    connect(Campo(C::RaioM2), &TNumIO::OnChange, this, &TfrmCalibra::SugerePeso);
 }
 
 void TfrmCalibra::ConectaOpcoes()
 {
-    connect(FOpcoes, &TFormOpcoes::CheckBoxRIClick, this, &TfrmCalibra::CheckBoxRIClick);
-    connect(FOpcoes, &TFormOpcoes::RadioGroupResultadoClick, this, &TfrmCalibra::RadioGroupResultadoClick);
-    connect(FOpcoes, &TFormOpcoes::PesoPadraoMudou, this, &TfrmCalibra::PesoPadraoMudou);
-    grpbxPesoPadrao->setVisible(FOpcoes->chckbxPesoPadrao->isChecked());
+    connect(&FOpcoes, &TFormOpcoes::CheckBoxRIClick, this, &TfrmCalibra::CheckBoxRIClick);
+    connect(&FOpcoes, &TFormOpcoes::RadioGroupResultadoClick, this, &TfrmCalibra::RadioGroupResultadoClick);
+    connect(&FOpcoes, &TFormOpcoes::PesoPadraoMudou, this, &TfrmCalibra::PesoPadraoMudou);
+    grpbxPesoPadrao->setVisible(FOpcoes.chckbxPesoPadrao->isChecked());
 }
 
 // Key preview, double clicks on the custom fields and the picture, and the
@@ -237,15 +170,17 @@ bool TfrmCalibra::eventFilter(QObject *alvo, QEvent *evento)
         }
         break;
     case QEvent::FocusIn:
-        for (TNumIO *n : {NumIOPesoM1, NumIOAnguloM1, NumIORaioM1, NumIODiv1, NumIOPesoM2, NumIOAnguloM2,
-                          NumIORaioM2, NumIODiv2})
-            if (alvo == n) // after the click has placed the caret
+        for (const TDescricaoCampo &d : CamposCalibra()) {
+            TNumIO *n = Campo(d.Campo);
+            // The trial-mass fields; after the click has placed the caret.
+            if (alvo == n && d.Secao == TSecaoCalibra::Massa)
                 QTimer::singleShot(0, n, [n] { n->selectAll(); });
+        }
         break;
     case QEvent::FocusOut:
-        if (alvo == NumIODiv1)
+        if (alvo == Campo(TCampoCalibra::Div1))
             NumIODivExit(1);
-        else if (alvo == NumIODiv2)
+        else if (alvo == Campo(TCampoCalibra::Div2))
             NumIODivExit(2);
         break;
     default:
@@ -294,44 +229,48 @@ void TfrmCalibra::MostraPagina(TPaginaCalibra pagina)
     PageCalibra->setCurrentWidget(Pagina(pagina));
 }
 
-TNumIO *TfrmCalibra::CampoNumerico(TCampoCalibra campo) const
+bool TfrmCalibra::PaginaVisivel(TPaginaCalibra pagina) const
 {
-    using C = TCampoCalibra;
-    switch (campo) {
-    case C::ComboBoxISO: return nullptr;
-    case C::PesoRotor: return NumIOPesoRotor;
-    case C::RPMTrabalho: return NumIORPMTrabalho;
-    case C::Gramas1: return NumIOGramas1;
-    case C::Gramas2: return NumIOGramas2;
-    case C::A1SM: return NumIOA1SM;
-    case C::F1SM: return NumIOF1SM;
-    case C::A2SM: return NumIOA2SM;
-    case C::F2SM: return NumIOF2SM;
-    case C::A1M1: return NumIOA1M1;
-    case C::F1M1: return NumIOF1M1;
-    case C::A2M1: return NumIOA2M1;
-    case C::F2M1: return NumIOF2M1;
-    case C::A1M2: return NumIOA1M2;
-    case C::F1M2: return NumIOF1M2;
-    case C::A2M2: return NumIOA2M2;
-    case C::F2M2: return NumIOF2M2;
-    case C::PesoM1: return NumIOPesoM1;
-    case C::AnguloM1: return NumIOAnguloM1;
-    case C::Div1: return NumIODiv1;
-    case C::RaioM1: return NumIORaioM1;
-    case C::PesoM2: return NumIOPesoM2;
-    case C::AnguloM2: return NumIOAnguloM2;
-    case C::Div2: return NumIODiv2;
-    case C::RaioM2: return NumIORaioM2;
-    }
-    return nullptr;
+    return PageCalibra->isTabVisible(PageCalibra->indexOf(Pagina(pagina)));
+}
+
+TNumIO *TfrmCalibra::Campo(TCampoCalibra campo) const
+{
+    return FCampos[static_cast<std::size_t>(campo)];
 }
 
 QWidget *TfrmCalibra::Controle(TCampoCalibra campo) const
 {
     if (campo == TCampoCalibra::ComboBoxISO)
         return ComboBoxISO;
-    return CampoNumerico(campo);
+    return Campo(campo);
+}
+
+QString TfrmCalibra::TextoDoCampo(TCampoCalibra campo) const
+{
+    if (campo == TCampoCalibra::ComboBoxISO)
+        return ComboBoxISO->currentText();
+    return Campo(campo)->text();
+}
+
+double TfrmCalibra::ValorDoCampo(TCampoCalibra campo) const
+{
+    if (campo == TCampoCalibra::ComboBoxISO)
+        return GradeDoTexto(ComboBoxISO->currentText());
+    return Campo(campo)->GetValue();
+}
+
+void TfrmCalibra::DefineTextoDoCampo(TCampoCalibra campo, const QString &texto)
+{
+    if (campo == TCampoCalibra::ComboBoxISO)
+        ComboBoxISO->setCurrentText(texto);
+    else
+        Campo(campo)->setText(texto);
+}
+
+float TfrmCalibra::RaioProva(int plano) const
+{
+    return static_cast<float>(ValorDoCampo(plano == 1 ? TCampoCalibra::RaioM1 : TCampoCalibra::RaioM2));
 }
 
 bool TfrmCalibra::OpcaoMarcada(QCheckBox *caixa) const
@@ -341,7 +280,7 @@ bool TfrmCalibra::OpcaoMarcada(QCheckBox *caixa) const
 
 bool TfrmCalibra::UsarResidual() const
 {
-    return FOpcoes && OpcaoMarcada(FOpcoes->CheckBoxRI);
+    return OpcaoMarcada(FOpcoes.CheckBoxRI);
 }
 
 bool TfrmCalibra::DoisPlanos() const
@@ -359,10 +298,48 @@ bool TfrmCalibra::Miligramas() const
     return CheckBoxmg->isChecked();
 }
 
+bool TfrmCalibra::UsaPlano(int plano) const
+{
+    return DoisPlanos() || Mancal() == plano;
+}
+
+void TfrmCalibra::DefineCriterio(TCriterioQualidade criterio)
+{
+    switch (criterio) {
+    case TCriterioQualidade::ClasseISO: RadioButtonIso->setChecked(true); break;
+    case TCriterioQualidade::Gramas: RadioButtonGramas->setChecked(true); break;
+    case TCriterioQualidade::Gmm: RadioButtonGmm->setChecked(true); break;
+    }
+}
+
+void TfrmCalibra::DefineDoisPlanos(bool dois)
+{
+    (dois ? RadioButtonDoisPlanos : RadioButtonUmPlano)->setChecked(true);
+}
+
+void TfrmCalibra::DefineMancal(int mancal)
+{
+    (mancal == 2 ? RadioButtonMancal2 : RadioButtonMancal1)->setChecked(true);
+}
+
+void TfrmCalibra::DefineMiligramas(bool miligramas)
+{
+    CheckBoxmg->setChecked(miligramas);
+}
+
 EntradasCalibracao TfrmCalibra::Entradas() const
 {
     return EntradasDoRegistro(Registro(), FPrincipal.Vectormeter(1).FRaioC,
                               FPrincipal.Vectormeter(2).FRaioC);
+}
+
+TDadosCorrecaoCalibra TfrmCalibra::DadosCorrecao() const
+{
+    using C = TCampoCalibra;
+    TDadosCorrecaoCalibra d;
+    d.PesoPadrao = static_cast<float>(ValorDoCampo(C::PesoPadrao));
+    d.RaioProva = {TextoDoCampo(C::RaioM1), TextoDoCampo(C::RaioM2)};
+    return d;
 }
 
 // ---- Reading pipeline ----
@@ -382,22 +359,6 @@ void TfrmCalibra::TerminaLeitura()
     LerParaCima();
 }
 
-void TfrmCalibra::EscreveLeitura(TVetor plano1, TVetor plano2)
-{
-    std::array<TNumIO *, 4> campos{};
-    switch (PaginaAtual()) {
-    case TPaginaCalibra::ResidualInicial: campos = {NumIOA1RI, NumIOF1RI, NumIOA2RI, NumIOF2RI}; break;
-    case TPaginaCalibra::SemMassa: campos = {NumIOA1SM, NumIOF1SM, NumIOA2SM, NumIOF2SM}; break;
-    case TPaginaCalibra::MassaPlano1: campos = {NumIOA1M1, NumIOF1M1, NumIOA2M1, NumIOF2M1}; break;
-    case TPaginaCalibra::MassaPlano2: campos = {NumIOA1M2, NumIOF1M2, NumIOA2M2, NumIOF2M2}; break;
-    default: return;
-    }
-    campos[0]->setText(TextoAmplitude(plano1.Amp));
-    campos[1]->setText(TextoFase(plano1.Fase));
-    campos[2]->setText(TextoAmplitude(plano2.Amp));
-    campos[3]->setText(TextoFase(plano2.Fase));
-}
-
 void TfrmCalibra::DefineTextoRotacao(const QString &texto)
 {
     LabelRotacao->setText(texto);
@@ -408,9 +369,19 @@ void TfrmCalibra::DefineTextoReferencia(const QString &texto)
     LabelRPMRef->setText(texto);
 }
 
+QString TfrmCalibra::TextoReferencia() const
+{
+    return LabelRPMRef->text();
+}
+
 void TfrmCalibra::DefineStatus(const QString &texto)
 {
     StatusPaneCalibra->setText(texto);
+}
+
+QString TfrmCalibra::TextoStatus() const
+{
+    return StatusPaneCalibra->text();
 }
 
 void TfrmCalibra::DefinePosicaoVelocimetro(int rpm)
@@ -441,9 +412,10 @@ void TfrmCalibra::DefinePonteiro(TPonteiroRotacao ponteiro)
 void TfrmCalibra::CheckBoxManualClick(bool manual)
 {
     FManual = manual;
-    for (TNumIO *n : {NumIOA1RI, NumIOF1RI, NumIOA2RI, NumIOF2RI, NumIOA1SM, NumIOF1SM, NumIOA2SM, NumIOF2SM,
-                      NumIOA1M1, NumIOF1M1, NumIOA2M1, NumIOF2M1, NumIOA1M2, NumIOF1M2, NumIOA2M2, NumIOF2M2})
-        n->setEnabled(manual);
+    for (const TDescricaoCampo &d : CamposCalibra()) {
+        if (d.Componente != TComponenteVetor::Nenhum) // the fields readings fill
+            Campo(d.Campo)->setEnabled(manual);
+    }
     SpeedButtonLer->setVisible(!manual);
 }
 

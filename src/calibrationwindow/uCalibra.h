@@ -1,12 +1,11 @@
 #pragma once
 
 #include "balance/Geral.h"
-#include "calibration/RegistroCalibra.h"
+#include "calibration/CamposCalibra.h"
 
 #include <QWidget>
 
 #include <array>
-#include <memory>
 
 class IDialogos;
 class IPrincipalCalibra;
@@ -42,33 +41,51 @@ public:
     // Reads its settings (the grade box and most options) while created.
     TfrmCalibra(const QString &caminhoIni, TConfigOpcoes &config, IPrincipalCalibra &principal,
                 TFormOpcoes &opcoes, IDialogos &dialogos, QWidget *parent = nullptr);
-    // Until the main window implements IPrincipalCalibra: a window that
-    // reaches no other window and asks no question.
-    TfrmCalibra(const QString &caminhoIni, TConfigOpcoes &config, QWidget *parent = nullptr);
     ~TfrmCalibra() override;
 
     // ---- The record ----
     TRegistroCalibra Registro() const;
     // The record as the influence computations and the correction path read it.
     EntradasCalibracao Entradas() const;
+    // What the correction path reads besides the record.
+    TDadosCorrecaoCalibra DadosCorrecao() const;
     bool DoisPlanos() const;
     int Mancal() const; // 1 or 2
     bool Miligramas() const;
+    // The report template named by the last calibration file opened.
+    const QString &ModeloRelatorio() const { return FModeloRelatorio; }
+
+    // ---- The fields of the calibration field table, by their ids ----
+    QString TextoDoCampo(TCampoCalibra campo) const;
+    // As the numeric field reads its text (0 when it is not a number).
+    double ValorDoCampo(TCampoCalibra campo) const;
+    // Sets the text as an operator would: the field's change handling runs.
+    void DefineTextoDoCampo(TCampoCalibra campo, const QString &texto);
+
+    // ---- The choices, set as an operator would (their handlers run) ----
+    void DefineCriterio(TCriterioQualidade criterio);
+    void DefineDoisPlanos(bool dois);
+    void DefineMancal(int mancal); // 1 or 2
+    void DefineMiligramas(bool miligramas);
+
+    // ---- Pages ----
+    TPaginaCalibra PaginaAtual() const;
+    // Makes the page current; the page change runs as when the operator picks its tab.
+    void MostraPagina(TPaginaCalibra pagina);
+    bool PaginaVisivel(TPaginaCalibra pagina) const; // its tab is shown
 
     // ---- For the reading pipeline (see README.md) ----
     bool EstaAberta() const { return isVisible(); }
-    TPaginaCalibra PaginaAtual() const;
     // "Residual Inicial" when "Usar residual inicial" is on, else "Sem Massa".
     TPaginaCalibra PaginaReferencia() const;
     bool Lendo() const; // the read button is down
     // The readings of this press are complete: button up, caption "Ler Vetores".
     void TerminaLeitura();
-    // Writes the averaged vectors into the fields of the page on show
-    // (nothing on other pages).
-    void EscreveLeitura(TVetor plano1, TVetor plano2);
     void DefineTextoRotacao(const QString &texto);   // LabelRotacao
     void DefineTextoReferencia(const QString &texto); // LabelRPMRef
+    QString TextoReferencia() const;
     void DefineStatus(const QString &texto);          // StatusPaneCalibra
+    QString TextoStatus() const;
     void DefinePosicaoVelocimetro(int rpm);
     void DefineFaixaVelocimetro(int minimo, int maximo);
     int MaximoVelocimetro() const;
@@ -99,77 +116,6 @@ public:
     // returns whether one was opened.
     bool AbreArquivosDosArgumentos(const QStringList &argumentos);
 
-    // ---- Controls, by their names ----
-    QLabel *LabelRotacao = nullptr;
-    QSlider *TrackBarRotacao = nullptr;
-    QLabel *LabelPonteiro = nullptr;
-    QLabel *LabelRPMRef = nullptr;
-    QPushButton *ButtonAbreCal = nullptr;
-    QPushButton *ButtonSalvaCal = nullptr;
-    QPushButton *SpeedButtonLer = nullptr;
-    QPushButton *ButtonFim2Planos = nullptr;
-    QLabel *StatusPaneCalibra = nullptr;
-    QTabWidget *PageCalibra = nullptr;
-
-    QWidget *TabSheetCliente = nullptr;
-    QLineEdit *lbledtCliente = nullptr;
-    QLineEdit *lbledtPeca = nullptr;
-    QLineEdit *lbledtOperador = nullptr;
-    QPlainTextEdit *mmObs = nullptr;
-    QLabel *imgPeca = nullptr;
-    QLabel *LabelNomeFigura = nullptr;
-    QString FiguraRotor;
-    // The report template named by the last calibration file opened.
-    const QString &ModeloRelatorio() const { return FModeloRelatorio; }
-    std::array<QLabel *, 8> LabelCampo{};
-    std::array<QLineEdit *, 8> EditCampo{};
-
-    QWidget *TabISO = nullptr;
-    QGroupBox *GroupBoxQualidade = nullptr;
-    QRadioButton *RadioButtonIso = nullptr;
-    QRadioButton *RadioButtonGramas = nullptr;
-    QRadioButton *RadioButtonGmm = nullptr;
-    QComboBox *ComboBoxISO = nullptr;
-    QLabel *LabelPlano1 = nullptr;
-    QLabel *LabelPlano2 = nullptr;
-    TNumIO *NumIOGramas1 = nullptr;
-    TNumIO *NumIOGramas2 = nullptr;
-    QCheckBox *CheckBoxmg = nullptr;
-    QGroupBox *GroupBoxBalanceamento = nullptr;
-    QRadioButton *RadioButtonDoisPlanos = nullptr;
-    QRadioButton *RadioButtonUmPlano = nullptr;
-    QGroupBox *GroupBoxMancal = nullptr;
-    QRadioButton *RadioButtonMancal1 = nullptr;
-    QRadioButton *RadioButtonMancal2 = nullptr;
-    TNumIO *NumIOPesoRotor = nullptr;
-    TNumIO *NumIORPMTrabalho = nullptr;
-    QGroupBox *grpbxPesoPadrao = nullptr;
-    TNumIO *NumIOPesoPadrao = nullptr;
-
-    QWidget *TabRI = nullptr;
-    QGroupBox *GroupBoxResidual1 = nullptr;
-    QGroupBox *GroupBoxResidual2 = nullptr;
-    TNumIO *NumIOA1RI = nullptr, *NumIOF1RI = nullptr, *NumIOA2RI = nullptr, *NumIOF2RI = nullptr;
-
-    QWidget *TabBal2SM = nullptr;
-    QGroupBox *GroupBoxSM1 = nullptr, *GroupBoxSM2 = nullptr;
-    TNumIO *NumIOA1SM = nullptr, *NumIOF1SM = nullptr, *NumIOA2SM = nullptr, *NumIOF2SM = nullptr;
-
-    QWidget *TabBAl2PM1 = nullptr;
-    QLabel *LabelPesoM1 = nullptr;
-    TNumIO *NumIORaioM1 = nullptr, *NumIOPesoM1 = nullptr, *NumIOAnguloM1 = nullptr, *NumIODiv1 = nullptr;
-    QGroupBox *GroupBoxM1P1 = nullptr, *GroupBoxM1P2 = nullptr;
-    TNumIO *NumIOA1M1 = nullptr, *NumIOF1M1 = nullptr, *NumIOA2M1 = nullptr, *NumIOF2M1 = nullptr;
-    QLabel *LabelPesoSugeridoP1 = nullptr;
-
-    QWidget *TabBAl2PM2 = nullptr;
-    QLabel *LabelPesoM2 = nullptr;
-    TNumIO *NumIORaioM2 = nullptr, *NumIOPesoM2 = nullptr, *NumIOAnguloM2 = nullptr, *NumIODiv2 = nullptr;
-    QGroupBox *GroupBoxM2P1 = nullptr, *GroupBoxM2P2 = nullptr;
-    TNumIO *NumIOA1M2 = nullptr, *NumIOF1M2 = nullptr, *NumIOA2M2 = nullptr, *NumIOF2M2 = nullptr;
-    QLabel *LabelPesoSugeridoP2 = nullptr;
-    QToolButton *tlbtnSimetria = nullptr;
-
     // ---- Handlers, by their names ----
     void PageCalibraChange();
     void SpeedButtonLerClick(bool baixo);
@@ -199,25 +145,30 @@ protected:
     void keyPressEvent(QKeyEvent *evento) override;
 
 private:
-    struct TAusentes;
-
     void Cria(const QString &caminhoIni);
     QWidget *CriaPainelEsquerdo();
     QWidget *CriaAbaCliente();
     QWidget *CriaAbaISO();
     QWidget *CriaAbaResidual();
     QWidget *CriaAbaSemMassa();
+    QWidget *CriaAbaVetores(TPaginaCalibra pagina, const QString &nome, const QString &falado,
+                            const QString &nomeGrupo, const QString &tituloGrupo, std::array<QGroupBox *, 2> &grupos);
     QWidget *CriaAbaMassa(int plano);
     void CriaCamposPersonalizados(QWidget *aba);
+    // A numeric field of the table: its name and rule come from there.
+    TNumIO *CriaCampo(TCampoCalibra campo, QWidget *dono, const QString &texto, const QString &falado);
+    // A group "Vetor Plano n" (or "Residual n") with amplitude and phase.
+    QGroupBox *CriaGrupoVetor(QWidget *dono, const QString &nome, const QString &titulo, TCampoCalibra amp,
+                              TCampoCalibra fase);
     void Conecta();
     void ConectaOpcoes();
     void InstalaFiltros();
     void TeclaPrevia(const QKeyEvent *tecla);
 
     QWidget *Pagina(TPaginaCalibra pagina) const;
-    void MostraPagina(TPaginaCalibra pagina);
+    TNumIO *Campo(TCampoCalibra campo) const;
     QWidget *Controle(TCampoCalibra campo) const;
-    TNumIO *CampoNumerico(TCampoCalibra campo) const;
+    void AplicaCampos(const TRegistroCalibra &r, TSecaoCalibra secao);
     void AplicaRegistro(const TRegistroCalibra &r);
     void DefineLegendaLer(const QString &legenda);
     void LerParaCima();
@@ -226,16 +177,73 @@ private:
     void PropoeRaioCorrecao(int plano, float raio);
     QString InicioDialogoCalibracao() const;
 
+    bool UsaPlano(int plano) const; // both in two-plane mode, else the bearing's
+    float RaioProva(int plano) const; // "NumIORaioM1" / "NumIORaioM2"
     bool UsarResidual() const;
     bool OpcaoMarcada(QCheckBox *caixa) const;
 
+    // ---- Controls, by their names ----
+    QLabel *LabelRotacao = nullptr;
+    QSlider *TrackBarRotacao = nullptr;
+    QLabel *LabelPonteiro = nullptr;
+    QLabel *LabelRPMRef = nullptr;
+    QPushButton *ButtonAbreCal = nullptr;
+    QPushButton *ButtonSalvaCal = nullptr;
+    QPushButton *SpeedButtonLer = nullptr;
+    QPushButton *ButtonFim2Planos = nullptr;
+    QLabel *StatusPaneCalibra = nullptr;
+    QTabWidget *PageCalibra = nullptr;
+
+    QWidget *TabSheetCliente = nullptr;
+    QLineEdit *lbledtCliente = nullptr;
+    QLineEdit *lbledtPeca = nullptr;
+    QLineEdit *lbledtOperador = nullptr;
+    QPlainTextEdit *mmObs = nullptr;
+    QLabel *imgPeca = nullptr;
+    QLabel *LabelNomeFigura = nullptr;
+    std::array<QLabel *, 8> LabelCampo{};
+    std::array<QLineEdit *, 8> EditCampo{};
+
+    QWidget *TabISO = nullptr;
+    QGroupBox *GroupBoxQualidade = nullptr;
+    QRadioButton *RadioButtonIso = nullptr;
+    QRadioButton *RadioButtonGramas = nullptr;
+    QRadioButton *RadioButtonGmm = nullptr;
+    QComboBox *ComboBoxISO = nullptr;
+    QLabel *LabelPlano1 = nullptr;
+    QLabel *LabelPlano2 = nullptr;
+    QCheckBox *CheckBoxmg = nullptr;
+    QRadioButton *RadioButtonDoisPlanos = nullptr;
+    QRadioButton *RadioButtonUmPlano = nullptr;
+    QGroupBox *GroupBoxMancal = nullptr;
+    QRadioButton *RadioButtonMancal1 = nullptr;
+    QRadioButton *RadioButtonMancal2 = nullptr;
+    QGroupBox *grpbxPesoPadrao = nullptr;
+
+    QWidget *TabRI = nullptr;
+    QGroupBox *GroupBoxResidual1 = nullptr, *GroupBoxResidual2 = nullptr;
+    QWidget *TabBal2SM = nullptr;
+    QGroupBox *GroupBoxSM1 = nullptr, *GroupBoxSM2 = nullptr;
+    QWidget *TabBAl2PM1 = nullptr;
+    QLabel *LabelPesoM1 = nullptr;
+    QGroupBox *GroupBoxM1P1 = nullptr, *GroupBoxM1P2 = nullptr;
+    QLabel *LabelPesoSugeridoP1 = nullptr;
+    QWidget *TabBAl2PM2 = nullptr;
+    QLabel *LabelPesoM2 = nullptr;
+    QGroupBox *GroupBoxM2P1 = nullptr, *GroupBoxM2P2 = nullptr;
+    QLabel *LabelPesoSugeridoP2 = nullptr;
+    QToolButton *tlbtnSimetria = nullptr;
+
+    // The numeric fields, by their ids; built once from the calibration field table.
+    std::array<TNumIO *, kNumeroCamposCalibra> FCampos{};
+
     TConfigOpcoes &FConfig;
-    std::unique_ptr<TAusentes> FAusentes;
     IPrincipalCalibra &FPrincipal;
-    TFormOpcoes *FOpcoes = nullptr;
+    TFormOpcoes &FOpcoes;
     IDialogos &FDialogos;
     TPonteiroRotacao FPonteiro = TPonteiroRotacao::Centro;
     bool FManual = false;
+    QString FFiguraRotor; // full path of the part picture
     QString FModeloRelatorio; // "Relatorio"/"Nome" of the last file opened
     TRegistroCalibra FRegistroInicial; // the fields as the window starts, before any file
     // The correction radius this window last gave each vectormeter; another

@@ -111,15 +111,14 @@ void TfrmCalibra::FormKeyPress(int tecla)
 void TfrmCalibra::RadioButtonUmPlanoClick()
 {
     const bool dois = DoisPlanos();
-    const bool p1 = dois || Mancal() == 1;
-    const bool p2 = dois || Mancal() == 2;
+    const bool p1 = UsaPlano(1);
+    const bool p2 = UsaPlano(2);
     const bool porMassa = !RadioButtonIso->isChecked();
     const bool residual = UsarResidual();
 
     GroupBoxMancal->setVisible(!dois);
     tlbtnSimetria->setVisible(dois);
-    if (FOpcoes)
-        FOpcoes->chckbx2Planos->setVisible(dois);
+    FOpcoes.chckbx2Planos->setVisible(dois);
 
     PageCalibra->setTabVisible(PageCalibra->indexOf(TabRI), residual);
     PageCalibra->setTabVisible(PageCalibra->indexOf(TabBal2SM), true);
@@ -135,10 +134,12 @@ void TfrmCalibra::RadioButtonUmPlanoClick()
     FPrincipal.MostraVectormeter(1, p1);
     FPrincipal.MostraVectormeter(2, p2);
 
-    NumIOGramas1->setVisible(porMassa && p1);
-    NumIOGramas2->setVisible(porMassa && p2);
-    LabelPlano1->setVisible(NumIOGramas1->isVisibleTo(GroupBoxQualidade));
-    LabelPlano2->setVisible(NumIOGramas2->isVisibleTo(GroupBoxQualidade));
+    TNumIO *gramas1 = Campo(TCampoCalibra::Gramas1);
+    TNumIO *gramas2 = Campo(TCampoCalibra::Gramas2);
+    gramas1->setVisible(porMassa && p1);
+    gramas2->setVisible(porMassa && p2);
+    LabelPlano1->setVisible(gramas1->isVisibleTo(GroupBoxQualidade));
+    LabelPlano2->setVisible(gramas2->isVisibleTo(GroupBoxQualidade));
     ComboBoxISO->setVisible(!porMassa);
 }
 
@@ -149,10 +150,10 @@ void TfrmCalibra::CheckBoxRIClick()
 
 void TfrmCalibra::RadioGroupResultadoClick()
 {
-    if (DoisPlanos() || Mancal() == 1)
-        FPrincipal.CompareNorma(1);
-    if (DoisPlanos() || Mancal() == 2)
-        FPrincipal.CompareNorma(2);
+    for (int p = 1; p <= 2; ++p) {
+        if (UsaPlano(p))
+            FPrincipal.CompareNorma(p);
+    }
 }
 
 void TfrmCalibra::PesoPadraoMudou(bool ligado)
@@ -167,48 +168,48 @@ void TfrmCalibra::CheckBoxmgClick()
     const bool mg = Miligramas();
     FPrincipal.ISO1940().setMiligramas(mg);
     RadioButtonGramas->setText(mg ? QStringLiteral("mili Gramas") : QStringLiteral("Gramas"));
-    if (FOpcoes) {
-        FOpcoes->ItensResultado[0]->setText(mg ? QStringLiteral("mili gramas") : QStringLiteral("gramas"));
-        FOpcoes->ItensResultado[2]->setText(mg ? QStringLiteral("mili g.mm") : QStringLiteral("g.mm"));
-    }
+    FOpcoes.ItensResultado[0]->setText(mg ? QStringLiteral("mili gramas") : QStringLiteral("gramas"));
+    FOpcoes.ItensResultado[2]->setText(mg ? QStringLiteral("mili g.mm") : QStringLiteral("g.mm"));
     const QString peso = mg ? QStringLiteral("Peso (mg)") : QStringLiteral("Peso (g)");
     LabelPesoM1->setText(peso);
     LabelPesoM2->setText(peso);
-    for (TNumIO *n : {NumIOGramas1, NumIOGramas2, NumIOPesoM1, NumIOPesoM2})
-        n->setText(ConverteMiligramas(n->text(), mg));
+    using C = TCampoCalibra;
+    for (const C campo : {C::Gramas1, C::Gramas2, C::PesoM1, C::PesoM2})
+        DefineTextoDoCampo(campo, ConverteMiligramas(TextoDoCampo(campo), mg));
 }
 
 void TfrmCalibra::tlbtnSimetriaClick()
 {
-    NumIOPesoM2->setText(NumIOPesoM1->text());
-    NumIOAnguloM2->setText(NumIOAnguloM1->text());
-    NumIORaioM2->setText(NumIORaioM1->text());
-    NumIODiv2->setText(NumIODiv1->text());
+    using C = TCampoCalibra;
+    const std::pair<C, C> copias[] = {
+        {C::PesoM1, C::PesoM2}, {C::AnguloM1, C::AnguloM2}, {C::RaioM1, C::RaioM2}, {C::Div1, C::Div2}};
+    for (const auto &[de, para] : copias)
+        DefineTextoDoCampo(para, TextoDoCampo(de));
 }
 
 void TfrmCalibra::NumIODivChange(int plano)
 {
-    const TNumIO *campo = plano == 1 ? NumIODiv1 : NumIODiv2;
-    FPrincipal.Vectormeter(plano).SetDivisions(ArredondaPar(campo->GetValue()));
+    const double divisoes = ValorDoCampo(plano == 1 ? TCampoCalibra::Div1 : TCampoCalibra::Div2);
+    FPrincipal.Vectormeter(plano).SetDivisions(ArredondaPar(divisoes));
 }
 
 void TfrmCalibra::NumIODivExit(int plano)
 {
-    TNumIO *campo = plano == 1 ? NumIODiv1 : NumIODiv2;
-    const QString texto = DivisoesAoSair(campo->text());
-    if (texto != campo->text())
-        campo->setText(texto);
+    const TCampoCalibra campo = plano == 1 ? TCampoCalibra::Div1 : TCampoCalibra::Div2;
+    const QString texto = DivisoesAoSair(TextoDoCampo(campo));
+    if (texto != TextoDoCampo(campo))
+        DefineTextoDoCampo(campo, texto);
 }
 
 void TfrmCalibra::NumIOGramasChange(int plano)
 {
-    const TNumIO *campo = plano == 1 ? NumIOGramas1 : NumIOGramas2;
-    FPrincipal.Gramas().Ideal[plano] = static_cast<float>(campo->GetValue());
+    const TCampoCalibra campo = plano == 1 ? TCampoCalibra::Gramas1 : TCampoCalibra::Gramas2;
+    FPrincipal.Gramas().Ideal[plano] = static_cast<float>(ValorDoCampo(campo));
 }
 
 void TfrmCalibra::NumIOPesoPadraoChange()
 {
-    const float peso = static_cast<float>(NumIOPesoPadrao->GetValue());
+    const float peso = static_cast<float>(ValorDoCampo(TCampoCalibra::PesoPadrao));
     FPrincipal.Vectormeter(1).SetPesoPadrao(peso);
     FPrincipal.Vectormeter(2).SetPesoPadrao(peso);
 }
@@ -238,7 +239,7 @@ void TfrmCalibra::imgPecaDblClick()
         QStringLiteral("Figuras (*.png *.jpg *.jpeg *.bmp *.gif);;Todos os arquivos (*)"));
     if (caminho.isEmpty())
         return;
-    FiguraRotor = caminho;
+    FFiguraRotor = caminho;
     CarregaFigura(caminho);
     LabelNomeFigura->setText(QFileInfo(caminho).completeBaseName());
 }
@@ -250,15 +251,15 @@ void TfrmCalibra::CalculaQualidade()
     const TRegistroCalibra r = Registro();
     for (int p = 1; p <= 2; ++p) {
         if (FPrincipal.Vectormeter(p).FRaioC == 0.0f)
-            PropoeRaioCorrecao(p, static_cast<float>((p == 1 ? NumIORaioM1 : NumIORaioM2)->GetValue()));
+            PropoeRaioCorrecao(p, RaioProva(p));
     }
     ::CalculaQualidade(r, FPrincipal.ISO1940(), {FPrincipal.Gramas(), FPrincipal.Gmm(), FPrincipal.ISOG()});
 }
 
 void TfrmCalibra::SugerePeso()
 {
-    const float raio1 = static_cast<float>(NumIORaioM1->GetValue());
-    const float raio2 = static_cast<float>(NumIORaioM2->GetValue());
+    const float raio1 = RaioProva(1);
+    const float raio2 = RaioProva(2);
     PropoeRaioCorrecao(1, raio1);
     PropoeRaioCorrecao(2, raio2);
     CalculaQualidade();
@@ -283,8 +284,7 @@ void TfrmCalibra::PropoeRaioCorrecao(int plano, float raio)
 
 bool TfrmCalibra::ConfereDadosPlanos(bool mostra)
 {
-    const UnidadeResultado unidade =
-        FOpcoes ? static_cast<UnidadeResultado>(FOpcoes->ResultadoIndice()) : UnidadeResultado::Gramas;
+    const auto unidade = static_cast<UnidadeResultado>(FOpcoes.ResultadoIndice());
     const auto falta = ::ConfereDadosPlanos(Registro(), unidade);
     if (!falta)
         return false;
@@ -352,9 +352,9 @@ void TfrmCalibra::FimCalibraClick()
 
     const bool mg = Miligramas();
     for (int k = 1; k <= 2; ++k) {
-        if (!(DoisPlanos() || Mancal() == k))
+        if (!UsaPlano(k))
             continue;
-        const float raio = static_cast<float>((k == 1 ? NumIORaioM1 : NumIORaioM2)->GetValue());
+        const float raio = RaioProva(k);
         const float gramas = p.Gramas().Final[k];
         const float g = p.ISO1940().CalcularISO(gramas, raio);
         p.ISOG().Inicial[k] = mg ? g / 1000.0f : g;
@@ -367,10 +367,10 @@ void TfrmCalibra::FimCalibraClick()
     p.DefineMaximoVelocimetro(TrackBarRotacao->maximum());
     hide();
     p.RestauraMedias();
-    if (FOpcoes && OpcaoMarcada(FOpcoes->chckbxPesoProva))
+    if (OpcaoMarcada(FOpcoes.chckbxPesoProva))
         FDialogos.Mensagem(this, QStringLiteral("Retirar peso de prova!"), QStringLiteral("Informação"),
                            TIconeMensagem::Informacao);
-    if (FOpcoes && OpcaoMarcada(FOpcoes->chckbxValorInicial))
+    if (OpcaoMarcada(FOpcoes.chckbxValorInicial))
         p.tlbtnValorInicialClick();
     Q_EMIT Fechou();
 }

@@ -7,7 +7,6 @@
 #include "calibration/QualidadeCalibra.h"
 #include "common/ArquivoTexto.h"
 #include "common/Dialogos.h"
-#include "controls/NumIO.h"
 #include "options/uOpcoes.h"
 
 #include <QCheckBox>
@@ -28,41 +27,34 @@ TRegistroCalibra TfrmCalibra::Registro() const
     r.Gramas = RadioButtonGramas->isChecked();
     r.Gmm = RadioButtonGmm->isChecked();
     r.Mg = CheckBoxmg->isChecked();
-    r.PesoRotor = NumIOPesoRotor->text();
-    r.RPMRotor = NumIORPMTrabalho->text();
-    r.IsoG = ComboBoxISO->currentText();
-    r.PesoGramaP1 = NumIOGramas1->text();
-    r.PesoGramaP2 = NumIOGramas2->text();
+    for (const TDescricaoCampo &d : CamposCalibra())
+        r.*d.Membro = TextoDoCampo(d.Campo);
 
     r.Medias = FPrincipal.IndiceMedias();
     r.DoisPlanos = DoisPlanos();
     r.Mancal1 = Mancal() == 1;
-    r.PesoPadrao = NumIOPesoPadrao->text();
     r.RPMRef = FPrincipal.RPMRef();
 
     r.Nome = lbledtCliente->text();
     r.Peca = lbledtPeca->text();
     r.Operador = lbledtOperador->text();
     r.Obs = mmObs->toPlainText();
-    r.Figura = FiguraRotor;
+    r.Figura = FFiguraRotor;
     for (int i = 0; i < 8; ++i)
         r.Campos[i] = {LabelCampo[i]->text(), EditCampo[i]->text()};
 
     r.UsarResidual = UsarResidual();
-    r.A1RI = NumIOA1RI->text(), r.F1RI = NumIOF1RI->text();
-    r.A2RI = NumIOA2RI->text(), r.F2RI = NumIOF2RI->text();
-    r.A1SM = NumIOA1SM->text(), r.F1SM = NumIOF1SM->text();
-    r.A2SM = NumIOA2SM->text(), r.F2SM = NumIOF2SM->text();
-    r.A1M1 = NumIOA1M1->text(), r.F1M1 = NumIOF1M1->text();
-    r.A2M1 = NumIOA2M1->text(), r.F2M1 = NumIOF2M1->text();
-    r.A1M2 = NumIOA1M2->text(), r.F1M2 = NumIOF1M2->text();
-    r.A2M2 = NumIOA2M2->text(), r.F2M2 = NumIOF2M2->text();
-    r.PesoM1 = NumIOPesoM1->text(), r.AnguloM1 = NumIOAnguloM1->text();
-    r.RaioM1 = NumIORaioM1->text(), r.DivM1 = NumIODiv1->text();
-    r.PesoM2 = NumIOPesoM2->text(), r.AnguloM2 = NumIOAnguloM2->text();
-    r.RaioM2 = NumIORaioM2->text(), r.DivM2 = NumIODiv2->text();
     r.Relatorio = FModeloRelatorio;
     return r;
+}
+
+// The table's fields of one section of the file, in its order.
+void TfrmCalibra::AplicaCampos(const TRegistroCalibra &r, TSecaoCalibra secao)
+{
+    for (const TDescricaoCampo &d : CamposCalibra()) {
+        if (d.Secao == secao)
+            DefineTextoDoCampo(d.Campo, r.*d.Membro);
+    }
 }
 
 // Each value goes into its field at once, in the file's order, so every
@@ -79,17 +71,12 @@ void TfrmCalibra::AplicaRegistro(const TRegistroCalibra &r)
         RadioButtonIso->setChecked(true);
     // Before the masses: they arrive in the unit they were saved in.
     CheckBoxmg->setChecked(r.Mg);
+    AplicaCampos(r, TSecaoCalibra::Qualidade);
 
-    NumIOPesoRotor->setText(r.PesoRotor);
-    NumIORPMTrabalho->setText(r.RPMRotor);
-    ComboBoxISO->setCurrentText(r.IsoG);
-    NumIOGramas1->setText(r.PesoGramaP1);
-    NumIOGramas2->setText(r.PesoGramaP2);
-
-    NumIOPesoPadrao->setText(r.PesoPadrao);
+    AplicaCampos(r, TSecaoCalibra::Balanceamento);
     FPrincipal.DefineIndiceMedias(IndiceMediasDoArquivo(r.Medias));
-    (r.DoisPlanos ? RadioButtonDoisPlanos : RadioButtonUmPlano)->setChecked(true);
-    (r.Mancal1 ? RadioButtonMancal1 : RadioButtonMancal2)->setChecked(true);
+    DefineDoisPlanos(r.DoisPlanos);
+    DefineMancal(r.Mancal1 ? 1 : 2);
 
     FPrincipal.DefineRPMRef(r.RPMRef);
     LabelRPMRef->setText(FormataValor(FPrincipal.RPMRef()) + QStringLiteral(" RPM"));
@@ -98,7 +85,7 @@ void TfrmCalibra::AplicaRegistro(const TRegistroCalibra &r)
     lbledtPeca->setText(r.Peca);
     lbledtOperador->setText(r.Operador);
     mmObs->setPlainText(r.Obs);
-    FiguraRotor = r.Figura;
+    FFiguraRotor = r.Figura;
     if (!r.Figura.isEmpty() && QFileInfo(r.Figura).isFile()) {
         CarregaFigura(r.Figura);
         LabelNomeFigura->setText(QFileInfo(r.Figura).completeBaseName());
@@ -110,21 +97,10 @@ void TfrmCalibra::AplicaRegistro(const TRegistroCalibra &r)
         LabelCampo[i]->setText(r.Campos[i].Titulo);
     }
 
-    if (FOpcoes)
-        FOpcoes->CheckBoxRI->setChecked(r.UsarResidual);
-    NumIOA1RI->setText(r.A1RI), NumIOF1RI->setText(r.F1RI);
-    NumIOA2RI->setText(r.A2RI), NumIOF2RI->setText(r.F2RI);
-
-    NumIOA1SM->setText(r.A1SM), NumIOF1SM->setText(r.F1SM);
-    NumIOA2SM->setText(r.A2SM), NumIOF2SM->setText(r.F2SM);
-    NumIOA1M1->setText(r.A1M1), NumIOF1M1->setText(r.F1M1);
-    NumIOA2M1->setText(r.A2M1), NumIOF2M1->setText(r.F2M1);
-    NumIOA1M2->setText(r.A1M2), NumIOF1M2->setText(r.F1M2);
-    NumIOA2M2->setText(r.A2M2), NumIOF2M2->setText(r.F2M2);
-    NumIOPesoM1->setText(r.PesoM1), NumIOAnguloM1->setText(r.AnguloM1);
-    NumIORaioM1->setText(r.RaioM1), NumIODiv1->setText(r.DivM1);
-    NumIOPesoM2->setText(r.PesoM2), NumIOAnguloM2->setText(r.AnguloM2);
-    NumIORaioM2->setText(r.RaioM2), NumIODiv2->setText(r.DivM2);
+    FOpcoes.CheckBoxRI->setChecked(r.UsarResidual);
+    AplicaCampos(r, TSecaoCalibra::Residual);
+    AplicaCampos(r, TSecaoCalibra::Vetores);
+    AplicaCampos(r, TSecaoCalibra::Massa);
 
     const float rpmRef = FPrincipal.RPMRef();
     if (rpmRef > 0.0f) {

@@ -25,17 +25,6 @@
 
 namespace {
 
-// Every typed number of the window: either separator, no range, no beep.
-TNumIO *NovoNumIO(QWidget *dono, const QString &nome, const QString &texto, const QString &falado)
-{
-    auto *n = new TNumIO(dono);
-    NomeiaControle(n, nome, falado);
-    n->SetDecPlaceSep(TDecPSep::dsBoth);
-    n->SetBeep(false);
-    n->setText(texto);
-    return n;
-}
-
 QGroupBox *NovoGrupo(QWidget *dono, const QString &nome, const QString &titulo)
 {
     auto *g = new QGroupBox(titulo, dono);
@@ -57,20 +46,38 @@ QLabel *NovoRotulo(QWidget *dono, const QString &nome, const QString &texto)
     return l;
 }
 
-// A group "Vetor Plano n" (or "Residual n") with amplitude and phase.
-QGroupBox *GrupoVetor(QWidget *dono, const QString &nome, const QString &titulo, TNumIO *&amp,
-                      const QString &nomeAmp, TNumIO *&fase, const QString &nomeFase)
+} // namespace
+
+// Every typed number of the window: either separator, no beep, and the
+// format and range its value takes in the calibration field table.
+TNumIO *TfrmCalibra::CriaCampo(TCampoCalibra campo, QWidget *dono, const QString &texto, const QString &falado)
+{
+    const TDescricaoCampo &d = DescricaoCampo(campo);
+    auto *n = new TNumIO(dono);
+    NomeiaControle(n, QLatin1String(d.Nome), falado);
+    n->SetDecPlaceSep(TDecPSep::dsBoth);
+    n->SetBeep(false);
+    n->setText(texto);
+    if (d.Regra.Formato != TInFormat::itDynamic)
+        n->SetInputFormat(d.Regra.Formato);
+    if (d.Regra.TemFaixa()) {
+        n->SetRangeLow(d.Regra.Minimo);
+        n->SetRangeHigh(d.Regra.Maximo);
+        n->setText(texto);
+    }
+    FCampos[static_cast<std::size_t>(campo)] = n;
+    return n;
+}
+
+QGroupBox *TfrmCalibra::CriaGrupoVetor(QWidget *dono, const QString &nome, const QString &titulo, TCampoCalibra amp,
+                                       TCampoCalibra fase)
 {
     QGroupBox *g = NovoGrupo(dono, nome, titulo);
     auto *f = new QFormLayout(g);
-    amp = NovoNumIO(g, nomeAmp, QStringLiteral("0"), titulo + QStringLiteral(" Amplitude"));
-    fase = NovoNumIO(g, nomeFase, QStringLiteral("0"), titulo + QStringLiteral(" Fase"));
-    f->addRow(QStringLiteral("Amplitude:"), amp);
-    f->addRow(QStringLiteral("Fase:"), fase);
+    f->addRow(QStringLiteral("Amplitude:"), CriaCampo(amp, g, QStringLiteral("0"), titulo + QStringLiteral(" Amplitude")));
+    f->addRow(QStringLiteral("Fase:"), CriaCampo(fase, g, QStringLiteral("0"), titulo + QStringLiteral(" Fase")));
     return g;
 }
-
-} // namespace
 
 QWidget *TfrmCalibra::CriaPainelEsquerdo()
 {
@@ -225,8 +232,8 @@ QWidget *TfrmCalibra::CriaAbaISO()
     ComboBoxISO->addItems(graus);
     LabelPlano1 = NovoRotulo(GroupBoxQualidade, QStringLiteral("LabelPlano1"), QStringLiteral("Plano 1"));
     LabelPlano2 = NovoRotulo(GroupBoxQualidade, QStringLiteral("LabelPlano2"), QStringLiteral("Plano 2"));
-    NumIOGramas1 = NovoNumIO(GroupBoxQualidade, QStringLiteral("NumIOGramas1"), QStringLiteral("0"), QStringLiteral("Plano 1"));
-    NumIOGramas2 = NovoNumIO(GroupBoxQualidade, QStringLiteral("NumIOGramas2"), QStringLiteral("0"), QStringLiteral("Plano 2"));
+    TNumIO *gramas1 = CriaCampo(TCampoCalibra::Gramas1, GroupBoxQualidade, QStringLiteral("0"), QStringLiteral("Plano 1"));
+    TNumIO *gramas2 = CriaCampo(TCampoCalibra::Gramas2, GroupBoxQualidade, QStringLiteral("0"), QStringLiteral("Plano 2"));
     CheckBoxmg = new QCheckBox(QStringLiteral("mili gramas"), GroupBoxQualidade);
     NomeiaControle(CheckBoxmg, QStringLiteral("CheckBoxmg"), QStringLiteral("mili gramas"));
     q->addWidget(RadioButtonIso, 0, 0);
@@ -234,18 +241,18 @@ QWidget *TfrmCalibra::CriaAbaISO()
     q->addWidget(RadioButtonGramas, 1, 0);
     q->addWidget(RadioButtonGmm, 2, 0);
     q->addWidget(LabelPlano1, 1, 1);
-    q->addWidget(NumIOGramas1, 1, 2);
+    q->addWidget(gramas1, 1, 2);
     q->addWidget(LabelPlano2, 2, 1);
-    q->addWidget(NumIOGramas2, 2, 2);
+    q->addWidget(gramas2, 2, 2);
     q->addWidget(CheckBoxmg, 3, 0);
     grade->addWidget(GroupBoxQualidade, 0, 0, 1, 2);
 
-    GroupBoxBalanceamento = NovoGrupo(TabISO, QStringLiteral("GroupBoxBalanceamento"), QStringLiteral("Balanceamento"));
-    auto *b = new QGridLayout(GroupBoxBalanceamento);
-    RadioButtonDoisPlanos = NovoRadio(GroupBoxBalanceamento, QStringLiteral("RadioButtonDoisPlanos"), QStringLiteral("Dois Planos"));
-    RadioButtonUmPlano = NovoRadio(GroupBoxBalanceamento, QStringLiteral("RadioButtonUmPlano"), QStringLiteral("Um Plano"));
+    QGroupBox *balanceamento = NovoGrupo(TabISO, QStringLiteral("GroupBoxBalanceamento"), QStringLiteral("Balanceamento"));
+    auto *b = new QGridLayout(balanceamento);
+    RadioButtonDoisPlanos = NovoRadio(balanceamento, QStringLiteral("RadioButtonDoisPlanos"), QStringLiteral("Dois Planos"));
+    RadioButtonUmPlano = NovoRadio(balanceamento, QStringLiteral("RadioButtonUmPlano"), QStringLiteral("Um Plano"));
     RadioButtonDoisPlanos->setChecked(true);
-    GroupBoxMancal = NovoGrupo(GroupBoxBalanceamento, QStringLiteral("GroupBoxMancal"), QStringLiteral("Mancal"));
+    GroupBoxMancal = NovoGrupo(balanceamento, QStringLiteral("GroupBoxMancal"), QStringLiteral("Mancal"));
     auto *m = new QHBoxLayout(GroupBoxMancal);
     RadioButtonMancal1 = NovoRadio(GroupBoxMancal, QStringLiteral("RadioButtonMancal1"), QStringLiteral("1"));
     RadioButtonMancal2 = NovoRadio(GroupBoxMancal, QStringLiteral("RadioButtonMancal2"), QStringLiteral("2"));
@@ -255,56 +262,67 @@ QWidget *TfrmCalibra::CriaAbaISO()
     b->addWidget(RadioButtonDoisPlanos, 0, 0);
     b->addWidget(RadioButtonUmPlano, 1, 0);
     b->addWidget(GroupBoxMancal, 0, 1, 2, 1);
-    grade->addWidget(GroupBoxBalanceamento, 1, 0);
+    grade->addWidget(balanceamento, 1, 0);
 
     auto *rotor = NovoGrupo(TabISO, QStringLiteral("GroupBoxRotor"), QStringLiteral("Rotor:"));
     auto *r = new QFormLayout(rotor);
-    NumIOPesoRotor = NovoNumIO(rotor, QStringLiteral("NumIOPesoRotor"), QStringLiteral("0"), QStringLiteral("Peso (Kg):"));
-    NumIORPMTrabalho = NovoNumIO(rotor, QStringLiteral("NumIORPMTrabalho"), QStringLiteral("0"), QStringLiteral("RPM de trabalho:"));
-    r->addRow(QStringLiteral("Peso (Kg):"), NumIOPesoRotor);
-    r->addRow(QStringLiteral("RPM de trabalho:"), NumIORPMTrabalho);
+    r->addRow(QStringLiteral("Peso (Kg):"),
+              CriaCampo(TCampoCalibra::PesoRotor, rotor, QStringLiteral("0"), QStringLiteral("Peso (Kg):")));
+    r->addRow(QStringLiteral("RPM de trabalho:"),
+              CriaCampo(TCampoCalibra::RPMTrabalho, rotor, QStringLiteral("0"), QStringLiteral("RPM de trabalho:")));
     grade->addWidget(rotor, 1, 1);
 
     grpbxPesoPadrao = NovoGrupo(TabISO, QStringLiteral("grpbxPesoPadrao"), QStringLiteral("Peso Padrão"));
     auto *p = new QFormLayout(grpbxPesoPadrao);
-    NumIOPesoPadrao = NovoNumIO(grpbxPesoPadrao, QStringLiteral("NumIOPesoPadrao"), QStringLiteral("1"), QStringLiteral("Peso (g):"));
-    p->addRow(QStringLiteral("Peso (g):"), NumIOPesoPadrao);
+    p->addRow(QStringLiteral("Peso (g):"),
+              CriaCampo(TCampoCalibra::PesoPadrao, grpbxPesoPadrao, QStringLiteral("1"), QStringLiteral("Peso (g):")));
     grpbxPesoPadrao->setVisible(false);
     grade->addWidget(grpbxPesoPadrao, 2, 0);
     grade->setRowStretch(3, 1);
     return TabISO;
 }
 
+// A page of measured vectors: the group of each plane side by side, its
+// fields those the calibration field table puts on the page.
+QWidget *TfrmCalibra::CriaAbaVetores(TPaginaCalibra pagina, const QString &nome, const QString &falado,
+                                     const QString &nomeGrupo, const QString &tituloGrupo,
+                                     std::array<QGroupBox *, 2> &grupos)
+{
+    auto *aba = new QWidget;
+    NomeiaControle(aba, nome, falado);
+    auto *h = new QHBoxLayout(aba);
+    for (int plano = 1; plano <= 2; ++plano) {
+        const QString n = QString::number(plano);
+        QGroupBox *g = CriaGrupoVetor(aba, nomeGrupo + n, tituloGrupo + n,
+                                      *CampoDoVetor(pagina, plano, TComponenteVetor::Amplitude),
+                                      *CampoDoVetor(pagina, plano, TComponenteVetor::Fase));
+        h->addWidget(g, 0, Qt::AlignTop);
+        grupos[static_cast<std::size_t>(plano - 1)] = g;
+    }
+    return aba;
+}
+
 QWidget *TfrmCalibra::CriaAbaResidual()
 {
-    TabRI = new QWidget;
-    NomeiaControle(TabRI, QStringLiteral("TabRI"), QStringLiteral("Residual Inicial"));
-    auto *h = new QHBoxLayout(TabRI);
-    GroupBoxResidual1 = GrupoVetor(TabRI, QStringLiteral("GroupBoxResidual1"), QStringLiteral("Residual 1"), NumIOA1RI,
-                                   QStringLiteral("NumIOA1RI"), NumIOF1RI, QStringLiteral("NumIOF1RI"));
-    GroupBoxResidual2 = GrupoVetor(TabRI, QStringLiteral("GroupBoxResidual2"), QStringLiteral("Residual 2"), NumIOA2RI,
-                                   QStringLiteral("NumIOA2RI"), NumIOF2RI, QStringLiteral("NumIOF2RI"));
-    h->addWidget(GroupBoxResidual1, 0, Qt::AlignTop);
-    h->addWidget(GroupBoxResidual2, 0, Qt::AlignTop);
+    std::array<QGroupBox *, 2> grupos{};
+    TabRI = CriaAbaVetores(TPaginaCalibra::ResidualInicial, QStringLiteral("TabRI"), QStringLiteral("Residual Inicial"),
+                           QStringLiteral("GroupBoxResidual"), QStringLiteral("Residual "), grupos);
+    GroupBoxResidual1 = grupos[0], GroupBoxResidual2 = grupos[1];
     return TabRI;
 }
 
 QWidget *TfrmCalibra::CriaAbaSemMassa()
 {
-    TabBal2SM = new QWidget;
-    NomeiaControle(TabBal2SM, QStringLiteral("TabBal2SM"), QStringLiteral("Sem Massa"));
-    auto *h = new QHBoxLayout(TabBal2SM);
-    GroupBoxSM1 = GrupoVetor(TabBal2SM, QStringLiteral("GroupBoxSM1"), QStringLiteral("Vetor Plano 1"), NumIOA1SM,
-                             QStringLiteral("NumIOA1SM"), NumIOF1SM, QStringLiteral("NumIOF1SM"));
-    GroupBoxSM2 = GrupoVetor(TabBal2SM, QStringLiteral("GroupBoxSM2"), QStringLiteral("Vetor Plano 2"), NumIOA2SM,
-                             QStringLiteral("NumIOA2SM"), NumIOF2SM, QStringLiteral("NumIOF2SM"));
-    h->addWidget(GroupBoxSM1, 0, Qt::AlignTop);
-    h->addWidget(GroupBoxSM2, 0, Qt::AlignTop);
+    std::array<QGroupBox *, 2> grupos{};
+    TabBal2SM = CriaAbaVetores(TPaginaCalibra::SemMassa, QStringLiteral("TabBal2SM"), QStringLiteral("Sem Massa"),
+                               QStringLiteral("GroupBoxSM"), QStringLiteral("Vetor Plano "), grupos);
+    GroupBoxSM1 = grupos[0], GroupBoxSM2 = grupos[1];
     return TabBal2SM;
 }
 
 QWidget *TfrmCalibra::CriaAbaMassa(int plano)
 {
+    using C = TCampoCalibra;
     const bool p1 = plano == 1;
     const QString n = QString::number(plano);
     QWidget *aba = new QWidget;
@@ -315,15 +333,11 @@ QWidget *TfrmCalibra::CriaAbaMassa(int plano)
 
     QGroupBox *prova = NovoGrupo(aba, QStringLiteral("GroupBoxMassaProva") + n, QStringLiteral("Massa de Prova Plano ") + n);
     auto *f = new QFormLayout(prova);
-    TNumIO *raio = NovoNumIO(prova, QStringLiteral("NumIORaioM") + n, QStringLiteral("0"), QStringLiteral("Raio (mm)"));
+    TNumIO *raio = CriaCampo(p1 ? C::RaioM1 : C::RaioM2, prova, QStringLiteral("0"), QStringLiteral("Raio (mm)"));
     raio->setToolTip(QStringLiteral("Raio de Correção"));
-    TNumIO *peso = NovoNumIO(prova, QStringLiteral("NumIOPesoM") + n, QStringLiteral("0"), QStringLiteral("Peso (g)"));
-    peso->SetInputFormat(TInFormat::itFloat);
-    TNumIO *angulo = NovoNumIO(prova, QStringLiteral("NumIOAnguloM") + n, QStringLiteral("0"), QStringLiteral("Angulo (º)"));
-    TNumIO *div = NovoNumIO(prova, QStringLiteral("NumIODiv") + n, QStringLiteral("8"), QStringLiteral("Divisões"));
-    div->SetRangeLow(1);
-    div->SetRangeHigh(360);
-    div->setText(QStringLiteral("8"));
+    TNumIO *peso = CriaCampo(p1 ? C::PesoM1 : C::PesoM2, prova, QStringLiteral("0"), QStringLiteral("Peso (g)"));
+    TNumIO *angulo = CriaCampo(p1 ? C::AnguloM1 : C::AnguloM2, prova, QStringLiteral("0"), QStringLiteral("Angulo (º)"));
+    TNumIO *div = CriaCampo(p1 ? C::Div1 : C::Div2, prova, QStringLiteral("8"), QStringLiteral("Divisões"));
     QLabel *rotuloPeso = NovoRotulo(prova, QStringLiteral("LabelPesoM") + n, QStringLiteral("Peso (g)"));
     f->addRow(QStringLiteral("Raio (mm)"), raio);
     f->addRow(rotuloPeso, peso);
@@ -331,22 +345,22 @@ QWidget *TfrmCalibra::CriaAbaMassa(int plano)
     f->addRow(QStringLiteral("Divisões"), div);
     grade->addWidget(prova, 0, 0, 2, 1);
 
-    QGroupBox *g1 = GrupoVetor(aba, QStringLiteral("GroupBoxM%1P1").arg(plano), QStringLiteral("Vetor Plano 1"),
-                               p1 ? NumIOA1M1 : NumIOA1M2, QStringLiteral("NumIOA1M") + n,
-                               p1 ? NumIOF1M1 : NumIOF1M2, QStringLiteral("NumIOF1M") + n);
-    QGroupBox *g2 = GrupoVetor(aba, QStringLiteral("GroupBoxM%1P2").arg(plano), QStringLiteral("Vetor Plano 2"),
-                               p1 ? NumIOA2M1 : NumIOA2M2, QStringLiteral("NumIOA2M") + n,
-                               p1 ? NumIOF2M1 : NumIOF2M2, QStringLiteral("NumIOF2M") + n);
+    const TPaginaCalibra pagina = p1 ? TPaginaCalibra::MassaPlano1 : TPaginaCalibra::MassaPlano2;
+    const auto grupoVetor = [&](int p) {
+        return CriaGrupoVetor(aba, QStringLiteral("GroupBoxM%1P%2").arg(plano).arg(p), QStringLiteral("Vetor Plano %1").arg(p),
+                              *CampoDoVetor(pagina, p, TComponenteVetor::Amplitude),
+                              *CampoDoVetor(pagina, p, TComponenteVetor::Fase));
+    };
+    QGroupBox *g1 = grupoVetor(1);
+    QGroupBox *g2 = grupoVetor(2);
     grade->addWidget(g1, 0, 1);
     grade->addWidget(g2, 0, 2);
 
     QLabel *sugerido = NovoRotulo(aba, QStringLiteral("LabelPesoSugeridoP") + n, QStringLiteral("Peso Sugerido: "));
     grade->addWidget(sugerido, 1, 1, 1, 2);
     if (p1) {
-        NumIORaioM1 = raio, NumIOPesoM1 = peso, NumIOAnguloM1 = angulo, NumIODiv1 = div;
         LabelPesoM1 = rotuloPeso, GroupBoxM1P1 = g1, GroupBoxM1P2 = g2, LabelPesoSugeridoP1 = sugerido;
     } else {
-        NumIORaioM2 = raio, NumIOPesoM2 = peso, NumIOAnguloM2 = angulo, NumIODiv2 = div;
         LabelPesoM2 = rotuloPeso, GroupBoxM2P1 = g1, GroupBoxM2P2 = g2, LabelPesoSugeridoP2 = sugerido;
         tlbtnSimetria = new QToolButton(aba);
         NomeiaControle(tlbtnSimetria, QStringLiteral("tlbtnSimetria"), QStringLiteral("Peça Simétrica"));

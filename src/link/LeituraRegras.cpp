@@ -32,20 +32,17 @@ QString TextoMedia(int contagem, int medias)
     return QStringLiteral("Media %1/%2").arg(contagem).arg(medias);
 }
 
-std::optional<std::array<QStringView, 4>> CamposDaPagina(PaginaCalibracao pagina)
+bool PaginaDeLeitura(PaginaCalibracao pagina)
 {
     switch (pagina) {
     case PaginaCalibracao::ResidualInicial:
-        return std::array<QStringView, 4>{u"NumIOA1RI", u"NumIOF1RI", u"NumIOA2RI", u"NumIOF2RI"};
     case PaginaCalibracao::SemMassa:
-        return std::array<QStringView, 4>{u"NumIOA1SM", u"NumIOF1SM", u"NumIOA2SM", u"NumIOF2SM"};
     case PaginaCalibracao::MassaPlano1:
-        return std::array<QStringView, 4>{u"NumIOA1M1", u"NumIOF1M1", u"NumIOA2M1", u"NumIOF2M1"};
     case PaginaCalibracao::MassaPlano2:
-        return std::array<QStringView, 4>{u"NumIOA1M2", u"NumIOF1M2", u"NumIOA2M2", u"NumIOF2M2"};
+        return true;
     case PaginaCalibracao::ISO1940:
     case PaginaCalibracao::Outra:
         break;
     }
-    return std::nullopt;
+    return false;
 }

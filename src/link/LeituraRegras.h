@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <optional>
 
 // Small pure rules of the reading path, kept apart so each is tested alone.
@@ -41,6 +40,6 @@ struct TTextosEstabilizacao
 };
 
 
-// The vector fields a calibration page receives: plane 1 amplitude, phase,
-// plane 2 amplitude, phase. Nothing for the pages that take no reading.
-std::optional<std::array<QStringView, 4>> CamposDaPagina(PaginaCalibracao pagina);
+// The calibration pages that receive readings: "Residual Inicial", "Sem
+// Massa", "Massa no Plano 1" and "Massa no Plano 2".
+bool PaginaDeLeitura(PaginaCalibracao pagina);

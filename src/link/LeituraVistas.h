@@ -88,8 +88,9 @@ public:
     virtual bool BotaoLerAbaixado() const = 0; // SpeedButtonLer
     // The readings of this press are complete: button up, caption "Ler Vetores".
     virtual void SoltaBotaoLer() = 0;
-    // Writes a vector field of a page, named as the control (NumIOA1SM, ...).
-    virtual void EscreveCampo(QStringView nomeCampo, const QString &texto) = 0;
+    // Writes the averaged vector of plane 1 or 2 into its two fields on the
+    // page on show, one of the pages that take readings (PaginaDeLeitura).
+    virtual void EscreveVetor(int plano, const QString &amplitude, const QString &fase) = 0;
 
     virtual void MostraRotacao(const QString &texto) = 0; // LabelRotacao
     virtual void MostraRPMRef(const QString &texto) = 0;  // LabelRPMRef

@@ -36,15 +36,13 @@ void TPipeline::RamoCalibracao()
     if (FEstado.ContagemMedia >= FEstado.Medias)
         FCalibracao.SoltaBotaoLer();
 
-    if (const auto campos = CamposDaPagina(pagina)) {
+    if (PaginaDeLeitura(pagina)) {
         if (pagina != PaginaCalibracao::ResidualInicial && residual) {
             a1 = SubtraiVetor(a1, FDados.Referencia.VetorRI1);
             a2 = SubtraiVetor(a2, FDados.Referencia.VetorRi2);
         }
-        FCalibracao.EscreveCampo((*campos)[0], FormataValor(a1.Amp));
-        FCalibracao.EscreveCampo((*campos)[1], TextoFase(a1.Fase));
-        FCalibracao.EscreveCampo((*campos)[2], FormataValor(a2.Amp));
-        FCalibracao.EscreveCampo((*campos)[3], TextoFase(a2.Fase));
+        FCalibracao.EscreveVetor(1, FormataValor(a1.Amp), TextoFase(a1.Fase));
+        FCalibracao.EscreveVetor(2, FormataValor(a2.Amp), TextoFase(a2.Fase));
         if (pagina == PaginaCalibracao::ResidualInicial) {
             FDados.Referencia.VetorRI1 = a1;
             FDados.Referencia.VetorRi2 = a2;

@@ -5,8 +5,6 @@
 #include "link/EstadoInterface.h"
 #include "link/IProcessaCampo.h"
 
-#include <QLocale>
-
 namespace {
 
 constexpr char16_t RetornoCarro = u'\r';
@@ -169,13 +167,4 @@ void TProtocolo::EntregaCampo(QChar letra, const QString& valor)
 {
     if (FReceptor)
         FReceptor->ProcessaCampo(letra, valor);
-}
-
-bool ConverteValor(QStringView texto, float& valor)
-{
-    bool ok = false;
-    const float v = QLocale().toFloat(texto, &ok);
-    if (ok)
-        valor = v;
-    return ok;
 }

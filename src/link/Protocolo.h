@@ -73,7 +73,3 @@ private:
     QList<EntregaPendente> FPendentes;
     bool FEntregando = false;
 };
-
-// Parses a value accepted by the protocol with the system's number settings.
-// Returns false (and leaves valor untouched) when it does not parse.
-bool ConverteValor(QStringView texto, float& valor);

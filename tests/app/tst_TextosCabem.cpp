@@ -69,22 +69,22 @@ void Prepara(TAplicacao &app, Trabalho trabalho)
     app.Opcoes().ChckbxGost->setChecked(true);
     app.Opcoes().ItensResultado[static_cast<std::size_t>(c.Unidade)]->click();
     app.PaginaPorta().CheckBoxManual->setChecked(true);
-    cal.ComboBoxISO->setCurrentText(QStringLiteral("6,3"));
-    cal.NumIOPesoRotor->setText(QString::fromLatin1(c.PesoRotor));
-    cal.NumIORPMTrabalho->setText(QStringLiteral("3000"));
-    cal.CheckBoxmg->setChecked(c.Miligramas);
-    (c.DoisPlanos ? cal.RadioButtonDoisPlanos : cal.RadioButtonUmPlano)->setChecked(true);
-    cal.RadioButtonMancal1->setChecked(true);
-    const QList<std::pair<TNumIO *, const char *>> campos = {
-        {cal.NumIOA1SM, "10"},    {cal.NumIOF1SM, "30"},    {cal.NumIOA2SM, "8"},
-        {cal.NumIOF2SM, "200"},   {cal.NumIOA1M1, "15"},    {cal.NumIOF1M1, "60"},
-        {cal.NumIOA2M1, "9"},     {cal.NumIOF2M1, "210"},   {cal.NumIOA1M2, "11"},
-        {cal.NumIOF1M2, "40"},    {cal.NumIOA2M2, "14"},    {cal.NumIOF2M2, "250"},
-        {cal.NumIOPesoM1, "5"},   {cal.NumIOAnguloM1, "0"}, {cal.NumIORaioM1, "100"},
-        {cal.NumIODiv1, "8"},     {cal.NumIOPesoM2, "5"},   {cal.NumIOAnguloM2, "0"},
-        {cal.NumIORaioM2, "100"}, {cal.NumIODiv2, "8"}};
+    cal.DefineTextoDoCampo(TCampoCalibra::ComboBoxISO, QStringLiteral("6,3"));
+    cal.DefineTextoDoCampo(TCampoCalibra::PesoRotor, QString::fromLatin1(c.PesoRotor));
+    cal.DefineTextoDoCampo(TCampoCalibra::RPMTrabalho, QStringLiteral("3000"));
+    cal.DefineMiligramas(c.Miligramas);
+    cal.DefineDoisPlanos(c.DoisPlanos);
+    cal.DefineMancal(1);
+    const QList<std::pair<TCampoCalibra, const char *>> campos = {
+        {TCampoCalibra::A1SM, "10"},    {TCampoCalibra::F1SM, "30"},    {TCampoCalibra::A2SM, "8"},
+        {TCampoCalibra::F2SM, "200"},   {TCampoCalibra::A1M1, "15"},    {TCampoCalibra::F1M1, "60"},
+        {TCampoCalibra::A2M1, "9"},     {TCampoCalibra::F2M1, "210"},   {TCampoCalibra::A1M2, "11"},
+        {TCampoCalibra::F1M2, "40"},    {TCampoCalibra::A2M2, "14"},    {TCampoCalibra::F2M2, "250"},
+        {TCampoCalibra::PesoM1, "5"},   {TCampoCalibra::AnguloM1, "0"}, {TCampoCalibra::RaioM1, "100"},
+        {TCampoCalibra::Div1, "8"},     {TCampoCalibra::PesoM2, "5"},   {TCampoCalibra::AnguloM2, "0"},
+        {TCampoCalibra::RaioM2, "100"}, {TCampoCalibra::Div2, "8"}};
     for (const auto &[campo, texto] : campos)
-        campo->setText(QString::fromLatin1(texto));
+        cal.DefineTextoDoCampo(campo, QString::fromLatin1(texto));
     cal.FimCalibraClick();
     app.Vista().RefinaManual(3.0f, 40.0f, 1.5f, 210.0f);
     if (trabalho == Trabalho::Incoerente)

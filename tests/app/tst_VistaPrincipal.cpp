@@ -69,12 +69,13 @@ class TestVistaPrincipal : public QObject
     // identity influence matrix: the correction mass equals the typed amplitude.
     void DoisPlanos()
     {
-        for (TNumIO *campo : {Cal().NumIORaioM1, Cal().NumIORaioM2})
-            campo->setText(QStringLiteral("100"));
-        for (TNumIO *campo : {Cal().NumIOPesoM1, Cal().NumIOPesoM2})
-            campo->setText(QStringLiteral("1"));
-        for (TNumIO *campo : {Cal().NumIOAnguloM1, Cal().NumIOAnguloM2})
-            campo->setText(QStringLiteral("0"));
+        using C = TCampoCalibra;
+        for (const C campo : {C::RaioM1, C::RaioM2})
+            Cal().DefineTextoDoCampo(campo, QStringLiteral("100"));
+        for (const C campo : {C::PesoM1, C::PesoM2})
+            Cal().DefineTextoDoCampo(campo, QStringLiteral("1"));
+        for (const C campo : {C::AnguloM1, C::AnguloM2})
+            Cal().DefineTextoDoCampo(campo, QStringLiteral("0"));
         App().Dados().Influencia.B11 = {1.0, 0.0};
         App().Dados().Influencia.B22 = {1.0, 0.0};
         Vm(1).FRaioC = 100.0f;
@@ -157,9 +158,9 @@ private Q_SLOTS:
         QFETCH(QString, resultado);
         QFETCH(QString, divisor);
 
-        Cal().CheckBoxmg->setChecked(mg);
+        Cal().DefineMiligramas(mg);
         Opc().chckbxPesoPadrao->setChecked(pesoPadrao);
-        Cal().NumIOPesoPadrao->setText(N(QStringLiteral("1.25")));
+        Cal().DefineTextoDoCampo(TCampoCalibra::PesoPadrao, N(QStringLiteral("1.25")));
         Correcao(1);
         TVectormeter &vm = Vm(1);
         QCOMPARE(vm.ButtonDown()->isHidden(), !pesoPadrao);
@@ -207,7 +208,7 @@ private Q_SLOTS:
     void pesoPadraoSemValor()
     {
         Opc().chckbxPesoPadrao->setChecked(true);
-        Cal().NumIOPesoPadrao->setText(QStringLiteral("0"));
+        Cal().DefineTextoDoCampo(TCampoCalibra::PesoPadrao, QStringLiteral("0"));
         Correcao(1);
         Vm(1).SetPesoPadrao(0.0f);
         Vm(1).ButtonMassDivider()->click();
@@ -224,7 +225,7 @@ private Q_SLOTS:
     void pesoPadraoDaCalibracao()
     {
         Opc().chckbxPesoPadrao->setChecked(true);
-        Cal().NumIOPesoPadrao->setText(N(QStringLiteral("1.25")));
+        Cal().DefineTextoDoCampo(TCampoCalibra::PesoPadrao, N(QStringLiteral("1.25")));
         Correcao(1);
         Correcao(2);
         Vm(1).SetPesoPadrao(0.0f);
@@ -400,7 +401,7 @@ private Q_SLOTS:
     void raioPropostoDaCalibracao()
     {
         DoisPlanos();
-        Cal().NumIORaioM2->setText(QStringLiteral("80"));
+        Cal().DefineTextoDoCampo(TCampoCalibra::RaioM2, QStringLiteral("80"));
         Vista().RefinaManual(2.5f, 30.0f, 1.0f, 90.0f);
         Vm(2).FRaioC = 0.0f;
         Vista().RightClick(2);
@@ -413,12 +414,12 @@ private Q_SLOTS:
     void raioUmPlano()
     {
         DoisPlanos();
-        Cal().RadioButtonUmPlano->setChecked(true);
-        Cal().RadioButtonMancal2->setChecked(true);
-        Cal().NumIOA2SM->setText(QStringLiteral("2"));
-        Cal().NumIOF2SM->setText(QStringLiteral("0"));
-        Cal().NumIOA2M2->setText(QStringLiteral("4"));
-        Cal().NumIOF2M2->setText(QStringLiteral("0"));
+        Cal().DefineDoisPlanos(false);
+        Cal().DefineMancal(2);
+        Cal().DefineTextoDoCampo(TCampoCalibra::A2SM, QStringLiteral("2"));
+        Cal().DefineTextoDoCampo(TCampoCalibra::F2SM, QStringLiteral("0"));
+        Cal().DefineTextoDoCampo(TCampoCalibra::A2M2, QStringLiteral("4"));
+        Cal().DefineTextoDoCampo(TCampoCalibra::F2M2, QStringLiteral("0"));
         const QString antes1 = Resultado(1);
         FDialogos.Textos = {QStringLiteral("50")};
         Vista().RightClick(2);
@@ -515,8 +516,8 @@ private Q_SLOTS:
     void entradaManualUmPlano()
     {
         DoisPlanos();
-        Cal().RadioButtonUmPlano->setChecked(true);
-        Cal().RadioButtonMancal2->setChecked(true);
+        Cal().DefineDoisPlanos(false);
+        Cal().DefineMancal(2);
         EstadoInfluencia &inf = App().Dados().Influencia;
         inf.EfeitoAmp = 1.0f;
         inf.EfeitoFase = 0.0f;
@@ -595,8 +596,8 @@ private Q_SLOTS:
 
         DoisPlanos();
         if (umPlano) {
-            Cal().RadioButtonUmPlano->setChecked(true);
-            Cal().RadioButtonMancal1->setChecked(true);
+            Cal().DefineDoisPlanos(false);
+            Cal().DefineMancal(1);
             EstadoInfluencia &inf = App().Dados().Influencia;
             inf.EfeitoAmp = 1.0f;
             inf.EfeitoFase = 0.0f;
@@ -757,8 +758,8 @@ private Q_SLOTS:
         QFETCH(float, alvo);
         QFETCH(bool, aprovado);
 
-        Cal().NumIORaioM1->setText(QStringLiteral("100"));
-        Cal().CheckBoxmg->setChecked(mg);
+        Cal().DefineTextoDoCampo(TCampoCalibra::RaioM1, QStringLiteral("100"));
+        Cal().DefineMiligramas(mg);
         Opc().ItensResultado[static_cast<std::size_t>(unidade)]->click();
         TDadosCorrecao &d = App().Dados();
         d.Gramas.Ideal[1] = 1.0f;
@@ -789,7 +790,7 @@ private Q_SLOTS:
     // Without a correction radius the verdict keeps its old texts.
     void compareNormaSemRaio()
     {
-        Cal().NumIORaioM1->setText(QStringLiteral("100"));
+        Cal().DefineTextoDoCampo(TCampoCalibra::RaioM1, QStringLiteral("100"));
         App().Dados().Gramas.Ideal[1] = 1.0f;
         App().Dados().Gramas.Final[1] = 0.5f;
         Vm(1).FRaioC = 100.0f;

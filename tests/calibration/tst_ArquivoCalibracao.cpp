@@ -1,4 +1,5 @@
 #include "calibration/ArquivoCalibracao.h"
+#include "calibration/CamposCalibra.h"
 #include "common/ArquivoAtomico.h"
 #include "common/ArquivoTexto.h"
 #include "common/Ini.h"
@@ -111,6 +112,28 @@ private Q_SLOTS:
         QCOMPARE(secoes, QStringList({"[Qualidade]", "[Balanceamento]", "[Cliente]", "[Campo1]", "[Campo2]",
                                       "[Campo3]", "[Campo4]", "[Campo5]", "[Campo6]", "[Campo7]", "[Campo8]",
                                       "[Residual]", "[Vetores]", "[Massa]"}));
+    }
+
+    // Every value under its own key, in the file's order: a record written
+    // and read back through the same wrong key would still round-trip.
+    void cadaValorNaSuaChave()
+    {
+        const QString caminho = Caminho(QStringLiteral("chaves.CalBal"));
+        QVERIFY(SalvaArquivoCalibracao(caminho, RegistroCheio()));
+        const QByteArray bytes = LeBytes(caminho);
+        const QByteArray esperados[] = {
+            "[Qualidade]\r\nIso=0\r\nGramas=1\r\nGmm=0\r\nmg=1\r\nPesoRotor=12,5\r\nRPMRotor=1800\r\n"
+            "IsoG=2,5\r\nPesoGramaP1=300\r\nPesoGramaP2=250\r\n[",
+            "[Balanceamento]\r\nMedias=5\r\nPlanos=0\r\nMancal1=0\r\nPesoPadrao=1,5\r\nRPMRef=1500\r\n[",
+            "[Residual]\r\nUsar=1\r\nA1RI=0,12\r\nF1RI=10\r\nA2RI=0,34\r\nF2RI=-20\r\n[",
+            "[Vetores]\r\nPlano1SM Amp=1,5\r\nPlano1SM Fase=30\r\nPlano2SM Amp=2,5\r\nPlano2SM Fase=40\r\n"
+            "Plano1M1 Amp=3,5\r\nPlano1M1 Fase=50\r\nPlano2M1 Amp=4,5\r\nPlano2M1 Fase=60\r\n"
+            "Plano1M2 Amp=5,5\r\nPlano1M2 Fase=70\r\nPlano2M2 Amp=6,5\r\nPlano2M2 Fase=80\r\n[",
+            "[Massa]\r\nPesoP1=2500\r\nAnguloP1=0\r\nRaioP1=150\r\nDivP1=12\r\n"
+            "PesoP2=2400\r\nAnguloP2=90\r\nRaioP2=140\r\nDivP2=6\r\n",
+        };
+        for (const QByteArray &secao : esperados)
+            QVERIFY2(bytes.contains(secao), secao.constData());
     }
 
     void salvarMantemOutrasChaves()

@@ -1,9 +1,11 @@
 #include "balance/ISO1940.h"
+#include "calibration/CamposCalibra.h"
 #include "calibration/ConfereCalibra.h"
 #include "calibration/QualidadeCalibra.h"
 #include "calibration/RegistroCalibra.h"
 
 #include <QLocale>
+#include <QSet>
 #include <QTest>
 
 #include <functional>
@@ -274,11 +276,66 @@ private Q_SLOTS:
 
     void textoDaLeitura()
     {
-        QCOMPARE(TextoAmplitude(12.5f), QStringLiteral("12,50"));
-        QCOMPARE(TextoAmplitude(0.0f), QStringLiteral("0,0"));
+        QCOMPARE(FormataValor(12.5f), QStringLiteral("12,50"));
+        QCOMPARE(FormataValor(0.0f), QStringLiteral("0,0"));
         QCOMPARE(TextoFase(44.6f), QStringLiteral("45"));
         QCOMPARE(TextoFase(-0.4f), QStringLiteral("0"));
         QCOMPARE(TextoFase(359.5f), QStringLiteral("360"));
+    }
+
+    // Each field of the table has a member, a control and a key of its own.
+    void tabelaDeCampos()
+    {
+        TRegistroCalibra r;
+        QSet<QString> nomes, chaves;
+        int i = 0;
+        for (const TDescricaoCampo &d : CamposCalibra()) {
+            QCOMPARE(&DescricaoCampo(d.Campo), &d);
+            TextoCampo(r, d.Campo) = QString::number(++i);
+            nomes.insert(QLatin1String(d.Nome));
+            chaves.insert(NomeSecao(d.Secao) + u'/' + QLatin1String(d.Chave));
+        }
+        i = 0;
+        for (const TDescricaoCampo &d : CamposCalibra())
+            QCOMPARE(TextoCampo(r, d.Campo), QString::number(++i));
+        QCOMPARE(nomes.size(), int(kNumeroCamposCalibra));
+        QCOMPARE(chaves.size(), int(kNumeroCamposCalibra));
+        QCOMPARE(r.A2M1, TextoCampo(r, TCampoCalibra::A2M1));
+        QCOMPARE(r.DivM2, TextoCampo(r, TCampoCalibra::Div2));
+        QCOMPARE(r.IsoG, TextoCampo(r, TCampoCalibra::ComboBoxISO));
+    }
+
+    // The reading path writes a plane's averaged vector into these fields of
+    // the page on show; the other pages take no readings.
+    void campoDoVetor_data()
+    {
+        QTest::addColumn<TPaginaCalibra>("pagina");
+        QTest::addColumn<int>("plano");
+        QTest::addColumn<QString>("amplitude");
+        QTest::addColumn<QString>("fase");
+        using P = TPaginaCalibra;
+        QTest::newRow("residual 1") << P::ResidualInicial << 1 << "NumIOA1RI" << "NumIOF1RI";
+        QTest::newRow("residual 2") << P::ResidualInicial << 2 << "NumIOA2RI" << "NumIOF2RI";
+        QTest::newRow("sem massa 1") << P::SemMassa << 1 << "NumIOA1SM" << "NumIOF1SM";
+        QTest::newRow("sem massa 2") << P::SemMassa << 2 << "NumIOA2SM" << "NumIOF2SM";
+        QTest::newRow("massa 1, plano 1") << P::MassaPlano1 << 1 << "NumIOA1M1" << "NumIOF1M1";
+        QTest::newRow("massa 1, plano 2") << P::MassaPlano1 << 2 << "NumIOA2M1" << "NumIOF2M1";
+        QTest::newRow("massa 2, plano 1") << P::MassaPlano2 << 1 << "NumIOA1M2" << "NumIOF1M2";
+        QTest::newRow("massa 2, plano 2") << P::MassaPlano2 << 2 << "NumIOA2M2" << "NumIOF2M2";
+        QTest::newRow("ISO nada") << P::ISO << 1 << "" << "";
+        QTest::newRow("cliente nada") << P::Cliente << 2 << "" << "";
+    }
+    void campoDoVetor()
+    {
+        QFETCH(TPaginaCalibra, pagina);
+        QFETCH(int, plano);
+        const auto nome = [&](TComponenteVetor componente) {
+            const auto campo = CampoDoVetor(pagina, plano, componente);
+            return campo ? QString::fromLatin1(DescricaoCampo(*campo).Nome) : QString();
+        };
+        QTEST(nome(TComponenteVetor::Amplitude), "amplitude");
+        QTEST(nome(TComponenteVetor::Fase), "fase");
+        QVERIFY(!CampoDoVetor(pagina, plano, TComponenteVetor::Nenhum));
     }
 
     void entradas()

@@ -77,10 +77,11 @@ struct TPrograma
     void CalibracaoIdentidade()
     {
         TfrmCalibra &c = App->Calibra();
-        for (TNumIO *campo : {c.NumIORaioM1, c.NumIORaioM2})
-            campo->setText(QStringLiteral("100"));
-        for (TNumIO *campo : {c.NumIOPesoM1, c.NumIOPesoM2})
-            campo->setText(QStringLiteral("1"));
+        using C = TCampoCalibra;
+        for (const C campo : {C::RaioM1, C::RaioM2})
+            c.DefineTextoDoCampo(campo, QStringLiteral("100"));
+        for (const C campo : {C::PesoM1, C::PesoM2})
+            c.DefineTextoDoCampo(campo, QStringLiteral("1"));
         App->Dados().Influencia.B11 = {1.0, 0.0};
         App->Dados().Influencia.B22 = {1.0, 0.0};
         for (TVectormeter *vm : App->Principal().Vectormeter)
@@ -137,7 +138,7 @@ private Q_SLOTS:
         switch (caminho) {
         case TCaminho::EfeitoNulo:
             p.CalibracaoIdentidade();
-            p.App->Calibra().RadioButtonUmPlano->click(); // no one-plane trial effect in this run
+            p.App->Calibra().DefineDoisPlanos(false); // no one-plane trial effect in this run
             p.Mede();
             p.Leitura("5.00", "30.0", "2.00", "100.0");
             break;
@@ -149,7 +150,7 @@ private Q_SLOTS:
         case TCaminho::PesoPadrao: {
             p.CalibracaoIdentidade();
             p.App->Opcoes().chckbxPesoPadrao->setChecked(true);
-            p.App->Calibra().NumIOPesoPadrao->setText(QStringLiteral("0"));
+            p.App->Calibra().DefineTextoDoCampo(TCampoCalibra::PesoPadrao, QStringLiteral("0"));
             TVectormeter &vm = *p.App->Principal().Vectormeter[0];
             vm.SetPesoPadrao(0.0f);
             vm.ButtonDown()->setChecked(true);
@@ -254,21 +255,22 @@ private Q_SLOTS:
         QTest::mouseClick(main.tlbtnCalibrar, Qt::LeftButton);
         QVERIFY(c.isVisible());
 
-        c.PageCalibra->setCurrentWidget(c.TabBal2SM);
-        QTest::mouseClick(c.SpeedButtonLer, Qt::LeftButton);
+        c.MostraPagina(TPaginaCalibra::SemMassa);
+        QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("SpeedButtonLer")), Qt::LeftButton);
         for (int i = 0; i < 3; ++i)
             p.Leitura("5.00", "30.0", "2.00", "100.0");
         QVERIFY(!c.Lendo());
-        QCOMPARE(c.NumIOA1SM->text(), FormataValor(5.0));
+        QCOMPARE(c.TextoDoCampo(TCampoCalibra::A1SM), FormataValor(5.0));
 
-        c.PageCalibra->setCurrentWidget(c.TabBAl2PM1);
-        QWidget *foco = c.PageCalibra->tabBar(); // passes Enter on to the window
+        c.MostraPagina(TPaginaCalibra::MassaPlano1);
+        // The tab bar passes Enter on to the window.
+        QWidget *foco = c.findChild<QTabWidget *>(QStringLiteral("PageCalibra"))->tabBar();
         foco->setFocus();
         QTest::keyClick(foco, Qt::Key_Return);
         QVERIFY(c.Lendo());
         p.Leitura("20.00", "120.0", "4.00", "200.0");
-        QCOMPARE(c.NumIOA1M1->text(), FormataValor(20.0));
-        QCOMPARE(c.NumIOF1M1->text(), QStringLiteral("120"));
+        QCOMPARE(c.TextoDoCampo(TCampoCalibra::A1M1), FormataValor(20.0));
+        QCOMPARE(c.TextoDoCampo(TCampoCalibra::F1M1), QStringLiteral("120"));
         QCOMPARE(main.lblMedia->text(), QStringLiteral("Media 1/3"));
         QVERIFY(c.Lendo());
     }

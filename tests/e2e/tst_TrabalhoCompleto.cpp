@@ -236,17 +236,18 @@ struct TBancadaTrabalho
     }
 
     // The calibration window's read button on a page, until its readings are in.
-    bool LePagina(QWidget *pagina)
+    bool LePagina(TPaginaCalibra pagina)
     {
         TfrmCalibra &c = App->Calibra();
-        c.PageCalibra->setCurrentWidget(pagina);
-        if (!c.SpeedButtonLer->isEnabled() || !RotorAssentado())
+        c.MostraPagina(pagina);
+        auto *ler = c.findChild<QPushButton *>(QStringLiteral("SpeedButtonLer"));
+        if (!ler->isEnabled() || !RotorAssentado())
             return false;
-        QTest::mouseClick(c.SpeedButtonLer, Qt::LeftButton);
-        if (!c.SpeedButtonLer->isChecked() || c.SpeedButtonLer->text() != QStringLiteral("Parar"))
+        QTest::mouseClick(ler, Qt::LeftButton);
+        if (!ler->isChecked() || ler->text() != QStringLiteral("Parar"))
             return false;
-        return QTest::qWaitFor([&] { return !c.SpeedButtonLer->isChecked(); }, EsperaMs) &&
-               c.SpeedButtonLer->text() == QStringLiteral("Ler Vetores");
+        return QTest::qWaitFor([&] { return !ler->isChecked(); }, EsperaMs) &&
+               ler->text() == QStringLiteral("Ler Vetores");
     }
 
     // "Refazer Medidas" and the wait for the completed average to be acted on.
@@ -289,16 +290,18 @@ class TestTrabalhoCompleto : public QObject
     // radius 100 mm, so about 0.8 g per plane is permitted.
     static void PreencheISO(TfrmCalibra &c)
     {
-        c.ComboBoxISO->setCurrentIndex(c.ComboBoxISO->findText(QStringLiteral("2") + SeparadorDecimal() +
-                                                               QStringLiteral("5")));
-        c.NumIOPesoRotor->setText(QStringLiteral("10"));
-        c.NumIORPMTrabalho->setText(QStringLiteral("1500"));
+        auto *grau = c.findChild<QComboBox *>(QStringLiteral("ComboBoxISO"));
+        grau->setCurrentIndex(grau->findText(QStringLiteral("2") + SeparadorDecimal() + QStringLiteral("5")));
+        c.DefineTextoDoCampo(TCampoCalibra::PesoRotor, QStringLiteral("10"));
+        c.DefineTextoDoCampo(TCampoCalibra::RPMTrabalho, QStringLiteral("1500"));
     }
-    static void PreencheMassaProva(const TBancadaTrabalho &b, TNumIO *raio, TNumIO *peso, TNumIO *angulo)
+    static void PreencheMassaProva(const TBancadaTrabalho &b, TfrmCalibra &c, int plano)
     {
-        raio->setText(QString::number(RaioProva));
-        peso->setText(QString::number(MassaProva * b.Unidade));
-        angulo->setText(QStringLiteral("0"));
+        using C = TCampoCalibra;
+        const bool p1 = plano == 1;
+        c.DefineTextoDoCampo(p1 ? C::RaioM1 : C::RaioM2, QString::number(RaioProva));
+        c.DefineTextoDoCampo(p1 ? C::PesoM1 : C::PesoM2, QString::number(MassaProva * b.Unidade));
+        c.DefineTextoDoCampo(p1 ? C::AnguloM1 : C::AnguloM2, QStringLiteral("0"));
     }
 
     // Calibration of both planes: rotor data, readings without mass, with
@@ -309,31 +312,31 @@ class TestTrabalhoCompleto : public QObject
         TfrmCalibra &c = b.App->Calibra();
         QTest::mouseClick(main.tlbtnCalibrar, Qt::LeftButton);
         QVERIFY(c.isVisible());
-        QVERIFY(c.RadioButtonDoisPlanos->isChecked());
+        QVERIFY(c.DoisPlanos());
         PreencheISO(c);
-        c.CheckBoxmg->setChecked(b.Unidade != 1);
-        PreencheMassaProva(b, c.NumIORaioM1, c.NumIOPesoM1, c.NumIOAnguloM1);
-        c.tlbtnSimetria->click(); // plane 2 gets the same trial data
+        c.DefineMiligramas(b.Unidade != 1);
+        PreencheMassaProva(b, c, 1);
+        c.tlbtnSimetriaClick(); // plane 2 gets the same trial data
 
-        QVERIFY(b.LePagina(c.TabBal2SM));
-        QCOMPARE(c.LabelRPMRef->text(), QStringLiteral("1500 RPM"));
+        QVERIFY(b.LePagina(TPaginaCalibra::SemMassa));
+        QCOMPARE(c.TextoReferencia(), QStringLiteral("1500 RPM"));
         const TLeituraRotor semMassa = b.Gemeo.LeituraSemRuido(Rpm);
-        QCOMPARE(c.NumIOA1SM->text(), FormataValor(semMassa.Amp1));
-        QCOMPARE(c.NumIOF2SM->GetValue(), std::round(semMassa.Fase2));
+        QCOMPARE(c.TextoDoCampo(TCampoCalibra::A1SM), FormataValor(semMassa.Amp1));
+        QCOMPARE(c.ValorDoCampo(TCampoCalibra::F2SM), std::round(semMassa.Fase2));
 
         b.Massa(1, MassaProva * b.Unidade, 0);
-        QVERIFY(b.LePagina(c.TabBAl2PM1));
-        QCOMPARE(c.StatusPaneCalibra->text(), QStringLiteral("Rotação OK"));
+        QVERIFY(b.LePagina(TPaginaCalibra::MassaPlano1));
+        QCOMPARE(c.TextoStatus(), QStringLiteral("Rotação OK"));
         const TLeituraRotor massa1 = b.Gemeo.LeituraSemRuido(Rpm);
-        QCOMPARE(c.NumIOA2M1->text(), FormataValor(massa1.Amp2));
+        QCOMPARE(c.TextoDoCampo(TCampoCalibra::A2M1), FormataValor(massa1.Amp2));
 
         b.Retira(1, MassaProva * b.Unidade, 0);
         b.Massa(2, MassaProva * b.Unidade, 0);
-        QVERIFY(b.LePagina(c.TabBAl2PM2));
+        QVERIFY(b.LePagina(TPaginaCalibra::MassaPlano2));
         const TLeituraRotor massa2 = b.Gemeo.LeituraSemRuido(Rpm);
-        QCOMPARE(c.NumIOA1M2->text(), FormataValor(massa2.Amp1));
+        QCOMPARE(c.TextoDoCampo(TCampoCalibra::A1M2), FormataValor(massa2.Amp1));
 
-        QTest::mouseClick(c.ButtonFim2Planos, Qt::LeftButton);
+        QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("ButtonFim2Planos")), Qt::LeftButton);
         QVERIFY(c.isHidden());
         QVERIFY(!main.tlbtnCalibrar->isChecked());
         b.Retira(2, MassaProva * b.Unidade, 0);
@@ -508,20 +511,20 @@ private Q_SLOTS:
         TfrmMain &main = b.App->Principal();
         TfrmCalibra &c = b.App->Calibra();
         QTest::mouseClick(main.tlbtnCalibrar, Qt::LeftButton);
-        c.RadioButtonUmPlano->click();
-        c.RadioButtonMancal2->click();
-        QVERIFY(!c.PageCalibra->isTabVisible(c.PageCalibra->indexOf(c.TabBAl2PM1)));
+        c.DefineDoisPlanos(false);
+        c.DefineMancal(2);
+        QVERIFY(!c.PaginaVisivel(TPaginaCalibra::MassaPlano1));
         QVERIFY(main.Vectormeter[0]->isHidden());
         PreencheISO(c);
-        PreencheMassaProva(b, c.NumIORaioM2, c.NumIOPesoM2, c.NumIOAnguloM2);
+        PreencheMassaProva(b, c, 2);
 
-        QVERIFY(b.LePagina(c.TabBal2SM));
+        QVERIFY(b.LePagina(TPaginaCalibra::SemMassa));
         // The plane-2 vibration before the trial run and the plane's own influence.
         const TLeituraRotor inicial = b.Gemeo.LeituraSemRuido(Rpm);
         const Complexo influencia = b.Gemeo.Params().Influencia[1][1];
         b.Massa(2, MassaProva, 0);
-        QVERIFY(b.LePagina(c.TabBAl2PM2));
-        QTest::mouseClick(c.ButtonFim2Planos, Qt::LeftButton);
+        QVERIFY(b.LePagina(TPaginaCalibra::MassaPlano2));
+        QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("ButtonFim2Planos")), Qt::LeftButton);
         QVERIFY(c.isHidden());
         b.Retira(2, MassaProva, 0);
 
@@ -631,7 +634,7 @@ private Q_SLOTS:
 
         const QString arquivo = b.Arquivo(QStringLiteral("Rotor.CalBal"));
         b.Dialogos.Arquivos.append(arquivo);
-        QTest::mouseClick(b.App->Calibra().ButtonSalvaCal, Qt::LeftButton);
+        QTest::mouseClick(b.App->Calibra().findChild<QPushButton *>(QStringLiteral("ButtonSalvaCal")), Qt::LeftButton);
         QFile gravado(arquivo);
         QVERIFY(gravado.open(QIODevice::ReadOnly));
         QCOMPARE(gravado.readAll().contains(','), gravou.decimalPoint() == QStringLiteral(","));
@@ -646,7 +649,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(c.isVisible(), EsperaMs);
         QVERIFY(main.tlbtnCalibrar->isChecked());
         QVERIFY(main.pnFilePath->text().contains(QStringLiteral("Rotor")));
-        QTest::mouseClick(c.ButtonFim2Planos, Qt::LeftButton);
+        QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("ButtonFim2Planos")), Qt::LeftButton);
         QVERIFY(c.isHidden());
         QCOMPARE(main.AdvTrackBar->Minimo(), 1125);
         QCOMPARE(main.AdvTrackBar->Maximo(), 1875);

@@ -84,9 +84,11 @@ public:
         Ler = false;
         ++Soltou;
     }
-    void EscreveCampo(QStringView nome, const QString &texto) override
+    // "A1", "F1", "A2", "F2": amplitude and phase of plane 1 and 2.
+    void EscreveVetor(int plano, const QString &amplitude, const QString &fase) override
     {
-        Campos[nome.toString()] = texto;
+        Campos[QStringLiteral("A%1").arg(plano)] = amplitude;
+        Campos[QStringLiteral("F%1").arg(plano)] = fase;
     }
     void MostraRotacao(const QString &t) override { Rotacao = t; }
     void MostraRPMRef(const QString &t) override { RPMRef = t; }

@@ -1,16 +1,18 @@
 // libFuzzer target for the protocol's line assembly: any bytes, cut into any
 // deliveries, over the serial and HID paths, under a comma or a point locale.
-// Checks that nothing crashes, the line buffer stays bounded and only
-// well-formed lines reach the pipeline.
+// Checks that nothing crashes, the line buffer stays bounded, only
+// well-formed lines reach the pipeline and their values read as numbers.
 #include "link/EstadoInterface.h"
 #include "link/IProcessaCampo.h"
 #include "link/Protocolo.h"
+#include "link/ValorCampo.h"
 
 #include "common/LocaleNumerico.h"
 
 #include <QByteArray>
 #include <QLocale>
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -30,8 +32,11 @@ public:
             if (!(c >= u'0' && c <= u'9') && c != decimal)
                 std::abort();
         }
-        float v = 0;
-        ConverteValor(valor, v);
+        // Read as the pipeline reads it: a value it takes is a finite
+        // number of at least 0, and a refused one leaves the field alone.
+        float v = -1.0f;
+        if (LeValorCampo(valor, v) ? !(std::isfinite(v) && v >= 0.0f) : v != -1.0f)
+            std::abort();
     }
 };
 

@@ -575,23 +575,16 @@ void TestPipeline::ramoCalibracaoPreencheCampos_data()
     QTest::addColumn<QStringList>("campos");
     QTest::addColumn<QStringList>("textos");
     // Reading 12.5∠270 / 3∠90 at the reference speed; initial residual 2.5∠270 / 3∠0.
+    // The fields of the page on show: amplitude and phase of each plane.
+    const QStringList vetores{"A1", "F1", "A2", "F2"};
     const QStringList semRI{"12.50", "270", "3.00", "90"};
     const QStringList comRI{"10.00", "270", "4.24", "135"};
     QTest::newRow("residual page keeps the vectors")
-        << PaginaCalibracao::ResidualInicial << true
-        << QStringList{"NumIOA1RI", "NumIOF1RI", "NumIOA2RI", "NumIOF2RI"} << semRI;
-    QTest::newRow("without mass") << PaginaCalibracao::SemMassa << false
-                                  << QStringList{"NumIOA1SM", "NumIOF1SM", "NumIOA2SM", "NumIOF2SM"}
-                                  << semRI;
-    QTest::newRow("without mass less residual")
-        << PaginaCalibracao::SemMassa << true
-        << QStringList{"NumIOA1SM", "NumIOF1SM", "NumIOA2SM", "NumIOF2SM"} << comRI;
-    QTest::newRow("mass plane 1") << PaginaCalibracao::MassaPlano1 << false
-                                  << QStringList{"NumIOA1M1", "NumIOF1M1", "NumIOA2M1", "NumIOF2M1"}
-                                  << semRI;
-    QTest::newRow("mass plane 2 less residual")
-        << PaginaCalibracao::MassaPlano2 << true
-        << QStringList{"NumIOA1M2", "NumIOF1M2", "NumIOA2M2", "NumIOF2M2"} << comRI;
+        << PaginaCalibracao::ResidualInicial << true << vetores << semRI;
+    QTest::newRow("without mass") << PaginaCalibracao::SemMassa << false << vetores << semRI;
+    QTest::newRow("without mass less residual") << PaginaCalibracao::SemMassa << true << vetores << comRI;
+    QTest::newRow("mass plane 1") << PaginaCalibracao::MassaPlano1 << false << vetores << semRI;
+    QTest::newRow("mass plane 2 less residual") << PaginaCalibracao::MassaPlano2 << true << vetores << comRI;
     QTest::newRow("ISO page writes nothing")
         << PaginaCalibracao::ISO1940 << false << QStringList{} << QStringList{};
 }

@@ -4,6 +4,7 @@
 #include "link/EstadoInterface.h"
 #include "link/IProcessaCampo.h"
 #include "link/Protocolo.h"
+#include "link/ValorCampo.h"
 
 #include <QLocale>
 #include <QtTest>
@@ -55,8 +56,8 @@ private slots:
     void entregaDuranteEntregaEsperaSuaVez();
     void linhaLongaDescartadaAteRetorno();
     void relatorioHidAteByteZero();
-    void converteValor_data();
-    void converteValor();
+    void valorDaLinha_data();
+    void valorDaLinha();
 };
 
 void TstProtocolo::linhas_data()
@@ -228,7 +229,10 @@ void TstProtocolo::relatorioHidAteByteZero()
     QCOMPARE(registro.Campos, QStringList{"E=1480"});
 }
 
-void TstProtocolo::converteValor_data()
+// A line's value is read with the separator of the system's locale, the
+// one the interface is set to; the other mark is not a decimal separator
+// there (nor a thousands mark).
+void TstProtocolo::valorDaLinha_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("texto");
@@ -240,9 +244,11 @@ void TstProtocolo::converteValor_data()
     QTest::newRow("dois separadores") << "pt_BR" << "1,2,3" << false << -1.0f;
     QTest::newRow("vazio") << "en_US" << "" << false << -1.0f;
     QTest::newRow("so separador") << "en_US" << "." << false << -1.0f;
+    QTest::newRow("pt ponto") << "pt_BR" << "12.5" << false << -1.0f;
+    QTest::newRow("en virgula") << "en_US" << "1,480" << false << -1.0f;
 }
 
-void TstProtocolo::converteValor()
+void TstProtocolo::valorDaLinha()
 {
     QFETCH(QString, locale);
     QFETCH(QString, texto);
@@ -250,7 +256,7 @@ void TstProtocolo::converteValor()
     QFETCH(float, valor);
     QLocale::setDefault(QLocale(locale));
     float v = -1.0f;
-    QCOMPARE(ConverteValor(texto, v), ok);
+    QCOMPARE(LeValorCampo(texto, v), ok);
     QCOMPARE(v, valor);
 }
 

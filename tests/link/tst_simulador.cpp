@@ -7,6 +7,7 @@
 #include "RotorModelo.h"
 
 #include "link/Comandos.h"
+#include "link/ValorCampo.h"
 
 #include <complex>
 
@@ -25,7 +26,7 @@ Complexo Vetor(double amp, double fase)
 float Valor(const QString& texto)
 {
     float v = -1;
-    if (!ConverteValor(texto, v))
+    if (!LeValorCampo(texto, v))
         qWarning() << "valor nao converte:" << texto;
     return v;
 }

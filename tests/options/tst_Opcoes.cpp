@@ -196,13 +196,13 @@ private Q_SLOTS:
         const auto volta = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
         auto app = NovaAplicacao();
         TfrmCalibra &c = app->Calibra();
-        c.NumIOA1SM->setText(QStringLiteral("7,5"));
-        c.NumIOF1SM->setText(QStringLiteral("45"));
-        c.NumIOA2SM->setText(QStringLiteral("3"));
-        c.NumIOF2SM->setText(QStringLiteral("300"));
+        c.DefineTextoDoCampo(TCampoCalibra::A1SM, QStringLiteral("7,5"));
+        c.DefineTextoDoCampo(TCampoCalibra::F1SM, QStringLiteral("45"));
+        c.DefineTextoDoCampo(TCampoCalibra::A2SM, QStringLiteral("3"));
+        c.DefineTextoDoCampo(TCampoCalibra::F2SM, QStringLiteral("300"));
         if (!doisPlanos) {
-            c.RadioButtonUmPlano->setChecked(true);
-            c.RadioButtonMancal2->setChecked(true);
+            c.DefineDoisPlanos(false);
+            c.DefineMancal(2);
         }
         if (comLeituras) {
             TPipeline &p = app->Pipeline();

@@ -70,20 +70,20 @@ struct Cenario
 
 void Preenche(TfrmCalibra &c, const Cenario &cenario)
 {
-    c.ComboBoxISO->setCurrentText(QStringLiteral("6,3"));
-    c.NumIOPesoRotor->setText(QString::fromLatin1(cenario.PesoRotor));
-    c.NumIORPMTrabalho->setText(QStringLiteral("3000"));
-    c.CheckBoxmg->setChecked(cenario.Miligramas);
-    (cenario.DoisPlanos ? c.RadioButtonDoisPlanos : c.RadioButtonUmPlano)->setChecked(true);
-    c.RadioButtonMancal1->setChecked(true);
-    const QList<std::pair<TNumIO *, const char *>> campos = {
-        {c.NumIOA1SM, "10"},  {c.NumIOF1SM, "30"},    {c.NumIOA2SM, "8"},     {c.NumIOF2SM, "200"},
-        {c.NumIOA1M1, "15"},  {c.NumIOF1M1, "60"},    {c.NumIOA2M1, "9"},     {c.NumIOF2M1, "210"},
-        {c.NumIOA1M2, "11"},  {c.NumIOF1M2, "40"},    {c.NumIOA2M2, "14"},    {c.NumIOF2M2, "250"},
-        {c.NumIOPesoM1, "5"}, {c.NumIOAnguloM1, "0"}, {c.NumIORaioM1, "100"}, {c.NumIODiv1, "8"},
-        {c.NumIOPesoM2, "5"}, {c.NumIOAnguloM2, "0"}, {c.NumIORaioM2, "100"}, {c.NumIODiv2, "8"}};
+    c.DefineTextoDoCampo(TCampoCalibra::ComboBoxISO, QStringLiteral("6,3"));
+    c.DefineTextoDoCampo(TCampoCalibra::PesoRotor, QString::fromLatin1(cenario.PesoRotor));
+    c.DefineTextoDoCampo(TCampoCalibra::RPMTrabalho, QStringLiteral("3000"));
+    c.DefineMiligramas(cenario.Miligramas);
+    c.DefineDoisPlanos(cenario.DoisPlanos);
+    c.DefineMancal(1);
+    const QList<std::pair<TCampoCalibra, const char *>> campos = {
+        {TCampoCalibra::A1SM, "10"},  {TCampoCalibra::F1SM, "30"},    {TCampoCalibra::A2SM, "8"},     {TCampoCalibra::F2SM, "200"},
+        {TCampoCalibra::A1M1, "15"},  {TCampoCalibra::F1M1, "60"},    {TCampoCalibra::A2M1, "9"},     {TCampoCalibra::F2M1, "210"},
+        {TCampoCalibra::A1M2, "11"},  {TCampoCalibra::F1M2, "40"},    {TCampoCalibra::A2M2, "14"},    {TCampoCalibra::F2M2, "250"},
+        {TCampoCalibra::PesoM1, "5"}, {TCampoCalibra::AnguloM1, "0"}, {TCampoCalibra::RaioM1, "100"}, {TCampoCalibra::Div1, "8"},
+        {TCampoCalibra::PesoM2, "5"}, {TCampoCalibra::AnguloM2, "0"}, {TCampoCalibra::RaioM2, "100"}, {TCampoCalibra::Div2, "8"}};
     for (const auto &[campo, texto] : campos)
-        campo->setText(QString::fromLatin1(texto));
+        c.DefineTextoDoCampo(campo, QString::fromLatin1(texto));
 }
 
 // A finished calibration, then a better rotor typed by hand: the ghost keeps
