@@ -205,7 +205,7 @@ void TfrmCalibra::ConectaOpcoes()
     connect(FOpcoes, &TFormOpcoes::CheckBoxRIClick, this, &TfrmCalibra::CheckBoxRIClick);
     connect(FOpcoes, &TFormOpcoes::RadioGroupResultadoClick, this, &TfrmCalibra::RadioGroupResultadoClick);
     connect(FOpcoes, &TFormOpcoes::PesoPadraoMudou, this, &TfrmCalibra::PesoPadraoMudou);
-    grpbxPesoPadrao->setVisible(FOpcoes->chckbxPesoPadrao->isChecked());
+    grpbxPesoPadrao->setVisible(FOpcoes->UsarPesoPadrao());
 }
 
 // Key preview, double clicks on the custom fields and the picture, and the
@@ -334,14 +334,9 @@ QWidget *TfrmCalibra::Controle(TCampoCalibra campo) const
     return CampoNumerico(campo);
 }
 
-bool TfrmCalibra::OpcaoMarcada(QCheckBox *caixa) const
-{
-    return caixa && caixa->isChecked();
-}
-
 bool TfrmCalibra::UsarResidual() const
 {
-    return FOpcoes && OpcaoMarcada(FOpcoes->CheckBoxRI);
+    return FOpcoes && FOpcoes->UsarResidualInicial();
 }
 
 bool TfrmCalibra::DoisPlanos() const

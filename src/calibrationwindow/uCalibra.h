@@ -227,7 +227,6 @@ private:
     QString InicioDialogoCalibracao() const;
 
     bool UsarResidual() const;
-    bool OpcaoMarcada(QCheckBox *caixa) const;
 
     TConfigOpcoes &FConfig;
     std::unique_ptr<TAusentes> FAusentes;

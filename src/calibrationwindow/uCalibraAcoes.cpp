@@ -119,7 +119,7 @@ void TfrmCalibra::RadioButtonUmPlanoClick()
     GroupBoxMancal->setVisible(!dois);
     tlbtnSimetria->setVisible(dois);
     if (FOpcoes)
-        FOpcoes->chckbx2Planos->setVisible(dois);
+        FOpcoes->MostraLigarPlanos(dois);
 
     PageCalibra->setTabVisible(PageCalibra->indexOf(TabRI), residual);
     PageCalibra->setTabVisible(PageCalibra->indexOf(TabBal2SM), true);
@@ -167,10 +167,8 @@ void TfrmCalibra::CheckBoxmgClick()
     const bool mg = Miligramas();
     FPrincipal.ISO1940().setMiligramas(mg);
     RadioButtonGramas->setText(mg ? QStringLiteral("mili Gramas") : QStringLiteral("Gramas"));
-    if (FOpcoes) {
-        FOpcoes->ItensResultado[0]->setText(mg ? QStringLiteral("mili gramas") : QStringLiteral("gramas"));
-        FOpcoes->ItensResultado[2]->setText(mg ? QStringLiteral("mili g.mm") : QStringLiteral("g.mm"));
-    }
+    if (FOpcoes)
+        FOpcoes->DefineUnidadeMiligramas(mg);
     const QString peso = mg ? QStringLiteral("Peso (mg)") : QStringLiteral("Peso (g)");
     LabelPesoM1->setText(peso);
     LabelPesoM2->setText(peso);
@@ -367,10 +365,10 @@ void TfrmCalibra::FimCalibraClick()
     p.DefineMaximoVelocimetro(TrackBarRotacao->maximum());
     hide();
     p.RestauraMedias();
-    if (FOpcoes && OpcaoMarcada(FOpcoes->chckbxPesoProva))
+    if (FOpcoes && FOpcoes->AvisaRetirarPesoProva())
         FDialogos.Mensagem(this, QStringLiteral("Retirar peso de prova!"), QStringLiteral("Informação"),
                            TIconeMensagem::Informacao);
-    if (FOpcoes && OpcaoMarcada(FOpcoes->chckbxValorInicial))
+    if (FOpcoes && FOpcoes->OfereceValorInicial())
         p.tlbtnValorInicialClick();
     Q_EMIT Fechou();
 }

@@ -111,7 +111,7 @@ void TfrmCalibra::AplicaRegistro(const TRegistroCalibra &r)
     }
 
     if (FOpcoes)
-        FOpcoes->CheckBoxRI->setChecked(r.UsarResidual);
+        FOpcoes->DefineUsarResidualInicial(r.UsarResidual);
     NumIOA1RI->setText(r.A1RI), NumIOF1RI->setText(r.F1RI);
     NumIOA2RI->setText(r.A2RI), NumIOF2RI->setText(r.F2RI);
 
