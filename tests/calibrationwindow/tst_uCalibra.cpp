@@ -1,3 +1,4 @@
+#include "ControleNomeado.h"
 #include "DialogosRoteiro.h"
 #include "PrincipalCalibraTeste.h"
 
@@ -173,14 +174,14 @@ private Q_SLOTS:
         QFETCH(bool, residual);
         TBancada b;
         TfrmCalibra &j = b.J();
-        b.Opcoes->CheckBoxRI->setChecked(residual);
+        Controle<QCheckBox>(*b.Opcoes, QStringLiteral("CheckBoxRI"))->setChecked(residual);
         (mancal == 1 ? j.RadioButtonMancal1 : j.RadioButtonMancal2)->setChecked(true);
         (dois ? j.RadioButtonDoisPlanos : j.RadioButtonUmPlano)->setChecked(true);
         const bool p1 = dois || mancal == 1;
         const bool p2 = dois || mancal == 2;
         QCOMPARE(j.GroupBoxMancal->isVisibleTo(&j), !dois);
         QCOMPARE(j.tlbtnSimetria->isVisibleTo(j.TabBAl2PM2), dois);
-        QCOMPARE(b.Opcoes->chckbx2Planos->isVisibleTo(b.Opcoes.get()), dois);
+        QCOMPARE(Controle<QCheckBox>(*b.Opcoes, QStringLiteral("chckbx2Planos"))->isVisibleTo(b.Opcoes.get()), dois);
         QVERIFY(AbaVisivel(j, j.TabBal2SM));
         QCOMPARE(AbaVisivel(j, j.TabBAl2PM1), p1);
         QCOMPARE(AbaVisivel(j, j.TabBAl2PM2), p2);
@@ -276,8 +277,8 @@ private Q_SLOTS:
         TfrmCalibra &j = b.J();
         j.show();
         Preenche(j);
-        b.Opcoes->chckbxPesoProva->setChecked(false);
-        b.Opcoes->chckbxValorInicial->setChecked(false);
+        Controle<QCheckBox>(*b.Opcoes, QStringLiteral("chckbxPesoProva"))->setChecked(false);
+        Controle<QCheckBox>(*b.Opcoes, QStringLiteral("chckbxValorInicial"))->setChecked(false);
         j.FimCalibraClick();
         QVERIFY(!j.isVisible());
         QVERIFY(b.Dialogos.Pedidos.isEmpty());
@@ -334,18 +335,18 @@ private Q_SLOTS:
         QCOMPARE(j.NumIOPesoM2->text(), QStringLiteral("0"));
         QCOMPARE(j.LabelPesoM1->text(), QStringLiteral("Peso (mg)"));
         QCOMPARE(j.RadioButtonGramas->text(), QStringLiteral("mili Gramas"));
-        QCOMPARE(b.Opcoes->ItensResultado[0]->text(), QStringLiteral("mili gramas"));
-        QCOMPARE(b.Opcoes->ItensResultado[2]->text(), QStringLiteral("mili g.mm"));
+        QCOMPARE(Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem0"))->text(), QStringLiteral("mili gramas"));
+        QCOMPARE(Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem2"))->text(), QStringLiteral("mili g.mm"));
         // A screen reader follows the renamed captions.
         QCOMPARE(Falado(j.LabelPesoM1), QStringLiteral("Peso (mg)"));
         QCOMPARE(Falado(j.RadioButtonGramas), QStringLiteral("mili Gramas"));
-        QCOMPARE(Falado(b.Opcoes->ItensResultado[2]), QStringLiteral("mili g.mm"));
+        QCOMPARE(Falado(Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem2"))), QStringLiteral("mili g.mm"));
         QVERIFY(b.Principal.FIso.Miligramas());
         j.CheckBoxmg->click();
         QCOMPARE(j.NumIOPesoM1->text(), QStringLiteral("2,50"));
         QCOMPARE(j.LabelPesoM2->text(), QStringLiteral("Peso (g)"));
         QCOMPARE(j.RadioButtonGramas->text(), QStringLiteral("Gramas"));
-        QCOMPARE(b.Opcoes->ItensResultado[2]->text(), QStringLiteral("g.mm"));
+        QCOMPARE(Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem2"))->text(), QStringLiteral("g.mm"));
     }
 
     void divisoes()
@@ -528,19 +529,19 @@ private Q_SLOTS:
         TBancada b;
         TfrmCalibra &j = b.J();
         QVERIFY(!j.grpbxPesoPadrao->isVisibleTo(&j));
-        b.Opcoes->chckbxPesoPadrao->setChecked(true);
+        Controle<QCheckBox>(*b.Opcoes, QStringLiteral("chckbxPesoPadrao"))->setChecked(true);
         QVERIFY(j.grpbxPesoPadrao->isVisibleTo(&j));
         j.NumIOPesoPadrao->setText(QStringLiteral("2,5"));
         QCOMPARE(b.Principal.Vm1.PesoPadrao(), 2.5f);
         QCOMPARE(b.Principal.Vm2.PesoPadrao(), 2.5f);
         j.NumIOGramas2->setText(QStringLiteral("0,75"));
         QCOMPARE(b.Principal.FGramas.Ideal[2], 0.75f);
-        b.Opcoes->ItensResultado[1]->click();
+        Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem1"))->click();
         QCOMPARE(b.Principal.Chamadas, QStringList({"CompareNorma 1", "CompareNorma 2"}));
         b.Principal.Chamadas.clear();
         j.RadioButtonUmPlano->setChecked(true);
         j.RadioButtonMancal2->setChecked(true);
-        b.Opcoes->ItensResultado[2]->click();
+        Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem2"))->click();
         QCOMPARE(b.Principal.Chamadas, QStringList({"CompareNorma 2"}));
     }
 
@@ -558,7 +559,7 @@ private Q_SLOTS:
         j.PageCalibra->setCurrentWidget(j.TabISO);
         j.EscreveLeitura({1.0f, 1.0f}, {1.0f, 1.0f});
         QCOMPARE(j.NumIOA1M1->text(), QStringLiteral("12,50"));
-        b.Opcoes->CheckBoxRI->setChecked(true);
+        Controle<QCheckBox>(*b.Opcoes, QStringLiteral("CheckBoxRI"))->setChecked(true);
         QCOMPARE(j.PaginaReferencia(), TPaginaCalibra::ResidualInicial);
         j.PageCalibra->setCurrentWidget(j.TabRI);
         j.EscreveLeitura({0.5f, 10.0f}, {0.25f, 20.0f});
