@@ -92,7 +92,8 @@ void LeituraNaJanela(benchmark::State &state)
                    dialogos, pasta.filePath(QStringLiteral("portas")));
     Calibra(app);
     TfrmMain &main = app.Principal();
-    main.cmbxMedia->setCurrentIndex(main.cmbxMedia->findText(QStringLiteral("100")));
+    auto *medias = main.findChild<QComboBox *>(QStringLiteral("cmbxMedia"));
+    medias->setCurrentIndex(medias->findText(QStringLiteral("100")));
     main.show();
     // The diagnostics text of the options window holds every line received
     // (up to its limit) for an hour: the state argument is how full it is.
@@ -103,8 +104,8 @@ void LeituraNaJanela(benchmark::State &state)
 
     TProtocolo &protocolo = app.Ligacao().Protocolo;
     TPipeline &pipeline = app.Pipeline();
-    TPainelEstilo &texto1 = *main.Vectormeter[0]->PanelResultado();
-    TPainelEstilo &texto2 = *main.Vectormeter[1]->PanelResultado();
+    TPainelEstilo &texto1 = *main.Vectormeter(1).PanelResultado();
+    TPainelEstilo &texto2 = *main.Vectormeter(2).PanelResultado();
     const QList<QByteArray> leituras = Leituras();
 
     // The texts must follow the readings, or there is nothing to measure.

@@ -47,7 +47,7 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
     FLigacao->Estado.VersaoHardware = FConfig.Principal.VersaoHardware;
 
     FOpcoes = std::make_unique<TFormOpcoes>(caminhoIni, FConfig.Opcoes, FMain.get());
-    FOpcoes->DefineVectormeters(FMain->Vectormeter[0], FMain->Vectormeter[1]);
+    FOpcoes->DefineVectormeters(&FMain->Vectormeter(1), &FMain->Vectormeter(2));
     CriaLigacaoNasOpcoes();
 
     FRelatorio = std::make_unique<TFrmRelatorio>(caminhoIni, pastaDocumentos, FConfig.Relatorio,
@@ -99,12 +99,11 @@ TAplicacao::~TAplicacao()
 void TAplicacao::CriaLigacaoNasOpcoes()
 {
     TControladorLink &link = FLigacao->Link;
-    FPaginaPorta = new PaginaPortaComunicacao(link, FLigacao->Diagnostico, FDialogos,
-                                              FOpcoes->TabPortaComunicacao);
-    FOpcoes->TabPortaComunicacao->layout()->addWidget(FPaginaPorta);
+    FPaginaPorta = new PaginaPortaComunicacao(link, FLigacao->Diagnostico, FDialogos, FOpcoes.get());
+    FOpcoes->DefinePaginaPorta(FPaginaPorta);
     link.DefineDonoMensagens(FOpcoes.get());
-    connect(&link, &TControladorLink::statusOpcoes, FOpcoes->StatusPaneOpcoes, &QLabel::setText);
-    connect(&link, &TControladorLink::statusPortaSerial, FMain->pnSerialPort, &QLabel::setText);
+    connect(&link, &TControladorLink::statusOpcoes, FOpcoes.get(), &TFormOpcoes::MostraStatus);
+    connect(&link, &TControladorLink::statusPortaSerial, FMain.get(), &TfrmMain::MostraPortaSerial);
     // The options window opens the stored interface port while it is created.
     link.AbrePortaArmazenada(FConfig.Opcoes.ComPort);
 }
@@ -113,11 +112,9 @@ void TAplicacao::AplicaConfigCalibra()
 {
     // The calibration window read most options: they take effect now.
     FOpcoes->AplicaConfig();
-    FPaginaPorta->chckbxFixaPorta->setChecked(FConfig.Opcoes.FixarPorta);
-    const int taxa = FPaginaPorta->ComboBoxBaudRate->findText(FConfig.Opcoes.BaudRateMain);
-    if (taxa >= 0)
-        FPaginaPorta->ComboBoxBaudRate->setCurrentIndex(taxa);
-    FLigacao->Link.ComboBoxBaudRateChange(FPaginaPorta->ComboBoxBaudRate->currentIndex());
+    FPaginaPorta->DefinePortaFixa(FConfig.Opcoes.FixarPorta);
+    FPaginaPorta->DefineBaudRate(FConfig.Opcoes.BaudRateMain);
+    FLigacao->Link.ComboBoxBaudRateChange(FPaginaPorta->IndiceBaudRate());
 }
 
 void TAplicacao::Conecta()
@@ -125,33 +122,24 @@ void TAplicacao::Conecta()
     TfrmMain *main = FMain.get();
     connect(main, &TfrmMain::Fechando, this, &TAplicacao::GravaConfig);
 
-    connect(main->ToolButtonOpcoes, &QToolButton::toggled, FOpcoes.get(), [this](bool baixo) {
+    connect(main, &TfrmMain::OpcoesPedidas, FOpcoes.get(), [this](bool baixo) {
         if (baixo && !FOpcoesPosicionada) {
-            FOpcoes->Posiciona(FMain.get(), FMain->ToolButtonOpcoes);
+            FOpcoes->Posiciona(FMain->AncoraOpcoes(), FMain->screen());
             FOpcoesPosicionada = true;
         }
         FOpcoes->setVisible(baixo);
         if (baixo)
-            FLigacao->Link.ComboBoxBaudRateChange(FPaginaPorta->ComboBoxBaudRate->currentIndex());
+            FLigacao->Link.ComboBoxBaudRateChange(FPaginaPorta->IndiceBaudRate());
     });
-    connect(FOpcoes.get(), &TFormOpcoes::Fechou, main->ToolButtonOpcoes,
-            [main] { main->ToolButtonOpcoes->setChecked(false); });
+    connect(FOpcoes.get(), &TFormOpcoes::Fechou, main, [main] { main->MostraOpcoesAbertas(false); });
 
     // The calibration window may refuse to close (data missing, answered No).
-    // `toggled`, not `clicked`: a screen reader's toggle action sets the
-    // button without a click and must open the window all the same.
-    connect(main->tlbtnCalibrar, &QToolButton::toggled, FCalibra.get(), [this](bool baixo) {
-        const bool aberta = FCalibra->tlbtnCalibrarClick(baixo);
-        const QSignalBlocker bloqueio(FMain->tlbtnCalibrar);
-        FMain->tlbtnCalibrar->setChecked(aberta);
+    connect(main, &TfrmMain::CalibracaoPedida, FCalibra.get(), [this](bool baixo) {
+        FMain->MostraCalibracaoAberta(FCalibra->tlbtnCalibrarClick(baixo));
     });
-    connect(FCalibra.get(), &TfrmCalibra::Fechou, main->tlbtnCalibrar, [main] {
-        const QSignalBlocker bloqueio(main->tlbtnCalibrar);
-        main->tlbtnCalibrar->setChecked(false);
-    });
+    connect(FCalibra.get(), &TfrmCalibra::Fechou, main, [main] { main->MostraCalibracaoAberta(false); });
     connect(main, &TfrmMain::MostrarCalibracao, FCalibra.get(), [this] {
-        const QSignalBlocker bloqueio(FMain->tlbtnCalibrar);
-        FMain->tlbtnCalibrar->setChecked(FCalibra->tlbtnCalibrarClick(true));
+        FMain->MostraCalibracaoAberta(FCalibra->tlbtnCalibrarClick(true));
         FCalibra->raise();
         FCalibra->activateWindow();
     });
@@ -168,16 +156,16 @@ void TAplicacao::Conecta()
     });
     connect(FPaginaPorta, &PaginaPortaComunicacao::CheckBoxManualClick, FCalibra.get(),
             &TfrmCalibra::CheckBoxManualClick);
-    FVista->DefineEntradaManual(FPaginaPorta->CheckBoxManual->isChecked());
+    FVista->DefineEntradaManual(FPaginaPorta->EntradaManual());
     connect(FPaginaPorta, &PaginaPortaComunicacao::CheckBoxManualClick, FVista.get(),
             &TVistaPrincipal::DefineEntradaManual);
 
-    connect(main->tlbtnValorInicial, &QToolButton::clicked, this, [this] {
+    connect(main, &TfrmMain::ValorInicialPedido, this, [this] {
         const EntradasCalibracao e = FPonte->Entradas();
         ValorInicial(FDialogos, FMain.get(), FDados.Gramas, FDados.Fase, FDados.gmm, FDados.ISOG, e.Modo,
                      e.Mancal);
     });
-    connect(main->tlbtnValorFinal, &QToolButton::clicked, this, &TAplicacao::ValorFinal);
+    connect(main, &TfrmMain::ValorFinalPedido, this, &TAplicacao::ValorFinal);
 
     connect(main, &TfrmMain::Sobre, FSobre.get(), &QDialog::open);
     connect(main, &TfrmMain::NovoRelatorio, FRelatorio.get(), [this] {
@@ -199,14 +187,14 @@ void TAplicacao::ConectaLeitura()
                                [pipeline](bool cheio) { pipeline->DefineGhostFilled(cheio); });
 
     connect(main->TimerTempoporta, &QTimer::timeout, this, [pipeline] { pipeline->TimerTempoportaTimer(); });
-    connect(main->ToolButtonRefazMedia, &QToolButton::clicked, this, [pipeline] { pipeline->ZeraMedia(); });
+    connect(main, &TfrmMain::RefazerMediaPedido, this, [pipeline] { pipeline->ZeraMedia(); });
     connect(main, &TfrmMain::MediasMudou, this, [pipeline](int medias) { pipeline->cmbxMediaChange(medias); });
 
     auto rearme = [this] {
-        FPipeline->DefineRearme(FOpcoes->spedtTempo->value(), [this] { BuscaAposSilencio(); });
+        FPipeline->DefineRearme(FOpcoes->TempoRearme(), [this] { BuscaAposSilencio(); });
     };
     rearme();
-    connect(FOpcoes->spedtTempo, &QSpinBox::valueChanged, this, rearme);
+    connect(FOpcoes.get(), &TFormOpcoes::TempoRearmeMudou, this, rearme);
     main->TimerTempoporta->start();
 }
 
@@ -231,8 +219,8 @@ void TAplicacao::ValorFinal()
     campos.Miligramas = r.Mg;
     const TDadosBalanceamento dados = DadosValorFinal(campos, FPipeline->Estado().RPMRef, FIso, FDados.Gramas,
                                                       FDados.Fase, FDados.gmm, FDados.ISOG);
-    const TCasasResultado casas = FOpcoes->chckbx4casasdecimais->isChecked() ? TCasasResultado::Quatro
-                                                                             : TCasasResultado::FormataValor;
+    const TCasasResultado casas = FOpcoes->QuatroCasasDecimais() ? TCasasResultado::Quatro
+                                                                 : TCasasResultado::FormataValor;
     // The records' folder is the program's own: make it on first use.
     if (!FConfig.Relatorio.DirDados.isEmpty())
         QDir().mkpath(FConfig.Relatorio.DirDados);
@@ -252,8 +240,8 @@ bool TAplicacao::GravaConfig()
     FOpcoes->GuardaConfig();
     FConfig.Principal.VersaoHardware = FLigacao->Estado.VersaoHardware;
     FConfig.Opcoes.ComPort = FLigacao->Link.NumeroPorta();
-    FConfig.Opcoes.FixarPorta = FPaginaPorta->chckbxFixaPorta->isChecked();
-    FConfig.Opcoes.BaudRateMain = FPaginaPorta->ComboBoxBaudRate->currentText();
+    FConfig.Opcoes.FixarPorta = FPaginaPorta->PortaFixa();
+    FConfig.Opcoes.BaudRateMain = FPaginaPorta->BaudRate();
     // Keys and sections of other programs or versions in the file stay; a
     // file that has become unreadable since the start is left alone.
     return TIniFile::AtualizaArquivo(FCaminhoIni, [this](TIniFile &ini) { GravaConfiguracao(ini, FConfig); });

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -220,6 +221,14 @@ void TfrmMain::CriaToolBar()
     connect(cmbxMedia, &QComboBox::currentIndexChanged, this, &TfrmMain::cmbxMediaChange);
     // "Media n/m" needs room for the new count.
     connect(cmbxMedia, &QComboBox::currentIndexChanged, this, &TfrmMain::AjustaLeituras);
+    // `toggled`, not `clicked`: a screen reader's toggle action sets the
+    // button without a click and must open the window all the same.
+    connect(tlbtnCalibrar, &QToolButton::toggled, this, &TfrmMain::CalibracaoPedida);
+    connect(tlbtnEscala, &QToolButton::toggled, this, &TfrmMain::EscalaAutomaticaMudou);
+    connect(tlbtnValorInicial, &QToolButton::clicked, this, &TfrmMain::ValorInicial);
+    connect(tlbtnValorFinal, &QToolButton::clicked, this, &TfrmMain::ValorFinalPedido);
+    connect(ToolButtonRefazMedia, &QToolButton::clicked, this, &TfrmMain::RefazerMediaPedido);
+    connect(ToolButtonOpcoes, &QToolButton::toggled, this, &TfrmMain::OpcoesPedidas);
     connect(tlbtnSobre, &QToolButton::clicked, this, &TfrmMain::Sobre);
     connect(tlbtnAjuda, &QToolButton::clicked, this, &TfrmMain::tlbtnAjudaClick);
 }
@@ -262,7 +271,7 @@ void TfrmMain::CriaVectormeter(int plano, QWidget *painel)
     vm->EditFase()->setToolTip(QStringLiteral("Pressione Enter para atualizar"));
     vm->ButtonDown()->setVisible(false);
     painel->layout()->addWidget(vm);
-    Vectormeter[plano - 1] = vm;
+    FVectormeters[plano - 1] = vm;
 }
 
 void TfrmMain::CriaStatusBar()
@@ -377,6 +386,107 @@ bool TfrmMain::eventFilter(QObject *objeto, QEvent *evento)
 int TfrmMain::Medias() const
 {
     return cmbxMedia->currentText().toInt();
+}
+
+int TfrmMain::IndiceMedias() const
+{
+    return cmbxMedia->currentIndex();
+}
+
+void TfrmMain::DefineIndiceMedias(int indice)
+{
+    cmbxMedia->setCurrentIndex(indice);
+}
+
+TVectormeter &TfrmMain::Vectormeter(int plano) const
+{
+    return *FVectormeters[plano == 2 ? 1 : 0];
+}
+
+void TfrmMain::MostraPlano(int plano, bool visivel)
+{
+    (plano == 2 ? pnlPlano2 : pnlPlano1)->setVisible(visivel);
+}
+
+bool TfrmMain::EscalaAutomatica() const
+{
+    return tlbtnEscala->isChecked();
+}
+
+void TfrmMain::MostraRotacao(const QString &texto)
+{
+    LabelRotacaoMain->setText(texto);
+}
+
+void TfrmMain::MostraEstabilizacao(const QString &texto)
+{
+    lblEstab->setText(texto);
+}
+
+void TfrmMain::MostraMedia(const QString &texto)
+{
+    lblMedia->setText(texto);
+}
+
+void TfrmMain::DefineTextoStatus(const QString &texto)
+{
+    StatusPaneMess->setText(texto);
+}
+
+void TfrmMain::MostraPedidoCalibracao(const QString &texto)
+{
+    RzStatusCalibra->setText(texto);
+}
+
+void TfrmMain::MostraPortaSerial(const QString &texto)
+{
+    pnSerialPort->setText(texto);
+}
+
+void TfrmMain::MostraArquivo(const QString &nome)
+{
+    pnFilePath->setText(nome);
+}
+
+void TfrmMain::PosicaoRotacao(int posicao)
+{
+    AdvTrackBar->DefinePosicao(posicao);
+}
+
+void TfrmMain::FaixaRotacao(int minimo, int maximo)
+{
+    AdvTrackBar->DefineFaixa(minimo, maximo);
+}
+
+int TfrmMain::MinimoRotacao() const
+{
+    return AdvTrackBar->Minimo();
+}
+
+void TfrmMain::PontaRotacao(FormaPonta ponta)
+{
+    AdvTrackBar->DefinePonta(ponta);
+}
+
+void TfrmMain::MostraCalibracaoAberta(bool aberta)
+{
+    const QSignalBlocker bloqueio(tlbtnCalibrar);
+    tlbtnCalibrar->setChecked(aberta);
+}
+
+void TfrmMain::MostraOpcoesAbertas(bool abertas)
+{
+    ToolButtonOpcoes->setChecked(abertas);
+}
+
+QPoint TfrmMain::AncoraOpcoes() const
+{
+    return {ToolButtonOpcoes->mapToGlobal(QPoint(0, 0)).x(), geometry().top() + pnlClient->y()};
+}
+
+void TfrmMain::ValorInicial()
+{
+    Q_EMIT ValorInicialPedido();
 }
 
 void TfrmMain::cmbxMediaChange(int indice)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/JanelaAjuda.h"
+#include "link/LeituraVistas.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -19,7 +20,8 @@ struct TConfigPrincipal;
 
 // The main window: tool bar, the two plane panels and the status bar. This
 // class holds its start-up, activation and closing; the result display and
-// the reading path attach to the controls it exposes.
+// the reading path reach it through the operations and signals below, never
+// its controls.
 class TfrmMain : public QMainWindow
 {
     Q_OBJECT
@@ -33,30 +35,40 @@ public:
     bool HasParams = false;
     // The number the averaging selector shows.
     int Medias() const;
+    // The averaging selector's item; selecting one tells `MediasMudou`.
+    int IndiceMedias() const;
+    void DefineIndiceMedias(int indice);
 
-    QToolButton *tlbtnCalibrar = nullptr;
-    QToolButton *tlbtnEscala = nullptr;
-    QToolButton *tlbtnValorInicial = nullptr;
-    QToolButton *tlbtnValorFinal = nullptr;
-    QLabel *LabelRotacaoMain = nullptr;
-    TBarraRotacao *AdvTrackBar = nullptr;
-    QToolButton *ToolButtonRefazMedia = nullptr;
-    QLabel *lblMedia = nullptr;
-    QComboBox *cmbxMedia = nullptr;
-    QToolButton *ToolButtonOpcoes = nullptr;
-    QToolButton *ToolButtonRelatorio = nullptr;
-    QToolButton *tlbtnSobre = nullptr;
-    QToolButton *tlbtnAjuda = nullptr;
-    QLabel *lblEstab = nullptr;
-    QWidget *pnlClient = nullptr;
-    QWidget *pnlPlano1 = nullptr;
-    QWidget *pnlPlano2 = nullptr;
-    QLabel *pnSerialPort = nullptr;
-    QLabel *pnFilePath = nullptr;
-    QLabel *StatusPaneMess = nullptr;
-    QLabel *RzStatusCalibra = nullptr;
-    // Plane 1 and plane 2.
-    std::array<TVectormeter *, 2> Vectormeter{};
+    // Plane 1 or 2.
+    TVectormeter &Vectormeter(int plano) const;
+    // Shows or hides plane 1 or 2's half of the window.
+    void MostraPlano(int plano, bool visivel);
+    // "Escala": the vectormeters choose their scale.
+    bool EscalaAutomatica() const;
+
+    // The reading displays of the tool bar and the status panes.
+    void MostraRotacao(const QString &texto);
+    void MostraEstabilizacao(const QString &texto);
+    void MostraMedia(const QString &texto);
+    void DefineTextoStatus(const QString &texto);
+    void MostraPedidoCalibracao(const QString &texto);
+    void MostraPortaSerial(const QString &texto);
+    void MostraArquivo(const QString &nome);
+    // The speed bar under the speed.
+    void PosicaoRotacao(int posicao);
+    void FaixaRotacao(int minimo, int maximo);
+    int MinimoRotacao() const;
+    void PontaRotacao(FormaPonta ponta);
+
+    // The check buttons follow their tool windows, without asking again.
+    void MostraCalibracaoAberta(bool aberta);
+    void MostraOpcoesAbertas(bool abertas);
+    // Where the options window hangs: the "Opções" button's left edge, at
+    // the height of the plane panels' top (screen coordinates).
+    QPoint AncoraOpcoes() const;
+
+    // What "Valor Inicial" does, for the calibration window's closing too.
+    void ValorInicial();
 
     // The one-second silence timer of the reading path.
     QTimer *TimerTempoporta = nullptr;
@@ -74,6 +86,15 @@ Q_SIGNALS:
     // The settings are written in answer to this, before the program ends.
     void Fechando();
     void MostrarCalibracao();
+    // "Calibração" pressed (down) or released: the calibration window
+    // answers through `MostraCalibracaoAberta`.
+    void CalibracaoPedida(bool baixo);
+    // "Opções" pressed (down) or released.
+    void OpcoesPedidas(bool baixo);
+    void ValorInicialPedido();
+    void ValorFinalPedido();
+    void RefazerMediaPedido();
+    void EscalaAutomaticaMudou(bool automatica);
     // The averaging selector changed to this number of readings.
     void MediasMudou(int medias);
     void NovoRelatorio();
@@ -100,4 +121,28 @@ private:
     bool FAjustando = false;
     QElapsedTimer FRelogio;
     TLimiteAjuda FLimiteAjuda;
+
+    QToolButton *tlbtnCalibrar = nullptr;
+    QToolButton *tlbtnEscala = nullptr;
+    QToolButton *tlbtnValorInicial = nullptr;
+    QToolButton *tlbtnValorFinal = nullptr;
+    QLabel *LabelRotacaoMain = nullptr;
+    TBarraRotacao *AdvTrackBar = nullptr;
+    QToolButton *ToolButtonRefazMedia = nullptr;
+    QLabel *lblMedia = nullptr;
+    QComboBox *cmbxMedia = nullptr;
+    QToolButton *ToolButtonOpcoes = nullptr;
+    QToolButton *ToolButtonRelatorio = nullptr;
+    QToolButton *tlbtnSobre = nullptr;
+    QToolButton *tlbtnAjuda = nullptr;
+    QLabel *lblEstab = nullptr;
+    QWidget *pnlClient = nullptr;
+    QWidget *pnlPlano1 = nullptr;
+    QWidget *pnlPlano2 = nullptr;
+    QLabel *pnSerialPort = nullptr;
+    QLabel *pnFilePath = nullptr;
+    QLabel *StatusPaneMess = nullptr;
+    QLabel *RzStatusCalibra = nullptr;
+    // Plane 1 and plane 2.
+    std::array<TVectormeter *, 2> FVectormeters{};
 };

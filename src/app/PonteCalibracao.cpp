@@ -27,14 +27,14 @@ TPonteCalibracao::TPonteCalibracao(TfrmMain &main, TFormOpcoes &opcoes, TDadosCo
 
 TVectormeter &TPonteCalibracao::Vectormeter(int plano)
 {
-    return *FMain.Vectormeter[plano == 2 ? 1 : 0];
+    return FMain.Vectormeter(plano);
 }
 
 void TPonteCalibracao::MostraVectormeter(int plano, bool visivel)
 {
     Vectormeter(plano).setVisible(visivel);
     // One plane: its vectormeter takes the whole window instead of half of it.
-    (plano == 2 ? FMain.pnlPlano2 : FMain.pnlPlano1)->setVisible(visivel);
+    FMain.MostraPlano(plano, visivel);
 }
 
 TValores &TPonteCalibracao::Gramas()
@@ -74,12 +74,12 @@ void TPonteCalibracao::MostraResultado(int plano)
 
 void TPonteCalibracao::tlbtnValorInicialClick()
 {
-    FMain.tlbtnValorInicial->click();
+    FMain.ValorInicial();
 }
 
 bool TPonteCalibracao::EscalaAutomatica() const
 {
-    return FMain.tlbtnEscala->isChecked();
+    return FMain.EscalaAutomatica();
 }
 
 float TPonteCalibracao::RPMRef() const
@@ -99,28 +99,28 @@ float TPonteCalibracao::Rotacao() const
 
 void TPonteCalibracao::DefineFaixaVelocimetro(int minimo, int maximo)
 {
-    FMain.AdvTrackBar->DefineFaixa(minimo, maximo);
+    FMain.FaixaRotacao(minimo, maximo);
 }
 
 void TPonteCalibracao::DefineMaximoVelocimetro(int maximo)
 {
-    FMain.AdvTrackBar->DefineFaixa(qMin(FMain.AdvTrackBar->Minimo(), maximo), maximo);
+    FMain.FaixaRotacao(qMin(FMain.MinimoRotacao(), maximo), maximo);
 }
 
 int TPonteCalibracao::IndiceMedias() const
 {
-    return FMain.cmbxMedia->currentIndex();
+    return FMain.IndiceMedias();
 }
 
 void TPonteCalibracao::DefineIndiceMedias(int indice)
 {
     // The selector's change handler passes the new count to the reading path.
-    FMain.cmbxMedia->setCurrentIndex(indice);
+    FMain.DefineIndiceMedias(indice);
 }
 
 void TPonteCalibracao::RestauraMedias()
 {
-    FPipeline->cmbxMediaChange(FMain.cmbxMedia->currentText().toInt());
+    FPipeline->cmbxMediaChange(FMain.Medias());
 }
 
 void TPonteCalibracao::SuspendeResultado()
@@ -140,7 +140,7 @@ bool TPonteCalibracao::InterfaceConectada() const
 
 void TPonteCalibracao::DefineArquivoCalibracao(const QString &nome)
 {
-    FMain.pnFilePath->setText(nome);
+    FMain.MostraArquivo(nome);
 }
 
 void TPonteCalibracao::SelecionaModeloRelatorio(const QString &)
@@ -179,7 +179,7 @@ PaginaCalibracao TPonteCalibracao::PaginaAtual() const
 
 bool TPonteCalibracao::UsaResidualInicial() const
 {
-    return FOpcoes.CheckBoxRI->isChecked();
+    return FOpcoes.UsarResidualInicial();
 }
 
 bool TPonteCalibracao::BotaoLerAbaixado() const

@@ -1,6 +1,5 @@
 #include "app/VistaPrincipal.h"
 
-#include "app/BarraRotacao.h"
 #include "app/FonteCalibracao.h"
 #include "app/Main.h"
 #include "balance/Resultado.h"
@@ -15,10 +14,8 @@
 #include "controlslogic/VectormeterLogica.h"
 #include "link/PipelineDados.h"
 #include "link/PublicaCorrecao.h"
-#include "options/ColorEdit.h"
 #include "options/uOpcoes.h"
 
-#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -33,20 +30,6 @@ namespace {
 quint32 Rgb(const QColor &cor)
 {
     return cor.rgb() & 0xFFFFFFu;
-}
-
-// Text of an adjustment field as a number; a text that does not read as one counts as 0,
-// as every numeric field does.
-float ValorDoCampo(const TNumIO &campo)
-{
-    return static_cast<float>(campo.GetValue());
-}
-
-std::optional<TVetor> Ajuste(const TNumIO &amplitude, const TNumIO &fase)
-{
-    if (amplitude.text().isEmpty() || fase.text().isEmpty())
-        return std::nullopt;
-    return TVetor{ValorDoCampo(amplitude), ValorDoCampo(fase)};
 }
 
 // A typed correction radius in mm. Either decimal separator is taken, as in
@@ -87,7 +70,7 @@ TVistaPrincipal::TVistaPrincipal(TfrmMain &main, TFormOpcoes &opcoes, IFonteCali
     Conecta(1);
     Conecta(2);
     // Also for a screen reader's toggle action, which sets the button without a click.
-    connect(FMain.tlbtnEscala, &QToolButton::toggled, this, &TVistaPrincipal::tlbtnEscalaClick);
+    connect(&FMain, &TfrmMain::EscalaAutomaticaMudou, this, &TVistaPrincipal::tlbtnEscalaClick);
 }
 
 void TVistaPrincipal::DefineAcoesLeitura(std::function<void()> enviaRele,
@@ -112,54 +95,54 @@ void TVistaPrincipal::Conecta(int p)
 
 TVectormeter &TVistaPrincipal::Vm(int plano) const
 {
-    return *FMain.Vectormeter[plano == 2 ? 1 : 0];
+    return FMain.Vectormeter(plano);
 }
 
 bool TVistaPrincipal::Ligados() const
 {
-    return FOpcoes.chckbx2Planos->isChecked();
+    return FOpcoes.PlanosLigados();
 }
 
 // --- displays of the reading path -------------------------------------------------
 
 void TVistaPrincipal::MostraRotacao(const QString &texto)
 {
-    FMain.LabelRotacaoMain->setText(texto);
+    FMain.MostraRotacao(texto);
 }
 
 void TVistaPrincipal::MostraEstabilizacao(const QString &texto)
 {
-    FMain.lblEstab->setText(texto);
+    FMain.MostraEstabilizacao(texto);
 }
 
 void TVistaPrincipal::MostraMedia(const QString &texto)
 {
-    FMain.lblMedia->setText(texto);
+    FMain.MostraMedia(texto);
 }
 
 void TVistaPrincipal::MostraStatus(const QString &texto)
 {
-    FMain.StatusPaneMess->setText(texto);
+    FMain.DefineTextoStatus(texto);
 }
 
 void TVistaPrincipal::MostraPedidoCalibracao(const QString &texto)
 {
-    FMain.RzStatusCalibra->setText(texto);
+    FMain.MostraPedidoCalibracao(texto);
 }
 
 void TVistaPrincipal::PosicaoMedidor(int posicao)
 {
-    FMain.AdvTrackBar->DefinePosicao(posicao);
+    FMain.PosicaoRotacao(posicao);
 }
 
 void TVistaPrincipal::FaixaMedidor(int minimo, int maximo)
 {
-    FMain.AdvTrackBar->DefineFaixa(minimo, maximo);
+    FMain.FaixaRotacao(minimo, maximo);
 }
 
 void TVistaPrincipal::PontaMedidor(FormaPonta ponta)
 {
-    FMain.AdvTrackBar->DefinePonta(ponta);
+    FMain.PontaRotacao(ponta);
 }
 
 bool TVistaPrincipal::VectormeterVisivel(int plano) const
@@ -197,7 +180,7 @@ void TVistaPrincipal::ErroCorrecao(const QString &mensagem)
 {
     // Every reading of a cycle would repeat it: say it once until a
     // correction goes through again, and keep it in the status bar.
-    FMain.StatusPaneMess->setText(mensagem);
+    FMain.DefineTextoStatus(mensagem);
     if (mensagem == FUltimoErro)
         return;
     FUltimoErro = mensagem;
@@ -214,11 +197,7 @@ EntradasCalibracao TVistaPrincipal::LeEntradasCalibracao() const
 
 OpcoesCorrecao TVistaPrincipal::LeOpcoesCorrecao() const
 {
-    OpcoesCorrecao o;
-    o.Ajuste1 = Ajuste(*FOpcoes.NumIOCalAmplitude1, *FOpcoes.NumIOCalPhase1);
-    o.Ajuste2 = Ajuste(*FOpcoes.NumIOCalAmplitude2, *FOpcoes.NumIOCalPhase2);
-    o.UsarResidualInicial = FOpcoes.CheckBoxRI->isChecked();
-    return o;
+    return FOpcoes.LeOpcoesCorrecao();
 }
 
 const TISO1940 &TVistaPrincipal::Iso() const
@@ -238,8 +217,7 @@ void TVistaPrincipal::CompareNorma(int plano)
     entradas.Miligramas = e.Miligramas;
     entradas.RaioProva = plano == 1 ? e.Raio1 : e.Raio2;
     entradas.RaioCorrecao = vm.FRaioC;
-    const CoresNorma cores{Rgb(FOpcoes.ColorEditAcimaQuali->Cor()),
-                           Rgb(FOpcoes.ColorEditAbaixoQuali->Cor())};
+    const CoresNorma cores{Rgb(FOpcoes.CorQualidadeAprovada()), Rgb(FOpcoes.CorAbaixoQualidade())};
     const ExibicaoNorma x = ExibeNorma(entradas, FDados.Gramas, FDados.ISOG, FDados.gmm, cores);
     if (!x.Atualiza)
         return;
@@ -253,7 +231,7 @@ void TVistaPrincipal::CompareNorma(int plano)
     // ("Cor de Fundo", the button face unless the operator chose another),
     // so a verdict never undoes the operator's colour.
     const QColor fundo =
-        x.CorPanelInfo1 ? QColor::fromRgb(*x.CorPanelInfo1) : FOpcoes.ColorEditFundo->Cor();
+        x.CorPanelInfo1 ? QColor::fromRgb(*x.CorPanelInfo1) : FOpcoes.CorFundo();
     info.SetColor(fundo);
     info.SetVisualStyle(x.EstiloPanelInfo1 == EstiloPainel::Classico ? TVisualStyle::vsClassic
                                                                      : TVisualStyle::vsGradient);
@@ -397,7 +375,7 @@ void TVistaPrincipal::RecalculaComNovoRaio(int p)
 
 void TVistaPrincipal::tlbtnEscalaClick()
 {
-    const bool automatica = FMain.tlbtnEscala->isChecked();
+    const bool automatica = FMain.EscalaAutomatica();
     for (int p : {1, 2}) {
         TVectormeter &vm = Vm(p);
         vm.PanelPlano()->setVisible(!automatica);

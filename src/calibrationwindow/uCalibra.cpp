@@ -138,7 +138,7 @@ void TfrmCalibra::ConectaOpcoes()
     connect(&FOpcoes, &TFormOpcoes::CheckBoxRIClick, this, &TfrmCalibra::CheckBoxRIClick);
     connect(&FOpcoes, &TFormOpcoes::RadioGroupResultadoClick, this, &TfrmCalibra::RadioGroupResultadoClick);
     connect(&FOpcoes, &TFormOpcoes::PesoPadraoMudou, this, &TfrmCalibra::PesoPadraoMudou);
-    grpbxPesoPadrao->setVisible(FOpcoes.chckbxPesoPadrao->isChecked());
+    grpbxPesoPadrao->setVisible(FOpcoes.UsarPesoPadrao());
 }
 
 // Key preview, double clicks on the custom fields and the picture, and the
@@ -273,14 +273,9 @@ float TfrmCalibra::RaioProva(int plano) const
     return static_cast<float>(ValorDoCampo(plano == 1 ? TCampoCalibra::RaioM1 : TCampoCalibra::RaioM2));
 }
 
-bool TfrmCalibra::OpcaoMarcada(QCheckBox *caixa) const
-{
-    return caixa && caixa->isChecked();
-}
-
 bool TfrmCalibra::UsarResidual() const
 {
-    return OpcaoMarcada(FOpcoes.CheckBoxRI);
+    return FOpcoes.UsarResidualInicial();
 }
 
 bool TfrmCalibra::DoisPlanos() const

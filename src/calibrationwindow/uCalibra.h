@@ -180,7 +180,6 @@ private:
     bool UsaPlano(int plano) const; // both in two-plane mode, else the bearing's
     float RaioProva(int plano) const; // "NumIORaioM1" / "NumIORaioM2"
     bool UsarResidual() const;
-    bool OpcaoMarcada(QCheckBox *caixa) const;
 
     // ---- Controls, by their names ----
     QLabel *LabelRotacao = nullptr;

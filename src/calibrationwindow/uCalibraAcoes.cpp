@@ -118,7 +118,7 @@ void TfrmCalibra::RadioButtonUmPlanoClick()
 
     GroupBoxMancal->setVisible(!dois);
     tlbtnSimetria->setVisible(dois);
-    FOpcoes.chckbx2Planos->setVisible(dois);
+    FOpcoes.MostraLigarPlanos(dois);
 
     PageCalibra->setTabVisible(PageCalibra->indexOf(TabRI), residual);
     PageCalibra->setTabVisible(PageCalibra->indexOf(TabBal2SM), true);
@@ -168,8 +168,7 @@ void TfrmCalibra::CheckBoxmgClick()
     const bool mg = Miligramas();
     FPrincipal.ISO1940().setMiligramas(mg);
     RadioButtonGramas->setText(mg ? QStringLiteral("mili Gramas") : QStringLiteral("Gramas"));
-    FOpcoes.ItensResultado[0]->setText(mg ? QStringLiteral("mili gramas") : QStringLiteral("gramas"));
-    FOpcoes.ItensResultado[2]->setText(mg ? QStringLiteral("mili g.mm") : QStringLiteral("g.mm"));
+    FOpcoes.DefineUnidadeMiligramas(mg);
     const QString peso = mg ? QStringLiteral("Peso (mg)") : QStringLiteral("Peso (g)");
     LabelPesoM1->setText(peso);
     LabelPesoM2->setText(peso);
@@ -367,10 +366,10 @@ void TfrmCalibra::FimCalibraClick()
     p.DefineMaximoVelocimetro(TrackBarRotacao->maximum());
     hide();
     p.RestauraMedias();
-    if (OpcaoMarcada(FOpcoes.chckbxPesoProva))
+    if (FOpcoes.AvisaRetirarPesoProva())
         FDialogos.Mensagem(this, QStringLiteral("Retirar peso de prova!"), QStringLiteral("Informação"),
                            TIconeMensagem::Informacao);
-    if (OpcaoMarcada(FOpcoes.chckbxValorInicial))
+    if (FOpcoes.OfereceValorInicial())
         p.tlbtnValorInicialClick();
     Q_EMIT Fechou();
 }

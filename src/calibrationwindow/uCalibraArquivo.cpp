@@ -97,7 +97,7 @@ void TfrmCalibra::AplicaRegistro(const TRegistroCalibra &r)
         LabelCampo[i]->setText(r.Campos[i].Titulo);
     }
 
-    FOpcoes.CheckBoxRI->setChecked(r.UsarResidual);
+    FOpcoes.DefineUsarResidualInicial(r.UsarResidual);
     AplicaCampos(r, TSecaoCalibra::Residual);
     AplicaCampos(r, TSecaoCalibra::Vetores);
     AplicaCampos(r, TSecaoCalibra::Massa);

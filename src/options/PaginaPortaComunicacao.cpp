@@ -99,6 +99,38 @@ PaginaPortaComunicacao::PaginaPortaComunicacao(TControladorLink& link, TDiagnost
     FDesatualizado = !FDiagnostico.Entradas().empty();
 }
 
+bool PaginaPortaComunicacao::PortaFixa() const
+{
+    return chckbxFixaPorta->isChecked();
+}
+
+void PaginaPortaComunicacao::DefinePortaFixa(bool fixa)
+{
+    chckbxFixaPorta->setChecked(fixa);
+}
+
+QString PaginaPortaComunicacao::BaudRate() const
+{
+    return ComboBoxBaudRate->currentText();
+}
+
+int PaginaPortaComunicacao::IndiceBaudRate() const
+{
+    return ComboBoxBaudRate->currentIndex();
+}
+
+void PaginaPortaComunicacao::DefineBaudRate(const QString& texto)
+{
+    const int indice = ComboBoxBaudRate->findText(texto);
+    if (indice >= 0)
+        ComboBoxBaudRate->setCurrentIndex(indice);
+}
+
+bool PaginaPortaComunicacao::EntradaManual() const
+{
+    return CheckBoxManual->isChecked();
+}
+
 void PaginaPortaComunicacao::PreencheListaPortas()
 {
     const QSignalBlocker bloqueio(cmbxPortaSerial);

@@ -24,17 +24,15 @@ public:
     PaginaPortaComunicacao(TControladorLink& link, TDiagnostico& diagnostico, IDialogos& dialogos,
                            QWidget* parent = nullptr);
 
-    QComboBox* cmbxPortaSerial = nullptr;
-    QPushButton* ButtonBuscaPorta = nullptr;
-    QCheckBox* chckbxFixaPorta = nullptr;
-    QLabel* LblBaud = nullptr;
-    QComboBox* ComboBoxBaudRate = nullptr;
-    QCheckBox* CheckBoxManual = nullptr;
-    QLabel* LblDiagnostico = nullptr;
-    QTextEdit* rchedtDiagnostico = nullptr;
-    QPushButton* btnLog = nullptr;
-
-    void btnLogClick();
+    // What the settings keep of the page: "Fixar porta" and the baud rate.
+    bool PortaFixa() const;
+    void DefinePortaFixa(bool fixa);
+    QString BaudRate() const;
+    int IndiceBaudRate() const;
+    // Selects the rate with this text; an unknown text leaves the rate as it is.
+    void DefineBaudRate(const QString& texto);
+    // "Digitar Valores": readings are typed by hand.
+    bool EntradaManual() const;
 
     // The text shows the newest entries only; the model keeps them all for the log file.
     static constexpr int LinhasVisiveis = 2000;
@@ -47,6 +45,7 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    void btnLogClick();
     void PreencheListaPortas();
     void SelecionaPorta(int numero);
     void AcrescentaLinha(const QString& texto, TCorRgb cor);
@@ -61,4 +60,14 @@ private:
     TControladorLink& FLink;
     TDiagnostico& FDiagnostico;
     IDialogos& FDialogos;
+
+    QComboBox* cmbxPortaSerial = nullptr;
+    QPushButton* ButtonBuscaPorta = nullptr;
+    QCheckBox* chckbxFixaPorta = nullptr;
+    QLabel* LblBaud = nullptr;
+    QComboBox* ComboBoxBaudRate = nullptr;
+    QCheckBox* CheckBoxManual = nullptr;
+    QLabel* LblDiagnostico = nullptr;
+    QTextEdit* rchedtDiagnostico = nullptr;
+    QPushButton* btnLog = nullptr;
 };

@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColor>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -224,8 +225,9 @@ void TFormOpcoes::CriaControlesPainel(TPainelVectormeter painel, QWidget *dono)
     c.Estilo = new QComboBox(dono);
     NomeiaControle(c.Estilo, QStringLiteral("cmbx%1Style").arg(sufixo));
     c.Estilo->addItems({QStringLiteral("Clássico"), QStringLiteral("XP"), QStringLiteral("Gradiente")});
-    c.Cor1 = NovaCor(dono, QStringLiteral("edtColor%11").arg(sufixo), 8421504);
-    c.Cor2 = NovaCor(dono, QStringLiteral("edtColor%12").arg(sufixo), 8421504);
+    // "edtColor%11" would read as placeholder 11 and name both colours alike.
+    c.Cor1 = NovaCor(dono, QStringLiteral("edtColor%1").arg(sufixo) + u'1', 8421504);
+    c.Cor2 = NovaCor(dono, QStringLiteral("edtColor%1").arg(sufixo) + u'2', 8421504);
     Legenda(form, QStringLiteral("Estilo"), c.Estilo);
     c.LegendaCor1 = Legenda(form, QStringLiteral("Cor:"), c.Cor1);
     c.LegendaCor2 = Legenda(form, QStringLiteral("Cor Final:"), c.Cor2);
@@ -272,6 +274,7 @@ QWidget *TFormOpcoes::CriaAbaDiversos()
     connect(CheckBoxRI, &QCheckBox::toggled, this, &TFormOpcoes::CheckBoxRIClick);
     connect(chckbxPesoProva, &QCheckBox::toggled, this, &TFormOpcoes::CheckBoxRIClick);
     connect(chckbxPesoPadrao, &QCheckBox::toggled, this, &TFormOpcoes::chckbxPesoPadraoClick);
+    connect(spedtTempo, &QSpinBox::valueChanged, this, &TFormOpcoes::TempoRearmeMudou);
     return aba;
 }
 
@@ -537,19 +540,114 @@ void TFormOpcoes::GuardaConfig() const
     c.TextoSaida = EditSaida->text();
 }
 
-void TFormOpcoes::Posiciona(const QWidget *janelaPrincipal, const QWidget *botaoOpcoes)
+void TFormOpcoes::Posiciona(const QPoint &ancora, const QScreen *tela)
 {
-    const QPoint botao = botaoOpcoes->mapToGlobal(QPoint(0, 0));
-    const QWidget *cliente = janelaPrincipal->findChild<QWidget *>(QStringLiteral("pnlClient"));
-    const int topo = janelaPrincipal->geometry().top() + (cliente ? cliente->y() : 0) + 50;
-    QRect alvo(QPoint(botao.x() - width() / 2, topo), frameGeometry().size());
+    QRect alvo(QPoint(ancora.x() - width() / 2, ancora.y() + 50), frameGeometry().size());
     // Keep it on the screen the main window is on.
-    if (const QScreen *tela = janelaPrincipal->screen()) {
+    if (tela) {
         const QRect area = tela->availableGeometry();
         alvo.moveLeft(qBound(area.left(), alvo.left(), qMax(area.left(), area.right() - alvo.width())));
         alvo.moveTop(qBound(area.top(), alvo.top(), qMax(area.top(), area.bottom() - alvo.height())));
     }
     move(alvo.topLeft());
+}
+
+void TFormOpcoes::DefinePaginaPorta(QWidget *pagina)
+{
+    TabPortaComunicacao->layout()->addWidget(pagina);
+}
+
+void TFormOpcoes::MostraStatus(const QString &texto)
+{
+    StatusPaneOpcoes->setText(texto);
+}
+
+bool TFormOpcoes::PlanosLigados() const
+{
+    return chckbx2Planos->isChecked();
+}
+
+bool TFormOpcoes::QuatroCasasDecimais() const
+{
+    return chckbx4casasdecimais->isChecked();
+}
+
+bool TFormOpcoes::UsarResidualInicial() const
+{
+    return CheckBoxRI->isChecked();
+}
+
+bool TFormOpcoes::AvisaRetirarPesoProva() const
+{
+    return chckbxPesoProva->isChecked();
+}
+
+bool TFormOpcoes::OfereceValorInicial() const
+{
+    return chckbxValorInicial->isChecked();
+}
+
+bool TFormOpcoes::UsarPesoPadrao() const
+{
+    return chckbxPesoPadrao->isChecked();
+}
+
+int TFormOpcoes::TempoRearme() const
+{
+    return spedtTempo->value();
+}
+
+QColor TFormOpcoes::CorFundo() const
+{
+    return ColorEditFundo->Cor();
+}
+
+QColor TFormOpcoes::CorAbaixoQualidade() const
+{
+    return ColorEditAbaixoQuali->Cor();
+}
+
+QColor TFormOpcoes::CorQualidadeAprovada() const
+{
+    return ColorEditAcimaQuali->Cor();
+}
+
+namespace {
+
+// A plane's adjustment vector, present when both of its fields hold text; a
+// text that does not read as a number counts as 0, as in every numeric field.
+std::optional<TVetor> Ajuste(const TNumIO &amplitude, const TNumIO &fase)
+{
+    if (amplitude.text().isEmpty() || fase.text().isEmpty())
+        return std::nullopt;
+    return TVetor{static_cast<float>(amplitude.GetValue()), static_cast<float>(fase.GetValue())};
+}
+
+} // namespace
+
+OpcoesCorrecao TFormOpcoes::LeOpcoesCorrecao() const
+{
+    OpcoesCorrecao o;
+    o.Ajuste1 = Ajuste(*NumIOCalAmplitude1, *NumIOCalPhase1);
+    o.Ajuste2 = Ajuste(*NumIOCalAmplitude2, *NumIOCalPhase2);
+    o.UsarResidualInicial = CheckBoxRI->isChecked();
+    return o;
+}
+
+void TFormOpcoes::DefineUsarResidualInicial(bool usar)
+{
+    CheckBoxRI->setChecked(usar);
+}
+
+void TFormOpcoes::MostraLigarPlanos(bool visivel)
+{
+    chckbx2Planos->setVisible(visivel);
+}
+
+void TFormOpcoes::DefineUnidadeMiligramas(bool mg)
+{
+    ItensResultado[0]->setText(mg ? QStringLiteral("mili gramas") : QStringLiteral("gramas"));
+    ItensResultado[2]->setText(mg ? QStringLiteral("mili g.mm") : QStringLiteral("g.mm"));
 }
 
 void TFormOpcoes::closeEvent(QCloseEvent *evento)

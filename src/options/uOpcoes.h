@@ -1,5 +1,6 @@
 #pragma once
 
+#include "balance/CaminhoCorrecao.h"
 #include "balance/Geral.h"
 
 #include <QWidget>
@@ -9,12 +10,14 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QColor;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScreen;
 class QSpinBox;
 class QTabWidget;
 class TColorEdit;
@@ -27,7 +30,8 @@ enum class TPainelVectormeter { Resultado, Residual, Divisor };
 
 // The options window: a tool window whose controls are the store of the
 // display and behaviour options; each change takes effect at once on both
-// vectormeters. Closing it only hides it.
+// vectormeters. Closing it only hides it. The rest of the program reads the
+// options through the typed accessors below, never the controls.
 class TFormOpcoes : public QWidget
 {
     Q_OBJECT
@@ -53,8 +57,74 @@ public:
         QString FaseSemMassa;
     };
     void DefineFonteAjuste(std::function<std::array<TPlanoAjuste, 2>()> fonte);
-    // Places the window below the main tool bar, centred on the "Opções" button.
-    void Posiciona(const QWidget *janelaPrincipal, const QWidget *botaoOpcoes);
+    // Places the window below the main tool bar: its left edge half its
+    // width left of the anchor, its top 50 pixels below it, kept on `tela`.
+    // The main window gives the anchor (its "Opções" button over its planes).
+    void Posiciona(const QPoint &ancora, const QScreen *tela);
+    // The link's page goes on the tab "Porta Comunicação".
+    void DefinePaginaPorta(QWidget *pagina);
+    // The link's messages, in the window's status pane.
+    void MostraStatus(const QString &texto);
+
+    // The options as the rest of the program reads them.
+    bool PlanosLigados() const;          // "Linkar os 2 planos"
+    bool QuatroCasasDecimais() const;    // "Resultado com 4 casas decimais"
+    bool UsarResidualInicial() const;    // "Usar residual inicial"
+    bool AvisaRetirarPesoProva() const;  // "Mostrar "Retirar peso de prova" após Calibração"
+    bool OfereceValorInicial() const;    // "Mostrar "Definir este valor como inicial" após Calibração"
+    bool UsarPesoPadrao() const;         // "Usar peso padrão"
+    int TempoRearme() const;             // "Tempo de rearme", in seconds
+    int ResultadoIndice() const;         // "Valores em:": 0 grams, 1 ISO G, 2 g.mm
+    QColor CorFundo() const;             // "Cor de Fundo"
+    QColor CorAbaixoQualidade() const;   // "Cor abaixo da qualidade"
+    QColor CorQualidadeAprovada() const; // "Cor qualidade aprovada"
+    // The adjustment vectors ("Ajuste de Calibração") and "Usar residual inicial".
+    OpcoesCorrecao LeOpcoesCorrecao() const;
+
+    // What the calibration window sets.
+    void DefineUsarResidualInicial(bool usar); // a calibration file brings its own
+    void MostraLigarPlanos(bool visivel);      // linking planes means something with two only
+    void DefineUnidadeMiligramas(bool mg);     // captions "mili gramas" and "mili g.mm"
+
+Q_SIGNALS:
+    void Fechou();
+    // For the windows that follow these options (calibration, result display).
+    void RadioGroupResultadoClick();
+    void CheckBoxRIClick();
+    void PesoPadraoMudou(bool ligado);
+    // "Tempo de rearme" changed to this many seconds.
+    void TempoRearmeMudou(int segundos);
+
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+
+private:
+    QWidget *CriaAbaVectometros();
+    QWidget *CriaAbaIndicador();
+    QWidget *CriaAbaResultado();
+    QWidget *CriaAbaPainel(TPainelVectormeter painel);
+    QWidget *CriaAbaDiversos();
+    QWidget *CriaAbaSaida();
+    void CriaControlesPainel(TPainelVectormeter painel, QWidget *dono);
+    template <typename Acao> void ParaCadaVectormeter(Acao acao);
+
+    // Handlers, each pushing its control's value to both vectormeters.
+    void SpinEditCirculosChange();
+    void SpinEditEspessuraLinhaChange();
+    void ColorEditLinhaChange();
+    void ColorEditFundoChange();
+    void SpinEditEspLinhaQualiChange();
+    void PanelStyleChange(TPainelVectormeter painel);
+    void PanelCor1Change(TPainelVectormeter painel);
+    void PanelCor2Change(TPainelVectormeter painel);
+    void ChckbxGostClick();
+    void chckbxPesoPadraoClick();
+    void btnAjusteClick();
+    void btnZerarClick();
+
+    TConfigOpcoes &FConfig;
+    std::array<TVectormeter *, 2> FVectormeters{};
+    std::function<std::array<TPlanoAjuste, 2>()> FFonteAjuste;
 
     QTabWidget *PageControl = nullptr;
     QLabel *StatusPaneOpcoes = nullptr;
@@ -104,44 +174,4 @@ public:
     QComboBox *PortComboBoxSaida = nullptr;
     QComboBox *ComboBoxBRsaida = nullptr;
     QLineEdit *EditSaida = nullptr;
-
-    int ResultadoIndice() const;
-
-    // Handlers, each pushing its control's value to both vectormeters.
-    void SpinEditCirculosChange();
-    void SpinEditEspessuraLinhaChange();
-    void ColorEditLinhaChange();
-    void ColorEditFundoChange();
-    void SpinEditEspLinhaQualiChange();
-    void PanelStyleChange(TPainelVectormeter painel);
-    void PanelCor1Change(TPainelVectormeter painel);
-    void PanelCor2Change(TPainelVectormeter painel);
-    void ChckbxGostClick();
-    void chckbxPesoPadraoClick();
-    void btnAjusteClick();
-    void btnZerarClick();
-
-Q_SIGNALS:
-    void Fechou();
-    // For the windows that follow these options (calibration, result display).
-    void RadioGroupResultadoClick();
-    void CheckBoxRIClick();
-    void PesoPadraoMudou(bool ligado);
-
-protected:
-    void closeEvent(QCloseEvent *evento) override;
-
-private:
-    QWidget *CriaAbaVectometros();
-    QWidget *CriaAbaIndicador();
-    QWidget *CriaAbaResultado();
-    QWidget *CriaAbaPainel(TPainelVectormeter painel);
-    QWidget *CriaAbaDiversos();
-    QWidget *CriaAbaSaida();
-    void CriaControlesPainel(TPainelVectormeter painel, QWidget *dono);
-    template <typename Acao> void ParaCadaVectormeter(Acao acao);
-
-    TConfigOpcoes &FConfig;
-    std::array<TVectormeter *, 2> FVectormeters{};
-    std::function<std::array<TPlanoAjuste, 2>()> FFonteAjuste;
 };

@@ -1,3 +1,4 @@
+#include "ControlesPrincipal.h"
 #include "DialogosRoteiro.h"
 
 #include "app/Aplicacao.h"
@@ -84,20 +85,21 @@ private Q_SLOTS:
     {
         TAplicacao app(Ini(), Documentos(), FDialogos);
         TfrmMain &main = app.Principal();
+        const TControlesPrincipal ctl(main);
         QCOMPARE(main.windowTitle(),
                  QStringLiteral("Veltrano - MV330 - Balanceamento em Um ou Dois Planos"));
-        QCOMPARE(main.cmbxMedia->currentText(), QStringLiteral("2"));
+        QCOMPARE(ctl.cmbxMedia->currentText(), QStringLiteral("2"));
         QCOMPARE(main.Medias(), 2);
         QCOMPARE(app.Pipeline().Estado().Medias, 2);
         QCOMPARE(main.size(), QSize(800, 600));
         QCOMPARE(main.windowState(), Qt::WindowNoState);
-        QVERIFY(main.tlbtnEscala->isChecked());
-        QVERIFY(!main.tlbtnCalibrar->isChecked());
-        QCOMPARE(main.LabelRotacaoMain->text(), QStringLiteral("0 RPM"));
-        QCOMPARE(main.lblEstab->text(), QStringLiteral(" O"));
-        QCOMPARE(main.cmbxMedia->count(), 15);
-        QCOMPARE(main.cmbxMedia->itemText(14), QStringLiteral("100"));
-        QVERIFY(!main.cmbxMedia->isEditable());
+        QVERIFY(ctl.tlbtnEscala->isChecked());
+        QVERIFY(!ctl.tlbtnCalibrar->isChecked());
+        QCOMPARE(ctl.LabelRotacaoMain->text(), QStringLiteral("0 RPM"));
+        QCOMPARE(ctl.lblEstab->text(), QStringLiteral(" O"));
+        QCOMPARE(ctl.cmbxMedia->count(), 15);
+        QCOMPARE(ctl.cmbxMedia->itemText(14), QStringLiteral("100"));
+        QVERIFY(!ctl.cmbxMedia->isEditable());
 
         QCOMPARE(app.Opcoes().windowTitle(), QStringLiteral("Opções"));
         QCOMPARE(app.Calibra().windowTitle(), QStringLiteral("Calibração 2 Planos"));
@@ -129,8 +131,8 @@ private Q_SLOTS:
         };
         for (const QString &nome : nomes)
             QVERIFY2(app.Principal().findChild<QWidget *>(nome), qPrintable(nome));
-        QCOMPARE(app.Principal().ToolButtonRelatorio->menu()->actions().size(), 2);
-        QCOMPARE(app.Principal().tlbtnEscala->toolTip(), QStringLiteral("Escala automática"));
+        QCOMPARE(TControlesPrincipal(app.Principal()).ToolButtonRelatorio->menu()->actions().size(), 2);
+        QCOMPARE(TControlesPrincipal(app.Principal()).tlbtnEscala->toolTip(), QStringLiteral("Escala automática"));
     }
 
     // A screen reader says what each control shows, never its control name,
@@ -139,27 +141,28 @@ private Q_SLOTS:
     {
         TAplicacao app(Ini(), Documentos(), FDialogos);
         TfrmMain &m = app.Principal();
+        const TControlesPrincipal ctl(m);
         TVistaPrincipal &vista = app.Vista();
-        QCOMPARE(Falado(m.LabelRotacaoMain), QStringLiteral("0 RPM"));
-        QCOMPARE(Falado(m.pnSerialPort), QString());
+        QCOMPARE(Falado(ctl.LabelRotacaoMain), QStringLiteral("0 RPM"));
+        QCOMPARE(Falado(ctl.pnSerialPort), QString());
         vista.MostraRotacao(QStringLiteral("1500 RPM"));
         vista.MostraEstabilizacao(QStringLiteral(" Estabilização OK"));
         vista.MostraMedia(QStringLiteral("Media 1/2"));
         vista.MostraStatus(QStringLiteral("Sem k0 (3)"));
         vista.MostraPedidoCalibracao(QStringLiteral("Calibrar interface."));
-        m.pnSerialPort->setText(QStringLiteral("Porta 9 aberta"));
-        m.pnFilePath->setText(QStringLiteral("rotor"));
-        for (QLabel *rotulo : {m.LabelRotacaoMain, m.lblEstab, m.lblMedia, m.StatusPaneMess,
-                               m.RzStatusCalibra, m.pnSerialPort, m.pnFilePath})
+        ctl.pnSerialPort->setText(QStringLiteral("Porta 9 aberta"));
+        ctl.pnFilePath->setText(QStringLiteral("rotor"));
+        for (QLabel *rotulo : {ctl.LabelRotacaoMain, ctl.lblEstab, ctl.lblMedia, ctl.StatusPaneMess,
+                               ctl.RzStatusCalibra, ctl.pnSerialPort, ctl.pnFilePath})
             QCOMPARE(Falado(rotulo).trimmed(), rotulo->text().trimmed());
 
         // Icon-only buttons say their hint; "Relatório" shows its caption too.
-        QCOMPARE(Falado(m.ToolButtonOpcoes), QStringLiteral("Opções"));
-        QCOMPARE(Falado(m.ToolButtonRefazMedia), QStringLiteral("Refazer Medidas"));
-        QCOMPARE(m.ToolButtonRelatorio->text(), QStringLiteral("Relatório"));
-        QCOMPARE(Falado(m.ToolButtonRelatorio), QStringLiteral("Relatório"));
+        QCOMPARE(Falado(ctl.ToolButtonOpcoes), QStringLiteral("Opções"));
+        QCOMPARE(Falado(ctl.ToolButtonRefazMedia), QStringLiteral("Refazer Medidas"));
+        QCOMPARE(ctl.ToolButtonRelatorio->text(), QStringLiteral("Relatório"));
+        QCOMPARE(Falado(ctl.ToolButtonRelatorio), QStringLiteral("Relatório"));
 
-        TVectormeter &vm = *m.Vectormeter[0];
+        TVectormeter &vm = *ctl.Vectormeter[0];
         QCOMPARE(Falado(vm.ButtonArc()), QStringLiteral("Arco / Graus"));
         QCOMPARE(Falado(vm.ButtonRight()), QStringLiteral("Raio de Correção"));
         QCOMPARE(Falado(vm.PanelInfo1()), QStringLiteral("Plano 1"));
@@ -182,16 +185,17 @@ private Q_SLOTS:
         QFETCH(QString, botao);
         TAplicacao app(Ini(), Documentos(), FDialogos);
         TfrmMain &m = app.Principal();
+        const TControlesPrincipal ctl(m);
         m.show();
         auto *b = m.findChild<QToolButton *>(botao);
         QVERIFY(b);
         // What the button governs, as the operator sees it; true while down.
         auto efeito = [&] {
-            if (b == m.tlbtnCalibrar)
+            if (b == ctl.tlbtnCalibrar)
                 return app.Calibra().isVisible();
-            if (b == m.ToolButtonOpcoes)
+            if (b == ctl.ToolButtonOpcoes)
                 return app.Opcoes().isVisible();
-            return !m.Vectormeter[0]->PanelPlano()->isVisible() && m.Vectormeter[0]->AutoScale();
+            return !ctl.Vectormeter[0]->PanelPlano()->isVisible() && ctl.Vectormeter[0]->AutoScale();
         };
         QAccessibleActionInterface *acao = QAccessible::queryAccessibleInterface(b)->actionInterface();
         QVERIFY(acao);
@@ -227,7 +231,8 @@ private Q_SLOTS:
         QFETCH(int, medias);
         TAplicacao app(Ini(), Documentos(), FDialogos);
         TfrmMain &m = app.Principal();
-        m.cmbxMedia->setCurrentIndex(medias);
+        const TControlesPrincipal ctl(m);
+        ctl.cmbxMedia->setCurrentIndex(medias);
         m.resize(tamanho);
         m.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m));
@@ -239,9 +244,9 @@ private Q_SLOTS:
         auto *seta = barra->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"));
         QVERIFY(!seta || !seta->isVisible());
         const QList<QWidget *> controles = {
-            m.tlbtnCalibrar, m.tlbtnEscala, m.tlbtnValorInicial, m.tlbtnValorFinal,
-            m.LabelRotacaoMain, m.AdvTrackBar, m.lblEstab, m.ToolButtonRefazMedia, m.lblMedia,
-            m.cmbxMedia, m.ToolButtonOpcoes, m.ToolButtonRelatorio, m.tlbtnSobre, m.tlbtnAjuda};
+            ctl.tlbtnCalibrar, ctl.tlbtnEscala, ctl.tlbtnValorInicial, ctl.tlbtnValorFinal,
+            ctl.LabelRotacaoMain, ctl.AdvTrackBar, ctl.lblEstab, ctl.ToolButtonRefazMedia, ctl.lblMedia,
+            ctl.cmbxMedia, ctl.ToolButtonOpcoes, ctl.ToolButtonRelatorio, ctl.tlbtnSobre, ctl.tlbtnAjuda};
         for (QWidget *w : controles) {
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
             const QRect naBarra(w->mapTo(barra, QPoint(0, 0)), w->size());
@@ -257,11 +262,11 @@ private Q_SLOTS:
             }
             return true;
         };
-        QVERIFY(cabe(m.LabelRotacaoMain, {QStringLiteral("0 RPM"), QStringLiteral("20000 RPM")}));
-        QVERIFY(cabe(m.lblEstab, {QStringLiteral(" O"), QStringLiteral(" Estabilizando..."),
+        QVERIFY(cabe(ctl.LabelRotacaoMain, {QStringLiteral("0 RPM"), QStringLiteral("20000 RPM")}));
+        QVERIFY(cabe(ctl.lblEstab, {QStringLiteral(" O"), QStringLiteral(" Estabilizando..."),
                                   QStringLiteral(" Estabilização OK"), QStringLiteral(" Sem rotação...")}));
-        const QString n = m.cmbxMedia->currentText();
-        QVERIFY(cabe(m.lblMedia, {QStringLiteral("Média:"), QStringLiteral("Media %1/%1").arg(n)}));
+        const QString n = ctl.cmbxMedia->currentText();
+        QVERIFY(cabe(ctl.lblMedia, {QStringLiteral("Média:"), QStringLiteral("Media %1/%1").arg(n)}));
     }
 
     // Pressing "Ajuda" again while the viewer is coming up (or where the
@@ -278,8 +283,8 @@ private Q_SLOTS:
         const auto solta = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
 
         TAplicacao app(Ini(), Documentos(), FDialogos);
-        app.Principal().tlbtnAjuda->click();
-        app.Principal().tlbtnAjuda->click();
+        TControlesPrincipal(app.Principal()).tlbtnAjuda->click();
+        TControlesPrincipal(app.Principal()).tlbtnAjuda->click();
         QCOMPARE(abridor.Abertos.size(), 1);
         QCOMPARE(abridor.Abertos[0].toLocalFile(), documento);
     }
@@ -309,7 +314,7 @@ private Q_SLOTS:
     void botaoDoVectormeterPelaAcessibilidade()
     {
         TAplicacao app(Ini(), Documentos(), FDialogos);
-        TVectormeter &vm = *app.Principal().Vectormeter[0];
+        TVectormeter &vm = app.Principal().Vectormeter(1);
         QAccessibleInterface *botao = QAccessible::queryAccessibleInterface(vm.ButtonArc());
         QCOMPARE(botao->text(QAccessible::Name), QStringLiteral("Arco / Graus"));
         QCOMPARE(botao->role(), QAccessible::CheckBox);
@@ -341,7 +346,7 @@ private Q_SLOTS:
         QFETCH(QString, mostrado);
         EscreveIni(QStringLiteral("[Configuração]\nMedias=%1\n").arg(valor));
         TAplicacao app(Ini(), Documentos(), FDialogos);
-        QCOMPARE(app.Principal().cmbxMedia->currentText(), mostrado);
+        QCOMPARE(TControlesPrincipal(app.Principal()).cmbxMedia->currentText(), mostrado);
         QCOMPARE(app.Principal().Medias(), mostrado.toInt());
         QCOMPARE(app.Pipeline().Estado().Medias, mostrado.toInt());
     }
@@ -361,7 +366,7 @@ private Q_SLOTS:
         EscreveIni(QStringLiteral("[Outro]\nK=v\n[Configuração]\nMedias=3\n"));
         {
             TAplicacao app(Ini(), Documentos(), FDialogos);
-            app.Principal().cmbxMedia->setCurrentIndex(5);
+            TControlesPrincipal(app.Principal()).cmbxMedia->setCurrentIndex(5);
             app.Ligacao().Estado.VersaoHardware = QStringLiteral("Serial");
             app.Principal().close();
         }
@@ -375,7 +380,7 @@ private Q_SLOTS:
                  QStringLiteral("9600"));
 
         TAplicacao denovo(Ini(), Documentos(), FDialogos);
-        QCOMPARE(denovo.Principal().cmbxMedia->currentText(), QStringLiteral("10"));
+        QCOMPARE(TControlesPrincipal(denovo.Principal()).cmbxMedia->currentText(), QStringLiteral("10"));
     }
 
     void fecharSemPoderGravar()
@@ -447,7 +452,7 @@ private Q_SLOTS:
             QCOMPARE(FDialogos.Pedidos[0].Titulo, QStringLiteral("Atenção"));
             QVERIFY2(FDialogos.Pedidos[0].Texto.contains(QDir::toNativeSeparators(Ini())),
                      qPrintable(FDialogos.Pedidos[0].Texto));
-            QCOMPARE(app.Principal().cmbxMedia->currentText(), QStringLiteral("2"));
+            QCOMPARE(TControlesPrincipal(app.Principal()).cmbxMedia->currentText(), QStringLiteral("2"));
             QVERIFY(!app.GravaConfig());
             QVERIFY(app.Principal().close());
         }
@@ -476,17 +481,18 @@ private Q_SLOTS:
     {
         TAplicacao app(Ini(), Documentos(), FDialogos);
         TfrmMain &main = app.Principal();
+        const TControlesPrincipal ctl(main);
         main.show();
-        main.ToolButtonOpcoes->click();
+        ctl.ToolButtonOpcoes->click();
         QVERIFY(app.Opcoes().isVisible());
         app.Opcoes().close();
         QVERIFY(app.Opcoes().isHidden());
-        QVERIFY(!main.ToolButtonOpcoes->isChecked());
+        QVERIFY(!ctl.ToolButtonOpcoes->isChecked());
 
-        main.tlbtnCalibrar->click();
+        ctl.tlbtnCalibrar->click();
         QVERIFY(app.Calibra().isVisible());
         app.Calibra().close();
-        QVERIFY(!main.tlbtnCalibrar->isChecked());
+        QVERIFY(!ctl.tlbtnCalibrar->isChecked());
     }
 
     void calibracaoMostradaNaPrimeiraAtivacao()

@@ -1,6 +1,7 @@
 // Every painted text of the main window fits its panel, measured with the
 // font metrics of what is painted, at the window sizes an operator uses and
 // in the middle of real jobs: two planes and one plane, grams and g.mm.
+#include "ControleNomeado.h"
 #include "DialogosRoteiro.h"
 #include "app/Aplicacao.h"
 #include "app/Main.h"
@@ -66,9 +67,10 @@ void Prepara(TAplicacao &app, Trabalho trabalho)
 {
     const Cenario c = CenarioDe(trabalho);
     TfrmCalibra &cal = app.Calibra();
-    app.Opcoes().ChckbxGost->setChecked(true);
-    app.Opcoes().ItensResultado[static_cast<std::size_t>(c.Unidade)]->click();
-    app.PaginaPorta().CheckBoxManual->setChecked(true);
+    Controle<QCheckBox>(app.Opcoes(), QStringLiteral("ChckbxGost"))->setChecked(true);
+    Controle<QRadioButton>(app.Opcoes(), QStringLiteral("RadioGroupResultadoItem%1").arg(static_cast<int>(c.Unidade)))
+        ->click();
+    Controle<QCheckBox>(app.PaginaPorta(), QStringLiteral("CheckBoxManual"))->setChecked(true);
     cal.DefineTextoDoCampo(TCampoCalibra::ComboBoxISO, QStringLiteral("6,3"));
     cal.DefineTextoDoCampo(TCampoCalibra::PesoRotor, QString::fromLatin1(c.PesoRotor));
     cal.DefineTextoDoCampo(TCampoCalibra::RPMTrabalho, QStringLiteral("3000"));
@@ -89,7 +91,7 @@ void Prepara(TAplicacao &app, Trabalho trabalho)
     app.Vista().RefinaManual(3.0f, 40.0f, 1.5f, 210.0f);
     if (trabalho == Trabalho::Incoerente)
         app.Vista().RefinaManual(3e37f, 40.0f, 1.5f, 210.0f);
-    app.Principal().Vectormeter[0]->ButtonMassDivider()->click();
+    app.Principal().Vectormeter(1).ButtonMassDivider()->click();
 }
 
 QString Onde(const QString &painel, const QString &texto)
@@ -157,7 +159,8 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
 
         int planos = 0;
-        for (TVectormeter *vm : main.Vectormeter) {
+        for (int plano : {1, 2}) {
+            TVectormeter *vm = &main.Vectormeter(plano);
             if (!vm->isVisible())
                 continue;
             ++planos;
@@ -211,7 +214,7 @@ private Q_SLOTS:
         TfrmMain &main = FApp->Principal();
         main.show();
         main.resize(largura, 700);
-        QLabel *estab = main.lblEstab;
+        QLabel *estab = Controle<QLabel>(main, QStringLiteral("lblEstab"));
         for (const QString &texto :
              {QStringLiteral(" Estabilização OK"), QStringLiteral(" Estabilizando..."),
               QStringLiteral(" Sem rotação...")}) {

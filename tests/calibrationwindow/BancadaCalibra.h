@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControleNomeado.h"
 #include "DialogosRoteiro.h"
 #include "PrincipalCalibraTeste.h"
 
@@ -33,16 +34,6 @@ struct TBancada
     TfrmCalibra &J() { return *Janela; }
     QString UltimaMensagem() const { return Dialogos.Pedidos.isEmpty() ? QString() : Dialogos.Pedidos.last().Texto; }
 };
-
-// A control of the window found as the operator's tools find it, by its
-// name; a name that is gone ends the test run at once.
-template <typename T = QWidget> T *Controle(const QWidget &janela, const char *nome)
-{
-    T *controle = janela.findChild<T *>(QString::fromLatin1(nome));
-    if (!controle)
-        qFatal("controle %s não encontrado", nome);
-    return controle;
-}
 
 // A complete two-plane calibration record typed into the window.
 inline void Preenche(TfrmCalibra &j)

@@ -105,7 +105,7 @@ private Q_SLOTS:
     {
         TBancada b;
         QCOMPARE(b.J().PaginaReferencia(), TPaginaCalibra::SemMassa);
-        b.Opcoes->CheckBoxRI->setChecked(true);
+        Controle<QCheckBox>(*b.Opcoes, QStringLiteral("CheckBoxRI"))->setChecked(true);
         QCOMPARE(b.J().PaginaReferencia(), TPaginaCalibra::ResidualInicial);
     }
 
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QFETCH(bool, residual);
         TBancada b;
         TfrmCalibra &j = b.J();
-        b.Opcoes->CheckBoxRI->setChecked(residual);
+        Controle<QCheckBox>(*b.Opcoes, QStringLiteral("CheckBoxRI"))->setChecked(residual);
         j.DefineMancal(mancal);
         j.DefineDoisPlanos(dois);
         const bool p1 = dois || mancal == 1;
@@ -146,7 +146,7 @@ private Q_SLOTS:
         };
         QCOMPARE(Controle(j, "GroupBoxMancal")->isVisibleTo(&j), !dois);
         QCOMPARE(visivelEm("tlbtnSimetria", "TabBAl2PM2"), dois);
-        QCOMPARE(b.Opcoes->chckbx2Planos->isVisibleTo(b.Opcoes.get()), dois);
+        QCOMPARE(Controle<QCheckBox>(*b.Opcoes, QStringLiteral("chckbx2Planos"))->isVisibleTo(b.Opcoes.get()), dois);
         QVERIFY(j.PaginaVisivel(P::SemMassa));
         QCOMPARE(j.PaginaVisivel(P::MassaPlano1), p1);
         QCOMPARE(j.PaginaVisivel(P::MassaPlano2), p2);
@@ -244,8 +244,8 @@ private Q_SLOTS:
         TfrmCalibra &j = b.J();
         j.show();
         Preenche(j);
-        b.Opcoes->chckbxPesoProva->setChecked(false);
-        b.Opcoes->chckbxValorInicial->setChecked(false);
+        Controle<QCheckBox>(*b.Opcoes, QStringLiteral("chckbxPesoProva"))->setChecked(false);
+        Controle<QCheckBox>(*b.Opcoes, QStringLiteral("chckbxValorInicial"))->setChecked(false);
         j.FimCalibraClick();
         QVERIFY(!j.isVisible());
         QVERIFY(b.Dialogos.Pedidos.isEmpty());

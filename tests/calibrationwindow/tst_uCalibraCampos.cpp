@@ -40,18 +40,18 @@ private Q_SLOTS:
         QCOMPARE(j.TextoDoCampo(C::PesoM2), QStringLiteral("0"));
         QCOMPARE(rotuloPeso1->text(), QStringLiteral("Peso (mg)"));
         QCOMPARE(gramas->text(), QStringLiteral("mili Gramas"));
-        QCOMPARE(b.Opcoes->ItensResultado[0]->text(), QStringLiteral("mili gramas"));
-        QCOMPARE(b.Opcoes->ItensResultado[2]->text(), QStringLiteral("mili g.mm"));
+        QCOMPARE(Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem0"))->text(), QStringLiteral("mili gramas"));
+        QCOMPARE(Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem2"))->text(), QStringLiteral("mili g.mm"));
         // A screen reader follows the renamed captions.
         QCOMPARE(Falado(rotuloPeso1), QStringLiteral("Peso (mg)"));
         QCOMPARE(Falado(gramas), QStringLiteral("mili Gramas"));
-        QCOMPARE(Falado(b.Opcoes->ItensResultado[2]), QStringLiteral("mili g.mm"));
+        QCOMPARE(Falado(Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem2"))), QStringLiteral("mili g.mm"));
         QVERIFY(b.Principal.FIso.Miligramas());
         mg->click();
         QCOMPARE(j.TextoDoCampo(C::PesoM1), QStringLiteral("2,50"));
         QCOMPARE(Controle<QLabel>(j, "LabelPesoM2")->text(), QStringLiteral("Peso (g)"));
         QCOMPARE(gramas->text(), QStringLiteral("Gramas"));
-        QCOMPARE(b.Opcoes->ItensResultado[2]->text(), QStringLiteral("g.mm"));
+        QCOMPARE(Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem2"))->text(), QStringLiteral("g.mm"));
     }
 
     void divisoes()
@@ -245,19 +245,19 @@ private Q_SLOTS:
         TfrmCalibra &j = b.J();
         QWidget *pesoPadrao = Controle(j, "grpbxPesoPadrao");
         QVERIFY(!pesoPadrao->isVisibleTo(&j));
-        b.Opcoes->chckbxPesoPadrao->setChecked(true);
+        Controle<QCheckBox>(*b.Opcoes, QStringLiteral("chckbxPesoPadrao"))->setChecked(true);
         QVERIFY(pesoPadrao->isVisibleTo(&j));
         j.DefineTextoDoCampo(TCampoCalibra::PesoPadrao, QStringLiteral("2,5"));
         QCOMPARE(b.Principal.Vm1.PesoPadrao(), 2.5f);
         QCOMPARE(b.Principal.Vm2.PesoPadrao(), 2.5f);
         j.DefineTextoDoCampo(TCampoCalibra::Gramas2, QStringLiteral("0,75"));
         QCOMPARE(b.Principal.FGramas.Ideal[2], 0.75f);
-        b.Opcoes->ItensResultado[1]->click();
+        Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem1"))->click();
         QCOMPARE(b.Principal.Chamadas, QStringList({"CompareNorma 1", "CompareNorma 2"}));
         b.Principal.Chamadas.clear();
         j.DefineDoisPlanos(false);
         j.DefineMancal(2);
-        b.Opcoes->ItensResultado[2]->click();
+        Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem2"))->click();
         QCOMPARE(b.Principal.Chamadas, QStringList({"CompareNorma 2"}));
     }
 };

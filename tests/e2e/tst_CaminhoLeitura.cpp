@@ -3,6 +3,7 @@
 // ticks never waits for the operator (the timer keeps ticking while it is
 // on show), and a read started on a calibration page averages that page's
 // own readings only.
+#include "ControlesPrincipal.h"
 #include "DialogosRoteiro.h"
 
 #include "app/Aplicacao.h"
@@ -84,7 +85,7 @@ struct TPrograma
             c.DefineTextoDoCampo(campo, QStringLiteral("1"));
         App->Dados().Influencia.B11 = {1.0, 0.0};
         App->Dados().Influencia.B22 = {1.0, 0.0};
-        for (TVectormeter *vm : App->Principal().Vectormeter)
+        for (TVectormeter *vm : TControlesPrincipal(App->Principal()).Vectormeter)
             vm->FRaioC = 100.0f;
     }
 
@@ -149,9 +150,9 @@ private Q_SLOTS:
             break;
         case TCaminho::PesoPadrao: {
             p.CalibracaoIdentidade();
-            p.App->Opcoes().chckbxPesoPadrao->setChecked(true);
+            Controle<QCheckBox>(p.App->Opcoes(), QStringLiteral("chckbxPesoPadrao"))->setChecked(true);
             p.App->Calibra().DefineTextoDoCampo(TCampoCalibra::PesoPadrao, QStringLiteral("0"));
-            TVectormeter &vm = *p.App->Principal().Vectormeter[0];
+            TVectormeter &vm = p.App->Principal().Vectormeter(1);
             vm.SetPesoPadrao(0.0f);
             vm.ButtonDown()->setChecked(true);
             p.Mede();
@@ -159,7 +160,7 @@ private Q_SLOTS:
             break;
         }
         case TCaminho::SemPortas:
-            p.Silencio(p.App->Opcoes().spedtTempo->value() + 1);
+            p.Silencio(p.App->Opcoes().TempoRearme() + 1);
             break;
         }
         QVERIFY2(dialogos.Bloqueantes.isEmpty(), qPrintable(dialogos.Bloqueantes.join(u'|')));
@@ -218,7 +219,8 @@ private Q_SLOTS:
         TDialogosQt dialogos;
         TPrograma p(dialogos);
         TfrmMain &main = p.App->Principal();
-        main.cmbxMedia->setCurrentIndex(main.cmbxMedia->findText(QStringLiteral("3")));
+        const TControlesPrincipal ctl(main);
+        ctl.cmbxMedia->setCurrentIndex(ctl.cmbxMedia->findText(QStringLiteral("3")));
         p.CalibracaoIdentidade();
         p.Mede();
         // A box that waited would hold the readings: closed after a while,
@@ -237,7 +239,7 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             p.Leitura("100000000000.00", "30.0", "100000000000.00", "100.0");
         QCOMPARE(caixas(), 1);
-        QCOMPARE(main.lblMedia->text(), QStringLiteral("Media 3/3"));
+        QCOMPARE(ctl.lblMedia->text(), QStringLiteral("Media 3/3"));
     }
 
     // After a completed read on "Sem Massa", Enter on "Massa no Plano 1"
@@ -248,11 +250,12 @@ private Q_SLOTS:
         TDialogosRoteiro dialogos;
         TPrograma p(dialogos);
         TfrmMain &main = p.App->Principal();
+        const TControlesPrincipal ctl(main);
         TfrmCalibra &c = p.App->Calibra();
-        main.cmbxMedia->setCurrentIndex(main.cmbxMedia->findText(QStringLiteral("3")));
+        ctl.cmbxMedia->setCurrentIndex(ctl.cmbxMedia->findText(QStringLiteral("3")));
         p.App->Ligacao().Estado.InterfaceConectada = true;
         main.show();
-        QTest::mouseClick(main.tlbtnCalibrar, Qt::LeftButton);
+        QTest::mouseClick(ctl.tlbtnCalibrar, Qt::LeftButton);
         QVERIFY(c.isVisible());
 
         c.MostraPagina(TPaginaCalibra::SemMassa);
@@ -271,7 +274,7 @@ private Q_SLOTS:
         p.Leitura("20.00", "120.0", "4.00", "200.0");
         QCOMPARE(c.TextoDoCampo(TCampoCalibra::A1M1), FormataValor(20.0));
         QCOMPARE(c.TextoDoCampo(TCampoCalibra::F1M1), QStringLiteral("120"));
-        QCOMPARE(main.lblMedia->text(), QStringLiteral("Media 1/3"));
+        QCOMPARE(ctl.lblMedia->text(), QStringLiteral("Media 1/3"));
         QVERIFY(c.Lendo());
     }
 };

@@ -3,6 +3,7 @@
 // corrections placed on the simulated rotor, re-measuring until approved,
 // the relay commands the interface receives, the balancing record, a
 // pulled cable, and a calibration file reopened by a fresh program.
+#include "ControlesPrincipal.h"
 #include "DialogosRoteiro.h"
 #include "RotorModelo.h"
 #include "link/AuxiliaresLink.h"
@@ -120,7 +121,8 @@ struct TBancadaTrabalho
         });
         App->AbreArgumentos(argumentos);
         TfrmMain &main = App->Principal();
-        main.cmbxMedia->setCurrentIndex(main.cmbxMedia->findText(QStringLiteral("3")));
+        const TControlesPrincipal ctl(main);
+        ctl.cmbxMedia->setCurrentIndex(ctl.cmbxMedia->findText(QStringLiteral("3")));
         main.show();
     }
 
@@ -210,28 +212,29 @@ struct TBancadaTrabalho
     bool PortaMantidaNaParada(bool silenciosa)
     {
         TfrmMain &main = App->Principal();
+        const TControlesPrincipal ctl(main);
         const qsizetype atts = Recebidos("ATT").size();
-        const int rearme = App->Opcoes().spedtTempo->value();
+        const int rearme = App->Opcoes().TempoRearme();
         if (silenciosa) {
             // "Aguardando Rotação" marks the re-arm; the silence messages go on.
-            if (!QTest::qWaitFor([&] { return main.StatusPaneMess->text() == QStringLiteral("Aguardando Rotação"); },
+            if (!QTest::qWaitFor([&] { return ctl.StatusPaneMess->text() == QStringLiteral("Aguardando Rotação"); },
                                  (rearme + 10) * 1000)
-                || !QTest::qWaitFor([&] { return main.StatusPaneMess->text() == QStringLiteral("Sem k0 (7)"); },
+                || !QTest::qWaitFor([&] { return ctl.StatusPaneMess->text() == QStringLiteral("Sem k0 (7)"); },
                                     EsperaMs))
                 return false;
         } else {
             if (!DeixaPassar((rearme + 2) * 1000))
                 return false;
-            if (main.StatusPaneMess->text() != QStringLiteral("Rotação abaixo da Referência"))
+            if (ctl.StatusPaneMess->text() != QStringLiteral("Rotação abaixo da Referência"))
                 return false;
         }
         TLigacao &ligacao = App->Ligacao();
         const bool ok = ligacao.Link.PortaAberta() && ligacao.Link.LigacaoAtiva() &&
                         ligacao.Link.Espera() == TEsperaPorta::Nenhuma && ligacao.Link.NumeroPorta() == PortaSimulador &&
-                        Recebidos("ATT").size() == atts && main.LabelRotacaoMain->text() == QStringLiteral("0 RPM");
+                        Recebidos("ATT").size() == atts && ctl.LabelRotacaoMain->text() == QStringLiteral("0 RPM");
         if (!ok)
             qWarning() << "Parada:" << ligacao.Link.PortaAberta() << ligacao.Link.LigacaoAtiva() << int(ligacao.Link.Espera())
-                       << ligacao.Link.NumeroPorta() << Recebidos("ATT") << main.StatusPaneMess->text();
+                       << ligacao.Link.NumeroPorta() << Recebidos("ATT") << ctl.StatusPaneMess->text();
         return ok;
     }
 
@@ -256,19 +259,20 @@ struct TBancadaTrabalho
         if (!RotorAssentado())
             return false;
         const qsizetype antes = Reles().size();
-        QTest::mouseClick(App->Principal().ToolButtonRefazMedia, Qt::LeftButton);
+        QTest::mouseClick(TControlesPrincipal(App->Principal()).ToolButtonRefazMedia, Qt::LeftButton);
         const bool ok = QTest::qWaitFor(
             [&] { return App->Pipeline().Estado().ResultadoEnviado && Reles().size() >= antes + 2; }, EsperaMs);
-        if (!ok || App->Principal().lblMedia->text() != QStringLiteral("Media 3/3"))
+        if (!ok || TControlesPrincipal(App->Principal()).lblMedia->text() != QStringLiteral("Media 3/3"))
             qWarning() << "Remede:" << App->Pipeline().Estado().ResultadoEnviado << Reles() << antes
-                       << App->Principal().lblMedia->text() << App->Principal().StatusPaneMess->text()
+                       << Texto(App->Principal(), QStringLiteral("lblMedia"))
+                       << Texto(App->Principal(), QStringLiteral("StatusPaneMess"))
                        << App->Pipeline().Estado().RPMRef << App->Pipeline().Estado().ContagemMedia;
-        return ok && App->Principal().lblMedia->text() == QStringLiteral("Media 3/3");
+        return ok && TControlesPrincipal(App->Principal()).lblMedia->text() == QStringLiteral("Media 3/3");
     }
 
     bool Aprovado(int plano) const
     {
-        return App->Principal().Vectormeter[plano - 1]->PanelInfo1()->Caption().contains(QStringLiteral("Aprovado"));
+        return App->Principal().Vectormeter(plano).PanelInfo1()->Caption().contains(QStringLiteral("Aprovado"));
     }
 
     // What is left on the simulated rotor, in the program's unit.
@@ -309,8 +313,9 @@ class TestTrabalhoCompleto : public QObject
     static void CalibraDoisPlanos(TBancadaTrabalho &b)
     {
         TfrmMain &main = b.App->Principal();
+        const TControlesPrincipal ctl(main);
         TfrmCalibra &c = b.App->Calibra();
-        QTest::mouseClick(main.tlbtnCalibrar, Qt::LeftButton);
+        QTest::mouseClick(ctl.tlbtnCalibrar, Qt::LeftButton);
         QVERIFY(c.isVisible());
         QVERIFY(c.DoisPlanos());
         PreencheISO(c);
@@ -338,7 +343,7 @@ class TestTrabalhoCompleto : public QObject
 
         QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("ButtonFim2Planos")), Qt::LeftButton);
         QVERIFY(c.isHidden());
-        QVERIFY(!main.tlbtnCalibrar->isChecked());
+        QVERIFY(!ctl.tlbtnCalibrar->isChecked());
         b.Retira(2, MassaProva * b.Unidade, 0);
     }
 
@@ -347,7 +352,7 @@ class TestTrabalhoCompleto : public QObject
     {
         const QString caminho = b.Arquivo(QStringLiteral("Trabalho.BalDados"));
         b.Dialogos.Arquivos.append(caminho);
-        QTest::mouseClick(b.App->Principal().tlbtnValorFinal, Qt::LeftButton);
+        QTest::mouseClick(TControlesPrincipal(b.App->Principal()).tlbtnValorFinal, Qt::LeftButton);
         QVERIFY(QFileInfo::exists(caminho));
 
         TRelatorio lido;
@@ -417,7 +422,7 @@ private Q_SLOTS:
             QVERIFY2(Proximo(b.Correcao(p), esperado, unidade), Compara(b.Correcao(p), esperado));
             QCOMPARE(d.Gramas.Inicial[p], d.Gramas.Final[p]);
             QVERIFY(!b.Aprovado(p));
-            TVectormeter &vm = *b.App->Principal().Vectormeter[p - 1];
+            TVectormeter &vm = b.App->Principal().Vectormeter(p);
             QCOMPARE(vm.Amplitude(), d.Gramas.Final[p]); // correction radius = trial radius
             QVERIFY(vm.PanelResultado()->Caption().startsWith(QStringLiteral("Adicionar ")));
             QCOMPARE(vm.PanelResultado()->Caption().contains(QStringLiteral("mg")), unidade != 1);
@@ -437,10 +442,11 @@ private Q_SLOTS:
         // starts a new averaging cycle by itself.
         b.Simulador.Comando("para");
         TfrmMain &main = b.App->Principal();
-        QTRY_COMPARE_WITH_TIMEOUT(main.lblEstab->text(), QStringLiteral(" Sem rotação..."), EsperaMs);
-        QCOMPARE(main.LabelRotacaoMain->text(), QStringLiteral("0 RPM"));
-        QCOMPARE(main.StatusPaneMess->text(), QStringLiteral("Sem k0 (7)"));
-        QCOMPARE(main.lblMedia->text(), QStringLiteral("Media 0/3"));
+        const TControlesPrincipal ctl(main);
+        QTRY_COMPARE_WITH_TIMEOUT(ctl.lblEstab->text(), QStringLiteral(" Sem rotação..."), EsperaMs);
+        QCOMPARE(ctl.LabelRotacaoMain->text(), QStringLiteral("0 RPM"));
+        QCOMPARE(ctl.StatusPaneMess->text(), QStringLiteral("Sem k0 (7)"));
+        QCOMPARE(ctl.lblMedia->text(), QStringLiteral("Media 0/3"));
         b.RelesEsperados << "RELE0";
         QTRY_COMPARE_WITH_TIMEOUT(b.Reles(), b.RelesEsperados, EsperaMs);
         // Placing the masses takes longer than the re-arm time: the port
@@ -449,7 +455,7 @@ private Q_SLOTS:
         QVERIFY(!b.Reles().contains("RELE1"));
 
         // Plane 1 at a correction radius twice the trial radius: half the mass shown.
-        TVectormeter &vm1 = *main.Vectormeter[0];
+        TVectormeter &vm1 = *ctl.Vectormeter[0];
         b.Dialogos.Textos.append(QString::number(RaioCorrecao));
         QTest::mouseClick(vm1.ButtonRight(), Qt::LeftButton);
         QCOMPARE(vm1.FRaioC, float(RaioCorrecao));
@@ -460,7 +466,7 @@ private Q_SLOTS:
         b.Massa(1, vm1.Amplitude() * RaioCorrecao / RaioProva, vm1.Phase());
 
         // Plane 2 split over the two neighbouring weight positions.
-        TVectormeter &vm2 = *main.Vectormeter[1];
+        TVectormeter &vm2 = *ctl.Vectormeter[1];
         QTest::mouseClick(vm2.ButtonMassDivider(), Qt::LeftButton);
         QVERIFY(vm2.MassDivider());
         QVERIFY(vm2.FMass1 > 0 && vm2.FMass2 > 0);
@@ -476,9 +482,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(b.App->Pipeline().Estado().ResultadoEnviado, EsperaMs);
         QVERIFY(b.AprovadoUmaVez());
         b.RelesEsperados = b.Reles();
-        QCOMPARE(main.lblMedia->text(), QStringLiteral("Media 3/3"));
-        QCOMPARE(main.StatusPaneMess->text(), QStringLiteral("Rotação OK"));
-        QCOMPARE(main.LabelRotacaoMain->text(), QStringLiteral("1500 RPM"));
+        QCOMPARE(ctl.lblMedia->text(), QStringLiteral("Media 3/3"));
+        QCOMPARE(ctl.StatusPaneMess->text(), QStringLiteral("Rotação OK"));
+        QCOMPARE(ctl.LabelRotacaoMain->text(), QStringLiteral("1500 RPM"));
         QVERIFY2(b.Aprovado(1) && b.Aprovado(2), qPrintable(vm1.PanelInfo1()->Caption() + vm2.PanelInfo1()->Caption()));
         // The ghost keeps the correction shown before the masses went on.
         QCOMPARE(vm1.GhostAmplitude(), mostrada1);
@@ -509,12 +515,13 @@ private Q_SLOTS:
         QVERIFY(b.Conecta());
 
         TfrmMain &main = b.App->Principal();
+        const TControlesPrincipal ctl(main);
         TfrmCalibra &c = b.App->Calibra();
-        QTest::mouseClick(main.tlbtnCalibrar, Qt::LeftButton);
+        QTest::mouseClick(ctl.tlbtnCalibrar, Qt::LeftButton);
         c.DefineDoisPlanos(false);
         c.DefineMancal(2);
         QVERIFY(!c.PaginaVisivel(TPaginaCalibra::MassaPlano1));
-        QVERIFY(main.Vectormeter[0]->isHidden());
+        QVERIFY(ctl.Vectormeter[0]->isHidden());
         PreencheISO(c);
         PreencheMassaProva(b, c, 2);
 
@@ -540,16 +547,16 @@ private Q_SLOTS:
         // This interface reports the standing rotor as speed 0 ("E0") instead
         // of falling silent. The correction goes on while it stands, longer
         // than the re-arm time; spun up again, the new cycle is acted on once.
-        TVectormeter &vm2 = *main.Vectormeter[1];
+        TVectormeter &vm2 = *ctl.Vectormeter[1];
         b.Simulador.Comando("para0");
-        QTRY_COMPARE_WITH_TIMEOUT(main.LabelRotacaoMain->text(), QStringLiteral("0 RPM"), EsperaMs);
+        QTRY_COMPARE_WITH_TIMEOUT(ctl.LabelRotacaoMain->text(), QStringLiteral("0 RPM"), EsperaMs);
         b.Massa(2, vm2.Amplitude(), vm2.Phase());
         QVERIFY(b.PortaMantidaNaParada(false));
         QVERIFY(!b.Reles().contains("RELE1"));
         b.Simulador.Comando("parte");
         QVERIFY(b.RotorAssentado());
         QVERIFY(b.AprovadoUmaVez());
-        QCOMPARE(main.lblMedia->text(), QStringLiteral("Media 3/3"));
+        QCOMPARE(ctl.lblMedia->text(), QStringLiteral("Media 3/3"));
         QVERIFY2(b.Aprovado(2), qPrintable(vm2.PanelInfo1()->Caption()));
         QVERIFY(b.Gemeo.LeituraSemRuido(Rpm).Amp2 < 0.1);
         QVERIFY(b.MaisLeituras(5));
@@ -574,25 +581,26 @@ private Q_SLOTS:
         QVERIFY(b.Remede());
         const Complexo correcao[] = {b.Correcao(1), b.Correcao(2)};
         TfrmMain &main = b.App->Principal();
+        const TControlesPrincipal ctl(main);
         TLigacao &ligacao = b.App->Ligacao();
 
         for (int vez = 1; vez <= 2; ++vez) {
             b.Simulador.Comando("sair");
-            QTRY_COMPARE_WITH_TIMEOUT(main.pnSerialPort->text(), QStringLiteral("Porta 9 fechada"), EsperaMs);
+            QTRY_COMPARE_WITH_TIMEOUT(ctl.pnSerialPort->text(), QStringLiteral("Porta 9 fechada"), EsperaMs);
             // Once the loss is told, the port counts as closed.
             QVERIFY(!ligacao.Link.PortaAberta());
             QVERIFY(!ligacao.Estado.InterfaceConectada);
-            QTRY_COMPARE_WITH_TIMEOUT(main.lblEstab->text(), QStringLiteral(" Sem rotação..."), EsperaMs);
-            QCOMPARE(main.LabelRotacaoMain->text(), QStringLiteral("0 RPM"));
+            QTRY_COMPARE_WITH_TIMEOUT(ctl.lblEstab->text(), QStringLiteral(" Sem rotação..."), EsperaMs);
+            QCOMPARE(ctl.LabelRotacaoMain->text(), QStringLiteral("0 RPM"));
 
             b.Simulador.Termina();
             b.Simulador.Saida.clear();
             QVERIFY(b.IniciaSimulador());
             // Within the re-arm time (and a search) the link is back, and the
             // status bar no longer says the port is closed.
-            const int rearme = b.App->Opcoes().spedtTempo->value();
+            const int rearme = b.App->Opcoes().TempoRearme();
             QTRY_VERIFY_WITH_TIMEOUT(ligacao.Link.LigacaoAtiva(), (rearme + 15) * 1000);
-            QTRY_COMPARE_WITH_TIMEOUT(main.pnSerialPort->text(), QString(), EsperaMs);
+            QTRY_COMPARE_WITH_TIMEOUT(ctl.pnSerialPort->text(), QString(), EsperaMs);
             // Readings may reach the program before the answer to its "ATT".
             QTRY_VERIFY_WITH_TIMEOUT(ligacao.Estado.InterfaceConectada, EsperaMs);
             QVERIFY(b.Remede());
@@ -628,7 +636,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         const Complexo correcao[] = {b.Correcao(1), b.Correcao(2)};
-        const TBarraRotacao &barra = *b.App->Principal().AdvTrackBar;
+        const TBarraRotacao &barra = *TControlesPrincipal(b.App->Principal()).AdvTrackBar;
         QCOMPARE(barra.Minimo(), 1125); // 0.75 and 1.25 times the reference speed
         QCOMPARE(barra.Maximo(), 1875);
 
@@ -643,16 +651,17 @@ private Q_SLOTS:
 
         b.CriaPrograma(QStringLiteral("Outro.ini"), {QStringLiteral("Balanceador"), arquivo});
         TfrmMain &main = b.App->Principal();
+        const TControlesPrincipal ctl(main);
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QApplication::setActiveWindow(&main);
         TfrmCalibra &c = b.App->Calibra();
         QTRY_VERIFY_WITH_TIMEOUT(c.isVisible(), EsperaMs);
-        QVERIFY(main.tlbtnCalibrar->isChecked());
-        QVERIFY(main.pnFilePath->text().contains(QStringLiteral("Rotor")));
+        QVERIFY(ctl.tlbtnCalibrar->isChecked());
+        QVERIFY(ctl.pnFilePath->text().contains(QStringLiteral("Rotor")));
         QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("ButtonFim2Planos")), Qt::LeftButton);
         QVERIFY(c.isHidden());
-        QCOMPARE(main.AdvTrackBar->Minimo(), 1125);
-        QCOMPARE(main.AdvTrackBar->Maximo(), 1875);
+        QCOMPARE(ctl.AdvTrackBar->Minimo(), 1125);
+        QCOMPARE(ctl.AdvTrackBar->Maximo(), 1875);
         for (int p : {1, 2}) {
             QCOMPARE(b.Correcao(p), correcao[p - 1]);
             QVERIFY(!b.Aprovado(p));
@@ -661,7 +670,7 @@ private Q_SLOTS:
         // The reference speed came with the file: readings are accepted at once.
         QVERIFY(b.Conecta());
         QVERIFY(b.Remede());
-        QCOMPARE(main.StatusPaneMess->text(), QStringLiteral("Rotação OK"));
+        QCOMPARE(ctl.StatusPaneMess->text(), QStringLiteral("Rotação OK"));
         for (int p : {1, 2})
             QVERIFY2(Proximo(b.Correcao(p), correcao[p - 1]), Compara(b.Correcao(p), correcao[p - 1]));
     }

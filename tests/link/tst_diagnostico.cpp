@@ -1,5 +1,6 @@
 // The diagnostics text: ageing, saving, and the port page that shows it.
 #include "AuxiliaresLink.h"
+#include "ControleNomeado.h"
 
 #include "options/PaginaPortaComunicacao.h"
 
@@ -109,15 +110,15 @@ void TstDiagnostico::paginaTemControlesNomeados()
         QVERIFY2(w, nome);
         QVERIFY2(!w->accessibleName().isEmpty(), nome);
     }
-    QCOMPARE(pagina.ButtonBuscaPorta->text(), QStringLiteral("Busca Porta"));
-    QCOMPARE(pagina.chckbxFixaPorta->text(), QStringLiteral("Fixar porta"));
-    QCOMPARE(pagina.CheckBoxManual->text(), QStringLiteral("Digitar Valores"));
-    QCOMPARE(pagina.btnLog->text(), QStringLiteral("Salvar Arquivo"));
-    QCOMPARE(pagina.LblBaud->text(), QStringLiteral("Baud Rate:"));
-    QCOMPARE(pagina.cmbxPortaSerial->toolTip(), QStringLiteral("Selecione a porta serial"));
-    QCOMPARE(pagina.ComboBoxBaudRate->count(), 10);
-    QCOMPARE(pagina.ComboBoxBaudRate->currentText(), QStringLiteral("9600"));
-    QVERIFY(pagina.rchedtDiagnostico->isReadOnly());
+    QCOMPARE(Controle<QPushButton>(pagina, QStringLiteral("ButtonBuscaPorta"))->text(), QStringLiteral("Busca Porta"));
+    QCOMPARE(Controle<QCheckBox>(pagina, QStringLiteral("chckbxFixaPorta"))->text(), QStringLiteral("Fixar porta"));
+    QCOMPARE(Controle<QCheckBox>(pagina, QStringLiteral("CheckBoxManual"))->text(), QStringLiteral("Digitar Valores"));
+    QCOMPARE(Controle<QPushButton>(pagina, QStringLiteral("btnLog"))->text(), QStringLiteral("Salvar Arquivo"));
+    QCOMPARE(Controle<QLabel>(pagina, QStringLiteral("LblBaud"))->text(), QStringLiteral("Baud Rate:"));
+    QCOMPARE(Controle<QComboBox>(pagina, QStringLiteral("cmbxPortaSerial"))->toolTip(), QStringLiteral("Selecione a porta serial"));
+    QCOMPARE(Controle<QComboBox>(pagina, QStringLiteral("ComboBoxBaudRate"))->count(), 10);
+    QCOMPARE(Controle<QComboBox>(pagina, QStringLiteral("ComboBoxBaudRate"))->currentText(), QStringLiteral("9600"));
+    QVERIFY(Controle<QTextEdit>(pagina, QStringLiteral("rchedtDiagnostico"))->isReadOnly());
 }
 
 // Hours of readings: the text keeps only the newest lines, the model all of them.
@@ -129,7 +130,7 @@ void TstDiagnostico::paginaMostraSoAsMaisNovas()
     const int total = PaginaPortaComunicacao::LinhasVisiveis * 2 + 7;
     for (int i = 0; i < total; ++i)
         b.Diagnostico.Adiciona(QStringLiteral("linha %1").arg(i), TDiagnostico::CorRoxa);
-    const QTextDocument* doc = pagina.rchedtDiagnostico->document();
+    const QTextDocument* doc = Controle<QTextEdit>(pagina, QStringLiteral("rchedtDiagnostico"))->document();
     QVERIFY(doc->blockCount() >= PaginaPortaComunicacao::LinhasVisiveis);
     QVERIFY(doc->blockCount() <= PaginaPortaComunicacao::LinhasVisiveis * 11 / 10);
     QVERIFY(doc->lastBlock().text().startsWith(QStringLiteral("linha %1").arg(total - 1)));
@@ -146,7 +147,7 @@ void TstDiagnostico::paginaMostraEntradasColoridas()
     pagina.show();
     b.Protocolo.ComPortDataRecived("B270\r");
 
-    const QTextDocument* doc = pagina.rchedtDiagnostico->document();
+    const QTextDocument* doc = Controle<QTextEdit>(pagina, QStringLiteral("rchedtDiagnostico"))->document();
     QCOMPARE(doc->blockCount(), 3);
     QVERIFY(doc->findBlockByNumber(1).text().startsWith("A12"));
     QCOMPARE(doc->findBlockByNumber(1).begin().fragment().charFormat().foreground().color(), QColor(255, 0, 0));
@@ -155,7 +156,7 @@ void TstDiagnostico::paginaMostraEntradasColoridas()
 
     for (int i = 0; i < TDiagnostico::TicksPorHora; ++i)
         b.Diagnostico.TickLog();
-    QVERIFY(pagina.rchedtDiagnostico->toPlainText().isEmpty());
+    QVERIFY(Controle<QTextEdit>(pagina, QStringLiteral("rchedtDiagnostico"))->toPlainText().isEmpty());
 }
 
 void TstDiagnostico::paginaListaEscolheEEsconde()
@@ -166,37 +167,36 @@ void TstDiagnostico::paginaListaEscolheEEsconde()
     PaginaPortaComunicacao pagina(b.Link, b.Diagnostico, b.Dialogos);
     pagina.show();
     b.Link.AbrePortaArmazenada(5);
-    QCOMPARE(pagina.cmbxPortaSerial->count(), 2);
-    QCOMPARE(pagina.cmbxPortaSerial->itemData(0).toInt(), 2);
-    QCOMPARE(pagina.cmbxPortaSerial->currentData().toInt(), 5);
+    QCOMPARE(Controle<QComboBox>(pagina, QStringLiteral("cmbxPortaSerial"))->count(), 2);
+    QCOMPARE(Controle<QComboBox>(pagina, QStringLiteral("cmbxPortaSerial"))->itemData(0).toInt(), 2);
+    QCOMPARE(Controle<QComboBox>(pagina, QStringLiteral("cmbxPortaSerial"))->currentData().toInt(), 5);
     QVERIFY(b.StatusOpcoes.isEmpty()); // selecting from code is not the operator's pick
 
     // The operator's pick.
-    pagina.cmbxPortaSerial->setCurrentIndex(0);
-    emit pagina.cmbxPortaSerial->activated(0);
+    Controle<QComboBox>(pagina, QStringLiteral("cmbxPortaSerial"))->setCurrentIndex(0);
+    emit Controle<QComboBox>(pagina, QStringLiteral("cmbxPortaSerial"))->activated(0);
     QCOMPARE(b.Link.NumeroPorta(), 2);
     QCOMPARE(b.StatusOpcoes, QStringList{"Procurando porta 2"});
 
-    pagina.ComboBoxBaudRate->setCurrentText("19200");
+    Controle<QComboBox>(pagina, QStringLiteral("ComboBoxBaudRate"))->setCurrentText("19200");
     QCOMPARE(b.Porta.BaudRate(), 19200);
 
     b.Link.Habilita_Serial(false);
-    for (QWidget* w : {static_cast<QWidget*>(pagina.cmbxPortaSerial), static_cast<QWidget*>(pagina.ButtonBuscaPorta),
-                       static_cast<QWidget*>(pagina.chckbxFixaPorta), static_cast<QWidget*>(pagina.LblBaud),
-                       static_cast<QWidget*>(pagina.ComboBoxBaudRate)})
-        QVERIFY(!w->isVisible());
-    QVERIFY(pagina.CheckBoxManual->isVisible());
+    for (const char* nome : {"cmbxPortaSerial", "ButtonBuscaPorta", "chckbxFixaPorta", "LblBaud", "ComboBoxBaudRate"})
+        QVERIFY2(!Controle<QWidget>(pagina, QLatin1StringView(nome))->isVisible(), nome);
+    QVERIFY(Controle<QCheckBox>(pagina, QStringLiteral("CheckBoxManual"))->isVisible());
     b.Link.Habilita_Serial(true);
-    QVERIFY(pagina.cmbxPortaSerial->isVisible());
+    QVERIFY(Controle<QComboBox>(pagina, QStringLiteral("cmbxPortaSerial"))->isVisible());
 
     // Manual entry: no warning for an empty port list, and the windows are told.
     QList<bool> manual;
     connect(&pagina, &PaginaPortaComunicacao::CheckBoxManualClick, [&](bool m) { manual.append(m); });
     p2.Fecha();
     p5.Fecha();
-    QTest::mouseClick(pagina.CheckBoxManual, Qt::LeftButton, {}, QPoint(4, pagina.CheckBoxManual->height() / 2));
+    auto* caixaManual = Controle<QCheckBox>(pagina, QStringLiteral("CheckBoxManual"));
+    QTest::mouseClick(caixaManual, Qt::LeftButton, {}, QPoint(4, caixaManual->height() / 2));
     QCOMPARE(manual, QList<bool>{true});
-    QTest::mouseClick(pagina.ButtonBuscaPorta, Qt::LeftButton);
+    QTest::mouseClick(Controle<QPushButton>(pagina, QStringLiteral("ButtonBuscaPorta")), Qt::LeftButton);
     QVERIFY(b.Dialogos.Mensagens.isEmpty());
 }
 
@@ -206,12 +206,12 @@ void TstDiagnostico::paginaSalvaPeloDialogo()
     PaginaPortaComunicacao pagina(b.Link, b.Diagnostico, b.Dialogos);
     b.Diagnostico.Adiciona("(MV330 encontrado)", TDiagnostico::CorRoxa);
     b.Dialogos.ArquivoEscolhido = b.Pasta.filePath("x.log");
-    QTest::mouseClick(pagina.btnLog, Qt::LeftButton);
+    QTest::mouseClick(Controle<QPushButton>(pagina, QStringLiteral("btnLog")), Qt::LeftButton);
     QVERIFY(QFile::exists(b.Dialogos.ArquivoEscolhido));
     b.Dialogos.ArquivoEscolhido.clear(); // cancelled
-    pagina.btnLogClick();
+    Controle<QPushButton>(pagina, QStringLiteral("btnLog"))->click();
     b.Dialogos.ArquivoEscolhido = "/nao/existe/x.log";
-    pagina.btnLogClick();
+    Controle<QPushButton>(pagina, QStringLiteral("btnLog"))->click();
     QCOMPARE(b.Dialogos.Mensagens.size(), 1);
     QVERIFY(b.Dialogos.Mensagens[0].startsWith("Atenção|"));
 }

@@ -1,3 +1,4 @@
+#include "ControleNomeado.h"
 #include "DialogosRoteiro.h"
 
 #include "app/Aplicacao.h"
@@ -27,6 +28,94 @@
 
 #include <functional>
 
+namespace {
+
+// The label a field is spoken by (its buddy).
+QLabel *LegendaDe(const QWidget &janela, const QWidget *campo)
+{
+    for (QLabel *rotulo : janela.findChildren<QLabel *>()) {
+        if (rotulo->buddy() == campo)
+            return rotulo;
+    }
+    qFatal("campo \"%s\" sem legenda", qPrintable(campo->objectName()));
+    return nullptr;
+}
+
+// The options window's controls, found by their control names.
+struct TControlesOpcoes
+{
+    explicit TControlesOpcoes(const TFormOpcoes &o)
+        : PageControl(Controle<QTabWidget>(o, QStringLiteral("PageControlOpcoes"))),
+          SpinEditCirculos(Controle<QSpinBox>(o, QStringLiteral("SpinEditCirculos"))),
+          SpinEditEspessuraLinha(Controle<QSpinBox>(o, QStringLiteral("SpinEditEspessuraLinha"))),
+          ColorEditLinha(Controle<TColorEdit>(o, QStringLiteral("ColorEditLinha"))),
+          ColorEditFundo(Controle<TColorEdit>(o, QStringLiteral("ColorEditFundo"))),
+          SpinEditEspLinhaQuali(Controle<QSpinBox>(o, QStringLiteral("SpinEditEspLinhaQuali"))),
+          ColorEditAcimaQuali(Controle<TColorEdit>(o, QStringLiteral("ColorEditAcimaQuali"))),
+          GroupBoxAjusteCal(Controle<QGroupBox>(o, QStringLiteral("GroupBoxAjusteCal"))),
+          NumIOCalAmplitude1(Controle<TNumIO>(o, QStringLiteral("NumIOCalAmplitude1"))),
+          NumIOCalAmplitude2(Controle<TNumIO>(o, QStringLiteral("NumIOCalAmplitude2"))),
+          NumIOCalPhase1(Controle<TNumIO>(o, QStringLiteral("NumIOCalPhase1"))),
+          NumIOCalPhase2(Controle<TNumIO>(o, QStringLiteral("NumIOCalPhase2"))),
+          btnAjuste(Controle<QPushButton>(o, QStringLiteral("btnAjuste"))),
+          btnZerar(Controle<QPushButton>(o, QStringLiteral("btnZerar"))),
+          chckbx2Planos(Controle<QCheckBox>(o, QStringLiteral("chckbx2Planos"))),
+          chckbx4casasdecimais(Controle<QCheckBox>(o, QStringLiteral("chckbx4casasdecimais"))),
+          ChckbxGost(Controle<QCheckBox>(o, QStringLiteral("ChckbxGost"))),
+          chckbxPesoProva(Controle<QCheckBox>(o, QStringLiteral("chckbxPesoProva"))),
+          chckbxValorInicial(Controle<QCheckBox>(o, QStringLiteral("chckbxValorInicial"))),
+          chckbxPesoPadrao(Controle<QCheckBox>(o, QStringLiteral("chckbxPesoPadrao"))),
+          spedtTempo(Controle<QSpinBox>(o, QStringLiteral("spedtTempo")))
+    {
+        for (int i = 0; i < 3; ++i)
+            ItensResultado[i] = Controle<QRadioButton>(o, QStringLiteral("RadioGroupResultadoItem%1").arg(i));
+        const QStringList sufixos = {QStringLiteral("Resultado"), QStringLiteral("Residual"),
+                                     QStringLiteral("Divisor")};
+        for (int i = 0; i < 3; ++i) {
+            TPainel &p = Paineis[i];
+            p.Estilo = Controle<QComboBox>(o, QStringLiteral("cmbx%1Style").arg(sufixos[i]));
+            p.Cor1 = Controle<TColorEdit>(o, QStringLiteral("edtColor%1").arg(sufixos[i]) + u'1');
+            p.Cor2 = Controle<TColorEdit>(o, QStringLiteral("edtColor%1").arg(sufixos[i]) + u'2');
+            p.LegendaCor1 = LegendaDe(o, p.Cor1);
+            p.LegendaCor2 = LegendaDe(o, p.Cor2);
+        }
+    }
+
+    QTabWidget *PageControl;
+    QSpinBox *SpinEditCirculos;
+    QSpinBox *SpinEditEspessuraLinha;
+    TColorEdit *ColorEditLinha;
+    TColorEdit *ColorEditFundo;
+    QSpinBox *SpinEditEspLinhaQuali;
+    TColorEdit *ColorEditAcimaQuali;
+    QGroupBox *GroupBoxAjusteCal;
+    TNumIO *NumIOCalAmplitude1;
+    TNumIO *NumIOCalAmplitude2;
+    TNumIO *NumIOCalPhase1;
+    TNumIO *NumIOCalPhase2;
+    QPushButton *btnAjuste;
+    QPushButton *btnZerar;
+    QCheckBox *chckbx2Planos;
+    QCheckBox *chckbx4casasdecimais;
+    QCheckBox *ChckbxGost;
+    QCheckBox *chckbxPesoProva;
+    QCheckBox *chckbxValorInicial;
+    QCheckBox *chckbxPesoPadrao;
+    QSpinBox *spedtTempo;
+    std::array<QRadioButton *, 3> ItensResultado{};
+    struct TPainel
+    {
+        QComboBox *Estilo = nullptr;
+        TColorEdit *Cor1 = nullptr;
+        TColorEdit *Cor2 = nullptr;
+        QLabel *LegendaCor1 = nullptr;
+        QLabel *LegendaCor2 = nullptr;
+    };
+    std::array<TPainel, 3> Paineis{};
+};
+
+} // namespace
+
 class TestOpcoes : public QObject
 {
     Q_OBJECT
@@ -47,7 +136,7 @@ private Q_SLOTS:
     void abasEPadroes()
     {
         auto app = NovaAplicacao();
-        TFormOpcoes &o = app->Opcoes();
+        const TControlesOpcoes o(app->Opcoes());
         QStringList abas;
         for (int i = 0; i < o.PageControl->count(); ++i)
             abas << o.PageControl->tabText(i);
@@ -66,10 +155,24 @@ private Q_SLOTS:
         QVERIFY(o.ItensResultado[0]->isChecked());
         QVERIFY(o.GroupBoxAjusteCal->isHidden());
         QCOMPARE(o.ColorEditFundo->Valor(), -16777201);
-        for (TVectormeter *vm : app->Principal().Vectormeter) {
+        for (int plano : {1, 2}) {
+            TVectormeter *vm = &app->Principal().Vectormeter(plano);
             QCOMPARE(vm->CircleDivisions(), 5);
             QCOMPARE(vm->LineWidth(), 2);
             QCOMPARE(vm->LineColor(), QColor(128, 128, 128));
+        }
+    }
+
+    // Each panel colour answers to its own control name, the start and the
+    // final colour alike, as every other control does.
+    void nomesDasCoresDosPaineis()
+    {
+        auto app = NovaAplicacao();
+        for (const QString &painel : {QStringLiteral("Resultado"), QStringLiteral("Residual"),
+                                     QStringLiteral("Divisor")}) {
+            for (const QString &nome : {QStringLiteral("edtColor%1").arg(painel) + u'1',
+                                       QStringLiteral("edtColor%1").arg(painel) + u'2'})
+                QVERIFY2(app->Opcoes().findChildren<TColorEdit *>(nome).size() == 1, qPrintable(nome));
         }
     }
 
@@ -77,7 +180,7 @@ private Q_SLOTS:
     void mudancasChegamAosDoisVectormeters()
     {
         auto app = NovaAplicacao();
-        TFormOpcoes &o = app->Opcoes();
+        const TControlesOpcoes o(app->Opcoes());
         o.SpinEditCirculos->setValue(8);
         o.SpinEditEspessuraLinha->setValue(4);
         o.ColorEditLinha->DefineValor(255);
@@ -88,7 +191,8 @@ private Q_SLOTS:
         o.Paineis[static_cast<int>(TPainelVectormeter::Residual)].Cor2->DefineValor(0x000000FF);
         o.ChckbxGost->setChecked(true);
         o.chckbxPesoPadrao->setChecked(true);
-        for (TVectormeter *vm : app->Principal().Vectormeter) {
+        for (int plano : {1, 2}) {
+            TVectormeter *vm = &app->Principal().Vectormeter(plano);
             QCOMPARE(vm->CircleDivisions(), 8);
             QCOMPARE(vm->LineWidth(), 4);
             QCOMPARE(vm->LineColor(), QColor(255, 0, 0));
@@ -109,8 +213,8 @@ private Q_SLOTS:
     void legendasDoGradiente()
     {
         auto app = NovaAplicacao();
-        TFormOpcoes::TControlesPainel &c =
-            app->Opcoes().Paineis[static_cast<int>(TPainelVectormeter::Divisor)];
+        const TControlesOpcoes::TPainel c =
+            TControlesOpcoes(app->Opcoes()).Paineis[static_cast<int>(TPainelVectormeter::Divisor)];
         QCOMPARE(c.LegendaCor1->text(), QStringLiteral("Cor:"));
         QVERIFY(c.Cor2->isHidden());
         c.Estilo->setCurrentIndex(2);
@@ -127,7 +231,7 @@ private Q_SLOTS:
     {
         {
             auto app = NovaAplicacao();
-            TFormOpcoes &o = app->Opcoes();
+            const TControlesOpcoes o(app->Opcoes());
             o.ChckbxGost->setChecked(true);
             o.chckbx2Planos->setChecked(false);
             o.SpinEditCirculos->setValue(3);
@@ -143,7 +247,7 @@ private Q_SLOTS:
             app->Principal().close();
         }
         auto app = NovaAplicacao();
-        TFormOpcoes &o = app->Opcoes();
+        const TControlesOpcoes o(app->Opcoes());
         QVERIFY(o.ChckbxGost->isChecked());
         QVERIFY(!o.chckbx2Planos->isChecked());
         QCOMPARE(o.SpinEditCirculos->value(), 3);
@@ -155,7 +259,8 @@ private Q_SLOTS:
         QCOMPARE(o.NumIOCalAmplitude1->text(), QStringLiteral("1,25"));
         QCOMPARE(o.NumIOCalPhase2->text(), QStringLiteral("45.5"));
         QVERIFY2(!o.chckbx4casasdecimais->isChecked(), "not kept between runs");
-        for (TVectormeter *vm : app->Principal().Vectormeter) {
+        for (int plano : {1, 2}) {
+            TVectormeter *vm = &app->Principal().Vectormeter(plano);
             QVERIFY(vm->Ghost());
             QCOMPARE(vm->CircleDivisions(), 3);
             QCOMPARE(vm->PanelResultado()->VisualStyle(), TVisualStyle::vsXP);
@@ -165,10 +270,10 @@ private Q_SLOTS:
     void zerarAjuste()
     {
         auto app = NovaAplicacao();
-        TFormOpcoes &o = app->Opcoes();
+        const TControlesOpcoes o(app->Opcoes());
         for (TNumIO *campo : {o.NumIOCalAmplitude1, o.NumIOCalAmplitude2, o.NumIOCalPhase1, o.NumIOCalPhase2})
             campo->setText(QStringLiteral("12"));
-        o.btnZerarClick();
+        o.btnZerar->click();
         for (TNumIO *campo : {o.NumIOCalAmplitude1, o.NumIOCalAmplitude2, o.NumIOCalPhase1, o.NumIOCalPhase2})
             QCOMPARE(campo->text(), QStringLiteral("0"));
     }
@@ -217,7 +322,7 @@ private Q_SLOTS:
                 p.ProcessaCampo(u'E', QStringLiteral("1500"));
             }
         }
-        TFormOpcoes &o = app->Opcoes();
+        const TControlesOpcoes o(app->Opcoes());
         o.btnAjuste->click();
         QCOMPARE(QStringList({o.NumIOCalAmplitude1->text(), o.NumIOCalPhase1->text(),
                               o.NumIOCalAmplitude2->text(), o.NumIOCalPhase2->text()}),
@@ -229,13 +334,14 @@ private Q_SLOTS:
         auto app = NovaAplicacao();
         TfrmMain &main = app->Principal();
         main.show();
-        main.ToolButtonOpcoes->click();
+        QToolButton *botao = Controle<QToolButton>(main, QStringLiteral("ToolButtonOpcoes"));
+        botao->click();
         QVERIFY(app->Opcoes().isVisible());
         QVERIFY(app->Opcoes().windowFlags() & Qt::Tool);
         app->Opcoes().close();
         QVERIFY(app->Opcoes().isHidden());
-        QVERIFY(!main.ToolButtonOpcoes->isChecked());
-        main.ToolButtonOpcoes->click();
+        QVERIFY(!botao->isChecked());
+        botao->click();
         QVERIFY(app->Opcoes().isVisible());
     }
 };

@@ -86,25 +86,35 @@ void Preenche(TfrmCalibra &c, const Cenario &cenario)
         c.DefineTextoDoCampo(campo, QString::fromLatin1(texto));
 }
 
+// A control of a window, found by its control name as an operator finds it by its caption.
+template <typename T> T *Controle(const QWidget &janela, const char *nome, int indice = -1)
+{
+    const QString texto = QLatin1StringView(nome);
+    T *controle = janela.findChild<T *>(indice < 0 ? texto : texto.arg(indice));
+    if (!controle)
+        qFatal("controle %s não encontrado", nome);
+    return controle;
+}
+
 // A finished calibration, then a better rotor typed by hand: the ghost keeps
 // the first result beside the new one; plane 1 splits its mass.
 void PreparaTrabalho(TAplicacao &app, const Cenario &cenario)
 {
     TfrmMain &main = app.Principal();
     TFormOpcoes &opcoes = app.Opcoes();
-    opcoes.ChckbxGost->setChecked(true);
-    opcoes.ItensResultado[static_cast<std::size_t>(cenario.Unidade)]->click();
+    Controle<QCheckBox>(opcoes, "ChckbxGost")->setChecked(true);
+    Controle<QRadioButton>(opcoes, "RadioGroupResultadoItem%1", static_cast<int>(cenario.Unidade))->click();
     // Typing the vectors by hand also shows the fields for it on both planes.
-    app.PaginaPorta().CheckBoxManual->setChecked(true);
+    Controle<QCheckBox>(app.PaginaPorta(), "CheckBoxManual")->setChecked(true);
     Preenche(app.Calibra(), cenario);
     app.Calibra().FimCalibraClick();
     app.Vista().RefinaManual(3.0f, 40.0f, 1.5f, 210.0f);
     if (cenario.Incoerente)
         app.Vista().RefinaManual(3e37f, 40.0f, 1.5f, 210.0f);
-    main.Vectormeter[0]->ButtonMassDivider()->click();
-    main.LabelRotacaoMain->setText(QStringLiteral("3000 RPM"));
-    main.lblEstab->setText(QStringLiteral(" Estabilização OK"));
-    main.lblMedia->setText(QStringLiteral("Media 2/2"));
+    main.Vectormeter(1).ButtonMassDivider()->click();
+    main.MostraRotacao(QStringLiteral("3000 RPM"));
+    main.MostraEstabilizacao(QStringLiteral(" Estabilização OK"));
+    main.MostraMedia(QStringLiteral("Media 2/2"));
 }
 
 void Salva(QWidget &janela, const QString &caminho)

@@ -1,0 +1,421 @@
+#include "BancadaVista.h"
+
+#include "balance/FormataValor.h"
+#include "link/Pipeline.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+#include <limits>
+
+// What the operator gives the main window's result display: a correction
+// radius, and vectors typed by hand, refused when they do not read or do not fit.
+class TestVistaEntrada : public QObject, public TBancadaVista
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { Inicia(); }
+    void cleanup() { Encerra(); }
+
+    // --- correction radius ------------------------------------------------------------
+
+    void raioDeCorrecao_data()
+    {
+        QTest::addColumn<bool>("ligados");
+        QTest::addColumn<std::optional<QString>>("resposta");
+        QTest::addColumn<float>("raio1");
+        QTest::addColumn<float>("raio2");
+        QTest::addColumn<bool>("avisa");
+
+        using T = std::optional<QString>;
+        QTest::newRow("metade do raio") << false << T(QStringLiteral("50")) << 50.0f << 100.0f << false;
+        QTest::newRow("ligados") << true << T(QStringLiteral("50")) << 50.0f << 50.0f << false;
+        QTest::newRow("decimal") << false << T(N(QStringLiteral("62.5"))) << 62.5f << 100.0f << false;
+        QTest::newRow("ponto") << false << T(QStringLiteral("62.5")) << 62.5f << 100.0f << false;
+        QTest::newRow("virgula") << false << T(QStringLiteral("62,5")) << 62.5f << 100.0f << false;
+        QTest::newRow("espacos") << false << T(QStringLiteral(" 200 ")) << 200.0f << 100.0f << false;
+        QTest::newRow("OK com o proposto") << false << T() << 100.0f << 100.0f << false;
+        QTest::newRow("cancelar") << true << T(std::nullopt) << 100.0f << 100.0f << false;
+        QTest::newRow("texto") << true << T(QStringLiteral("abc")) << 100.0f << 100.0f << true;
+        QTest::newRow("vazio") << false << T(QString()) << 100.0f << 100.0f << true;
+        QTest::newRow("zero") << true << T(QStringLiteral("0")) << 100.0f << 100.0f << true;
+        QTest::newRow("nao finito") << false << T(QStringLiteral("inf")) << 100.0f << 100.0f << true;
+        QTest::newRow("negativo") << false << T(QStringLiteral("-50")) << 100.0f << 100.0f << true;
+    }
+    void raioDeCorrecao()
+    {
+        QFETCH(bool, ligados);
+        QFETCH(std::optional<QString>, resposta);
+        QFETCH(float, raio1);
+        QFETCH(float, raio2);
+        QFETCH(bool, avisa);
+
+        DoisPlanos();
+        Opcao(QStringLiteral("chckbx2Planos"))->setChecked(ligados);
+        App().Dados().Gramas.Ideal[1] = 1.0f;
+        App().Dados().Gramas.Ideal[2] = 1.0f;
+        Vista().RefinaManual(2.5f, 30.0f, 1.0f, 90.0f);
+        QCOMPARE(App().Dados().Gramas.Final[1], 2.5f);
+        const QString antes2 = Resultado(2);
+        FDialogos.Pedidos.clear();
+        // An empty script answers OK with the proposed text.
+        if (QTest::currentDataTag() != QByteArray("OK com o proposto"))
+            FDialogos.Textos = {resposta};
+
+        Vm(1).ButtonRight()->click();
+
+        QVERIFY(!Vm(1).ButtonRight()->isChecked());
+        QVERIFY(!FDialogos.Pedidos.isEmpty());
+        QCOMPARE(FDialogos.Pedidos[0].Titulo, QStringLiteral("Raio de Correção"));
+        QCOMPARE(FDialogos.Pedidos[0].Texto, QStringLiteral("Usar este raio (mm) para correção"));
+        QCOMPARE(FDialogos.Pedidos.size(), avisa ? 2 : 1);
+        if (avisa) {
+            QCOMPARE(FDialogos.Pedidos[1].Icone, TIconeMensagem::Atencao);
+            QVERIFY(FDialogos.Pedidos[1].Texto.startsWith(QLatin1Char('"') + *resposta + QLatin1Char('"')));
+            QVERIFY(FDialogos.Pedidos[1].Texto.contains(QStringLiteral("raio em mm, maior que zero")));
+        }
+        QCOMPARE(Vm(1).FRaioC, raio1);
+        QCOMPARE(Vm(2).FRaioC, raio2);
+        // The verdict follows: the permissible 1 g at 100 mm, at the new radius.
+        QCOMPARE(Vm(1).TargetValue(), 100.0f / raio1);
+        QCOMPARE(Vm(2).TargetValue(), 100.0f / raio2);
+        // The mass shown is the correction's moved to the new radius.
+        QCOMPARE(Vm(1).Amplitude(), 2.5f * 100.0f / raio1);
+        QVERIFY2(Resultado(1).endsWith(QStringLiteral(" no raio ") + FormataValor(raio1) +
+                                       QStringLiteral(" mm")),
+                 qPrintable(Resultado(1)));
+        if (raio2 != 100.0f) {
+            QCOMPARE(Vm(2).Amplitude(), 1.0f * 100.0f / raio2);
+            QVERIFY(Resultado(2).endsWith(QStringLiteral(" no raio ") + FormataValor(raio2) +
+                                          QStringLiteral(" mm")));
+        } else {
+            QCOMPARE(Resultado(2), antes2);
+        }
+    }
+
+    // Without a correction radius the trial radius of the plane is proposed.
+    void raioPropostoDaCalibracao()
+    {
+        DoisPlanos();
+        Cal().DefineTextoDoCampo(TCampoCalibra::RaioM2, QStringLiteral("80"));
+        Vista().RefinaManual(2.5f, 30.0f, 1.0f, 90.0f);
+        Vm(2).FRaioC = 0.0f;
+        Vista().RightClick(2);
+        QCOMPARE(Vm(2).FRaioC, 80.0f);
+        QCOMPARE(Vm(2).Amplitude(), 1.0f);
+        QCOMPARE(Vm(1).FRaioC, 100.0f);
+    }
+
+    // One plane: the correction of the calibration run is shown again at the new radius.
+    void raioUmPlano()
+    {
+        DoisPlanos();
+        Cal().DefineDoisPlanos(false);
+        Cal().DefineMancal(2);
+        Cal().DefineTextoDoCampo(TCampoCalibra::A2SM, QStringLiteral("2"));
+        Cal().DefineTextoDoCampo(TCampoCalibra::F2SM, QStringLiteral("0"));
+        Cal().DefineTextoDoCampo(TCampoCalibra::A2M2, QStringLiteral("4"));
+        Cal().DefineTextoDoCampo(TCampoCalibra::F2M2, QStringLiteral("0"));
+        const QString antes1 = Resultado(1);
+        FDialogos.Textos = {QStringLiteral("50")};
+        Vista().RightClick(2);
+        // Trial effect 2 for 1 g: 2 units need 1 g at 100 mm, so 2 g at 50 mm, opposite.
+        QCOMPARE(App().Dados().Gramas.Final[2], 1.0f);
+        QCOMPARE(Vm(2).Amplitude(), 2.0f);
+        QCOMPARE(Resultado(2), N(QStringLiteral("Adicionar 2.00g\na 180 graus\n no raio 50.00 mm")));
+        QCOMPARE(Resultado(1), antes1);
+    }
+
+    // --- vectors typed by hand --------------------------------------------------------
+
+    void entradaManualAceita()
+    {
+        DoisPlanos();
+        Correcao(1, 3.0f, 45.0f);
+        Vm(1).SetAutoScale(false);
+        Vm(1).SetScale(1000.0f);
+        App().Pipeline().DefineGhostFilled(false);
+
+        Vista().RefinaManual(2.5f, 30.0f, 1.0f, 90.0f);
+
+        // The ghost keeps the shown result and follows its own amplitude's scale.
+        QCOMPARE(Vm(1).GhostPhase(), 45.0f);
+        QCOMPARE(Vm(1).GhostAmplitude(), 3.0f);
+        QCOMPARE(Vm(1).GhostScale(), 5.0f);
+        QVERIFY(App().Pipeline().Estado().GhostFilled);
+        QCOMPARE(App().Dados().Gramas.Final[1], 2.5f);
+        QCOMPARE(App().Dados().Gramas.Final[2], 1.0f);
+        QCOMPARE(Vm(1).Amplitude(), 2.5f);
+        QCOMPARE(Vm(1).Phase(), 210.0f);
+        QCOMPARE(Vm(2).Phase(), 270.0f);
+        QCOMPARE(Resultado(1), N(QStringLiteral("Adicionar 2.50g\na 210 graus\n no raio 100.00 mm")));
+        QCOMPARE(Resultado(2), N(QStringLiteral("Adicionar 1.00g\na 270 graus\n no raio 100.00 mm")));
+        QVERIFY(FDialogos.Pedidos.isEmpty());
+    }
+
+    void entradaManualRecusada_data()
+    {
+        QTest::addColumn<float>("a1");
+        QTest::addColumn<float>("f1");
+        QTest::addColumn<float>("a2");
+        QTest::addColumn<float>("f2");
+        QTest::newRow("amplitude 1 negativa") << -1.0f << 0.0f << 1.0f << 0.0f;
+        QTest::newRow("amplitude 2 negativa") << 1.0f << 0.0f << -0.5f << 0.0f;
+        QTest::newRow("fase 1 acima de 360") << 1.0f << 361.0f << 1.0f << 0.0f;
+        QTest::newRow("fase 2 abaixo de -360") << 1.0f << 0.0f << 1.0f << -360.5f;
+    }
+    void entradaManualRecusada()
+    {
+        QFETCH(float, a1);
+        QFETCH(float, f1);
+        QFETCH(float, a2);
+        QFETCH(float, f2);
+        DoisPlanos();
+        // With adjustment fields (even "0") the typed vector goes through the
+        // subtraction, which turns -1 at 0 into 1 at 180: the same vector.
+        for (TNumIO *campo : {Controle<TNumIO>(Opc(), QStringLiteral("NumIOCalAmplitude1")), Controle<TNumIO>(Opc(), QStringLiteral("NumIOCalPhase1")), Controle<TNumIO>(Opc(), QStringLiteral("NumIOCalAmplitude2")),
+                              Controle<TNumIO>(Opc(), QStringLiteral("NumIOCalPhase2"))})
+            campo->clear();
+        Correcao(1, 3.0f, 45.0f);
+        Correcao(2, 1.0f, 90.0f);
+        App().Pipeline().DefineGhostFilled(true);
+        const Foto antes = Tira();
+        Vista().RefinaManual(a1, f1, a2, f2);
+        QVERIFY(Tira() == antes);
+        QVERIFY(FDialogos.Pedidos.isEmpty());
+        // A manual entry starts by forgetting the captured ghost.
+        QVERIFY(!App().Pipeline().Estado().GhostFilled);
+    }
+
+    // The bounds themselves are inside the accepted range.
+    void entradaManualLimites()
+    {
+        DoisPlanos();
+        Vista().RefinaManual(0.0f, -360.0f, 1.0f, 360.0f);
+        QVERIFY(App().Pipeline().Estado().GhostFilled);
+        QCOMPARE(App().Dados().Gramas.Final[2], 1.0f);
+    }
+
+    // The adjustment vector of the options is taken off before the check.
+    void entradaManualComAjuste()
+    {
+        DoisPlanos();
+        Controle<TNumIO>(Opc(), QStringLiteral("NumIOCalAmplitude1"))->setText(QStringLiteral("2"));
+        Controle<TNumIO>(Opc(), QStringLiteral("NumIOCalPhase1"))->setText(QStringLiteral("0"));
+        Vista().RefinaManual(-1.0f, 0.0f, 1.0f, 90.0f);
+        // (-1, 0) less (2, 0) is 3 at 180 degrees: the correction is 3 at 0.
+        QCOMPARE(App().Dados().Gramas.Final[1], 3.0f);
+        QCOMPARE(Vm(1).Phase(), 360.0f);
+        QVERIFY(App().Pipeline().Estado().GhostFilled);
+    }
+
+    void entradaManualUmPlano()
+    {
+        DoisPlanos();
+        Cal().DefineDoisPlanos(false);
+        Cal().DefineMancal(2);
+        EstadoInfluencia &inf = App().Dados().Influencia;
+        inf.EfeitoAmp = 1.0f;
+        inf.EfeitoFase = 0.0f;
+        inf.AnguloProva = 0.0f;
+        const Foto antes = Tira();
+        // Plane 1's values do not count in a plane 2 job.
+        Vista().RefinaManual(-5.0f, 999.0f, 1.5f, 90.0f);
+        QCOMPARE(Vm(2).Amplitude(), 1.5f);
+        QCOMPARE(Vm(2).Phase(), 270.0f);
+        QCOMPARE(Vm(1).Amplitude(), antes.Amp1);
+        QCOMPARE(Resultado(1), antes.Texto1);
+        QVERIFY(App().Pipeline().Estado().GhostFilled);
+    }
+
+    // The fields for typing a vector are there only while "Digitar Valores"
+    // is on, on both planes, following the option as it changes.
+    void camposDigitadosSoNaEntradaManual()
+    {
+        QCheckBox *manual = Manual();
+        QVERIFY(!manual->isChecked());
+        for (int p : {1, 2})
+            QVERIFY(Vm(p).PanelInfo2()->isHidden());
+        manual->setChecked(true);
+        for (int p : {1, 2})
+            QVERIFY(!Vm(p).PanelInfo2()->isHidden());
+        manual->setChecked(false);
+        for (int p : {1, 2})
+            QVERIFY(Vm(p).PanelInfo2()->isHidden());
+    }
+
+    // Enter in any of the four edits reads all four; other keys reach the edit.
+    void enterNasEdicoes()
+    {
+        DoisPlanos();
+        Manual()->setChecked(true);
+        Vm(1).EditAmplitude()->setText(N(QStringLiteral("2.5")));
+        Vm(1).EditFase()->setText(QStringLiteral("30"));
+        Vm(2).EditAmplitude()->setText(QStringLiteral("1"));
+        Vm(2).EditFase()->clear();
+        QTest::keyClicks(Vm(2).EditFase(), QStringLiteral("90"));
+        QCOMPARE(Vm(2).EditFase()->text(), QStringLiteral("90"));
+        QVERIFY(!App().Pipeline().Estado().GhostFilled);
+        QTest::keyClick(Vm(2).EditFase(), Qt::Key_Return);
+        QCOMPARE(App().Dados().Gramas.Final[1], 2.5f);
+        QCOMPARE(Vm(2).Phase(), 270.0f);
+        QVERIFY(App().Pipeline().Estado().GhostFilled);
+    }
+
+    // An empty or unreadable typed vector, or Enter while manual entry is
+    // off, computes nothing and sends no relay command: an empty amplitude
+    // read as 0 would approve both planes.
+    void enterSemVetorLegivel_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<bool>("umPlano");
+        QTest::addColumn<QStringList>("textos"); // amplitude 1, phase 1, amplitude 2, phase 2
+        QTest::addColumn<bool>("calcula");
+        const QStringList completos = {"2", "30", "1", "90"};
+        QTest::newRow("entrada manual desligada") << false << false << completos << false;
+        QTest::newRow("tudo vazio") << true << false << QStringList{"", "", "", ""} << false;
+        QTest::newRow("amplitude 1 vazia") << true << false << QStringList{"", "30", "1", "90"} << false;
+        QTest::newRow("fase 2 vazia") << true << false << QStringList{"2", "30", "1", ""} << false;
+        QTest::newRow("so um sinal") << true << false << QStringList{"2", "30", "-", "90"} << false;
+        QTest::newRow("alem de um float") << true << false << QStringList{"1e300", "30", "1", "90"} << false;
+        QTest::newRow("completo") << true << false << completos << true;
+        // One plane needs only its bearing's vector (plane 1 here).
+        QTest::newRow("um plano, outro vazio") << true << true << QStringList{"2", "30", "", ""} << true;
+        QTest::newRow("um plano, o seu vazio") << true << true << QStringList{"", "", "1", "90"} << false;
+    }
+    void enterSemVetorLegivel()
+    {
+        QFETCH(bool, manual);
+        QFETCH(bool, umPlano);
+        QFETCH(QStringList, textos);
+        QFETCH(bool, calcula);
+
+        DoisPlanos();
+        if (umPlano) {
+            Cal().DefineDoisPlanos(false);
+            Cal().DefineMancal(1);
+            EstadoInfluencia &inf = App().Dados().Influencia;
+            inf.EfeitoAmp = 1.0f;
+            inf.EfeitoFase = 0.0f;
+            inf.AnguloProva = 0.0f;
+        }
+        App().Dados().Gramas.Ideal[1] = 1.0f;
+        App().Dados().Gramas.Ideal[2] = 1.0f;
+        App().Dados().Gramas.Final[1] = 5.0f;
+        App().Dados().Gramas.Final[2] = 5.0f;
+        int reles = 0;
+        Vista().DefineAcoesLeitura([&reles] { ++reles; }, [](bool) {});
+        Manual()->setChecked(manual);
+        const std::array<TNumIO *, 4> campos = {Vm(1).EditAmplitude(), Vm(1).EditFase(), Vm(2).EditAmplitude(),
+                                                Vm(2).EditFase()};
+        for (std::size_t i = 0; i < campos.size(); ++i)
+            campos[i]->setText(textos[static_cast<qsizetype>(i)]);
+        QCOMPARE(campos[2]->text(), textos[2]);
+
+        QTest::keyClick(campos[0], Qt::Key_Return);
+
+        QCOMPARE(reles, calcula ? 1 : 0);
+        QCOMPARE(App().Dados().Gramas.Final[1], calcula ? 2.0f : 5.0f);
+        QCOMPARE(App().Dados().Gramas.Final[2], calcula && !umPlano ? 1.0f : 5.0f);
+    }
+
+    // An incoherent correction (masses beyond any rotor) shows nothing new
+    // and nothing old as if it were current: both panels of both planes say
+    // there is no valid result, the dial keeps its vector, no text carries
+    // "inf" or "nan", and no plane counts as approved.
+    void resultadoIncoerente_data()
+    {
+        QTest::addColumn<int>("unidade");
+        QTest::addColumn<float>("amplitude1");
+        QTest::newRow("gramas") << 0 << 1e30f;
+        QTest::newRow("ISO G") << 1 << 1e30f;
+        QTest::newRow("g.mm") << 2 << 1e30f;
+        QTest::newRow("maior float") << 0 << std::numeric_limits<float>::max();
+    }
+    void resultadoIncoerente()
+    {
+        QFETCH(int, unidade);
+        QFETCH(float, amplitude1);
+        DoisPlanos();
+        Unidade(unidade);
+        TDadosCorrecao &d = App().Dados();
+        for (int p : {1, 2}) {
+            d.Gramas.Ideal[p] = 5.0f;
+            d.ISOG.Ideal[p] = 6.3f;
+            d.gmm.Ideal[p] = 500.0f;
+        }
+        Vista().RefinaManual(2.5f, 30.0f, 1.0f, 90.0f);
+        QCOMPARE(Vm(1).PanelInfo1()->Caption(), QStringLiteral("Plano 1\nAprovado"));
+        const Foto antes = Tira();
+        FDialogos.Pedidos.clear();
+
+        Vista().RefinaManual(amplitude1, 45.0f, 1.0f, 90.0f);
+
+        QCOMPARE(FDialogos.Pedidos.size(), 1);
+        QCOMPARE(FDialogos.Pedidos[0].Texto, QStringLiteral("Verifique se os valores dos vetores estão coerentes!"));
+        for (int p : {1, 2}) {
+            TVectormeter &vm = Vm(p);
+            const QStringList textos = {vm.PanelResultado()->Caption(), vm.PanelDivisor()->Caption(),
+                                        vm.PanelResidual()->Caption(), vm.PanelInfo1()->Caption(),
+                                        vm.TextoGhost(), vm.Divisao().texto1, vm.Divisao().texto2};
+            for (const QString &texto : textos) {
+                QVERIFY2(!texto.contains(QStringLiteral("inf"), Qt::CaseInsensitive), qPrintable(texto));
+                QVERIFY2(!texto.contains(QStringLiteral("nan"), Qt::CaseInsensitive), qPrintable(texto));
+            }
+            QCOMPARE(vm.PanelResultado()->Caption(), QStringLiteral("Verifique se os valores\ndos vetores estão\ncoerentes!"));
+            QCOMPARE(vm.PanelDivisor()->Caption(), QString());
+            QCOMPARE(vm.PanelResidual()->Caption(), QStringLiteral("Faltam dados!"));
+            QCOMPARE(vm.PanelInfo1()->Caption(), QStringLiteral("Plano %1").arg(p));
+            // The dial keeps its vector but no mass label reads as current.
+            QVERIFY(!vm.MostraMarcas());
+            // The relay's rule: never approved.
+            QVERIFY(!(d.Gramas.Final[p] < d.Gramas.Ideal[p]));
+        }
+        const Foto depois = Tira();
+        QCOMPARE(depois.Amp1, antes.Amp1);
+        QCOMPARE(depois.Fase1, antes.Fase1);
+        QCOMPARE(depois.Amp2, antes.Amp2);
+        QCOMPARE(depois.Fase2, antes.Fase2);
+
+        // Buttons pressed meanwhile do not bring the old mass back.
+        Vm(1).ButtonArc()->click();
+        QCOMPARE(Resultado(1), QStringLiteral("Verifique se os valores\ndos vetores estão\ncoerentes!"));
+
+        // A coherent vector shows a result again.
+        Vista().RefinaManual(2.0f, 30.0f, 1.0f, 90.0f);
+        QCOMPARE(Resultado(2), N(QStringLiteral("Adicionar 1.00g\na 270 graus\n no raio 100.00 mm")));
+        QCOMPARE(Vm(2).PanelInfo1()->Caption(), QStringLiteral("Plano 2\nAprovado"));
+        QVERIFY(Vm(1).MostraMarcas() && Vm(2).MostraMarcas());
+    }
+
+    // The reading path's capture keeps the shown scale for the ghost.
+    void fantasmaDaLeitura()
+    {
+        Correcao(1, 3.0f, 45.0f);
+        Vm(1).SetAutoScale(false);
+        Vm(1).SetScale(1000.0f);
+        Vista().CapturaFantasma(1);
+        QCOMPARE(Vm(1).GhostPhase(), 45.0f);
+        QCOMPARE(Vm(1).GhostAmplitude(), 3.0f);
+        QCOMPARE(Vm(1).GhostScale(), 1000.0f);
+    }
+
+    // A repeated error is reported once until a correction goes through again.
+    void erroUmaVez()
+    {
+        const QString erro = QStringLiteral("Efeito nulo");
+        Vista().ErroCorrecao(erro);
+        Vista().ErroCorrecao(erro);
+        QCOMPARE(FDialogos.Pedidos.size(), 1);
+        QCOMPARE(FDialogos.Pedidos[0].Icone, TIconeMensagem::Erro);
+        QCOMPARE(Texto(App().Principal(), QStringLiteral("StatusPaneMess")), erro);
+        Vista().DefineAmplitude(1, 1.0f);
+        Vista().ErroCorrecao(erro);
+        QCOMPARE(FDialogos.Pedidos.size(), 2);
+    }
+
+};
+
+QTEST_MAIN(TestVistaEntrada)
+#include "tst_VistaEntrada.moc"
