@@ -6,6 +6,7 @@
 #include "app/Ligacao.h"
 #include "app/Main.h"
 #include "app/VistaPrincipal.h"
+#include "link/FonteSemDispositivos.h"
 #include "link/Pipeline.h"
 #include "calibrationwindow/uCalibra.h"
 #include "common/Ini.h"
@@ -62,9 +63,11 @@ class TestAplicacao : public QObject
 
     QTemporaryDir FPasta;
     TDialogosRoteiro FDialogos;
+    TFonteSemDispositivos FDispositivos;
 
     QString Ini() const { return FPasta.filePath(QStringLiteral("MV330.ini")); }
     QString Documentos() const { return FPasta.filePath(QStringLiteral("Documentos")); }
+    QString Portas() const { return FPasta.filePath(QStringLiteral("portas")); }
 
     void EscreveIni(const QString &texto)
     {
@@ -82,7 +85,7 @@ private Q_SLOTS:
 
     void primeiroInicio()
     {
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         TfrmMain &main = app.Principal();
         QCOMPARE(main.windowTitle(),
                  QStringLiteral("Veltrano - MV330 - Balanceamento em Um ou Dois Planos"));
@@ -114,7 +117,7 @@ private Q_SLOTS:
 
     void controlesTemNome()
     {
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         const QStringList nomes = {
             QStringLiteral("tlbtnCalibrar"),  QStringLiteral("tlbtnEscala"),
             QStringLiteral("tlbtnValorInicial"), QStringLiteral("tlbtnValorFinal"),
@@ -137,7 +140,7 @@ private Q_SLOTS:
     // and follows the texts that change while the program runs.
     void falaOQueMostra()
     {
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         TfrmMain &m = app.Principal();
         TVistaPrincipal &vista = app.Vista();
         QCOMPARE(Falado(m.LabelRotacaoMain), QStringLiteral("0 RPM"));
@@ -180,7 +183,7 @@ private Q_SLOTS:
     void botoesDaBarraPelaAcessibilidade()
     {
         QFETCH(QString, botao);
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         TfrmMain &m = app.Principal();
         m.show();
         auto *b = m.findChild<QToolButton *>(botao);
@@ -225,7 +228,7 @@ private Q_SLOTS:
     {
         QFETCH(QSize, tamanho);
         QFETCH(int, medias);
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         TfrmMain &m = app.Principal();
         m.cmbxMedia->setCurrentIndex(medias);
         m.resize(tamanho);
@@ -277,7 +280,7 @@ private Q_SLOTS:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &abridor, "abre");
         const auto solta = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
 
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         app.Principal().tlbtnAjuda->click();
         app.Principal().tlbtnAjuda->click();
         QCOMPARE(abridor.Abertos.size(), 1);
@@ -308,7 +311,7 @@ private Q_SLOTS:
     // the handler a click runs (here "Arco / Graus" of a vectormeter).
     void botaoDoVectormeterPelaAcessibilidade()
     {
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         TVectormeter &vm = *app.Principal().Vectormeter[0];
         QAccessibleInterface *botao = QAccessible::queryAccessibleInterface(vm.ButtonArc());
         QCOMPARE(botao->text(QAccessible::Name), QStringLiteral("Arco / Graus"));
@@ -340,7 +343,7 @@ private Q_SLOTS:
         QFETCH(QString, valor);
         QFETCH(QString, mostrado);
         EscreveIni(QStringLiteral("[Configuração]\nMedias=%1\n").arg(valor));
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         QCOMPARE(app.Principal().cmbxMedia->currentText(), mostrado);
         QCOMPARE(app.Principal().Medias(), mostrado.toInt());
         QCOMPARE(app.Pipeline().Estado().Medias, mostrado.toInt());
@@ -350,7 +353,7 @@ private Q_SLOTS:
     {
         EscreveIni(QStringLiteral("[Configuração]\nTop=30\nLeft=40\nWidth=900\nHeight=650\nWS=2\n"
                                   "VersaoHardware=USB\n"));
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         QCOMPARE(app.Principal().windowState(), Qt::WindowMaximized);
         QCOMPARE(app.Ligacao().Estado.VersaoHardware, QStringLiteral("USB"));
     }
@@ -360,7 +363,7 @@ private Q_SLOTS:
     {
         EscreveIni(QStringLiteral("[Outro]\nK=v\n[Configuração]\nMedias=3\n"));
         {
-            TAplicacao app(Ini(), Documentos(), FDialogos);
+            TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
             app.Principal().cmbxMedia->setCurrentIndex(5);
             app.Ligacao().Estado.VersaoHardware = QStringLiteral("Serial");
             app.Principal().close();
@@ -374,14 +377,14 @@ private Q_SLOTS:
         QCOMPARE(ini.LeString(QStringLiteral("Saida"), QStringLiteral("Baud Rate Main"), {}),
                  QStringLiteral("9600"));
 
-        TAplicacao denovo(Ini(), Documentos(), FDialogos);
+        TAplicacao denovo(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         QCOMPARE(denovo.Principal().cmbxMedia->currentText(), QStringLiteral("10"));
     }
 
     void fecharSemPoderGravar()
     {
         const QString inacessivel = FPasta.filePath(QStringLiteral("nao/existe/MV330.ini"));
-        TAplicacao app(inacessivel, Documentos(), FDialogos);
+        TAplicacao app(inacessivel, Documentos(), FDialogos, Portas(), FDispositivos);
         QVERIFY(!app.GravaConfig());
         QVERIFY(app.Principal().close());
         QVERIFY(FDialogos.Pedidos.isEmpty());
@@ -401,7 +404,7 @@ private Q_SLOTS:
         EscreveIni(QStringLiteral("[Configuração]\n%1\nWidth=99999999\nHeight=99999999\n").arg(canto));
         const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
         {
-            TAplicacao app(Ini(), Documentos(), FDialogos);
+            TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
             TfrmMain &main = app.Principal();
             QVERIFY2(main.width() <= tela.width() && main.height() <= tela.height(),
                      qPrintable(QStringLiteral("%1x%2").arg(main.width()).arg(main.height())));
@@ -442,7 +445,7 @@ private Q_SLOTS:
         }
 
         {
-            TAplicacao app(Ini(), Documentos(), FDialogos);
+            TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
             QCOMPARE(FDialogos.Pedidos.size(), 1);
             QCOMPARE(FDialogos.Pedidos[0].Titulo, QStringLiteral("Atenção"));
             QVERIFY2(FDialogos.Pedidos[0].Texto.contains(QDir::toNativeSeparators(Ini())),
@@ -460,21 +463,21 @@ private Q_SLOTS:
 
     void semPastaDocumentos()
     {
-        TAplicacao app(Ini(), QString(), FDialogos);
+        TAplicacao app(Ini(), QString(), FDialogos, Portas(), FDispositivos);
         QCOMPARE(FDialogos.Pedidos.size(), 1);
         QCOMPARE(FDialogos.Pedidos[0].Texto, QStringLiteral("Não foi possível encontrar a pasta Documentos."));
 
         // With both folders stored the Documents folder is not needed.
         EscreveIni(QStringLiteral("[Opcoes]\nDirRel=/a\nDirDados=/b\n"));
         FDialogos.Pedidos.clear();
-        TAplicacao outra(Ini(), QString(), FDialogos);
+        TAplicacao outra(Ini(), QString(), FDialogos, Portas(), FDispositivos);
         QVERIFY(FDialogos.Pedidos.isEmpty());
         QCOMPARE(outra.Config().Relatorio.DirRel, QStringLiteral("/a"));
     }
 
     void botoesSeguemJanelas()
     {
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         TfrmMain &main = app.Principal();
         main.show();
         main.ToolButtonOpcoes->click();
@@ -491,7 +494,7 @@ private Q_SLOTS:
 
     void calibracaoMostradaNaPrimeiraAtivacao()
     {
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         TfrmMain &main = app.Principal();
         main.HasParams = true;
         main.show();

@@ -1,6 +1,7 @@
 #include "DialogosRoteiro.h"
 
 #include "app/Aplicacao.h"
+#include "link/FonteSemDispositivos.h"
 #include "app/Main.h"
 #include "app/VistaPrincipal.h"
 #include "balance/FormataValor.h"
@@ -45,6 +46,7 @@ class TestVistaPrincipal : public QObject
     Q_OBJECT
 
     QTemporaryDir FPasta;
+    TFonteSemDispositivos FDispositivos;
     TDialogosRoteiro FDialogos;
     std::unique_ptr<TAplicacao> FApp;
 
@@ -102,7 +104,7 @@ private Q_SLOTS:
         FDialogos = TDialogosRoteiro();
         FApp = std::make_unique<TAplicacao>(FPasta.filePath(QStringLiteral("MV330.ini")),
                                             FPasta.filePath(QStringLiteral("Documentos")), FDialogos,
-                                            FPasta.filePath(QStringLiteral("portas")));
+                                            FPasta.filePath(QStringLiteral("portas")), FDispositivos);
         FDialogos.Pedidos.clear();
     }
     void cleanup() { FApp.reset(); }

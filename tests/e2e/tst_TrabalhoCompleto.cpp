@@ -16,6 +16,7 @@
 #include "common/LocaleNumerico.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
+#include "link/FonteSemDispositivos.h"
 #include "link/Pipeline.h"
 #include "options/uOpcoes.h"
 #include "reports/ArquivoDados.h"
@@ -94,6 +95,7 @@ struct TBancadaTrabalho
 {
     QTemporaryDir Pasta;
     TDialogosRoteiro Dialogos;
+    TFonteSemDispositivos Dispositivos; // the simulator's virtual port only
     TSimuladorProcesso Simulador;
     TRotorModelo Gemeo{[] {
         TRotorModelo::Parametros p = TRotorModelo::ParametrosPadrao();
@@ -112,7 +114,7 @@ struct TBancadaTrabalho
     void CriaPrograma(const QString &ini = QStringLiteral("MV330.ini"), const QStringList &argumentos = {})
     {
         App = std::make_unique<TAplicacao>(Arquivo(ini), Arquivo(QStringLiteral("Documentos")), Dialogos,
-                                           Portas());
+                                           Portas(), Dispositivos);
         TDiagnostico &diagnostico = App->Ligacao().Diagnostico;
         QObject::connect(&diagnostico, &TDiagnostico::entradaAdicionada, App.get(), [this, &diagnostico] {
             if (diagnostico.Entradas().back().Texto.startsWith(u'E'))
