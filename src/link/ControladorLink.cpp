@@ -62,6 +62,11 @@ TControladorLink::TControladorLink(TEstadoInterface& estado, TProtocolo& protoco
     connect(&FHid, &IDispositivoHid::removido, this, &TControladorLink::HidDeviceControllerDeviceUnplug);
 }
 
+TControladorLink::~TControladorLink()
+{
+    FHid.Fecha();
+}
+
 void TControladorLink::ConectaUsb(IAvisoUsb& usb)
 {
     connect(&usb, &IAvisoUsb::OnUsbInsertion, this, &TControladorLink::USBConectou);

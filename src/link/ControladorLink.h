@@ -35,6 +35,8 @@ public:
     TControladorLink(TEstadoInterface& estado, TProtocolo& protocolo, IPortaSerial& porta, IDispositivoHid& hid,
                      TDiagnostico& diagnostico, IDialogos& dialogos, FuncaoListaPortas listaPortas,
                      QObject* parent = nullptr);
+    // Hands the HID interface back: the device outlives the link.
+    ~TControladorLink() override;
 
     // Binds the USB notices to USBConectou, USBDesconectou and the HID
     // arrival (any USB arrival may be the HID interface).

@@ -1,4 +1,5 @@
 #include "DialogosRoteiro.h"
+#include "DispositivosRoteiro.h"
 
 #include "app/Aplicacao.h"
 #include "app/BarraRotacao.h"
@@ -356,6 +357,30 @@ private Q_SLOTS:
         TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         QCOMPARE(app.Principal().windowState(), Qt::WindowMaximized);
         QCOMPARE(app.Ligacao().Estado.VersaoHardware, QStringLiteral("USB"));
+    }
+
+    // The program reaches devices only through the source it is given: the
+    // HID interface plugged in at start or later, and the system's ports.
+    void dispositivosDaFonte()
+    {
+        TDispositivosRoteiro dispositivos;
+        dispositivos.Portas = {{4, QStringLiteral("/dev/nao-ha-ttyS3"), QString()}};
+        dispositivos.HidFalso.Presentes = {QStringLiteral("hid-1")};
+        {
+            TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), dispositivos);
+            QCOMPARE(dispositivos.HidFalso.Caminho(), QStringLiteral("hid-1"));
+            QVERIFY(dispositivos.Listagens > 0);
+            QCOMPARE(app.Ligacao().Link.Portas().size(), 1);
+            QCOMPARE(app.Ligacao().Link.Portas().front().Numero, 4);
+        }
+        QVERIFY(!dispositivos.HidFalso.EmUso());
+
+        dispositivos.HidFalso.Presentes.clear();
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), dispositivos);
+        QVERIFY(!dispositivos.HidFalso.EmUso());
+        dispositivos.HidFalso.Presentes = {QStringLiteral("hid-2")};
+        dispositivos.Aviso.Chega(QStringLiteral("USB Input Device (hidraw0)"));
+        QCOMPARE(dispositivos.HidFalso.Caminho(), QStringLiteral("hid-2"));
     }
 
     // Closing the main window writes every key and keeps what other programs stored.
