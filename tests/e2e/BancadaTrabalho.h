@@ -41,8 +41,6 @@
 #include <complex>
 #include <memory>
 #include <numbers>
-#include <QSignalSpy>
-#include <QTimer>
 
 namespace BancadaTrabalho {
 
