@@ -32,8 +32,9 @@ function(mv_library name)
 endfunction()
 
 # mv_test(<name> SOURCES ... LIBS ... [DOIS_LOCALES]): one QtTest executable,
-# run headless by CTest. With DOIS_LOCALES it runs twice, under a point and a
-# comma locale (<name> and <name>_pt_BR): numbers must not depend on the
+# run headless by CTest under a fixed locale (C.UTF-8), whatever the calling
+# shell has. With DOIS_LOCALES it runs twice, under a point and a comma locale
+# (<name> with en_US.UTF-8 and <name>_pt_BR): numbers must not depend on the
 # environment the program happens to start in.
 function(mv_test name)
   cmake_parse_arguments(ARG "DOIS_LOCALES" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -44,13 +45,15 @@ function(mv_test name)
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  set(ambiente "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
+  set(ambiente "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false;LANGUAGE=")
   add_test(NAME ${name} COMMAND ${name})
   if(ARG_DOIS_LOCALES)
     add_test(NAME ${name}_pt_BR COMMAND ${name})
     set_tests_properties(${name}_pt_BR PROPERTIES TIMEOUT ${ARG_TIMEOUT}
       ENVIRONMENT "${ambiente};LC_ALL=pt_BR.UTF-8" LABELS "${ARG_LABELS}")
     set(ambiente "${ambiente};LC_ALL=en_US.UTF-8")
+  else()
+    set(ambiente "${ambiente};LC_ALL=C.UTF-8")
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
     ENVIRONMENT "${ambiente}" LABELS "${ARG_LABELS}")

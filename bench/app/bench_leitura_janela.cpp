@@ -9,6 +9,7 @@
 #include "RotorModelo.h"
 
 #include "app/Aplicacao.h"
+#include "link/FonteSemDispositivos.h"
 #include "app/Ligacao.h"
 #include "app/Main.h"
 #include "calibrationwindow/uCalibra.h"
@@ -88,8 +89,9 @@ void LeituraNaJanela(benchmark::State &state)
 {
     QTemporaryDir pasta;
     TDialogosRoteiro dialogos;
+    TFonteSemDispositivos dispositivos;
     TAplicacao app(pasta.filePath(QStringLiteral("MV330.ini")), pasta.filePath(QStringLiteral("Documentos")),
-                   dialogos, pasta.filePath(QStringLiteral("portas")));
+                   dialogos, pasta.filePath(QStringLiteral("portas")), dispositivos);
     Calibra(app);
     TfrmMain &main = app.Principal();
     auto *medias = main.findChild<QComboBox *>(QStringLiteral("cmbxMedia"));

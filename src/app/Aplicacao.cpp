@@ -9,7 +9,6 @@
 #include "calibrationwindow/uCalibra.h"
 #include "common/Dialogos.h"
 #include "common/Ini.h"
-#include "common/Pastas.h"
 #include "controls/NumIO.h"
 #include "options/PaginaPortaComunicacao.h"
 #include "link/Pipeline.h"
@@ -32,7 +31,8 @@
 #include <QVBoxLayout>
 
 TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos,
-                       IDialogos &dialogos, const QString &pastaPortas)
+                       IDialogos &dialogos, const QString &pastaPortas,
+                       IFonteDispositivos &dispositivos)
     : FCaminhoIni(caminhoIni), FDialogos(dialogos)
 {
     // Every window reads its keys as it is created; one that cannot be read
@@ -40,7 +40,7 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
     const TArquivoIni configuracao = TIniFile::Abre(caminhoIni);
     FConfigIlegivel = !configuracao.Utilizavel();
 
-    FLigacao = std::make_unique<TLigacao>(dialogos, pastaPortas.isEmpty() ? PastaPortas() : pastaPortas);
+    FLigacao = std::make_unique<TLigacao>(dialogos, pastaPortas, dispositivos);
 
     // This order fixes the order in which the settings are read.
     FMain = std::make_unique<TfrmMain>(caminhoIni, FConfig.Principal);

@@ -10,6 +10,7 @@
 #include <memory>
 
 class IDialogos;
+class IFonteDispositivos;
 class PaginaPortaComunicacao;
 class TFormOpcoes;
 class TFrmRelatorio;
@@ -31,9 +32,15 @@ class TAplicacao : public QObject
     Q_OBJECT
 
 public:
-    // `pastaPortas`: folder of the "COM<n>" links of virtual ports.
+    // Everything the program reads or writes and every device it reaches
+    // comes from here: `caminhoIni` the settings file, `pastaDocumentos` the
+    // user's documents (start of the file dialogs, default data folders),
+    // `pastaPortas` the folder of the "COM<n>" links of virtual ports, and
+    // `dispositivos` the HID interface, USB notices and system ports (it must
+    // outlive the program's objects). The program entry passes the user's
+    // own; tests a temporary folder and a machine without devices.
     TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos, IDialogos &dialogos,
-               const QString &pastaPortas = QString());
+               const QString &pastaPortas, IFonteDispositivos &dispositivos);
     ~TAplicacao() override;
 
     TfrmMain &Principal() const { return *FMain; }

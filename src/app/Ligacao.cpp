@@ -1,11 +1,14 @@
 #include "app/Ligacao.h"
 
+#include "link/FonteDispositivos.h"
 #include "link/ListaPortas.h"
 
-TLigacao::TLigacao(IDialogos &dialogos, const QString &pastaPortas)
+TLigacao::TLigacao(IDialogos &dialogos, const QString &pastaPortas, IFonteDispositivos &dispositivos)
     : Protocolo(Estado),
-      Link(Estado, Protocolo, Porta, Hid, Diagnostico, dialogos,
-           [pastaPortas] { return ListaPortas(pastaPortas); })
+      Link(Estado, Protocolo, Porta, dispositivos.Hid(), Diagnostico, dialogos,
+           [&dispositivos, pastaPortas] {
+               return JuntaPortas(dispositivos.PortasDoSistema(), PortasDaPasta(pastaPortas));
+           })
 {
-    Link.ConectaUsb(Usb);
+    Link.ConectaUsb(dispositivos.AvisoUsb());
 }

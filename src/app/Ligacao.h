@@ -3,25 +3,24 @@
 #include "link/ControladorLink.h"
 #include "link/Diagnostico.h"
 #include "link/EstadoInterface.h"
-#include "link/HidMv330.h"
 #include "link/PortaSerialQt.h"
 #include "link/Protocolo.h"
-#include "link/USBID.h"
 
 class IDialogos;
+class IFonteDispositivos;
 
 // The objects of the interface link, built together in the order they
 // depend on each other. The windows reach them through TAplicacao.
 struct TLigacao
 {
-    // `pastaPortas`: the folder of the "COM<n>" links (virtual ports, simulator).
-    TLigacao(IDialogos &dialogos, const QString &pastaPortas);
+    // `pastaPortas`: the folder of the "COM<n>" links (virtual ports,
+    // simulator). `dispositivos`: the HID interface, the USB notices and the
+    // system's ports; it must outlive the link.
+    TLigacao(IDialogos &dialogos, const QString &pastaPortas, IFonteDispositivos &dispositivos);
 
     TEstadoInterface Estado;
     TProtocolo Protocolo;
     TDiagnostico Diagnostico;
     TPortaSerialQt Porta;
-    THidMv330 Hid;
-    TUsbClass Usb;
     TControladorLink Link;
 };

@@ -3,8 +3,10 @@
 #include "app/Main.h"
 #include "ui/DialogosQt.h"
 #include "common/Pastas.h"
+#include "link/FonteDispositivosSistema.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -29,6 +31,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QString nomePrograma = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 
+    // The lock of the running copy and the settings file live in the
+    // settings folder: made here, on the first start.
+    QDir().mkpath(PastaConfiguracao());
     TInstanciaUnica instancia(nomePrograma, PastaConfiguracao());
     if (instancia.JaExecutando(true))
         return 0;
@@ -41,7 +46,8 @@ int main(int argc, char *argv[])
     CarregaTraducoes(app);
 
     TDialogosQt dialogos;
-    TAplicacao aplicacao(CaminhoConfiguracao(), PastaDocumentos(), dialogos);
+    TFonteDispositivosSistema dispositivos;
+    TAplicacao aplicacao(CaminhoConfiguracao(), PastaDocumentos(), dialogos, PastaPortas(), dispositivos);
     QObject::connect(&instancia, &TInstanciaUnica::PedidoAtivacao, &aplicacao.Principal(),
                      &TfrmMain::TrazParaFrente);
     aplicacao.AbreArgumentos(QCoreApplication::arguments());

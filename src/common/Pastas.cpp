@@ -1,6 +1,5 @@
 #include "common/Pastas.h"
 
-#include <QDir>
 #include <QStandardPaths>
 
 QString GetSpecialFolderPath()
@@ -16,7 +15,6 @@ QString PastaConfiguracao()
     if (!pasta.endsWith(u'/'))
         pasta += u'/';
     pasta += QStringLiteral("Veltrano/MV330/");
-    QDir().mkpath(pasta);
     return pasta;
 }
 

@@ -6,8 +6,8 @@
 // system cannot tell it.
 QString GetSpecialFolderPath();
 
-// "<local application data>/Veltrano/MV330/", created when missing (a folder
-// that cannot be created is left for the file operations to fail on).
+// "<local application data>/Veltrano/MV330/". None of these functions
+// creates a folder: whoever writes there first makes it (the program entry).
 QString PastaConfiguracao();
 
 // The settings file "MV330.ini" in PastaConfiguracao().

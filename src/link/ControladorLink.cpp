@@ -8,7 +8,7 @@
 #include "link/EstadoInterface.h"
 #include "link/PortaSerial.h"
 #include "link/Protocolo.h"
-#include "link/USBID.h"
+#include "link/AvisoUsb.h"
 
 namespace {
 
@@ -62,11 +62,16 @@ TControladorLink::TControladorLink(TEstadoInterface& estado, TProtocolo& protoco
     connect(&FHid, &IDispositivoHid::removido, this, &TControladorLink::HidDeviceControllerDeviceUnplug);
 }
 
-void TControladorLink::ConectaUsb(TUsbClass& usb)
+TControladorLink::~TControladorLink()
 {
-    connect(&usb, &TUsbClass::OnUsbInsertion, this, &TControladorLink::USBConectou);
-    connect(&usb, &TUsbClass::OnUsbInsertion, this, &TControladorLink::HidDeviceControllerArrival);
-    connect(&usb, &TUsbClass::OnUsbRemoval, this, &TControladorLink::USBDesconectou);
+    FHid.Fecha();
+}
+
+void TControladorLink::ConectaUsb(IAvisoUsb& usb)
+{
+    connect(&usb, &IAvisoUsb::OnUsbInsertion, this, &TControladorLink::USBConectou);
+    connect(&usb, &IAvisoUsb::OnUsbInsertion, this, &TControladorLink::HidDeviceControllerArrival);
+    connect(&usb, &IAvisoUsb::OnUsbRemoval, this, &TControladorLink::USBDesconectou);
 }
 
 // ---- serial port -------------------------------------------------------

@@ -10,11 +10,11 @@
 
 class IDialogos;
 class QWidget;
+class IAvisoUsb;
 class IDispositivoHid;
 class IPortaSerial;
 class TDiagnostico;
 class TProtocolo;
-class TUsbClass;
 struct TEstadoInterface;
 
 // What the link is waiting for.
@@ -35,10 +35,12 @@ public:
     TControladorLink(TEstadoInterface& estado, TProtocolo& protocolo, IPortaSerial& porta, IDispositivoHid& hid,
                      TDiagnostico& diagnostico, IDialogos& dialogos, FuncaoListaPortas listaPortas,
                      QObject* parent = nullptr);
+    // Hands the HID interface back: the device outlives the link.
+    ~TControladorLink() override;
 
-    // Binds the USB listener's events to USBConectou, USBDesconectou and the
-    // HID arrival (any USB arrival may be the HID interface).
-    void ConectaUsb(TUsbClass& usb);
+    // Binds the USB notices to USBConectou, USBDesconectou and the HID
+    // arrival (any USB arrival may be the HID interface).
+    void ConectaUsb(IAvisoUsb& usb);
 
     // Serial port.
     void AbrePortaArmazenada(int numero);

@@ -1,5 +1,7 @@
 #include "link/DescricaoUsb.h"
 
+#include "link/AvisoUsb.h"
+
 QString DescricaoDispositivo(const TPropriedadesUsb& p)
 {
     if (p.Subsistema == QLatin1StringView("tty")) {
@@ -26,4 +28,13 @@ TMudancasUsb DiferencaDispositivos(const TDispositivosUsb& antes, const TDisposi
             m.Inseridos.emplace_back(caminho, descricao);
     }
     return m;
+}
+
+void AvisaDiferenca(IAvisoUsb& aviso, const TDispositivosUsb& antes, const TDispositivosUsb& depois)
+{
+    const TMudancasUsb mudancas = DiferencaDispositivos(antes, depois);
+    for (const auto& [caminho, descricao] : mudancas.Removidos)
+        emit aviso.OnUsbRemoval(&aviso, descricao, {}, {});
+    for (const auto& [caminho, descricao] : mudancas.Inseridos)
+        emit aviso.OnUsbInsertion(&aviso, descricao, {}, {});
 }

@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+class IAvisoUsb;
+
 // What udev tells about one device node, reduced to what names it.
 struct TPropriedadesUsb
 {
@@ -29,3 +31,7 @@ struct TMudancasUsb
 
 // What changed between two listings (after a missed notice or a poll).
 TMudancasUsb DiferencaDispositivos(const TDispositivosUsb& antes, const TDispositivosUsb& depois);
+
+// Tells `aviso`'s listeners what changed between two listings: removals
+// first, then arrivals; nothing when the listings hold the same devices.
+void AvisaDiferenca(IAvisoUsb& aviso, const TDispositivosUsb& antes, const TDispositivosUsb& depois);

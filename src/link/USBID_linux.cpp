@@ -152,17 +152,12 @@ struct TUsbClass::TPlataforma
 
     void Reenumera()
     {
-        TDispositivosUsb agora = Enumera();
-        const TMudancasUsb mudancas = DiferencaDispositivos(Presentes, agora);
-        Presentes = std::move(agora);
-        for (const auto& [caminho, descricao] : mudancas.Removidos)
-            emit Dono.OnUsbRemoval(&Dono, descricao, {}, {});
-        for (const auto& [caminho, descricao] : mudancas.Inseridos)
-            emit Dono.OnUsbInsertion(&Dono, descricao, {}, {});
+        TDispositivosUsb antes = std::exchange(Presentes, Enumera());
+        AvisaDiferenca(Dono, antes, Presentes);
     }
 };
 
-TUsbClass::TUsbClass(QObject* parent) : QObject(parent), FPlataforma(std::make_unique<TPlataforma>(*this))
+TUsbClass::TUsbClass(QObject* parent) : IAvisoUsb(parent), FPlataforma(std::make_unique<TPlataforma>(*this))
 {
 }
 

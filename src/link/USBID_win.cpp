@@ -132,7 +132,7 @@ struct TUsbClass::TPlataforma
     }
 };
 
-TUsbClass::TUsbClass(QObject* parent) : QObject(parent), FPlataforma(std::make_unique<TPlataforma>(*this))
+TUsbClass::TUsbClass(QObject* parent) : IAvisoUsb(parent), FPlataforma(std::make_unique<TPlataforma>(*this))
 {
 }
 

@@ -4,6 +4,7 @@
 #include "DialogosRoteiro.h"
 
 #include "app/Aplicacao.h"
+#include "link/FonteSemDispositivos.h"
 #include "app/Main.h"
 #include "app/VistaPrincipal.h"
 #include "calibrationwindow/uCalibra.h"
@@ -40,6 +41,7 @@ class TBancadaVista
 {
 protected:
     QTemporaryDir FPasta;
+    TFonteSemDispositivos FDispositivos;
     TDialogosRoteiro FDialogos;
     std::unique_ptr<TAplicacao> FApp;
 
@@ -49,7 +51,7 @@ protected:
         FDialogos = TDialogosRoteiro();
         FApp = std::make_unique<TAplicacao>(FPasta.filePath(QStringLiteral("MV330.ini")),
                                             FPasta.filePath(QStringLiteral("Documentos")), FDialogos,
-                                            FPasta.filePath(QStringLiteral("portas")));
+                                            FPasta.filePath(QStringLiteral("portas")), FDispositivos);
         FDialogos.Pedidos.clear();
     }
     void Encerra() { FApp.reset(); }

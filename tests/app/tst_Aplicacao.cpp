@@ -1,5 +1,6 @@
 #include "ControlesPrincipal.h"
 #include "DialogosRoteiro.h"
+#include "DispositivosRoteiro.h"
 
 #include "app/Aplicacao.h"
 #include "app/BarraRotacao.h"
@@ -7,6 +8,7 @@
 #include "app/Ligacao.h"
 #include "app/Main.h"
 #include "app/VistaPrincipal.h"
+#include "link/FonteSemDispositivos.h"
 #include "link/Pipeline.h"
 #include "calibrationwindow/uCalibra.h"
 #include "common/Ini.h"
@@ -63,9 +65,11 @@ class TestAplicacao : public QObject
 
     QTemporaryDir FPasta;
     TDialogosRoteiro FDialogos;
+    TFonteSemDispositivos FDispositivos;
 
     QString Ini() const { return FPasta.filePath(QStringLiteral("MV330.ini")); }
     QString Documentos() const { return FPasta.filePath(QStringLiteral("Documentos")); }
+    QString Portas() const { return FPasta.filePath(QStringLiteral("portas")); }
 
     void EscreveIni(const QString &texto)
     {
@@ -83,7 +87,7 @@ private Q_SLOTS:
 
     void primeiroInicio()
     {
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         TfrmMain &main = app.Principal();
         const TControlesPrincipal ctl(main);
         QCOMPARE(main.windowTitle(),
@@ -116,7 +120,7 @@ private Q_SLOTS:
 
     void controlesTemNome()
     {
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         const QStringList nomes = {
             QStringLiteral("tlbtnCalibrar"),  QStringLiteral("tlbtnEscala"),
             QStringLiteral("tlbtnValorInicial"), QStringLiteral("tlbtnValorFinal"),
@@ -139,7 +143,7 @@ private Q_SLOTS:
     // and follows the texts that change while the program runs.
     void falaOQueMostra()
     {
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         TfrmMain &m = app.Principal();
         const TControlesPrincipal ctl(m);
         TVistaPrincipal &vista = app.Vista();
@@ -183,7 +187,7 @@ private Q_SLOTS:
     void botoesDaBarraPelaAcessibilidade()
     {
         QFETCH(QString, botao);
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         TfrmMain &m = app.Principal();
         const TControlesPrincipal ctl(m);
         m.show();
@@ -229,7 +233,7 @@ private Q_SLOTS:
     {
         QFETCH(QSize, tamanho);
         QFETCH(int, medias);
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         TfrmMain &m = app.Principal();
         const TControlesPrincipal ctl(m);
         ctl.cmbxMedia->setCurrentIndex(medias);
@@ -282,7 +286,7 @@ private Q_SLOTS:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &abridor, "abre");
         const auto solta = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
 
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         TControlesPrincipal(app.Principal()).tlbtnAjuda->click();
         TControlesPrincipal(app.Principal()).tlbtnAjuda->click();
         QCOMPARE(abridor.Abertos.size(), 1);
@@ -313,7 +317,7 @@ private Q_SLOTS:
     // the handler a click runs (here "Arco / Graus" of a vectormeter).
     void botaoDoVectormeterPelaAcessibilidade()
     {
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         TVectormeter &vm = app.Principal().Vectormeter(1);
         QAccessibleInterface *botao = QAccessible::queryAccessibleInterface(vm.ButtonArc());
         QCOMPARE(botao->text(QAccessible::Name), QStringLiteral("Arco / Graus"));
@@ -345,7 +349,7 @@ private Q_SLOTS:
         QFETCH(QString, valor);
         QFETCH(QString, mostrado);
         EscreveIni(QStringLiteral("[Configuração]\nMedias=%1\n").arg(valor));
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         QCOMPARE(TControlesPrincipal(app.Principal()).cmbxMedia->currentText(), mostrado);
         QCOMPARE(app.Principal().Medias(), mostrado.toInt());
         QCOMPARE(app.Pipeline().Estado().Medias, mostrado.toInt());
@@ -355,9 +359,33 @@ private Q_SLOTS:
     {
         EscreveIni(QStringLiteral("[Configuração]\nTop=30\nLeft=40\nWidth=900\nHeight=650\nWS=2\n"
                                   "VersaoHardware=USB\n"));
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         QCOMPARE(app.Principal().windowState(), Qt::WindowMaximized);
         QCOMPARE(app.Ligacao().Estado.VersaoHardware, QStringLiteral("USB"));
+    }
+
+    // The program reaches devices only through the source it is given: the
+    // HID interface plugged in at start or later, and the system's ports.
+    void dispositivosDaFonte()
+    {
+        TDispositivosRoteiro dispositivos;
+        dispositivos.Portas = {{4, QStringLiteral("/dev/nao-ha-ttyS3"), QString()}};
+        dispositivos.HidFalso.Presentes = {QStringLiteral("hid-1")};
+        {
+            TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), dispositivos);
+            QCOMPARE(dispositivos.HidFalso.Caminho(), QStringLiteral("hid-1"));
+            QVERIFY(dispositivos.Listagens > 0);
+            QCOMPARE(app.Ligacao().Link.Portas().size(), 1);
+            QCOMPARE(app.Ligacao().Link.Portas().front().Numero, 4);
+        }
+        QVERIFY(!dispositivos.HidFalso.EmUso());
+
+        dispositivos.HidFalso.Presentes.clear();
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), dispositivos);
+        QVERIFY(!dispositivos.HidFalso.EmUso());
+        dispositivos.HidFalso.Presentes = {QStringLiteral("hid-2")};
+        dispositivos.Aviso.Chega(QStringLiteral("USB Input Device (hidraw0)"));
+        QCOMPARE(dispositivos.HidFalso.Caminho(), QStringLiteral("hid-2"));
     }
 
     // Closing the main window writes every key and keeps what other programs stored.
@@ -365,7 +393,7 @@ private Q_SLOTS:
     {
         EscreveIni(QStringLiteral("[Outro]\nK=v\n[Configuração]\nMedias=3\n"));
         {
-            TAplicacao app(Ini(), Documentos(), FDialogos);
+            TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
             TControlesPrincipal(app.Principal()).cmbxMedia->setCurrentIndex(5);
             app.Ligacao().Estado.VersaoHardware = QStringLiteral("Serial");
             app.Principal().close();
@@ -379,14 +407,14 @@ private Q_SLOTS:
         QCOMPARE(ini.LeString(QStringLiteral("Saida"), QStringLiteral("Baud Rate Main"), {}),
                  QStringLiteral("9600"));
 
-        TAplicacao denovo(Ini(), Documentos(), FDialogos);
+        TAplicacao denovo(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         QCOMPARE(TControlesPrincipal(denovo.Principal()).cmbxMedia->currentText(), QStringLiteral("10"));
     }
 
     void fecharSemPoderGravar()
     {
         const QString inacessivel = FPasta.filePath(QStringLiteral("nao/existe/MV330.ini"));
-        TAplicacao app(inacessivel, Documentos(), FDialogos);
+        TAplicacao app(inacessivel, Documentos(), FDialogos, Portas(), FDispositivos);
         QVERIFY(!app.GravaConfig());
         QVERIFY(app.Principal().close());
         QVERIFY(FDialogos.Pedidos.isEmpty());
@@ -406,7 +434,7 @@ private Q_SLOTS:
         EscreveIni(QStringLiteral("[Configuração]\n%1\nWidth=99999999\nHeight=99999999\n").arg(canto));
         const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
         {
-            TAplicacao app(Ini(), Documentos(), FDialogos);
+            TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
             TfrmMain &main = app.Principal();
             QVERIFY2(main.width() <= tela.width() && main.height() <= tela.height(),
                      qPrintable(QStringLiteral("%1x%2").arg(main.width()).arg(main.height())));
@@ -447,7 +475,7 @@ private Q_SLOTS:
         }
 
         {
-            TAplicacao app(Ini(), Documentos(), FDialogos);
+            TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
             QCOMPARE(FDialogos.Pedidos.size(), 1);
             QCOMPARE(FDialogos.Pedidos[0].Titulo, QStringLiteral("Atenção"));
             QVERIFY2(FDialogos.Pedidos[0].Texto.contains(QDir::toNativeSeparators(Ini())),
@@ -465,21 +493,21 @@ private Q_SLOTS:
 
     void semPastaDocumentos()
     {
-        TAplicacao app(Ini(), QString(), FDialogos);
+        TAplicacao app(Ini(), QString(), FDialogos, Portas(), FDispositivos);
         QCOMPARE(FDialogos.Pedidos.size(), 1);
         QCOMPARE(FDialogos.Pedidos[0].Texto, QStringLiteral("Não foi possível encontrar a pasta Documentos."));
 
         // With both folders stored the Documents folder is not needed.
         EscreveIni(QStringLiteral("[Opcoes]\nDirRel=/a\nDirDados=/b\n"));
         FDialogos.Pedidos.clear();
-        TAplicacao outra(Ini(), QString(), FDialogos);
+        TAplicacao outra(Ini(), QString(), FDialogos, Portas(), FDispositivos);
         QVERIFY(FDialogos.Pedidos.isEmpty());
         QCOMPARE(outra.Config().Relatorio.DirRel, QStringLiteral("/a"));
     }
 
     void botoesSeguemJanelas()
     {
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         TfrmMain &main = app.Principal();
         const TControlesPrincipal ctl(main);
         main.show();
@@ -497,7 +525,7 @@ private Q_SLOTS:
 
     void calibracaoMostradaNaPrimeiraAtivacao()
     {
-        TAplicacao app(Ini(), Documentos(), FDialogos);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         TfrmMain &main = app.Principal();
         main.HasParams = true;
         main.show();

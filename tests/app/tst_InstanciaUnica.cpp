@@ -1,5 +1,6 @@
 #include "app/InstanciaUnica.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,10 +22,14 @@ private Q_SLOTS:
         QVERIFY(segunda.JaExecutando(true));
         QTRY_COMPARE(ativacoes.size(), 1);
 
+        // A copy that only asks whether one runs sends nothing: the request of
+        // a copy started after it is the next to arrive.
         TInstanciaUnica silenciosa(QStringLiteral("Balanceador"), pasta.path());
         QVERIFY(silenciosa.JaExecutando(false));
-        QTest::qWait(100);
-        QCOMPARE(ativacoes.size(), 1);
+        TInstanciaUnica terceira(QStringLiteral("Balanceador"), pasta.path());
+        QVERIFY(terceira.JaExecutando(true));
+        QTRY_VERIFY(ativacoes.size() >= 2);
+        QCOMPARE(ativacoes.size(), 2);
 
         // Another program name does not collide.
         TInstanciaUnica outra(QStringLiteral("Outro"), pasta.path());
@@ -40,13 +45,17 @@ private Q_SLOTS:
         ambiente.insert(QStringLiteral("HOME"), dados.path());
         ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), dados.path());
+        // The copy's local socket goes to the temporary folder: here, where
+        // the test sees when the first copy listens.
+        ambiente.insert(QStringLiteral("TMPDIR"), dados.path());
 
         QProcess primeira;
         primeira.setProcessEnvironment(ambiente);
         primeira.start(QStringLiteral(MV_PROGRAMA), {});
         QVERIFY(primeira.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dados.filePath(QStringLiteral("Veltrano/MV330/Balanceador.lock"))), 10000);
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dados.filePath(QStringLiteral("Veltrano/MV330/Balanceador.lock"))), 30000);
+        const QDir pasta(dados.path());
+        QTRY_VERIFY_WITH_TIMEOUT(!pasta.entryList({QStringLiteral("Balanceador-*")}, QDir::System).isEmpty(), 30000);
 
         QProcess segunda;
         segunda.setProcessEnvironment(ambiente);

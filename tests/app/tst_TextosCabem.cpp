@@ -4,6 +4,7 @@
 #include "ControleNomeado.h"
 #include "DialogosRoteiro.h"
 #include "app/Aplicacao.h"
+#include "link/FonteSemDispositivos.h"
 #include "app/Main.h"
 #include "app/VistaPrincipal.h"
 #include "calibrationwindow/uCalibra.h"
@@ -107,6 +108,7 @@ class TestTextosCabem : public QObject
     Q_OBJECT
 
     QTemporaryDir FPasta;
+    TFonteSemDispositivos FDispositivos;
     TDialogosRoteiro FDialogos;
     std::unique_ptr<TAplicacao> FApp;
 
@@ -116,7 +118,7 @@ private Q_SLOTS:
         FDialogos = TDialogosRoteiro();
         FApp = std::make_unique<TAplicacao>(FPasta.filePath(QStringLiteral("MV330.ini")),
                                             FPasta.filePath(QStringLiteral("Documentos")),
-                                            FDialogos, FPasta.filePath(QStringLiteral("portas")));
+                                            FDialogos, FPasta.filePath(QStringLiteral("portas")), FDispositivos);
     }
     void cleanup() { FApp.reset(); }
 

@@ -14,4 +14,10 @@ if [ -x /usr/bin/python3 ]; then python=/usr/bin/python3; fi
 # DISPLAY of the caller's (perhaps gone) would send the accessibility
 # registry there instead of to the private screen the check starts.
 unset DISPLAY WAYLAND_DISPLAY
-exec dbus-run-session -- "$python" "$aqui/acessibilidade.py" "$@"
+# The bus, the accessibility registry, openbox and the program keep their
+# caches and settings under a home of this run's own, never the user's.
+casa="$(mktemp -d "${TMPDIR:-/tmp}/mv330-casa-XXXXXX")"
+trap 'rm -rf "$casa"' EXIT
+export HOME="$casa" XDG_CONFIG_HOME="$casa/.config" XDG_CACHE_HOME="$casa/.cache" \
+  XDG_DATA_HOME="$casa/.local/share" XDG_STATE_HOME="$casa/.local/state"
+dbus-run-session -- "$python" "$aqui/acessibilidade.py" "$@"

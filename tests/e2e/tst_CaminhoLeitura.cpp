@@ -15,6 +15,7 @@
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
 #include "link/ControladorLink.h"
+#include "link/FonteSemDispositivos.h"
 #include "link/Pipeline.h"
 #include "options/uOpcoes.h"
 
@@ -55,14 +56,14 @@ public:
 struct TPrograma
 {
     QTemporaryDir Pasta;
+    TFonteSemDispositivos Dispositivos;
     std::unique_ptr<TAplicacao> App;
 
     explicit TPrograma(IDialogos &dialogos)
     {
         App = std::make_unique<TAplicacao>(Pasta.filePath(QStringLiteral("MV330.ini")),
                                            Pasta.filePath(QStringLiteral("Documentos")), dialogos,
-                                           Pasta.filePath(QStringLiteral("portas")));
-        App->Ligacao().Link.DefineListaPortas([] { return QList<TPortaInfo>{}; });
+                                           Pasta.filePath(QStringLiteral("portas")), Dispositivos);
     }
 
     // One reading as the interface sends it.

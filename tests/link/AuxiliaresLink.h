@@ -3,6 +3,8 @@
 // the simulator as a process, a dialogs recorder, a fake HID device and a
 // recorder of the fields the protocol hands on.
 
+#include "DispositivosRoteiro.h"
+
 #include "link/ControladorLink.h"
 #include "link/Diagnostico.h"
 #include "common/Dialogos.h"
@@ -169,30 +171,6 @@ public:
     {
         return ArquivoEscolhido;
     }
-};
-
-class THidFalso : public IDispositivoHid
-{
-public:
-    QStringList Presentes;
-    QString EmUsoCaminho;
-    int Fechamentos = 0;
-    QStringList Enumera() override { return Presentes; }
-    bool Abre(const QString& caminho) override
-    {
-        EmUsoCaminho = caminho;
-        return true;
-    }
-    void Fecha() override
-    {
-        if (!EmUsoCaminho.isEmpty())
-            ++Fechamentos;
-        EmUsoCaminho.clear();
-    }
-    bool EmUso() const override { return !EmUsoCaminho.isEmpty(); }
-    QString Caminho() const override { return EmUsoCaminho; }
-    void Relatorio(const QByteArray& dados) { emit relatorioRecebido(dados); }
-    void Falha() { emit removido(); }
 };
 
 class TRegistroCampos : public IProcessaCampo

@@ -2,7 +2,7 @@
 #include "link/DescricaoUsb.h"
 #include "link/HidMv330.h"
 #include "link/ListaPortas.h"
-#include "link/USBID.h"
+#include "link/AvisoUsb.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,7 +23,7 @@ private slots:
     void descricao();
     void diferenca();
     void hidSemAparelho();
-    void ouvinteUsbNaoAvisaSemMudanca();
+    void avisoSoDoQueMudou();
 };
 
 void TstPortasUsb::numeroPorNome_data()
@@ -173,16 +173,28 @@ void TstPortasUsb::hidSemAparelho()
     QVERIFY(hid.Caminho().isEmpty());
 }
 
-void TstPortasUsb::ouvinteUsbNaoAvisaSemMudanca()
+void TstPortasUsb::avisoSoDoQueMudou()
 {
-    // Without devices coming or going (here perhaps without a udev daemon
-    // either) the listener starts, stays quiet and goes away cleanly.
-    TUsbClass usb;
-    QSignalSpy chegadas(&usb, &TUsbClass::OnUsbInsertion);
-    QSignalSpy saidas(&usb, &TUsbClass::OnUsbRemoval);
-    QTest::qWait(2200);
-    QCOMPARE(chegadas.count(), 0);
-    QCOMPARE(saidas.count(), 0);
+    // What the listener tells after a missed notice or a poll: nothing while
+    // the same devices are there, and a removal before an arrival.
+    IAvisoUsb aviso;
+    QStringList eventos;
+    QObject::connect(&aviso, &IAvisoUsb::OnUsbInsertion, [&](QObject* origem, const QString& tipo) {
+        QCOMPARE(origem, &aviso);
+        eventos << u'+' + tipo;
+    });
+    QObject::connect(&aviso, &IAvisoUsb::OnUsbRemoval, [&](QObject* origem, const QString& tipo) {
+        QCOMPARE(origem, &aviso);
+        eventos << u'-' + tipo;
+    });
+    const TDispositivosUsb antes{{"/sys/a", "USB Serial Converter (ttyUSB0)"}, {"/sys/b", "Communications Port (ttyACM0)"}};
+    AvisaDiferenca(aviso, antes, antes);
+    AvisaDiferenca(aviso, {}, {});
+    QCOMPARE(eventos, QStringList());
+
+    const TDispositivosUsb depois{{"/sys/c", "USB Input Device (hidraw0)"}, {"/sys/b", "Communications Port (ttyACM0)"}};
+    AvisaDiferenca(aviso, antes, depois);
+    QCOMPARE(eventos, (QStringList{"-USB Serial Converter (ttyUSB0)", "+USB Input Device (hidraw0)"}));
 }
 
 QTEST_GUILESS_MAIN(TstPortasUsb)

@@ -2,6 +2,7 @@
 #include "DialogosRoteiro.h"
 
 #include "app/Aplicacao.h"
+#include "link/FonteSemDispositivos.h"
 #include "app/Main.h"
 #include "calibrationwindow/uCalibra.h"
 #include "common/Configuracao.h"
@@ -121,13 +122,15 @@ class TestOpcoes : public QObject
     Q_OBJECT
 
     QTemporaryDir FPasta;
+    TFonteSemDispositivos FDispositivos;
     TDialogosRoteiro FDialogos;
 
     QString Ini() const { return FPasta.filePath(QStringLiteral("MV330.ini")); }
 
     std::unique_ptr<TAplicacao> NovaAplicacao()
     {
-        return std::make_unique<TAplicacao>(Ini(), FPasta.path(), FDialogos);
+        return std::make_unique<TAplicacao>(Ini(), FPasta.path(), FDialogos, FPasta.filePath(QStringLiteral("portas")),
+                                            FDispositivos);
     }
 
 private Q_SLOTS:

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -13,7 +14,22 @@ class TestDialogos : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir FConfiguracao;
+
 private Q_SLOTS:
+    // Qt's file dialog keeps its history in the user's Qt settings: here,
+    // a temporary folder instead of the user's.
+    void initTestCase()
+    {
+        QVERIFY(FConfiguracao.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, FConfiguracao.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, FConfiguracao.path());
+    }
+    void cleanupTestCase()
+    {
+        QVERIFY(QFile::exists(FConfiguracao.filePath(QStringLiteral("QtProject.conf"))));
+    }
+
     // A path "<folder>/*.ext" opens the dialog in that folder with "*.ext"
     // as the initial name, the way the program's file dialogs begin.
     void comecaNaPastaComONome_data()

@@ -8,6 +8,7 @@
 //
 //   capturas <pasta de saída>
 #include "app/Aplicacao.h"
+#include "link/FonteSemDispositivos.h"
 #include "app/Main.h"
 #include "app/VistaPrincipal.h"
 #include "calibrationwindow/uCalibra.h"
@@ -147,8 +148,9 @@ int main(int argc, char *argv[])
     for (const Cenario &cenario : cenarios) {
         QTemporaryDir pasta;
         TDialogosCaptura dialogos;
+        TFonteSemDispositivos dispositivos;
         TAplicacao aplicacao(pasta.filePath(QStringLiteral("MV330.ini")), pasta.path(), dialogos,
-                             pasta.filePath(QStringLiteral("portas")));
+                             pasta.filePath(QStringLiteral("portas")), dispositivos);
         TfrmMain &main = aplicacao.Principal();
         main.show();
         PreparaTrabalho(aplicacao, cenario);

@@ -1,0 +1,222 @@
+// The reading pipeline's calibration branch against recorders of the
+// windows: the speed compensation, the fields each page's readings fill, the
+// reference speed and the read button.
+#include "BancoPipeline.h"
+
+#include <QTest>
+
+class TestPipelineCalibracao : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void compensacaoDeRotacao_data();
+    void compensacaoDeRotacao();
+    void rotacaoZeroCalibrandoComMassa();
+    void ramoCalibracaoPreencheCampos_data();
+    void ramoCalibracaoPreencheCampos();
+    void referenciaNaPaginaDeReferencia_data();
+    void referenciaNaPaginaDeReferencia();
+    void botaoLerSobeAoCompletar();
+    void referenciaComRotacaoZeroRecusada();
+};
+
+void TestPipelineCalibracao::initTestCase()
+{
+    // Lines arrive with the system's decimal separator; run with the locale
+    // the environment gives (the CTest entries set pt_BR and en_US).
+    QLocale::setDefault(QLocale::system());
+}
+
+void TestPipelineCalibracao::compensacaoDeRotacao_data()
+{
+    QTest::addColumn<PaginaCalibracao>("pagina");
+    QTest::addColumn<double>("amplitude");
+    QTest::newRow("trial mass plane 1") << PaginaCalibracao::MassaPlano1 << 9.0703;
+    QTest::newRow("trial mass plane 2") << PaginaCalibracao::MassaPlano2 << 9.0703;
+    QTest::newRow("without mass") << PaginaCalibracao::SemMassa << 10.0;
+    QTest::newRow("initial residual") << PaginaCalibracao::ResidualInicial << 10.0;
+}
+
+void TestPipelineCalibracao::compensacaoDeRotacao()
+{
+    QFETCH(PaginaCalibracao, pagina);
+    QFETCH(double, amplitude);
+
+    Banco b(1);
+    b.calibracao.EstaAberta = true;
+    b.calibracao.Pagina = pagina;
+    b.Leitura(10.0f, 30.0f, 10.0f, 200.0f, QStringLiteral("1050"));
+    QVERIFY(Perto(b.estado().VetorMedioP1.Vin.Amp, amplitude));
+    QVERIFY(Perto(b.estado().VetorMedioP2.Vin.Amp, amplitude));
+    QCOMPARE(b.estado().VetorMedioP1.Vin.Fase, 30.0f);
+    // Calibration readings never reach the main results.
+    QVERIFY(b.vista.Exibicoes.isEmpty());
+    QVERIFY(b.porta.Comandos.isEmpty());
+}
+
+void TestPipelineCalibracao::rotacaoZeroCalibrandoComMassa()
+{
+    Banco b(1);
+    b.calibracao.EstaAberta = true;
+    b.calibracao.Pagina = PaginaCalibracao::MassaPlano1;
+    b.calibracao.Ler = true;
+    b.pipeline->ZeraMedia();
+    b.vista.Status = QStringLiteral("antes");
+    b.Leitura(10.0f, 30.0f, 10.0f, 200.0f, QStringLiteral("0"));
+    // The line's handling ends at the compensation: nothing checked, written or sent.
+    QCOMPARE(b.vista.Rotacao, QStringLiteral("0 RPM"));
+    QCOMPARE(b.vista.Status, QStringLiteral("antes"));
+    QCOMPARE(b.estado().VetorMedioP1.Vin.Amp, 10.0f);
+    QVERIFY(b.calibracao.Campos.isEmpty());
+    QVERIFY(b.porta.Comandos.isEmpty());
+}
+
+void TestPipelineCalibracao::ramoCalibracaoPreencheCampos_data()
+{
+    QTest::addColumn<PaginaCalibracao>("pagina");
+    QTest::addColumn<bool>("residual");
+    QTest::addColumn<QStringList>("campos");
+    QTest::addColumn<QStringList>("textos");
+    // Reading 12.5∠270 / 3∠90 at the reference speed; initial residual 2.5∠270 / 3∠0.
+    // The fields of the page on show: amplitude and phase of each plane.
+    const QStringList vetores{"A1", "F1", "A2", "F2"};
+    const QStringList semRI{"12.50", "270", "3.00", "90"};
+    const QStringList comRI{"10.00", "270", "4.24", "135"};
+    QTest::newRow("residual page keeps the vectors")
+        << PaginaCalibracao::ResidualInicial << true << vetores << semRI;
+    QTest::newRow("without mass") << PaginaCalibracao::SemMassa << false << vetores << semRI;
+    QTest::newRow("without mass less residual") << PaginaCalibracao::SemMassa << true << vetores << comRI;
+    QTest::newRow("mass plane 1") << PaginaCalibracao::MassaPlano1 << false << vetores << semRI;
+    QTest::newRow("mass plane 2 less residual") << PaginaCalibracao::MassaPlano2 << true << vetores << comRI;
+    QTest::newRow("ISO page writes nothing")
+        << PaginaCalibracao::ISO1940 << false << QStringList{} << QStringList{};
+}
+
+void TestPipelineCalibracao::ramoCalibracaoPreencheCampos()
+{
+    QFETCH(PaginaCalibracao, pagina);
+    QFETCH(bool, residual);
+    QFETCH(QStringList, campos);
+    QFETCH(QStringList, textos);
+
+    Banco b(1);
+    b.dados.Referencia.VetorRI1 = {2.5f, 270.0f};
+    b.dados.Referencia.VetorRi2 = {3.0f, 0.0f};
+    b.calibracao.EstaAberta = true;
+    b.calibracao.Pagina = pagina;
+    b.calibracao.Residual = residual;
+
+    // Read button up: the gauge moves, nothing is written.
+    b.Leitura(12.5f, 270.0f, 3.0f, 90.0f, QStringLiteral("1000"));
+    QVERIFY(b.calibracao.Campos.isEmpty());
+    QCOMPARE(b.calibracao.Posicao, 1000);
+
+    b.calibracao.Ler = true;
+    b.pipeline->ZeraMedia();
+    b.Leitura(12.5f, 270.0f, 3.0f, 90.0f, QStringLiteral("1000"));
+    QCOMPARE(b.calibracao.Campos.keys(), [&] {
+        QStringList s = campos;
+        s.sort();
+        return s;
+    }());
+    for (int i = 0; i < campos.size(); ++i) {
+        QString esperado = textos.at(i);
+        esperado.replace(u'.', SeparadorDecimal());
+        QCOMPARE(b.calibracao.Campos.value(campos.at(i)), esperado);
+    }
+    if (pagina == PaginaCalibracao::ResidualInicial) {
+        QVERIFY(Perto(b.dados.Referencia.VetorRI1.Amp, 12.5));
+        QVERIFY(Perto(b.dados.Referencia.VetorRi2.Fase, 90.0, 1e-3));
+    } else {
+        QCOMPARE(b.dados.Referencia.VetorRI1.Amp, 2.5f);
+    }
+    QCOMPARE(b.vista.Media, QStringLiteral("Media 1/1"));
+    QVERIFY(b.vista.Exibicoes.isEmpty());
+}
+
+void TestPipelineCalibracao::referenciaNaPaginaDeReferencia_data()
+{
+    QTest::addColumn<bool>("residual");
+    QTest::addColumn<PaginaCalibracao>("pagina");
+    QTest::addColumn<bool>("referencia"); // the page takes the reference speed
+    QTest::newRow("without residual: Sem Massa") << false << PaginaCalibracao::SemMassa << true;
+    QTest::newRow("without residual: RI page checks")
+        << false << PaginaCalibracao::ResidualInicial << false;
+    QTest::newRow("with residual: RI page") << true << PaginaCalibracao::ResidualInicial << true;
+    QTest::newRow("with residual: Sem Massa checks") << true << PaginaCalibracao::SemMassa << false;
+    QTest::newRow("mass page checks") << false << PaginaCalibracao::MassaPlano1 << false;
+}
+
+void TestPipelineCalibracao::referenciaNaPaginaDeReferencia()
+{
+    QFETCH(bool, residual);
+    QFETCH(PaginaCalibracao, pagina);
+    QFETCH(bool, referencia);
+
+    // 1502 RPM against a reference of 1000: outside the band.
+    Banco b(1);
+    b.calibracao.EstaAberta = true;
+    b.calibracao.Residual = residual;
+    b.calibracao.Pagina = pagina;
+    b.calibracao.Ler = true;
+    b.pipeline->ZeraMedia();
+    b.Leitura(4.0f, 10.0f, 3.0f, 20.0f, QStringLiteral("1502"));
+    if (referencia) {
+        QCOMPARE(b.estado().RPMRef, 1502.0f);
+        QCOMPARE(b.calibracao.RPMRef, QStringLiteral("1502 RPM"));
+        // 0.75 × 1502 = 1126.5 -> 1126; 1502 + (375.5 -> 376).
+        QCOMPARE(b.calibracao.Minimo, 1126);
+        QCOMPARE(b.calibracao.Maximo, 1878);
+        QCOMPARE(b.vista.Minimo, 1126);
+        QCOMPARE(b.vista.Maximo, 1878);
+        QCOMPARE(b.calibracao.Status, QStringLiteral("Rotação OK"));
+        QCOMPARE(b.estado().ContagemMedia, 1);
+    } else {
+        QCOMPARE(b.estado().RPMRef, 1000.0f);
+        QCOMPARE(b.calibracao.Status, QStringLiteral("Rotação acima da Referência"));
+        QCOMPARE(b.calibracao.Ponta, FormaPonta::Direita);
+        QCOMPARE(b.estado().ContagemMedia, 0);
+        QVERIFY(b.calibracao.Campos.isEmpty());
+    }
+}
+
+void TestPipelineCalibracao::botaoLerSobeAoCompletar()
+{
+    Banco b(3);
+    b.calibracao.EstaAberta = true;
+    b.calibracao.Pagina = PaginaCalibracao::MassaPlano1;
+    b.calibracao.Ler = true;
+    b.pipeline->ZeraMedia();
+    for (int i = 0; i < 5; ++i)
+        b.Leitura(4.0f, 10.0f, 3.0f, 20.0f);
+    QCOMPARE(b.calibracao.Soltou, 1);
+    QCOMPARE(b.estado().ContagemMedia, 3);
+    QCOMPARE(b.vista.Media, QStringLiteral("Media 3/3"));
+
+    // The button down again without a restart (every press of the window
+    // restarts; this is the pipeline on its own): the average goes on.
+    b.calibracao.Ler = true;
+    b.Leitura(4.0f, 10.0f, 3.0f, 20.0f);
+    QCOMPARE(b.estado().ContagemMedia, 4);
+    QCOMPARE(b.calibracao.Soltou, 2);
+    QVERIFY(Perto(b.estado().VetorMedioP1.Media.Amp, 4.0));
+}
+
+void TestPipelineCalibracao::referenciaComRotacaoZeroRecusada()
+{
+    Banco b(1);
+    b.calibracao.EstaAberta = true;
+    b.calibracao.Pagina = PaginaCalibracao::SemMassa;
+    b.calibracao.Ler = true;
+    b.pipeline->ZeraMedia();
+    b.Leitura(4.0f, 10.0f, 3.0f, 20.0f, QStringLiteral("0"));
+    QCOMPARE(b.estado().RPMRef, 1000.0f);
+    QVERIFY(b.calibracao.Campos.isEmpty());
+    QVERIFY(b.calibracao.Ler);
+}
+
+QTEST_GUILESS_MAIN(TestPipelineCalibracao)
+#include "tst_pipeline_calibracao.moc"
