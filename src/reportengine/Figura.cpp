@@ -1,6 +1,7 @@
 #include "reportengine/Figura.h"
 
 #include "reportengine/FiguraMetaarquivo.h"
+#include "reportengine/ModeloRelatorio.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -114,4 +115,21 @@ TArquivoFigura LeArquivoFigura(const QString &caminho)
     }
     figura.Bytes = bytes;
     return figura;
+}
+
+void CarregaFigura(TObjetoRelatorio &objeto, const QByteArray &bytes)
+{
+    objeto.Figura = bytes;
+    if (!objeto.TamanhoAutomatico)
+        return;
+    // Larger than an A3 sheet is never what an automatic size means.
+    constexpr int kMaximo = 1600;
+    const QSize tamanho = TamanhoFigura(bytes);
+    if (tamanho.isValid() && !tamanho.isEmpty()) {
+        const QSize limitado = tamanho.width() > kMaximo || tamanho.height() > kMaximo
+                                   ? tamanho.scaled(kMaximo, kMaximo, Qt::KeepAspectRatio)
+                                   : tamanho;
+        objeto.Largura = limitado.width();
+        objeto.Altura = limitado.height();
+    }
 }

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+struct TObjetoRelatorio;
+
 // Pictures of templates: kept as the original bytes of their file, decoded
 // only when drawn, at the size they occupy on the output, so a photo of
 // many megapixels costs what its frame needs and no more.
@@ -33,6 +35,10 @@ QSize TamanhoFigura(const QByteArray &bytes);
 // The picture decoded at `tamanho` pixels (a raster one never above its own
 // size). A null image when it cannot be, with the reason in `erro`.
 QImage DecodificaFigura(const QByteArray &bytes, QSize tamanho, QString *erro = nullptr);
+
+// Puts a picture into a picture object; with automatic size the frame takes
+// the picture's own size, one pixel per report unit (bounded to a sheet).
+void CarregaFigura(TObjetoRelatorio &objeto, const QByteArray &bytes);
 
 // Whether the bytes are a Windows metafile (placeable or plain WMF, EMF).
 bool EhMetaarquivo(const QByteArray &bytes);

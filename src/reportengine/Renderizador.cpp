@@ -160,10 +160,11 @@ void TRenderizador::DesenhaTexto(QPainter &painter, const TObjetoRelatorio &o)
     documento.documentLayout()->draw(&painter, contexto);
 }
 
-void TRenderizador::DesenhaFigura(QPainter &painter, const TObjetoRelatorio &o)
+void TRenderizador::DesenhaFigura(QPainter &painter, const TObjetoRelatorio &objeto)
 {
-    const QByteArray *bytes = &o.Figura;
-    if (o.Nome == kPicturePeca && !FFiguraPeca.isEmpty()) {
+    const TObjetoRelatorio *figura = &objeto;
+    TObjetoRelatorio peca;
+    if (objeto.Nome == kPicturePeca && !FFiguraPeca.isEmpty()) {
         // Read once per renderer, just before it is first drawn.
         if (!FFiguraPecaLida) {
             FFiguraPecaLida = true;
@@ -172,8 +173,12 @@ void TRenderizador::DesenhaFigura(QPainter &painter, const TObjetoRelatorio &o)
                 Aviso(arquivo.Erro);
             FBytesFiguraPeca = arquivo.Bytes;
         }
-        bytes = &FBytesFiguraPeca;
+        peca = objeto;
+        CarregaFigura(peca, FBytesFiguraPeca);
+        figura = &peca;
     }
+    const TObjetoRelatorio &o = *figura;
+    const QByteArray *bytes = &o.Figura;
     if (bytes->isEmpty() || o.Largura <= 0 || o.Altura <= 0)
         return;
     const QRectF caixa(o.X, o.Y, o.Largura, o.Altura);

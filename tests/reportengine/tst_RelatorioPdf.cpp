@@ -305,6 +305,24 @@ private slots:
             QVERIFY(arquivo.Erro.isEmpty());
     }
 
+    // Automatic size: the frame takes the picture's size, bounded to a sheet;
+    // without it the frame stays.
+    void tamanhoAutomatico()
+    {
+        TObjetoRelatorio o;
+        o.Tipo = TTipoObjeto::Figura;
+        o.Largura = o.Altura = 10;
+        CarregaFigura(o, Codifica(Ruido(120, 90), "PNG"));
+        QCOMPARE(QSizeF(o.Largura, o.Altura), QSizeF(10, 10));
+        o.TamanhoAutomatico = true;
+        CarregaFigura(o, Codifica(Ruido(120, 90), "PNG"));
+        QCOMPARE(QSizeF(o.Largura, o.Altura), QSizeF(120, 90));
+        CarregaFigura(o, PngSoCabecalho(16000, 8000));
+        QCOMPARE(QSizeF(o.Largura, o.Altura), QSizeF(1600, 800));
+        CarregaFigura(o, QByteArray("lixo"));
+        QCOMPARE(QSizeF(o.Largura, o.Altura), QSizeF(1600, 800));
+    }
+
     // A 12-megapixel photo in the part frame makes a small PDF: it is
     // decoded at the size it occupies at the PDF's resolution.
     void fotoGrandeNoPdf()
