@@ -100,11 +100,12 @@ QString ExportaPdfArgumentos(const QStringList &argumentos, QStringList *avisos)
     QList<TCampoAdicional> campos;
     for (const QString &nome : modelo.NomesCategoria(QStringLiteral("Dados Adicionais")))
         campos.append({nome, QString()});
-    for (const auto &[nome, texto] : pedido.Campos) {
+    for (const auto &campo : pedido.Campos) {
+        const QString &nome = campo.first;
         auto it = std::find_if(campos.begin(), campos.end(), [&](const TCampoAdicional &c) { return c.Nome == nome; });
         if (it == campos.end())
             return QStringLiteral("o modelo não tem o campo \"%1\"").arg(nome);
-        it->Texto = texto;
+        it->Texto = campo.second;
     }
     PreencheVariaveis(modelo, VariaveisRelatorio(relatorio, campos, TCasasResultado::FormataValor));
 

@@ -11,6 +11,8 @@ namespace {
 // Variables that name each other, or parentheses nested without end, stop
 // here instead of exhausting the stack.
 constexpr int kProfundidadeMaxima = 32;
+// Far above any template's needs; past it the value counts as malformed.
+constexpr int kPassosMaximos = 100000;
 
 TValorExpressao Texto(QString texto)
 {
@@ -124,6 +126,8 @@ private:
 
     std::optional<TValorExpressao> Termo()
     {
+        if (++FAvaliador.FPassos > kPassosMaximos)
+            return std::nullopt;
         Espacos();
         if (FPos >= FTexto.size())
             return std::nullopt;
@@ -263,6 +267,7 @@ TAvaliador::TAvaliador(const QList<TVariavelModelo> &variaveis)
 
 std::optional<TValorExpressao> TAvaliador::Avalia(const QString &expressao) const
 {
+    FPassos = 0;
     return Avalia(expressao, 0);
 }
 
@@ -275,6 +280,7 @@ std::optional<TValorExpressao> TAvaliador::Avalia(const QString &expressao, int 
 
 std::optional<TValorExpressao> TAvaliador::ValorVariavel(const QString &nome) const
 {
+    FPassos = 0;
     return ValorVariavel(nome, 0);
 }
 

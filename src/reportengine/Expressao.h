@@ -58,4 +58,7 @@ private:
     std::optional<TValorExpressao> ValorVariavel(const QString &nome, int profundidade) const;
 
     QHash<QString, QString> FValores; // first entry of each name; headers left out
+    // Terms read since the last public call: variables that use each other
+    // twice at every level would otherwise take exponential time.
+    mutable int FPassos = 0;
 };

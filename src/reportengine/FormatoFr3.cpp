@@ -358,9 +358,15 @@ private:
         const QString motivo = LeAtributos(o);
         if (o.Tipo == TTipoObjeto::Texto) {
             o.Texto = FXml.readElementText(QXmlStreamReader::SkipChildElements);
+            if (o.Texto.size() > kTamanhoMaximoTexto && motivo.isEmpty()) {
+                Ignora(o, QStringLiteral("texto longo demais"));
+                return;
+            }
         } else if (o.Tipo == TTipoObjeto::Figura) {
-            const QString base64 = FXml.readElementText(QXmlStreamReader::SkipChildElements);
-            auto figura = QByteArray::fromBase64Encoding(base64.toLatin1(),
+            // Line breaks and blanks in a hand-edited file are no error.
+            QByteArray base64 = FXml.readElementText(QXmlStreamReader::SkipChildElements).toLatin1();
+            base64.replace(' ', "").replace('\n', "").replace('\r', "").replace('\t', "");
+            auto figura = QByteArray::fromBase64Encoding(base64,
                                                           QByteArray::AbortOnBase64DecodingErrors);
             if (!figura) {
                 Ignora(o, motivo.isEmpty() ? QStringLiteral("figura com dados inválidos") : motivo);

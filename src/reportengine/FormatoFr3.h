@@ -17,6 +17,9 @@ inline constexpr qint64 kTamanhoMaximoModelo = 32 * 1024 * 1024;
 inline constexpr int kMaximoObjetos = 20000;
 inline constexpr int kMaximoPaginas = 200;
 inline constexpr int kMaximoVariaveis = 10000;
+// A text object is a label or a paragraph, not a book: drawing one of
+// megabytes with word wrap would take seconds.
+inline constexpr int kTamanhoMaximoTexto = 100000;
 
 struct TLeituraModelo
 {

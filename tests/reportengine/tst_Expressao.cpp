@@ -32,6 +32,13 @@ private slots:
             {QStringLiteral("Cliente]"), QStringLiteral("'x'")},
             {QStringLiteral("<b>"), QStringLiteral("'a < b & c'")},
         };
+        // v0 = v1 + v1, v1 = v2 + v2, ...: 2^30 terms if nothing stops it.
+        for (int i = 0; i < 30; ++i)
+            FVariaveis.append({QStringLiteral("v%1").arg(i), QStringLiteral("v%1 + v%1").arg(i + 1)});
+        FVariaveis.append({QStringLiteral("v30"), QStringLiteral("1")});
+        FVariaveis.append({QStringLiteral("w0"), QStringLiteral("w1 + w1")});
+        FVariaveis.append({QStringLiteral("w1"), QStringLiteral("w2 + w2")});
+        FVariaveis.append({QStringLiteral("w2"), QStringLiteral("1")});
     }
     void cleanup() { QLocale::setDefault(FLocaleAnterior); }
 
@@ -68,6 +75,8 @@ private slots:
         QTest::newRow("lixo no fim") << "1 2" << false << "";
         QTest::newRow("operador estranho") << "1 * 2" << false << "";
         QTest::newRow("vazio") << "" << false << "";
+        QTest::newRow("uso dobrado em cadeia: limitado") << "v0" << false << "";
+        QTest::newRow("uso dobrado curto") << "w0" << true << "4";
         QTest::newRow("muitos parênteses") << QString(5000, u'(') + u'1' + QString(5000, u')') << false << "";
     }
     void avalia()

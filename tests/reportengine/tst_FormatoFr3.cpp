@@ -214,6 +214,13 @@ private slots:
         QTest::newRow("base64 ruim")
             << Pagina("<Figura nome=\"F\" x=\"0\" y=\"0\" largura=\"5\" altura=\"5\">@@@!!</Figura>") << "" << 0
             << "figura";
+        QTest::newRow("base64 em linhas")
+            << Pagina("<Figura nome=\"F\" x=\"0\" y=\"0\" largura=\"5\" altura=\"5\">\n  iVBO\r\n Rw0K\tGgo=\n</Figura>")
+            << "" << 1 << "";
+        QTest::newRow("texto longo demais")
+            << Pagina("<Texto nome=\"T\" x=\"0\" y=\"0\" largura=\"5\" altura=\"1\">" +
+                      QByteArray(kTamanhoMaximoTexto + 1, 'x') + "</Texto>")
+            << "" << 0 << "longo demais";
         QTest::newRow("objeto desconhecido")
             << Pagina("<Grafico nome=\"G\"/><Linha nome=\"L\" x=\"0\" y=\"0\" largura=\"1\" altura=\"1\"/>") << ""
             << 1 << "";
