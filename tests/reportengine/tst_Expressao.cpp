@@ -32,10 +32,10 @@ private slots:
             {QStringLiteral("Cliente]"), QStringLiteral("'x'")},
             {QStringLiteral("<b>"), QStringLiteral("'a < b & c'")},
         };
-        // v0 = v1 + v1, v1 = v2 + v2, ...: 2^30 terms if nothing stops it.
-        for (int i = 0; i < 30; ++i)
-            FVariaveis.append({QStringLiteral("v%1").arg(i), QStringLiteral("v%1 + v%1").arg(i + 1)});
-        FVariaveis.append({QStringLiteral("v30"), QStringLiteral("1")});
+        // v0 = v1 + v1 + v1 + v1, v1 = v2 + ...: 4^14 terms if nothing stops it.
+        for (int i = 0; i < 14; ++i)
+            FVariaveis.append({QStringLiteral("v%1").arg(i), QStringLiteral("v%1 + v%1 + v%1 + v%1").arg(i + 1)});
+        FVariaveis.append({QStringLiteral("v14"), QStringLiteral("1")});
         FVariaveis.append({QStringLiteral("w0"), QStringLiteral("w1 + w1")});
         FVariaveis.append({QStringLiteral("w1"), QStringLiteral("w2 + w2")});
         FVariaveis.append({QStringLiteral("w2"), QStringLiteral("1")});
