@@ -89,7 +89,10 @@ void TRenderizador::DesenhaObjeto(QPainter &painter, const TObjetoRelatorio &o)
     painter.save();
     switch (o.Tipo) {
     case TTipoObjeto::Texto:
+        // The text clips and moves the painter; its frame is drawn on the page.
+        painter.save();
         DesenhaTexto(painter, o);
+        painter.restore();
         DesenhaMoldura(painter, o);
         break;
     case TTipoObjeto::Figura:

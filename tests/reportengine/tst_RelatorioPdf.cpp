@@ -220,6 +220,37 @@ private slots:
         QVERIFY2(std::abs(a - b) / std::max(a, b) < 0.35, qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
     }
 
+    // A text's frame lies on its box whatever the text did to the painter
+    // (markup moves it, every text clips to its box).
+    void molduraDoTexto_data()
+    {
+        QTest::addColumn<bool>("marcacao");
+        QTest::newRow("simples") << false;
+        QTest::newRow("marcação") << true;
+    }
+    void molduraDoTexto()
+    {
+        QFETCH(bool, marcacao);
+        TModeloRelatorio m;
+        TPaginaModelo p = NovaPagina();
+        p.MargemEsquerda = p.MargemSuperior = 0;
+        TObjetoRelatorio t;
+        t.X = 20, t.Y = 20, t.Largura = 200, t.Altura = 60;
+        t.Texto = QStringLiteral("<b>x</b>");
+        t.Marcacao = marcacao;
+        t.Moldura = true;
+        t.EspessuraMoldura = 2;
+        p.Objetos.append(t);
+        m.Paginas.append(p);
+        QImage imagem(300, 120, QImage::Format_RGB32);
+        imagem.fill(Qt::white);
+        QPainter painter(&imagem);
+        TRenderizador(m).DesenhaPagina(painter, 0, 96);
+        painter.end();
+        for (const QPoint ponto : {QPoint(20, 50), QPoint(220, 50), QPoint(120, 20), QPoint(120, 80)})
+            QVERIFY2(qGray(imagem.pixel(ponto)) < 128, qPrintable(QStringLiteral("%1,%2").arg(ponto.x()).arg(ponto.y())));
+    }
+
     // "PicturePeca" is loaded from the part picture's file when drawn; a
     // missing file leaves the frame empty with a warning.
     void figuraDaPeca()
