@@ -150,11 +150,10 @@ int ExecutaExportacaoPdf(int argc, char **argv)
     int total = int(argumentos.size());
     QGuiApplication app(total, argumentos.data());
 
-    QStringList lista;
-    for (int i = 1; i < argc; ++i)
-        lista.append(QString::fromLocal8Bit(argv[i]));
+    // The application's list has the platform options taken out, and on
+    // Windows it keeps names the 8-bit code page cannot spell.
     QStringList avisos;
-    const QString erro = ExportaPdfArgumentos(lista, &avisos);
+    const QString erro = ExportaPdfArgumentos(QCoreApplication::arguments().mid(1), &avisos);
     for (const QString &aviso : avisos)
         std::fprintf(stderr, "Aviso: %s\n", UmaLinha(aviso).toLocal8Bit().constData());
     if (!erro.isEmpty()) {
