@@ -4,6 +4,7 @@
 #include "ui/DialogosQt.h"
 #include "common/Pastas.h"
 #include "link/FonteDispositivosSistema.h"
+#include "reportengine/ExportacaoLinhaComando.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,11 @@ void CarregaTraducoes(QApplication &app)
 
 int main(int argc, char *argv[])
 {
+    // The PDF export from the command line runs headless, before the
+    // single-copy check: it neither needs nor disturbs a running copy.
+    if (PedeExportacaoPdf(argc, argv))
+        return ExecutaExportacaoPdf(argc, argv);
+
     QApplication app(argc, argv);
     const QString nomePrograma = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 

@@ -1,0 +1,180 @@
+#include "reportengine/DiagramaPolar.h"
+
+#include "reportengine/Expressao.h"
+#include "reportengine/ModeloRelatorio.h"
+
+#include "common/LocaleNumerico.h"
+#include "reports/TextoIni.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+QPointF Ponto(QPointF centro, double angulo, double raio)
+{
+    const double rad = angulo * std::numbers::pi / 180.0;
+    return {centro.x() + raio * std::sin(rad), centro.y() - raio * std::cos(rad)};
+}
+
+// The smallest of 1, 2, 2.5, 5 × 10^k not below `valor`.
+double EscalaRedonda(double valor)
+{
+    if (!(valor > 0) || !std::isfinite(valor))
+        return 1;
+    const double potencia = std::pow(10.0, std::floor(std::log10(valor)));
+    for (double passo : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        if (passo * potencia >= valor)
+            return passo * potencia;
+    }
+    return 10 * potencia;
+}
+
+double Numero(const TAvaliador &avaliador, const QString &nome)
+{
+    const auto valor = avaliador.ValorVariavel(nome);
+    if (!valor)
+        return 0;
+    if (valor->Tipo == TValorExpressao::TTipo::Numero)
+        return std::isfinite(valor->Numero) ? valor->Numero : 0;
+    const auto numero = LeNumeroFloat(valor->ComoTexto().trimmed());
+    return numero && std::isfinite(*numero) ? *numero : 0;
+}
+
+void Seta(QPainter &painter, const QLineF &linha, const QColor &cor, double espessura)
+{
+    if (linha.length() < 0.5)
+        return;
+    painter.setPen(QPen(cor, espessura, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(linha);
+    const double ponta = std::min(10.0, linha.length() * 0.4);
+    QLineF a(linha.p2(), linha.p1());
+    a.setLength(ponta);
+    QLineF b = a;
+    a.setAngle(a.angle() + 22);
+    b.setAngle(b.angle() - 22);
+    QPainterPath seta;
+    seta.moveTo(linha.p2());
+    seta.lineTo(a.p2());
+    seta.lineTo(b.p2());
+    seta.closeSubpath();
+    painter.setBrush(cor);
+    painter.setPen(Qt::NoPen);
+    painter.drawPath(seta);
+}
+
+QString Massa(double valor)
+{
+    return QString::number(valor, 'g', 4).replace(u'.', SeparadorDecimal());
+}
+
+} // namespace
+
+TGeometriaPolar GeometriaPolar(const QRectF &caixa, const TDadosPolar &dados, double margemRotulo)
+{
+    TGeometriaPolar g;
+    g.Centro = caixa.center();
+    g.Raio = std::max(0.0, std::min(caixa.width(), caixa.height()) / 2 - margemRotulo);
+    const double maior = std::max({std::abs(dados.Inicial.Massa), std::abs(dados.Final.Massa),
+                                   std::abs(dados.Permissivel)});
+    g.Escala = EscalaRedonda(maior * 1.05);
+    for (int i = 1; i <= 4; ++i)
+        g.Aneis.push_back(g.Raio * i / 4);
+    for (int a = 0; a < 360; a += 30) {
+        g.Raios.emplace_back(g.Centro, Ponto(g.Centro, a, g.Raio));
+        g.Angulos.push_back({Ponto(g.Centro, a, g.Raio + margemRotulo / 2), QString::number(a) + u'°'});
+    }
+    auto vetor = [&](const TVetorPolar &v) {
+        // A negative mass (a mass to remove) points the other way.
+        const double raio = std::min(std::abs(v.Massa) / g.Escala, 1.0) * g.Raio;
+        const double angulo = v.Massa < 0 ? v.Angulo + 180 : v.Angulo;
+        return QLineF(g.Centro, Ponto(g.Centro, angulo, raio));
+    };
+    g.VetorInicial = vetor(dados.Inicial);
+    g.VetorFinal = vetor(dados.Final);
+    g.RaioPermissivel = std::min(std::abs(dados.Permissivel) / g.Escala, 1.0) * g.Raio;
+    return g;
+}
+
+TDadosPolar DadosPolar(const TAvaliador &avaliador, int plano)
+{
+    const QString p = QString::number(plano);
+    TDadosPolar d;
+    d.Plano = plano;
+    d.Inicial = {Numero(avaliador, QStringLiteral("Ângulo Inicial ") + p),
+                 Numero(avaliador, QStringLiteral("Peso Inicial ") + p)};
+    d.Final = {Numero(avaliador, QStringLiteral("Ângulo Final ") + p),
+               Numero(avaliador, QStringLiteral("Peso Final ") + p)};
+    d.Permissivel = Numero(avaliador, QStringLiteral("Ideal Gramas ") + p);
+    const auto mg = avaliador.ValorVariavel(QStringLiteral("Miligramas"));
+    d.Miligramas = mg && mg->ComoCondicao();
+    return d;
+}
+
+void DesenhaDiagramaPolar(QPainter &painter, const TObjetoRelatorio &o, const TDadosPolar &dados,
+                          double pontosFonte)
+{
+    const QRectF caixa(o.X, o.Y, o.Largura, o.Altura);
+    QFont fonte(o.Fonte);
+    fonte.setPointSizeF(pontosFonte);
+    painter.setFont(fonte);
+    const double linha = painter.fontMetrics().height();
+    // Room for the title above and the legend below.
+    const QRectF area = caixa.adjusted(0, linha * 1.4, 0, -linha * 2.6);
+    const TGeometriaPolar g = GeometriaPolar(area, dados, linha * 1.6);
+    const QString unidade = dados.Miligramas ? QStringLiteral("mg") : QStringLiteral("g");
+
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::black);
+    QFont titulo = fonte;
+    titulo.setBold(true);
+    painter.setFont(titulo);
+    painter.drawText(QRectF(caixa.left(), caixa.top(), caixa.width(), linha * 1.4), Qt::AlignCenter,
+                     QStringLiteral("Plano %1").arg(dados.Plano));
+    painter.setFont(fonte);
+
+    painter.setBrush(QColor(0xd8, 0xf0, 0xd8));
+    painter.setPen(QPen(QColor(0x2e, 0x7d, 0x32), 0.8));
+    painter.drawEllipse(g.Centro, g.RaioPermissivel, g.RaioPermissivel);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0xb0, 0xb0, 0xb0), 0.5));
+    for (const QLineF &r : g.Raios)
+        painter.drawLine(r);
+    for (double a : g.Aneis)
+        painter.drawEllipse(g.Centro, a, a);
+    painter.setPen(QPen(Qt::black, 0.8));
+    painter.drawEllipse(g.Centro, g.Raio, g.Raio);
+    for (const TRotuloPolar &r : g.Angulos)
+        painter.drawText(QRectF(r.Centro.x() - linha * 2, r.Centro.y() - linha / 2, linha * 4, linha),
+                         Qt::AlignCenter, r.Texto);
+
+    const QColor corInicial(0xc6, 0x28, 0x28), corFinal(0x15, 0x65, 0xc0);
+    Seta(painter, g.VetorInicial, corInicial, 1.6);
+    Seta(painter, g.VetorFinal, corFinal, 1.6);
+
+    // Legend: one line for the vectors, one for the circle and the scale.
+    painter.setBrush(Qt::NoBrush);
+    const double y1 = caixa.bottom() - linha * 2.2, y2 = caixa.bottom() - linha * 1.1;
+    const double x0 = caixa.left() + linha * 0.5, meio = caixa.center().x();
+    auto amostra = [&](double x, double y, const QColor &cor, const QString &texto) {
+        painter.setPen(QPen(cor, 1.6));
+        painter.drawLine(QPointF(x, y + linha / 2), QPointF(x + linha * 1.2, y + linha / 2));
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(x + linha * 1.5, y, caixa.right() - x - linha * 1.5, linha),
+                         Qt::AlignLeft | Qt::AlignVCenter, texto);
+    };
+    amostra(x0, y1, corInicial, QStringLiteral("Inicial"));
+    amostra(meio, y1, corFinal, QStringLiteral("Final"));
+    painter.setPen(QPen(QColor(0x2e, 0x7d, 0x32), 0.8));
+    painter.setBrush(QColor(0xd8, 0xf0, 0xd8));
+    painter.drawEllipse(QPointF(x0 + linha * 0.6, y2 + linha / 2), linha * 0.4, linha * 0.4);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(x0 + linha * 1.5, y2, caixa.right() - x0, linha), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Residual permissível    Escala: %1 %2").arg(Massa(g.Escala), unidade));
+    painter.restore();
+}

@@ -1,0 +1,77 @@
+#include "reportengine/ExportaPdf.h"
+
+#include "reportengine/InfoPdf.h"
+#include "reportengine/Renderizador.h"
+
+#include "common/ArquivoAtomico.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+QPageLayout Layout(QSizeF mm)
+{
+    // QPageSize names sizes upright; a wide sheet is an upright one turned.
+    const bool paisagem = mm.width() > mm.height();
+    const QSizeF vertical = paisagem ? mm.transposed() : mm;
+    return QPageLayout(QPageSize(vertical, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
+                       paisagem ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+} // namespace
+
+TResultadoPdf GeraPdf(const TModeloRelatorio &modelo, const QString &figuraPeca)
+{
+    TResultadoPdf resultado;
+    TRenderizador renderizador(modelo, figuraPeca);
+    const QList<int> &paginas = renderizador.PaginasImpressas();
+
+    QBuffer buffer(&resultado.Pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(modelo.Titulo);
+        pdf.setCreator(kCriadorPdf);
+        pdf.setResolution(kResolucaoPdf);
+        pdf.setPageLayout(Layout(paginas.isEmpty() ? QSizeF(210, 297) : renderizador.TamanhoMm(paginas.first())));
+        QPainter painter(&pdf);
+        for (int i = 0; i < paginas.size(); ++i) {
+            if (i > 0) {
+                pdf.setPageLayout(Layout(renderizador.TamanhoMm(paginas[i])));
+                pdf.newPage();
+            }
+            // Colour pictures go into the PDF as JPEG; Qt 6.4's writer uses
+            // quality 94 where 95 is asked and offers no setting. Accepted
+            // as it is: re-encoding ourselves would only lose more.
+            renderizador.DesenhaPagina(painter, paginas[i], kResolucaoPdf);
+        }
+        painter.end();
+    }
+    buffer.close();
+    resultado.Avisos = renderizador.Avisos();
+    auto comInfo = AcrescentaInfoPdf(resultado.Pdf, {{"Author", kAutorPdf}, {"Subject", kAutorPdf}});
+    if (!comInfo) {
+        resultado.Pdf.clear();
+        resultado.Erro = QStringLiteral("Não foi possível registrar autor e assunto no PDF.");
+        return resultado;
+    }
+    resultado.Pdf = std::move(*comInfo);
+    return resultado;
+}
+
+bool ExportaPdf(const TModeloRelatorio &modelo, const QString &figuraPeca, const QString &caminho, QString *erro,
+                QStringList *avisos)
+{
+    TResultadoPdf resultado = GeraPdf(modelo, figuraPeca);
+    if (avisos)
+        *avisos = resultado.Avisos;
+    if (!resultado.Erro.isEmpty()) {
+        if (erro)
+            *erro = resultado.Erro;
+        return false;
+    }
+    return GravaArquivoAtomico(caminho, resultado.Pdf, erro);
+}

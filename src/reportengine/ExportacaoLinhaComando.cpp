@@ -1,0 +1,164 @@
+#include "reportengine/ExportacaoLinhaComando.h"
+
+#include "reportengine/ExportaPdf.h"
+#include "reportengine/Figura.h"
+#include "reportengine/FormatoFr3.h"
+#include "reportengine/ModeloPadrao.h"
+#include "reportengine/PreencheVariaveis.h"
+
+#include "common/ArquivoTexto.h"
+#include "reports/ArquivoDados.h"
+#include "reports/RelatorioVariaveis.h"
+#include "reports/TextoIni.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const QStringList kOpcoes = {QStringLiteral("--relatorio"), QStringLiteral("--dados"), QStringLiteral("--campo"),
+                             QStringLiteral("--figura"), QStringLiteral("--pdf")};
+
+struct TPedido
+{
+    QString Modelo, Dados, Figura, Pdf;
+    QList<QPair<QString, QString>> Campos;
+};
+
+QString LePedido(const QStringList &argumentos, TPedido &pedido)
+{
+    for (int i = 0; i < argumentos.size(); ++i) {
+        const QString &opcao = argumentos[i];
+        if (!kOpcoes.contains(opcao))
+            return QStringLiteral("opção desconhecida: %1").arg(opcao);
+        if (i + 1 >= argumentos.size())
+            return QStringLiteral("falta o valor de %1").arg(opcao);
+        const QString valor = argumentos[++i];
+        if (opcao == u"--campo") {
+            const qsizetype igual = valor.indexOf(u'=');
+            if (igual < 0)
+                return QStringLiteral("--campo pede Nome=Valor: %1").arg(valor);
+            pedido.Campos.append({valor.left(igual), valor.mid(igual + 1)});
+            continue;
+        }
+        QString &destino = opcao == u"--relatorio" ? pedido.Modelo
+                           : opcao == u"--dados"   ? pedido.Dados
+                           : opcao == u"--figura"  ? pedido.Figura
+                                                   : pedido.Pdf;
+        if (!destino.isEmpty())
+            return QStringLiteral("%1 dada mais de uma vez").arg(opcao);
+        destino = valor;
+    }
+    if (pedido.Dados.isEmpty())
+        return QStringLiteral("falta --dados TRABALHO.BalDados");
+    if (pedido.Pdf.isEmpty())
+        return QStringLiteral("falta --pdf SAIDA.pdf");
+    return {};
+}
+
+} // namespace
+
+bool PedeExportacaoPdf(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (kOpcoes.contains(QString::fromLocal8Bit(argv[i])))
+            return true;
+    }
+    return false;
+}
+
+QString ExportaPdfArgumentos(const QStringList &argumentos, QStringList *avisos)
+{
+    TPedido pedido;
+    if (QString erro = LePedido(argumentos, pedido); !erro.isEmpty())
+        return erro;
+
+    TModeloRelatorio modelo;
+    if (pedido.Modelo.isEmpty()) {
+        modelo = ModeloPadrao();
+    } else {
+        TLeituraModelo leitura = CarregaModelo(pedido.Modelo);
+        if (!leitura.Ok())
+            return leitura.Erro;
+        if (avisos)
+            *avisos += leitura.Avisos;
+        modelo = std::move(leitura.Modelo);
+    }
+
+    TRelatorio relatorio;
+    QString erro;
+    QStringList invalidos;
+    if (!CarregaDados(pedido.Dados, relatorio, &erro, &invalidos))
+        return erro;
+    if (!invalidos.isEmpty())
+        return MensagemValoresInvalidos(invalidos);
+
+    // The template's additional fields, filled from --campo by caption.
+    QList<TCampoAdicional> campos;
+    for (const QString &nome : modelo.NomesCategoria(QStringLiteral("Dados Adicionais")))
+        campos.append({nome, QString()});
+    for (const auto &campo : pedido.Campos) {
+        const QString &nome = campo.first;
+        auto it = std::find_if(campos.begin(), campos.end(), [&](const TCampoAdicional &c) { return c.Nome == nome; });
+        if (it == campos.end())
+            return QStringLiteral("o modelo não tem o campo \"%1\"").arg(nome);
+        it->Texto = campo.second;
+    }
+    PreencheVariaveis(modelo, VariaveisRelatorio(relatorio, campos, TCasasResultado::FormataValor));
+
+    if (!pedido.Figura.isEmpty()) {
+        const TArquivoFigura figura = LeArquivoFigura(pedido.Figura);
+        if (!figura.Erro.isEmpty())
+            return figura.Erro == kFormatoFiguraNaoSuportado
+                       ? QStringLiteral("%1: %2").arg(kFormatoFiguraNaoSuportado, pedido.Figura)
+                       : figura.Erro;
+    }
+    QStringList desenho;
+    const bool ok = ExportaPdf(modelo, pedido.Figura, pedido.Pdf, &erro, &desenho);
+    if (avisos)
+        *avisos += desenho;
+    if (!ok)
+        return QStringLiteral("não foi possível gravar \"%1\": %2").arg(pedido.Pdf, erro);
+    return {};
+}
+
+namespace {
+
+// Qt's own notes (a missing runtime folder, font fallbacks) are not the
+// operator's business here: the output says only what we say.
+void SoErrosFatais(QtMsgType tipo, const QMessageLogContext &, const QString &mensagem)
+{
+    if (tipo == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", mensagem.toLocal8Bit().constData());
+}
+
+} // namespace
+
+int ExecutaExportacaoPdf(int argc, char **argv)
+{
+    qInstallMessageHandler(SoErrosFatais);
+    // No display is needed nor wanted: the platform is chosen here, ahead of
+    // whatever the environment says, before the application object exists.
+    std::vector<char *> argumentos(argv, argv + argc);
+    char plataforma[] = "-platform";
+    char offscreen[] = "offscreen";
+    argumentos.push_back(plataforma);
+    argumentos.push_back(offscreen);
+    int total = int(argumentos.size());
+    QGuiApplication app(total, argumentos.data());
+
+    // The application's list has the platform options taken out, and on
+    // Windows it keeps names the 8-bit code page cannot spell.
+    QStringList avisos;
+    const QString erro = ExportaPdfArgumentos(QCoreApplication::arguments().mid(1), &avisos);
+    for (const QString &aviso : avisos)
+        std::fprintf(stderr, "Aviso: %s\n", UmaLinha(aviso).toLocal8Bit().constData());
+    if (!erro.isEmpty()) {
+        std::fprintf(stderr, "Erro: %s\n", UmaLinha(erro).toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
+}

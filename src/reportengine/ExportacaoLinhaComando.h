@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The PDF export from the command line:
+//   Balanceador [--relatorio MODELO.fr3] --dados TRABALHO.BalDados
+//               [--campo Nome=Valor ...] [--figura FOTO.jpg] --pdf SAIDA.pdf
+// It runs without a window or a display and without touching a running copy
+// of the program.
+
+// Whether the arguments ask for it: any of its options is there.
+bool PedeExportacaoPdf(int argc, char **argv);
+
+// Makes its own headless application object, exports and returns the exit
+// code: 0, or 1 after one line in Portuguese on the error output.
+int ExecutaExportacaoPdf(int argc, char **argv);
+
+// The work itself, for a caller that has an application object already:
+// `argumentos` without the program name. Empty on success, otherwise the
+// message; `avisos` gets what was skipped while drawing.
+QString ExportaPdfArgumentos(const QStringList &argumentos, QStringList *avisos = nullptr);

@@ -1,0 +1,14 @@
+#include "reportengine/FiguraMetaarquivo.h"
+
+#include "reportengine/Figura.h"
+
+// Linux has no metafile player; the picture is refused with a clear reason.
+
+QImage DesenhaMetaarquivo(const QByteArray &, QSize, QString *erro)
+{
+    if (erro)
+        *erro = kFormatoFiguraNaoSuportado;
+    return {};
+}
+
+QSize TamanhoMetaarquivo(const QByteArray &) { return {}; }

@@ -1,0 +1,205 @@
+#include "reportengine/Renderizador.h"
+
+#include "reportengine/DiagramaPolar.h"
+#include "reportengine/Figura.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace {
+
+const QString kPicturePeca = QStringLiteral("PicturePeca");
+
+double UnidadesMm(double mm) { return mm / kMmPorPolegada * kUnidadesPorPolegada; }
+
+QFont FonteDe(const TObjetoRelatorio &o, double pontos)
+{
+    QFont fonte(o.Fonte);
+    fonte.setPointSizeF(pontos);
+    fonte.setBold(o.Negrito);
+    fonte.setItalic(o.Italico);
+    fonte.setUnderline(o.Sublinhado);
+    return fonte;
+}
+
+// The rectangle of an image of `tamanho` kept in shape and centred in `caixa`.
+QRectF Encaixa(const QRectF &caixa, const QSizeF &tamanho)
+{
+    if (tamanho.isEmpty())
+        return caixa;
+    const QSizeF s = tamanho.scaled(caixa.size(), Qt::KeepAspectRatio);
+    return {caixa.center().x() - s.width() / 2, caixa.center().y() - s.height() / 2, s.width(), s.height()};
+}
+
+} // namespace
+
+TRenderizador::TRenderizador(const TModeloRelatorio &modelo, const QString &figuraPeca)
+    : FModelo(modelo), FAvaliador(modelo.Variaveis), FFiguraPeca(figuraPeca)
+{
+    for (int i = 0; i < modelo.Paginas.size(); ++i) {
+        if (modelo.Paginas[i].Tipo == TTipoPagina::Relatorio)
+            FImpressas.append(i);
+    }
+}
+
+QSizeF TRenderizador::TamanhoMm(int indice) const
+{
+    const TPaginaModelo &p = FModelo.Paginas.at(indice);
+    return {p.LarguraMm, p.AlturaMm};
+}
+
+void TRenderizador::Aviso(const QString &texto)
+{
+    if (!FAvisos.contains(texto))
+        FAvisos.append(texto);
+}
+
+double TRenderizador::PontosFonte(const QPainter &painter, double pontos) const
+{
+    // The painter is scaled to report units; a font's points are turned into
+    // pixels by the device's own resolution, which the scale then multiplies
+    // again. Dividing it out keeps a 10-point text 10 points on every device.
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+    return pontos * kUnidadesPorPolegada / (dpi > 0 ? dpi : 96);
+}
+
+void TRenderizador::DesenhaPagina(QPainter &painter, int indice, double pontosPorPolegada)
+{
+    const TPaginaModelo &p = FModelo.Paginas.at(indice);
+    if (p.Tipo != TTipoPagina::Relatorio)
+        return;
+    painter.save();
+    painter.scale(pontosPorPolegada / kUnidadesPorPolegada, pontosPorPolegada / kUnidadesPorPolegada);
+    if (p.Fundo.isValid())
+        painter.fillRect(QRectF(0, 0, UnidadesMm(p.LarguraMm), UnidadesMm(p.AlturaMm)), p.Fundo);
+    painter.translate(UnidadesMm(p.MargemEsquerda), UnidadesMm(p.MargemSuperior));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const TObjetoRelatorio &o : p.Objetos)
+        DesenhaObjeto(painter, o);
+    painter.restore();
+}
+
+void TRenderizador::DesenhaObjeto(QPainter &painter, const TObjetoRelatorio &o)
+{
+    painter.save();
+    switch (o.Tipo) {
+    case TTipoObjeto::Texto:
+        // The text clips and moves the painter; its frame is drawn on the page.
+        painter.save();
+        DesenhaTexto(painter, o);
+        painter.restore();
+        DesenhaMoldura(painter, o);
+        break;
+    case TTipoObjeto::Figura:
+        DesenhaFigura(painter, o);
+        DesenhaMoldura(painter, o);
+        break;
+    case TTipoObjeto::Linha:
+        painter.setPen(QPen(o.CorMoldura, o.EspessuraMoldura));
+        painter.drawLine(QPointF(o.X, o.Y), QPointF(o.X + o.Largura, o.Y + o.Altura));
+        break;
+    case TTipoObjeto::Retangulo:
+        painter.setPen(o.Moldura ? QPen(o.CorMoldura, o.EspessuraMoldura) : QPen(Qt::NoPen));
+        painter.setBrush(o.Fundo.isValid() ? QBrush(o.Fundo) : QBrush(Qt::NoBrush));
+        painter.drawRect(QRectF(o.X, o.Y, o.Largura, o.Altura));
+        break;
+    case TTipoObjeto::DiagramaPolar:
+        DesenhaDiagramaPolar(painter, o, DadosPolar(FAvaliador, o.Plano), PontosFonte(painter, o.TamanhoFonte));
+        DesenhaMoldura(painter, o);
+        break;
+    }
+    painter.restore();
+}
+
+void TRenderizador::DesenhaMoldura(QPainter &painter, const TObjetoRelatorio &o)
+{
+    if (!o.Moldura)
+        return;
+    painter.setPen(QPen(o.CorMoldura, o.EspessuraMoldura));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(o.X, o.Y, o.Largura, o.Altura));
+}
+
+void TRenderizador::DesenhaTexto(QPainter &painter, const TObjetoRelatorio &o)
+{
+    const QRectF caixa(o.X, o.Y, o.Largura, o.Altura);
+    if (o.Fundo.isValid())
+        painter.fillRect(caixa, o.Fundo);
+    const QFont fonte = FonteDe(o, PontosFonte(painter, o.TamanhoFonte));
+    // A little room for a frame's line and the glyphs' side bearings.
+    const QRectF texto = caixa.adjusted(2, 1, -2, -1);
+    painter.setClipRect(caixa, Qt::IntersectClip);
+    if (!o.Marcacao) {
+        painter.setFont(fonte);
+        painter.setPen(o.Cor);
+        const int quebra = o.Quebra ? Qt::TextWordWrap : 0;
+        painter.drawText(texto, int(o.Alinhamento) | quebra, FAvaliador.Expande(o.Texto));
+        return;
+    }
+    QTextDocument documento;
+    documento.documentLayout()->setPaintDevice(painter.device());
+    documento.setDefaultFont(fonte);
+    documento.setDocumentMargin(0);
+    QTextOption opcao = documento.defaultTextOption();
+    opcao.setAlignment(o.Alinhamento & Qt::AlignHorizontal_Mask);
+    opcao.setWrapMode(o.Quebra ? QTextOption::WordWrap : QTextOption::NoWrap);
+    documento.setDefaultTextOption(opcao);
+    documento.setTextWidth(texto.width());
+    documento.setHtml(FAvaliador.Expande(o.Texto, true));
+    double y = texto.top();
+    const double altura = documento.size().height();
+    if (o.Alinhamento & Qt::AlignVCenter)
+        y += (texto.height() - altura) / 2;
+    else if (o.Alinhamento & Qt::AlignBottom)
+        y += texto.height() - altura;
+    painter.translate(texto.left(), y);
+    QAbstractTextDocumentLayout::PaintContext contexto;
+    contexto.palette.setColor(QPalette::Text, o.Cor);
+    documento.documentLayout()->draw(&painter, contexto);
+}
+
+void TRenderizador::DesenhaFigura(QPainter &painter, const TObjetoRelatorio &objeto)
+{
+    const TObjetoRelatorio *figura = &objeto;
+    TObjetoRelatorio peca;
+    if (objeto.Nome == kPicturePeca && !FFiguraPeca.isEmpty()) {
+        // Read once per renderer, just before it is first drawn.
+        if (!FFiguraPecaLida) {
+            FFiguraPecaLida = true;
+            TArquivoFigura arquivo = LeArquivoFigura(FFiguraPeca);
+            if (!arquivo.Erro.isEmpty())
+                Aviso(arquivo.Erro);
+            FBytesFiguraPeca = arquivo.Bytes;
+        }
+        peca = objeto;
+        CarregaFigura(peca, FBytesFiguraPeca);
+        figura = &peca;
+    }
+    const TObjetoRelatorio &o = *figura;
+    const QByteArray *bytes = &o.Figura;
+    if (bytes->isEmpty() || o.Largura <= 0 || o.Altura <= 0)
+        return;
+    const QRectF caixa(o.X, o.Y, o.Largura, o.Altura);
+    QRectF destino = caixa;
+    if (o.Ajuste == TAjusteFigura::ManterProporcao) {
+        const QSize proprio = TamanhoFigura(*bytes);
+        if (proprio.isValid())
+            destino = Encaixa(caixa, QSizeF(proprio));
+    }
+    // Decoded at the pixels the picture covers on this device.
+    const QRectF noDispositivo = painter.transform().mapRect(destino);
+    const QSize pixels(std::max(1, int(std::ceil(noDispositivo.width()))),
+                       std::max(1, int(std::ceil(noDispositivo.height()))));
+    QString erro;
+    const QImage imagem = DecodificaFigura(*bytes, pixels, &erro);
+    if (imagem.isNull()) {
+        Aviso(QStringLiteral("Figura \"%1\" não desenhada: %2.").arg(o.Nome, erro));
+        return;
+    }
+    painter.drawImage(destino, imagem);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "reportengine/Expressao.h"
+#include "reportengine/ModeloRelatorio.h"
+
+#include <QByteArray>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+
+// Draws the pages of a template with its current variables. One renderer
+// for the preview, the designer and the PDF: the painter may be on any
+// device at any resolution.
+class TRenderizador
+{
+public:
+    // `figuraPeca`: the file of the part's picture, drawn in the object
+    // named "PicturePeca"; empty for none.
+    explicit TRenderizador(const TModeloRelatorio &modelo, const QString &figuraPeca = {});
+
+    // Indices in the template of the pages that print, in order (data pages
+    // do not).
+    const QList<int> &PaginasImpressas() const { return FImpressas; }
+
+    // Sheet size of page `indice` in millimetres.
+    QSizeF TamanhoMm(int indice) const;
+
+    // Draws page `indice` on `painter`, whose coordinates are device pixels
+    // at `pontosPorPolegada` from the sheet's top-left corner.
+    void DesenhaPagina(QPainter &painter, int indice, double pontosPorPolegada);
+
+    // What could not be drawn (an unreadable picture, ...), once each.
+    const QStringList &Avisos() const { return FAvisos; }
+
+private:
+    void DesenhaObjeto(QPainter &painter, const TObjetoRelatorio &objeto);
+    void DesenhaTexto(QPainter &painter, const TObjetoRelatorio &objeto);
+    void DesenhaFigura(QPainter &painter, const TObjetoRelatorio &objeto);
+    void DesenhaMoldura(QPainter &painter, const TObjetoRelatorio &objeto);
+    double PontosFonte(const QPainter &painter, double pontos) const;
+    void Aviso(const QString &texto);
+
+    const TModeloRelatorio &FModelo;
+    TAvaliador FAvaliador;
+    QString FFiguraPeca;
+    bool FFiguraPecaLida = false;
+    QByteArray FBytesFiguraPeca;
+    QList<int> FImpressas;
+    QStringList FAvisos;
+};

@@ -1,0 +1,403 @@
+#include "reportengine/ExportaPdf.h"
+#include "reportengine/Figura.h"
+#include "reportengine/InfoPdf.h"
+#include "reportengine/ModeloPadrao.h"
+#include "reportengine/PreencheVariaveis.h"
+#include "reportengine/Renderizador.h"
+
+#include "reports/RelatorioVariaveis.h"
+
+#include "ArquivosTeste.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The built-in template filled from a record, drawn and exported as PDF.
+class TstRelatorioPdf : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir FPasta;
+
+    static TRelatorio Registro()
+    {
+        TRelatorio r;
+        r.RPMTrabalho = 1780;
+        r.RPMBalanceamento = 1500.5f;
+        r.PesoRotor = 85.25f;
+        r.Raio1 = 210;
+        r.Raio2 = 185.5f;
+        r.ResidualporPlano = 477.75f;
+        r.ResidualRotorKg = 11.21f;
+        // Inicial, Final and Ideal of plane 1 and plane 2.
+        auto valores = [](float i1, float i2, float f1, float f2, float d1, float d2) {
+            return TValores{{{i1, i2}}, {{f1, f2}}, {{d1, d2}}};
+        };
+        r.Gramas = valores(12.34f, 23.45f, 1.11f, 2.22f, 0.61f, 0.77f);
+        r.Fase = valores(45.5f, 300.25f, 123.5f, 99.75f, 0, 0);
+        r.gmm = valores(2591.4f, 4349.98f, 233.1f, 411.81f, 128.1f, 142.84f);
+        r.ISOG = valores(18.76f, 31.49f, 1.69f, 2.98f, 6.3f, 6.35f);
+        return r;
+    }
+
+    static QList<TCampoAdicional> Campos()
+    {
+        return {{QStringLiteral("Cliente"), QStringLiteral("Usina São João & Cia")},
+                {QStringLiteral("Peça"), QStringLiteral("Ventilador <VT-42>")},
+                {QStringLiteral("Operador"), QStringLiteral("J. D'Ávila")}};
+    }
+
+    static TModeloRelatorio Preenchido()
+    {
+        TModeloRelatorio m = ModeloPadrao();
+        PreencheVariaveis(m, VariaveisRelatorio(Registro(), Campos(), TCasasResultado::FormataValor));
+        return m;
+    }
+
+    static QByteArray Codifica(const QImage &imagem, const char *formato, int qualidade = -1)
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        imagem.save(&buffer, formato, qualidade);
+        return bytes;
+    }
+
+    // A photo-like picture: noise, which JPEG cannot squeeze.
+    static QImage Ruido(int largura, int altura)
+    {
+        QImage imagem(largura, altura, QImage::Format_RGB32);
+        quint32 semente = 12345;
+        for (int y = 0; y < altura; ++y) {
+            auto *linha = reinterpret_cast<QRgb *>(imagem.scanLine(y));
+            for (int x = 0; x < largura; ++x) {
+                semente = semente * 1664525u + 1013904223u;
+                linha[x] = semente | 0xff000000u;
+            }
+        }
+        return imagem;
+    }
+
+    // A PNG of the given size whose pixels are missing: its header alone.
+    static QByteArray PngSoCabecalho(quint32 largura, quint32 altura)
+    {
+        auto be = [](quint32 v) {
+            const char b[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+            return QByteArray(b, 4);
+        };
+        auto bloco = [&](const QByteArray &tipoEDados) {
+            quint32 crc = 0xffffffffu;
+            for (char c : tipoEDados) {
+                crc ^= quint8(c);
+                for (int k = 0; k < 8; ++k)
+                    crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+            }
+            return be(quint32(tipoEDados.size() - 4)) + tipoEDados + be(~crc);
+        };
+        return QByteArray::fromHex("89504e470d0a1a0a") +
+               bloco("IHDR" + be(largura) + be(altura) + QByteArray::fromHex("0802000000")) +
+               bloco(QByteArray("IDAT")) + bloco(QByteArray("IEND"));
+    }
+
+    static int PixelsEscuros(const QImage &imagem, const QRect &area)
+    {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += qGray(imagem.pixel(x, y)) < 160;
+        return n;
+    }
+
+    static QString Ferramenta(const char *nome)
+    {
+        return QStandardPaths::findExecutable(QString::fromLatin1(nome));
+    }
+
+    static QString Executa(const QString &programa, const QStringList &argumentos, int *codigo = nullptr)
+    {
+        QProcess p;
+        p.start(programa, argumentos);
+        p.waitForFinished(60000);
+        if (codigo)
+            *codigo = p.exitCode();
+        return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    }
+
+private slots:
+    // Every value of the record prints: read back from the PDF's text.
+    // The document information carries title, author and subject, and the
+    // file passes a structural check.
+    void pdfDoModeloPadrao()
+    {
+        const QString caminho = FPasta.filePath(QStringLiteral("relatorio.pdf"));
+        QString erro;
+        QStringList avisos;
+        QVERIFY2(ExportaPdf(Preenchido(), QString(), caminho, &erro, &avisos), qPrintable(erro));
+        QVERIFY2(avisos.isEmpty(), qPrintable(avisos.join(u'\n')));
+        const QByteArray pdf = LeBytes(caminho);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.contains("/Author " + TextoPdf(QStringLiteral("Veltrano"))));
+        QVERIFY(pdf.contains("/Subject " + TextoPdf(QStringLiteral("Veltrano"))));
+
+        if (Ferramenta("pdfinfo").isEmpty() || Ferramenta("pdftotext").isEmpty())
+            QSKIP("pdfinfo/pdftotext (poppler-utils) ausentes");
+        const QString info = Executa(QStringLiteral("pdfinfo"), {caminho});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Relatório de Balanceamento"))),
+                 qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Author:\\s+Veltrano"))), qPrintable(info));
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Subject:\\s+Veltrano"))));
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+Balanceador de 1 e 2 planos"))));
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))));
+        QVERIFY(info.contains(QStringLiteral("(A4)")));
+
+        const QString texto = Executa(QStringLiteral("pdftotext"), {caminho, QStringLiteral("-")});
+        for (const TVariavelRelatorio &v : VariaveisRelatorio(Registro(), Campos(), TCasasResultado::FormataValor)) {
+            if (v.Tipo == TTipoVariavel::Texto)
+                QVERIFY2(texto.contains(v.Texto), qPrintable(v.Nome + u'=' + v.Texto + u'\n' + texto));
+        }
+        QVERIFY(texto.contains(QStringLiteral("Relatório de Balanceamento")));
+        QVERIFY(texto.contains(QStringLiteral("Massa de correção (g)")));
+
+        if (Ferramenta("qpdf").isEmpty())
+            QSKIP("qpdf ausente");
+        int codigo = -1;
+        const QString verificacao = Executa(QStringLiteral("qpdf"), {QStringLiteral("--check"), caminho}, &codigo);
+        QVERIFY2(codigo == 0 && verificacao.contains(QStringLiteral("No syntax or stream encoding errors")),
+                 qPrintable(verificacao));
+    }
+
+    // Milligram jobs print their unit; markup texts escape the values.
+    void unidadeEMarcacao()
+    {
+        TModeloRelatorio m = Preenchido();
+        m.DefineVariavel(QStringLiteral("Miligramas"), QStringLiteral("True"));
+        TObjetoRelatorio t;
+        t.Texto = QStringLiteral("<i>Peça:</i> [Peça]");
+        t.Marcacao = true;
+        t.Largura = 600;
+        t.Altura = 20;
+        m.Paginas.append(NovaPagina());
+        m.Paginas[1].Objetos.append(t);
+        const TResultadoPdf r = GeraPdf(m);
+        QVERIFY(r.Erro.isEmpty());
+        if (Ferramenta("pdftotext").isEmpty())
+            QSKIP("pdftotext ausente");
+        const QString caminho = FPasta.filePath(QStringLiteral("mg.pdf"));
+        GravaBytes(caminho, r.Pdf);
+        const QString texto = Executa(QStringLiteral("pdftotext"), {caminho, QStringLiteral("-")});
+        QVERIFY(texto.contains(QStringLiteral("Massa de correção (mg)")));
+        QVERIFY2(texto.contains(QStringLiteral("Peça: Ventilador <VT-42>")), qPrintable(texto.right(300)));
+    }
+
+    // One renderer at any resolution: the same page drawn at two scales puts
+    // its ink in the same places.
+    void qualquerResolucao()
+    {
+        const TModeloRelatorio m = Preenchido();
+        TRenderizador r(m);
+        QCOMPARE(r.PaginasImpressas(), QList<int>{0});
+        QImage pequena(int(210 / 25.4 * 50), int(297 / 25.4 * 50), QImage::Format_RGB32);
+        QImage grande(pequena.width() * 3, pequena.height() * 3, QImage::Format_RGB32);
+        for (QImage *imagem : {&pequena, &grande}) {
+            imagem->fill(Qt::gray);
+            QPainter p(imagem);
+            r.DesenhaPagina(p, 0, imagem == &pequena ? 50 : 150);
+        }
+        QCOMPARE(pequena.pixelColor(2, 2), QColor(Qt::white)); // the page background is printed
+        const QImage reduzida = grande.scaled(pequena.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Title band and the polar diagrams' area carry ink at both scales.
+        const QRect titulo(pequena.width() / 4, 20, pequena.width() / 2, 20);
+        QVERIFY(PixelsEscuros(pequena, titulo) > 20);
+        QVERIFY(PixelsEscuros(reduzida, titulo) > 20);
+        const double a = PixelsEscuros(pequena, pequena.rect()), b = PixelsEscuros(reduzida, reduzida.rect());
+        QVERIFY2(std::abs(a - b) / std::max(a, b) < 0.35, qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+    }
+
+    // A text's frame lies on its box whatever the text did to the painter
+    // (markup moves it, every text clips to its box).
+    void molduraDoTexto_data()
+    {
+        QTest::addColumn<bool>("marcacao");
+        QTest::newRow("simples") << false;
+        QTest::newRow("marcação") << true;
+    }
+    void molduraDoTexto()
+    {
+        QFETCH(bool, marcacao);
+        TModeloRelatorio m;
+        TPaginaModelo p = NovaPagina();
+        p.MargemEsquerda = p.MargemSuperior = 0;
+        TObjetoRelatorio t;
+        t.X = 20, t.Y = 20, t.Largura = 200, t.Altura = 60;
+        t.Texto = QStringLiteral("<b>x</b>");
+        t.Marcacao = marcacao;
+        t.Moldura = true;
+        t.EspessuraMoldura = 2;
+        p.Objetos.append(t);
+        m.Paginas.append(p);
+        QImage imagem(300, 120, QImage::Format_RGB32);
+        imagem.fill(Qt::white);
+        QPainter painter(&imagem);
+        TRenderizador(m).DesenhaPagina(painter, 0, 96);
+        painter.end();
+        for (const QPoint ponto : {QPoint(20, 50), QPoint(220, 50), QPoint(120, 20), QPoint(120, 80)})
+            QVERIFY2(qGray(imagem.pixel(ponto)) < 128, qPrintable(QStringLiteral("%1,%2").arg(ponto.x()).arg(ponto.y())));
+    }
+
+    // "PicturePeca" is loaded from the part picture's file when drawn; a
+    // missing file leaves the frame empty with a warning.
+    void figuraDaPeca()
+    {
+        QImage preta(40, 30, QImage::Format_RGB32);
+        preta.fill(Qt::black);
+        const QString foto = FPasta.filePath(QStringLiteral("peca.png"));
+        QVERIFY(preta.save(foto));
+        const TModeloRelatorio m = Preenchido();
+        auto desenha = [&](const QString &figura, QStringList *avisos) {
+            QImage imagem(int(210 / 25.4 * 40), int(297 / 25.4 * 40), QImage::Format_RGB32);
+            QPainter p(&imagem);
+            TRenderizador r(m, figura);
+            r.DesenhaPagina(p, 0, 40);
+            *avisos = r.Avisos();
+            return imagem;
+        };
+        // The frame: x 458..718, y 50..300 units inside 10 mm margins.
+        const double s = 40.0 / 96;
+        const double m0 = 10 / 25.4 * 40;
+        const QRect quadro(int(m0 + 470 * s), int(m0 + 100 * s), int(230 * s), int(150 * s));
+        QStringList avisos;
+        QVERIFY(PixelsEscuros(desenha(foto, &avisos), quadro) > quadro.width() * quadro.height() * 3 / 4);
+        QVERIFY(avisos.isEmpty());
+        QCOMPARE(PixelsEscuros(desenha(QString(), &avisos), quadro), 0);
+        QCOMPARE(PixelsEscuros(desenha(FPasta.filePath(QStringLiteral("sumiu.png")), &avisos), quadro), 0);
+        QCOMPARE(avisos.size(), 1);
+    }
+
+    // Pictures: every format the image reader knows plus SVG; metafiles and
+    // unknown bytes refused with the message; a huge one refused before it
+    // is decoded; a large one decoded at the size it occupies.
+    void figuras_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("pedido");
+        QTest::addColumn<QSize>("obtido"); // invalid: refused
+        QTest::addColumn<QString>("erro");
+        QImage pequena(64, 48, QImage::Format_RGB32);
+        pequena.fill(Qt::darkCyan);
+        QTest::newRow("png") << Codifica(pequena, "PNG") << QSize(32, 24) << QSize(32, 24) << "";
+        QTest::newRow("jpeg") << Codifica(pequena, "JPEG") << QSize(32, 24) << QSize(32, 24) << "";
+        QTest::newRow("bmp nunca ampliado") << Codifica(pequena, "BMP") << QSize(640, 480) << QSize(64, 48) << "";
+        QTest::newRow("ppm") << Codifica(pequena, "PPM") << QSize(16, 12) << QSize(16, 12) << "";
+        QTest::newRow("svg no tamanho pedido")
+            << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+                          "<circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"red\"/></svg>")
+            << QSize(200, 200) << QSize(200, 200) << "";
+        QTest::newRow("foto grande reduzida") << Codifica(Ruido(4000, 3000), "JPEG", 90) << QSize(400, 300)
+                                              << QSize(400, 300) << "";
+        QByteArray wmf = QByteArray::fromHex("d7cdc69a000000000000e803e8030000000000000000");
+        wmf.append(64, '\0');
+        QTest::newRow("wmf") << wmf << QSize(10, 10) << QSize() << kFormatoFiguraNaoSuportado;
+        QByteArray emf(88, '\0');
+        emf[0] = 1;
+        emf.replace(40, 4, " EMF");
+        QTest::newRow("emf") << emf << QSize(10, 10) << QSize() << kFormatoFiguraNaoSuportado;
+        QTest::newRow("lixo") << QByteArray("isto não é figura") << QSize(10, 10) << QSize()
+                              << kFormatoFiguraNaoSuportado;
+        QTest::newRow("30000 x 30000") << PngSoCabecalho(30000, 30000) << QSize(100, 100) << QSize()
+                                       << "grande demais";
+    }
+    void figuras()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, pedido);
+        QFETCH(QSize, obtido);
+        QFETCH(QString, erro);
+        QString motivo;
+        const QImage imagem = DecodificaFigura(bytes, pedido, &motivo);
+        QCOMPARE(imagem.isNull(), !obtido.isValid());
+        if (obtido.isValid())
+            QCOMPARE(imagem.size(), obtido);
+        if (!erro.isEmpty())
+            QVERIFY2(motivo.contains(erro), qPrintable(motivo));
+
+        const QString caminho = FPasta.filePath(QStringLiteral("figura.bin"));
+        GravaBytes(caminho, bytes);
+        const TArquivoFigura arquivo = LeArquivoFigura(caminho);
+        if (erro == kFormatoFiguraNaoSuportado)
+            QCOMPARE(arquivo.Erro, kFormatoFiguraNaoSuportado);
+        else
+            QVERIFY(arquivo.Erro.isEmpty());
+    }
+
+    // Automatic size: the frame takes the picture's size, bounded to a sheet;
+    // without it the frame stays.
+    void tamanhoAutomatico()
+    {
+        TObjetoRelatorio o;
+        o.Tipo = TTipoObjeto::Figura;
+        o.Largura = o.Altura = 10;
+        CarregaFigura(o, Codifica(Ruido(120, 90), "PNG"));
+        QCOMPARE(QSizeF(o.Largura, o.Altura), QSizeF(10, 10));
+        o.TamanhoAutomatico = true;
+        CarregaFigura(o, Codifica(Ruido(120, 90), "PNG"));
+        QCOMPARE(QSizeF(o.Largura, o.Altura), QSizeF(120, 90));
+        CarregaFigura(o, PngSoCabecalho(16000, 8000));
+        QCOMPARE(QSizeF(o.Largura, o.Altura), QSizeF(1600, 800));
+        CarregaFigura(o, QByteArray("lixo"));
+        QCOMPARE(QSizeF(o.Largura, o.Altura), QSizeF(1600, 800));
+    }
+
+    // A 12-megapixel photo in the part frame makes a small PDF: it is
+    // decoded at the size it occupies at the PDF's resolution.
+    void fotoGrandeNoPdf()
+    {
+        const QString foto = FPasta.filePath(QStringLiteral("foto.jpg"));
+        GravaBytes(foto, Codifica(Ruido(4000, 3000), "JPEG", 92));
+        const TResultadoPdf r = GeraPdf(Preenchido(), foto);
+        QVERIFY(r.Erro.isEmpty());
+        QVERIFY(r.Avisos.isEmpty());
+        QVERIFY2(r.Pdf.size() < 1024 * 1024, qPrintable(QString::number(r.Pdf.size())));
+        QVERIFY(r.Pdf.size() > 100 * 1024); // the photo is in it
+    }
+
+    // Each printed page is one sheet in its own size; a data page prints
+    // nothing; a template without pages still gives a valid one-page PDF.
+    void paginas()
+    {
+        TModeloRelatorio m = Preenchido();
+        TPaginaModelo dados = NovaPagina();
+        dados.Tipo = TTipoPagina::Dados;
+        m.Paginas.append(dados);
+        m.Paginas.append(NovaPagina(TPapel::A3, true));
+        const TResultadoPdf r = GeraPdf(m);
+        static const QRegularExpression pagina(QStringLiteral("/Type\\s*/Page\\b(?!s)"));
+        QCOMPARE(QString::fromLatin1(r.Pdf).count(pagina), 2);
+        QVERIFY(r.Pdf.contains("/MediaBox [0 0 1191")); // A3 turned: 420 mm wide
+
+        const TResultadoPdf vazio = GeraPdf(TModeloRelatorio());
+        QVERIFY(vazio.Erro.isEmpty());
+        QCOMPARE(QString::fromLatin1(vazio.Pdf).count(pagina), 1);
+        QVERIFY(vazio.Pdf.contains("/Author"));
+    }
+
+    // The information update is appended: the original bytes stay as they were.
+    void atualizacaoIncremental()
+    {
+        const TResultadoPdf r = GeraPdf(TModeloRelatorio());
+        const qsizetype fimOriginal = r.Pdf.indexOf("%%EOF") + 5;
+        QVERIFY(fimOriginal < r.Pdf.size() - 20);
+        QCOMPARE(r.Pdf.count("%%EOF"), 2);
+        QVERIFY(r.Pdf.mid(fimOriginal).contains("/Prev "));
+        QVERIFY(!AcrescentaInfoPdf(QByteArray("não é PDF"), {{"Author", QStringLiteral("x")}}));
+    }
+};
+
+QTEST_MAIN(TstRelatorioPdf)
+#include "tst_RelatorioPdf.moc"
