@@ -14,7 +14,8 @@ template <typename T = QWidget> T *Controle(const QObject &janela, const QString
 {
     T *controle = janela.findChild<T *>(nome);
     if (!controle)
-        qFatal("controle \"%s\" não encontrado em \"%s\"", qPrintable(nome), qPrintable(janela.objectName()));
+        qFatal("controle \"%s\" não encontrado em \"%s\"", qPrintable(nome),
+               qPrintable(janela.objectName()));
     return controle;
 }
 

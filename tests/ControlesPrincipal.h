@@ -1,14 +1,12 @@
 #pragma once
 
 #include "ControleNomeado.h"
-
 #include "app/BarraRotacao.h"
 #include "app/Main.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
-
 #include <array>
 
 // The main window's controls, found by their control names as an operator

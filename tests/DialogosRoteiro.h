@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 // A dialogs service for tests: records every question and answers from a
@@ -36,7 +35,8 @@ public:
     // Non-blocking messages are recorded like the others and also counted apart,
     // so a test can tell that nothing waited on the operator.
     int Avisos = 0;
-    void Aviso(QWidget *, const QString &texto, const QString &titulo, TIconeMensagem icone) override
+    void Aviso(QWidget *, const QString &texto, const QString &titulo,
+               TIconeMensagem icone) override
     {
         Pedidos.append({texto, titulo, icone, QString()});
         ++Avisos;
@@ -47,12 +47,14 @@ public:
         Pedidos.append({rotulo, titulo, TIconeMensagem::Nenhum, QString()});
         return Textos.isEmpty() ? std::optional<QString>(inicial) : Textos.takeFirst();
     }
-    QString AbrirArquivo(QWidget *, const QString &titulo, const QString &pasta, const QString &) override
+    QString AbrirArquivo(QWidget *, const QString &titulo, const QString &pasta,
+                         const QString &) override
     {
         Pedidos.append({QString(), titulo, TIconeMensagem::Nenhum, pasta});
         return Arquivos.isEmpty() ? QString() : Arquivos.takeFirst();
     }
-    QString SalvarArquivo(QWidget *, const QString &titulo, const QString &caminho, const QString &) override
+    QString SalvarArquivo(QWidget *, const QString &titulo, const QString &caminho,
+                          const QString &) override
     {
         Pedidos.append({QString(), titulo, TIconeMensagem::Nenhum, caminho});
         return Arquivos.isEmpty() ? QString() : Arquivos.takeFirst();

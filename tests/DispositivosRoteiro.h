@@ -18,7 +18,7 @@ public:
     QString EmUsoCaminho;
     int Fechamentos = 0;
     QStringList Enumera() override { return Presentes; }
-    bool Abre(const QString& caminho) override
+    bool Abre(const QString &caminho) override
     {
         EmUsoCaminho = caminho;
         return true;
@@ -31,15 +31,15 @@ public:
     }
     bool EmUso() const override { return !EmUsoCaminho.isEmpty(); }
     QString Caminho() const override { return EmUsoCaminho; }
-    void Relatorio(const QByteArray& dados) { emit relatorioRecebido(dados); }
+    void Relatorio(const QByteArray &dados) { emit relatorioRecebido(dados); }
     void Falha() { emit removido(); }
 };
 
 class TAvisoUsbFalso : public IAvisoUsb
 {
 public:
-    void Chega(const QString& tipo) { emit OnUsbInsertion(this, tipo, {}, {}); }
-    void Sai(const QString& tipo) { emit OnUsbRemoval(this, tipo, {}, {}); }
+    void Chega(const QString &tipo) { emit OnUsbInsertion(this, tipo, {}, {}); }
+    void Sai(const QString &tipo) { emit OnUsbRemoval(this, tipo, {}, {}); }
 };
 
 class TDispositivosRoteiro : public IFonteDispositivos
@@ -50,8 +50,8 @@ public:
     QList<TPortaInfo> Portas; // the system's ports
     int Listagens = 0;        // times the system's ports were asked for
 
-    IDispositivoHid& Hid() override { return HidFalso; }
-    IAvisoUsb& AvisoUsb() override { return Aviso; }
+    IDispositivoHid &Hid() override { return HidFalso; }
+    IAvisoUsb &AvisoUsb() override { return Aviso; }
     QList<TPortaInfo> PortasDoSistema() override
     {
         ++Listagens;

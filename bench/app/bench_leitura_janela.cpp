@@ -7,15 +7,14 @@
 #include "DialogosRoteiro.h"
 #include "LinhasInterface.h"
 #include "RotorModelo.h"
-
 #include "app/Aplicacao.h"
-#include "link/FonteSemDispositivos.h"
 #include "app/Ligacao.h"
 #include "app/Main.h"
 #include "calibrationwindow/uCalibra.h"
 #include "common/LocaleNumerico.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
+#include "link/FonteSemDispositivos.h"
 #include "link/Pipeline.h"
 
 #include <QApplication>
@@ -52,7 +51,8 @@ void Calibra(TAplicacao &app)
     p.Ruido = 0;
     TRotorModelo rotor(p);
     TfrmCalibra &c = app.Calibra();
-    c.DefineTextoDoCampo(TCampoCalibra::ComboBoxISO, QStringLiteral("2") + SeparadorDecimal() + QStringLiteral("5"));
+    c.DefineTextoDoCampo(TCampoCalibra::ComboBoxISO,
+                         QStringLiteral("2") + SeparadorDecimal() + QStringLiteral("5"));
     c.DefineTextoDoCampo(TCampoCalibra::PesoRotor, QStringLiteral("10"));
     c.DefineTextoDoCampo(TCampoCalibra::RPMTrabalho, QStringLiteral("1500"));
     using C = TCampoCalibra;
@@ -90,8 +90,9 @@ void LeituraNaJanela(benchmark::State &state)
     QTemporaryDir pasta;
     TDialogosRoteiro dialogos;
     TFonteSemDispositivos dispositivos;
-    TAplicacao app(pasta.filePath(QStringLiteral("MV330.ini")), pasta.filePath(QStringLiteral("Documentos")),
-                   dialogos, pasta.filePath(QStringLiteral("portas")), dispositivos);
+    TAplicacao app(pasta.filePath(QStringLiteral("MV330.ini")),
+                   pasta.filePath(QStringLiteral("Documentos")), dialogos,
+                   pasta.filePath(QStringLiteral("portas")), dispositivos);
     Calibra(app);
     TfrmMain &main = app.Principal();
     auto *medias = main.findChild<QComboBox *>(QStringLiteral("cmbxMedia"));
@@ -125,7 +126,7 @@ void LeituraNaJanela(benchmark::State &state)
         if (pipeline.Estado().ContagemMedia >= pipeline.Estado().Medias) {
             state.PauseTiming();
             QCoreApplication::processEvents(); // the paints the texts asked for
-            pipeline.ZeraMedia();               // always measure a growing average
+            pipeline.ZeraMedia();              // always measure a growing average
             state.ResumeTiming();
         }
         protocolo.ComPortDataRecived(leituras[n++ % 2]);
@@ -136,7 +137,8 @@ BENCHMARK(LeituraNaJanela)
     ->Arg(0)
     ->Arg(int(TDiagnostico::MaximoEntradas))
     ->Unit(benchmark::kMicrosecond)
-    ->Repetitions(5)->ReportAggregatesOnly(true);
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

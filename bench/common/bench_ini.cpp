@@ -39,13 +39,17 @@ void Carrega(benchmark::State &state)
         benchmark::DoNotOptimize(TIniFile::DeTexto(texto));
     state.SetBytesProcessed(state.iterations() * texto.size());
 }
-BENCHMARK(Carrega)->Arg(1000)->Arg(LinhasPerto(kTamanhoMaximoArquivoTexto))->Unit(benchmark::kMillisecond);
+BENCHMARK(Carrega)
+    ->Arg(1000)
+    ->Arg(LinhasPerto(kTamanhoMaximoArquivoTexto))
+    ->Unit(benchmark::kMillisecond);
 
 void Procura(benchmark::State &state)
 {
     const TIniFile ini = TIniFile::DeTexto(TextoGrande(int(state.range(0))));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ini.LeInteiro(QStringLiteral("configuração"), QStringLiteral("width"), 0));
+        benchmark::DoNotOptimize(
+            ini.LeInteiro(QStringLiteral("configuração"), QStringLiteral("width"), 0));
 }
 BENCHMARK(Procura)->Arg(1000)->Arg(LinhasPerto(kTamanhoMaximoArquivoTexto));
 
@@ -65,7 +69,10 @@ void LeEGravaConfiguracao(benchmark::State &state)
         benchmark::DoNotOptimize(ini.Bytes());
     }
 }
-BENCHMARK(LeEGravaConfiguracao)->Arg(1000)->Arg(LinhasPerto(kTamanhoMaximoArquivoTexto))->Unit(benchmark::kMillisecond);
+BENCHMARK(LeEGravaConfiguracao)
+    ->Arg(1000)
+    ->Arg(LinhasPerto(kTamanhoMaximoArquivoTexto))
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

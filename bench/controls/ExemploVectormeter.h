@@ -5,7 +5,7 @@
 
 #include "controls/Vectormeter.h"
 
-inline void PreparaExemplo(TVectormeter& vm)
+inline void PreparaExemplo(TVectormeter &vm)
 {
     vm.SetLineColor(QColor(128, 128, 128));
     vm.SetLineWidth(2);

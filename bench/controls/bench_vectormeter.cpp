@@ -8,10 +8,9 @@
 
 #include <QApplication>
 #include <QImage>
-
 #include <benchmark/benchmark.h>
 
-static void BM_PinturaVectormeter(benchmark::State& state)
+static void BM_PinturaVectormeter(benchmark::State &state)
 {
     TVectormeter vm;
     vm.resize(960, 1000);
@@ -22,9 +21,12 @@ static void BM_PinturaVectormeter(benchmark::State& state)
         benchmark::DoNotOptimize(imagem.constBits());
     }
 }
-BENCHMARK(BM_PinturaVectormeter)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PinturaVectormeter)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
-static void BM_PinturaCompleta(benchmark::State& state)
+static void BM_PinturaCompleta(benchmark::State &state)
 {
     TVectormeter vm;
     vm.resize(960, 1000);
@@ -38,10 +40,13 @@ static void BM_PinturaCompleta(benchmark::State& state)
         benchmark::DoNotOptimize(imagem.constBits());
     }
 }
-BENCHMARK(BM_PinturaCompleta)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PinturaCompleta)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The control's own paint pass alone: panel, dial, marks and target disc.
-static void BM_PinturaSoDial(benchmark::State& state)
+static void BM_PinturaSoDial(benchmark::State &state)
 {
     TVectormeter vm;
     vm.resize(960, 1000);
@@ -52,9 +57,12 @@ static void BM_PinturaSoDial(benchmark::State& state)
         benchmark::DoNotOptimize(imagem.constBits());
     }
 }
-BENCHMARK(BM_PinturaSoDial)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PinturaSoDial)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
-static void BM_RecalculoSplit(benchmark::State& state)
+static void BM_RecalculoSplit(benchmark::State &state)
 {
     TVectormeter vm;
     vm.resize(960, 1000);
@@ -68,7 +76,7 @@ static void BM_RecalculoSplit(benchmark::State& state)
 }
 BENCHMARK(BM_RecalculoSplit);
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -8,13 +8,13 @@
 #include <QApplication>
 #include <QImage>
 #include <QToolButton>
-
 #include <cstdio>
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QString arquivo = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vm.png");
+    const QString arquivo =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/vm.png");
     const int w = argc > 2 ? std::atoi(argv[2]) : 960;
     const int h = argc > 3 ? std::atoi(argv[3]) : 1000;
     const qreal dpr = argc > 4 ? std::atof(argv[4]) : 1.0;

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -19,7 +18,7 @@ class TDecodifica : public IProcessaCampo
 {
 public:
     float Soma = 0;
-    void ProcessaCampo(QChar, const QString& valor) override
+    void ProcessaCampo(QChar, const QString &valor) override
     {
         float v = 0;
         if (LeValorCampo(valor, v))
@@ -31,7 +30,7 @@ class TDescarta : public IProcessaCampo
 {
 public:
     qsizetype Tamanho = 0;
-    void ProcessaCampo(QChar, const QString& valor) override { Tamanho += valor.size(); }
+    void ProcessaCampo(QChar, const QString &valor) override { Tamanho += valor.size(); }
 };
 
 constexpr int LinhasPorLeitura = 5;
@@ -44,8 +43,7 @@ QByteArray Entrega(int leituras)
     return b;
 }
 
-template <typename Receptor>
-void Mede(benchmark::State& state, bool comDiagnostico)
+template <typename Receptor> void Mede(benchmark::State &state, bool comDiagnostico)
 {
     QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
     TEstadoInterface estado;
@@ -65,29 +63,31 @@ void Mede(benchmark::State& state, bool comDiagnostico)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-void BM_MontagemLinhas(benchmark::State& state)
+void BM_MontagemLinhas(benchmark::State &state)
 {
     Mede<TDescarta>(state, false);
 }
 
-void BM_MontagemEDecodificacao(benchmark::State& state)
+void BM_MontagemEDecodificacao(benchmark::State &state)
 {
     Mede<TDecodifica>(state, false);
 }
 
-void BM_MontagemDecodificacaoEDiagnostico(benchmark::State& state)
+void BM_MontagemDecodificacaoEDiagnostico(benchmark::State &state)
 {
     Mede<TDecodifica>(state, true);
 }
 
-void BM_RelatorioHid(benchmark::State& state)
+void BM_RelatorioHid(benchmark::State &state)
 {
     QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
     TEstadoInterface estado;
     TProtocolo protocolo(estado);
     TDecodifica receptor;
     protocolo.DefineReceptor(&receptor);
-    const QByteArray relatorio("A12,53\rB270,4\rC3,08\rD90,1\rE1480\r\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 64);
+    const QByteArray relatorio("A12,53\rB270,4\rC3,08\rD90,"
+                               "1\rE1480\r\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0",
+                               64);
     for (auto _ : state)
         protocolo.ShowRead(relatorio);
     state.SetItemsProcessed(state.iterations() * LinhasPorLeitura);
@@ -100,7 +100,7 @@ BENCHMARK(BM_MontagemEDecodificacao)->Arg(1)->Arg(100);
 BENCHMARK(BM_MontagemDecodificacaoEDiagnostico)->Arg(100);
 BENCHMARK(BM_RelatorioHid);
 // The diagnostics model starts its ageing timer: it needs an application.
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -3,10 +3,7 @@
 #include "reportengine/ModeloPadrao.h"
 #include "reportengine/PreencheVariaveis.h"
 #include "reportengine/Renderizador.h"
-
 #include "reports/RelatorioVariaveis.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QBuffer>
 #include <QDir>
@@ -14,6 +11,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -34,8 +32,9 @@ TModeloRelatorio Preenchido()
     r.Gramas.Ideal[1] = 0.6f;
     r.Gramas.Ideal[2] = 0.8f;
     TModeloRelatorio m = ModeloPadrao();
-    PreencheVariaveis(m, VariaveisRelatorio(r, {{QStringLiteral("Cliente"), QStringLiteral("Usina")}},
-                                            TCasasResultado::FormataValor));
+    PreencheVariaveis(m,
+                      VariaveisRelatorio(r, {{QStringLiteral("Cliente"), QStringLiteral("Usina")}},
+                                         TCasasResultado::FormataValor));
     return m;
 }
 
@@ -52,7 +51,8 @@ QString Foto()
                 for (int x = 0; x < foto.width(); ++x) {
                     s = s * 1664525u + 1013904223u;
                     const int ruido = int(s >> 28);
-                    linha[x] = qRgb((x / 16 + ruido) & 255, (y / 12 + ruido) & 255, ((x + y) / 28) & 255);
+                    linha[x] =
+                        qRgb((x / 16 + ruido) & 255, (y / 12 + ruido) & 255, ((x + y) / 28) & 255);
                 }
             }
             foto.save(c, "JPEG", 92);

@@ -3,17 +3,17 @@
 #include "app/Ligacao.h"
 #include "app/Main.h"
 #include "app/PonteCalibracao.h"
-#include "reports/ValoresIniciaisFinais.h"
 #include "app/VistaPrincipal.h"
 #include "app/uSobre.h"
 #include "calibrationwindow/uCalibra.h"
 #include "common/Dialogos.h"
 #include "common/Ini.h"
 #include "controls/NumIO.h"
-#include "options/PaginaPortaComunicacao.h"
 #include "link/Pipeline.h"
+#include "options/PaginaPortaComunicacao.h"
 #include "options/uOpcoes.h"
 #include "reports/ArquivoDados.h"
+#include "reports/ValoresIniciaisFinais.h"
 #include "reportwindows/uRelatorio.h"
 #include "reportwindows/uReport.h"
 #include "reportwindows/uWizReport.h"
@@ -50,19 +50,22 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
     FOpcoes->DefineVectormeters(&FMain->Vectormeter(1), &FMain->Vectormeter(2));
     CriaLigacaoNasOpcoes();
 
-    FRelatorio = std::make_unique<TFrmRelatorio>(caminhoIni, pastaDocumentos, FConfig.Relatorio,
-                                                 dialogos);
+    FRelatorio =
+        std::make_unique<TFrmRelatorio>(caminhoIni, pastaDocumentos, FConfig.Relatorio, dialogos);
     FDesigner = std::make_unique<TfrmReport>();
     FAssistente = std::make_unique<TfrmReportWizard>();
     FSobre = std::make_unique<TfrmAbout>(FMain.get());
 
-    FPonte = std::make_unique<TPonteCalibracao>(*FMain, *FOpcoes, FDados, FIso, *FLigacao, dialogos);
+    FPonte =
+        std::make_unique<TPonteCalibracao>(*FMain, *FOpcoes, FDados, FIso, *FLigacao, dialogos);
     FVista = std::make_unique<TVistaPrincipal>(*FMain, *FOpcoes, *FPonte, FDados, dialogos);
-    FPipeline = std::make_unique<TPipeline>(*FVista, *FPonte, FLigacao->Link, FDados, FMain->Medias());
+    FPipeline =
+        std::make_unique<TPipeline>(*FVista, *FPonte, FLigacao->Link, FDados, FMain->Medias());
     FPonte->DefineVista(FVista.get());
     FPonte->DefinePipeline(FPipeline.get());
 
-    FCalibra = std::make_unique<TfrmCalibra>(caminhoIni, FConfig.Opcoes, *FPonte, *FOpcoes, dialogos);
+    FCalibra =
+        std::make_unique<TfrmCalibra>(caminhoIni, FConfig.Opcoes, *FPonte, *FOpcoes, dialogos);
     FPonte->DefineCalibra(FCalibra.get());
     FCalibra->DefinePastaDocumentos(pastaDocumentos);
     AplicaConfigCalibra();
@@ -78,11 +81,12 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
 
 void TAplicacao::AvisaConfigIlegivel(const QString &motivo)
 {
-    FDialogos.Mensagem(nullptr,
-                       QStringLiteral("Não foi possível ler o arquivo de configurações \"%1\" (%2).\r"
-                                      "O programa usará os valores padrão e não alterará esse arquivo ao fechar.")
-                           .arg(QDir::toNativeSeparators(FCaminhoIni), motivo),
-                       QStringLiteral("Atenção"), TIconeMensagem::Atencao);
+    FDialogos.Mensagem(
+        nullptr,
+        QStringLiteral("Não foi possível ler o arquivo de configurações \"%1\" (%2).\r"
+                       "O programa usará os valores padrão e não alterará esse arquivo ao fechar.")
+            .arg(QDir::toNativeSeparators(FCaminhoIni), motivo),
+        QStringLiteral("Atenção"), TIconeMensagem::Atencao);
 }
 
 TAplicacao::~TAplicacao()
@@ -99,7 +103,8 @@ TAplicacao::~TAplicacao()
 void TAplicacao::CriaLigacaoNasOpcoes()
 {
     TControladorLink &link = FLigacao->Link;
-    FPaginaPorta = new PaginaPortaComunicacao(link, FLigacao->Diagnostico, FDialogos, FOpcoes.get());
+    FPaginaPorta =
+        new PaginaPortaComunicacao(link, FLigacao->Diagnostico, FDialogos, FOpcoes.get());
     FOpcoes->DefinePaginaPorta(FPaginaPorta);
     link.DefineDonoMensagens(FOpcoes.get());
     connect(&link, &TControladorLink::statusOpcoes, FOpcoes.get(), &TFormOpcoes::MostraStatus);
@@ -131,13 +136,15 @@ void TAplicacao::Conecta()
         if (baixo)
             FLigacao->Link.ComboBoxBaudRateChange(FPaginaPorta->IndiceBaudRate());
     });
-    connect(FOpcoes.get(), &TFormOpcoes::Fechou, main, [main] { main->MostraOpcoesAbertas(false); });
+    connect(FOpcoes.get(), &TFormOpcoes::Fechou, main,
+            [main] { main->MostraOpcoesAbertas(false); });
 
     // The calibration window may refuse to close (data missing, answered No).
     connect(main, &TfrmMain::CalibracaoPedida, FCalibra.get(), [this](bool baixo) {
         FMain->MostraCalibracaoAberta(FCalibra->tlbtnCalibrarClick(baixo));
     });
-    connect(FCalibra.get(), &TfrmCalibra::Fechou, main, [main] { main->MostraCalibracaoAberta(false); });
+    connect(FCalibra.get(), &TfrmCalibra::Fechou, main,
+            [main] { main->MostraCalibracaoAberta(false); });
     connect(main, &TfrmMain::MostrarCalibracao, FCalibra.get(), [this] {
         FMain->MostraCalibracaoAberta(FCalibra->tlbtnCalibrarClick(true));
         FCalibra->raise();
@@ -148,10 +155,12 @@ void TAplicacao::Conecta()
         const TfrmCalibra &c = *FCalibra;
         const ModoPlanos modo = c.DoisPlanos() ? ModoPlanos::DoisPlanos : ModoPlanos::UmPlano;
         std::array<TFormOpcoes::TPlanoAjuste, 2> planos;
-        planos[0] = {PlanoEmUso(modo, c.Mancal(), 1), leitura.VetorMedioP1.Media, leitura.VetorMedioP1.Vin.Amp,
-                     c.TextoDoCampo(TCampoCalibra::A1SM), c.TextoDoCampo(TCampoCalibra::F1SM)};
-        planos[1] = {PlanoEmUso(modo, c.Mancal(), 2), leitura.VetorMedioP2.Media, leitura.VetorMedioP2.Vin.Amp,
-                     c.TextoDoCampo(TCampoCalibra::A2SM), c.TextoDoCampo(TCampoCalibra::F2SM)};
+        planos[0] = {PlanoEmUso(modo, c.Mancal(), 1), leitura.VetorMedioP1.Media,
+                     leitura.VetorMedioP1.Vin.Amp, c.TextoDoCampo(TCampoCalibra::A1SM),
+                     c.TextoDoCampo(TCampoCalibra::F1SM)};
+        planos[1] = {PlanoEmUso(modo, c.Mancal(), 2), leitura.VetorMedioP2.Media,
+                     leitura.VetorMedioP2.Vin.Amp, c.TextoDoCampo(TCampoCalibra::A2SM),
+                     c.TextoDoCampo(TCampoCalibra::F2SM)};
         return planos;
     });
     connect(FPaginaPorta, &PaginaPortaComunicacao::CheckBoxManualClick, FCalibra.get(),
@@ -162,8 +171,8 @@ void TAplicacao::Conecta()
 
     connect(main, &TfrmMain::ValorInicialPedido, this, [this] {
         const EntradasCalibracao e = FPonte->Entradas();
-        ValorInicial(FDialogos, FMain.get(), FDados.Gramas, FDados.Fase, FDados.gmm, FDados.ISOG, e.Modo,
-                     e.Mancal);
+        ValorInicial(FDialogos, FMain.get(), FDados.Gramas, FDados.Fase, FDados.gmm, FDados.ISOG,
+                     e.Modo, e.Mancal);
     });
     connect(main, &TfrmMain::ValorFinalPedido, this, &TAplicacao::ValorFinal);
 
@@ -186,9 +195,11 @@ void TAplicacao::ConectaLeitura()
     FVista->DefineAcoesLeitura([pipeline] { pipeline->EnviaRele(); },
                                [pipeline](bool cheio) { pipeline->DefineGhostFilled(cheio); });
 
-    connect(main->TimerTempoporta, &QTimer::timeout, this, [pipeline] { pipeline->TimerTempoportaTimer(); });
+    connect(main->TimerTempoporta, &QTimer::timeout, this,
+            [pipeline] { pipeline->TimerTempoportaTimer(); });
     connect(main, &TfrmMain::RefazerMediaPedido, this, [pipeline] { pipeline->ZeraMedia(); });
-    connect(main, &TfrmMain::MediasMudou, this, [pipeline](int medias) { pipeline->cmbxMediaChange(medias); });
+    connect(main, &TfrmMain::MediasMudou, this,
+            [pipeline](int medias) { pipeline->cmbxMediaChange(medias); });
 
     auto rearme = [this] {
         FPipeline->DefineRearme(FOpcoes->TempoRearme(), [this] { BuscaAposSilencio(); });
@@ -217,10 +228,11 @@ void TAplicacao::ValorFinal()
     campos.UmPlano = !r.DoisPlanos;
     campos.Mancal1 = r.Mancal1;
     campos.Miligramas = r.Mg;
-    const TDadosBalanceamento dados = DadosValorFinal(campos, FPipeline->Estado().RPMRef, FIso, FDados.Gramas,
-                                                      FDados.Fase, FDados.gmm, FDados.ISOG);
-    const TCasasResultado casas = FOpcoes->QuatroCasasDecimais() ? TCasasResultado::Quatro
-                                                                 : TCasasResultado::FormataValor;
+    const TDadosBalanceamento dados =
+        DadosValorFinal(campos, FPipeline->Estado().RPMRef, FIso, FDados.Gramas, FDados.Fase,
+                        FDados.gmm, FDados.ISOG);
+    const TCasasResultado casas =
+        FOpcoes->QuatroCasasDecimais() ? TCasasResultado::Quatro : TCasasResultado::FormataValor;
     // The records' folder is the program's own: make it on first use.
     if (!FConfig.Relatorio.DirDados.isEmpty())
         QDir().mkpath(FConfig.Relatorio.DirDados);
@@ -244,5 +256,6 @@ bool TAplicacao::GravaConfig()
     FConfig.Opcoes.BaudRateMain = FPaginaPorta->BaudRate();
     // Keys and sections of other programs or versions in the file stay; a
     // file that has become unreadable since the start is left alone.
-    return TIniFile::AtualizaArquivo(FCaminhoIni, [this](TIniFile &ini) { GravaConfiguracao(ini, FConfig); });
+    return TIniFile::AtualizaArquivo(FCaminhoIni,
+                                     [this](TIniFile &ini) { GravaConfiguracao(ini, FConfig); });
 }

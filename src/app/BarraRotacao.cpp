@@ -71,7 +71,8 @@ void TBarraRotacao::paintEvent(QPaintEvent *)
         break;
     }
     ponta.closeSubpath();
-    const QColor cor = FPonta == FormaPonta::Centro ? QColor(0x2e, 0x9d, 0x4f) : QColor(0xe0, 0x74, 0x2b);
+    const QColor cor =
+        FPonta == FormaPonta::Centro ? QColor(0x2e, 0x9d, 0x4f) : QColor(0xe0, 0x74, 0x2b);
     p.setPen(QPen(cor.darker(140), 1));
     p.setBrush(cor);
     p.drawPath(ponta);

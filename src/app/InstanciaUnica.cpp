@@ -21,7 +21,8 @@ QString NomeDoSocket(const QString &nomePrograma, const QString &pasta)
 
 TInstanciaUnica::TInstanciaUnica(const QString &nomePrograma, const QString &pasta, QObject *parent)
     : QObject(parent), FNomeSocket(NomeDoSocket(nomePrograma, pasta)),
-      FTrava(std::make_unique<QLockFile>(QDir(pasta).filePath(nomePrograma + QStringLiteral(".lock"))))
+      FTrava(
+          std::make_unique<QLockFile>(QDir(pasta).filePath(nomePrograma + QStringLiteral(".lock"))))
 {
     // A copy may run for days: never judge its lock by age. The lock of a copy
     // that crashed is recognised by its process being gone, and taken over.

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QtGlobal>
-
 #include <optional>
 
 // Looks for the help viewer's top-level window by its caption. When found it

@@ -4,12 +4,10 @@
 
 #if QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <memory>
 #include <vector>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -21,15 +19,16 @@ template <typename T> using RespostaXcb = std::unique_ptr<T, LiberaXcb>;
 
 xcb_atom_t Atomo(xcb_connection_t *c, const char *nome)
 {
-    const RespostaXcb<xcb_intern_atom_reply_t> r(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, static_cast<uint16_t>(qstrlen(nome)), nome), nullptr));
+    const RespostaXcb<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 1, static_cast<uint16_t>(qstrlen(nome)), nome), nullptr));
     return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 QString Titulo(xcb_connection_t *c, xcb_window_t janela, xcb_atom_t nomeNet, xcb_atom_t utf8)
 {
-    for (const auto &[propriedade, tipo] : {std::pair{nomeNet, utf8}, std::pair{xcb_atom_t(XCB_ATOM_WM_NAME),
-                                                                               xcb_atom_t(XCB_ATOM_STRING)}}) {
+    for (const auto &[propriedade, tipo] :
+         {std::pair{nomeNet, utf8},
+          std::pair{xcb_atom_t(XCB_ATOM_WM_NAME), xcb_atom_t(XCB_ATOM_STRING)}}) {
         if (propriedade == XCB_ATOM_NONE)
             continue;
         const RespostaXcb<xcb_get_property_reply_t> r(xcb_get_property_reply(
@@ -38,12 +37,14 @@ QString Titulo(xcb_connection_t *c, xcb_window_t janela, xcb_atom_t nomeNet, xcb
             continue;
         const auto *dados = static_cast<const char *>(xcb_get_property_value(r.get()));
         const int tamanho = xcb_get_property_value_length(r.get());
-        return tipo == utf8 ? QString::fromUtf8(dados, tamanho) : QString::fromLatin1(dados, tamanho);
+        return tipo == utf8 ? QString::fromUtf8(dados, tamanho)
+                            : QString::fromLatin1(dados, tamanho);
     }
     return {};
 }
 
-std::vector<xcb_window_t> JanelasDoGerenciador(xcb_connection_t *c, xcb_window_t raiz, xcb_atom_t lista)
+std::vector<xcb_window_t> JanelasDoGerenciador(xcb_connection_t *c, xcb_window_t raiz,
+                                               xcb_atom_t lista)
 {
     const RespostaXcb<xcb_get_property_reply_t> r(xcb_get_property_reply(
         c, xcb_get_property(c, 0, raiz, lista, XCB_ATOM_WINDOW, 0, 4096), nullptr));
@@ -82,7 +83,8 @@ bool RestauraJanelaAjuda(const QString &legenda)
         pedido.type = ativa;
         pedido.data.data32[0] = 2; // asked for by the operator, as a task bar would
         pedido.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(c, 0, raiz, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        xcb_send_event(c, 0, raiz,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        reinterpret_cast<const char *>(&pedido));
         xcb_flush(c);
         return true;

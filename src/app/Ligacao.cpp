@@ -3,7 +3,8 @@
 #include "link/FonteDispositivos.h"
 #include "link/ListaPortas.h"
 
-TLigacao::TLigacao(IDialogos &dialogos, const QString &pastaPortas, IFonteDispositivos &dispositivos)
+TLigacao::TLigacao(IDialogos &dialogos, const QString &pastaPortas,
+                   IFonteDispositivos &dispositivos)
     : Protocolo(Estado),
       Link(Estado, Protocolo, Porta, dispositivos.Hid(), Diagnostico, dialogos,
            [&dispositivos, pastaPortas] {

@@ -2,14 +2,14 @@
 
 #include "app/BarraRotacao.h"
 #include "app/JanelaAjuda.h"
-#include "ui/BotaoAcessivel.h"
 #include "common/Configuracao.h"
 #include "common/Ini.h"
-#include "ui/NomeControle.h"
 #include "controls/NumIO.h"
 #include "controls/PainelEstilo.h"
 #include "controls/Vectormeter.h"
 #include "link/LeituraRegras.h"
+#include "ui/BotaoAcessivel.h"
+#include "ui/NomeControle.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -35,13 +35,19 @@ namespace {
 constexpr int kLarguraProjeto = 1003;
 constexpr int kAlturaProjeto = 601;
 
-enum class TTipoBotao { Simples, Alternavel };
+enum class TTipoBotao
+{
+    Simples,
+    Alternavel
+};
 
 QToolButton *NovoBotao(QWidget *dono, const QString &nome, const QString &legenda,
-                       const QString &dica, const QString &icone, TTipoBotao tipo = TTipoBotao::Simples)
+                       const QString &dica, const QString &icone,
+                       TTipoBotao tipo = TTipoBotao::Simples)
 {
     // A button that stays down reacts to a screen reader's toggle as to a click.
-    QToolButton *botao = tipo == TTipoBotao::Alternavel ? new TBotaoAlternavel(dono) : new QToolButton(dono);
+    QToolButton *botao =
+        tipo == TTipoBotao::Alternavel ? new TBotaoAlternavel(dono) : new QToolButton(dono);
     // A button without caption is spoken by its hint.
     NomeiaControle(botao, nome, legenda.isEmpty() ? dica : QString());
     botao->setText(legenda);
@@ -121,10 +127,12 @@ void TfrmMain::CriaToolBar()
     barra->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, barra);
 
-    tlbtnCalibrar = NovoBotao(barra, QStringLiteral("tlbtnCalibrar"), QStringLiteral("Calibração"),
-                              QStringLiteral("Calibração"), QStringLiteral("calibrar"), TTipoBotao::Alternavel);
+    tlbtnCalibrar =
+        NovoBotao(barra, QStringLiteral("tlbtnCalibrar"), QStringLiteral("Calibração"),
+                  QStringLiteral("Calibração"), QStringLiteral("calibrar"), TTipoBotao::Alternavel);
     tlbtnEscala = NovoBotao(barra, QStringLiteral("tlbtnEscala"), QStringLiteral("Escala"),
-                            QStringLiteral("Escala automática"), QStringLiteral("escala"), TTipoBotao::Alternavel);
+                            QStringLiteral("Escala automática"), QStringLiteral("escala"),
+                            TTipoBotao::Alternavel);
     tlbtnEscala->setChecked(true);
     tlbtnValorInicial =
         NovoBotao(barra, QStringLiteral("tlbtnValorInicial"), QStringLiteral("Valor Inicial"),
@@ -195,10 +203,12 @@ void TfrmMain::CriaToolBar()
     barra->addWidget(painelMedia);
     barra->addSeparator();
 
-    ToolButtonOpcoes = NovoBotao(barra, QStringLiteral("ToolButtonOpcoes"), QString(),
-                                 QStringLiteral("Opções"), QStringLiteral("opcoes"), TTipoBotao::Alternavel);
-    ToolButtonRelatorio = NovoBotao(barra, QStringLiteral("ToolButtonRelatorio"), QStringLiteral("Relatório"),
-                                    QStringLiteral("Relatório"), QStringLiteral("relatorio"));
+    ToolButtonOpcoes =
+        NovoBotao(barra, QStringLiteral("ToolButtonOpcoes"), QString(), QStringLiteral("Opções"),
+                  QStringLiteral("opcoes"), TTipoBotao::Alternavel);
+    ToolButtonRelatorio =
+        NovoBotao(barra, QStringLiteral("ToolButtonRelatorio"), QStringLiteral("Relatório"),
+                  QStringLiteral("Relatório"), QStringLiteral("relatorio"));
     auto *menu = new QMenu(ToolButtonRelatorio);
     menu->setObjectName(QStringLiteral("PopupMenuRelatorio"));
     connect(menu->addAction(QStringLiteral("Novo Relatório")), &QAction::triggered, this,
@@ -258,7 +268,8 @@ void TfrmMain::CriaPlanos()
 void TfrmMain::CriaVectormeter(int plano, QWidget *painel)
 {
     auto *vm = new TVectormeter(painel);
-    NomeiaControle(vm, QStringLiteral("Vectormeter%1").arg(plano), QStringLiteral("Plano %1").arg(plano));
+    NomeiaControle(vm, QStringLiteral("Vectormeter%1").arg(plano),
+                   QStringLiteral("Plano %1").arg(plano));
     vm->SetTag(plano);
     vm->PanelPlano()->setVisible(false);
     vm->ButtonArc()->setToolTip(QStringLiteral("Arco / Graus"));
@@ -354,7 +365,8 @@ void TfrmMain::AjustaLeituras()
         return;
     FAjustando = true;
     const QString medias = cmbxMedia->currentText();
-    const QStringList textosMedia = {QStringLiteral("Média:"), TextoMedia(medias.toInt(), medias.toInt())};
+    const QStringList textosMedia = {QStringLiteral("Média:"),
+                                     TextoMedia(medias.toInt(), medias.toInt())};
     constexpr int kMaior = 19, kMenor = 9;
     for (int pixels = kMaior; pixels >= kMenor; --pixels) {
         QFont fonte = LabelRotacaoMain->font();
@@ -362,7 +374,8 @@ void TfrmMain::AjustaLeituras()
         for (QLabel *rotulo : {LabelRotacaoMain, lblEstab, lblMedia})
             rotulo->setFont(fonte);
         const int coluna = qMax(MaiorLargura(fonte, {QStringLiteral("20000 RPM")}),
-                                MaiorLargura(fonte, TTextosEstabilizacao::Todos())) + 4;
+                                MaiorLargura(fonte, TTextosEstabilizacao::Todos())) +
+                           4;
         LabelRotacaoMain->setMinimumWidth(coluna);
         lblEstab->setMinimumWidth(coluna);
         lblMedia->setMinimumWidth(MaiorLargura(fonte, textosMedia) + 4);
@@ -502,9 +515,8 @@ void TfrmMain::GuardaConfig()
     const QRect normal = (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
                              ? normalGeometry()
                              : geometry();
-    const QPoint canto = (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))
-                             ? normal.topLeft()
-                             : pos();
+    const QPoint canto =
+        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) ? normal.topLeft() : pos();
     FConfig.Top = canto.y();
     FConfig.Left = canto.x();
     FConfig.Width = normal.width();

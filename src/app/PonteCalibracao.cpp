@@ -3,14 +3,14 @@
 #include "app/BarraRotacao.h"
 #include "app/Ligacao.h"
 #include "app/Main.h"
-#include "reports/ValoresIniciaisFinais.h"
 #include "app/VistaPrincipal.h"
-#include "calibrationwindow/uCalibra.h"
 #include "calibration/CamposCalibra.h"
+#include "calibrationwindow/uCalibra.h"
 #include "controls/Vectormeter.h"
 #include "link/Pipeline.h"
 #include "link/PipelineDados.h"
 #include "options/uOpcoes.h"
+#include "reports/ValoresIniciaisFinais.h"
 
 #include <QCheckBox>
 #include <QComboBox>

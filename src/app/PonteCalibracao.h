@@ -18,7 +18,9 @@ struct TDadosCorrecao;
 
 // The meeting point of the main window, the reading path and the calibration
 // window: what each needs of the others, and nothing more.
-class TPonteCalibracao : public IPrincipalCalibra, public ICalibracaoLeitura, public IFonteCalibracao
+class TPonteCalibracao : public IPrincipalCalibra,
+                         public ICalibracaoLeitura,
+                         public IFonteCalibracao
 {
 public:
     TPonteCalibracao(TfrmMain &main, TFormOpcoes &opcoes, TDadosCorrecao &dados, TISO1940 &iso,

@@ -1,10 +1,10 @@
 #include "app/Aplicacao.h"
 #include "app/InstanciaUnica.h"
 #include "app/Main.h"
-#include "ui/DialogosQt.h"
 #include "common/Pastas.h"
 #include "link/FonteDispositivosSistema.h"
 #include "reportengine/ExportacaoLinhaComando.h"
+#include "ui/DialogosQt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +20,8 @@ void CarregaTraducoes(QApplication &app)
 {
     auto *traducao = new QTranslator(&app);
     const QString nome = QStringLiteral("qtbase_pt_BR");
-    if (traducao->load(nome, QCoreApplication::applicationDirPath() + QStringLiteral("/translations")) ||
+    if (traducao->load(nome,
+                       QCoreApplication::applicationDirPath() + QStringLiteral("/translations")) ||
         traducao->load(nome, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(traducao);
 }
@@ -35,7 +36,8 @@ int main(int argc, char *argv[])
         return ExecutaExportacaoPdf(argc, argv);
 
     QApplication app(argc, argv);
-    const QString nomePrograma = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QString nomePrograma =
+        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 
     // The lock of the running copy and the settings file live in the
     // settings folder: made here, on the first start.
@@ -53,7 +55,8 @@ int main(int argc, char *argv[])
 
     TDialogosQt dialogos;
     TFonteDispositivosSistema dispositivos;
-    TAplicacao aplicacao(CaminhoConfiguracao(), PastaDocumentos(), dialogos, PastaPortas(), dispositivos);
+    TAplicacao aplicacao(CaminhoConfiguracao(), PastaDocumentos(), dialogos, PastaPortas(),
+                         dispositivos);
     QObject::connect(&instancia, &TInstanciaUnica::PedidoAtivacao, &aplicacao.Principal(),
                      &TfrmMain::TrazParaFrente);
     aplicacao.AbreArgumentos(QCoreApplication::arguments());

@@ -2,26 +2,25 @@
 
 #include "app/FonteCalibracao.h"
 #include "app/Main.h"
+#include "balance/FormataValor.h"
+#include "balance/NumIOParse.h"
 #include "balance/Resultado.h"
 #include "balance/ResultadoNorma.h"
-#include "reports/ValoresIniciaisFinais.h"
-#include "balance/FormataValor.h"
 #include "common/Dialogos.h"
 #include "controls/NumIO.h"
-#include "balance/NumIOParse.h"
 #include "controls/PainelEstilo.h"
 #include "controls/Vectormeter.h"
 #include "controlslogic/VectormeterLogica.h"
 #include "link/PipelineDados.h"
 #include "link/PublicaCorrecao.h"
 #include "options/uOpcoes.h"
+#include "reports/ValoresIniciaisFinais.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QSlider>
 #include <QToolButton>
-
 #include <cmath>
 #include <optional>
 
@@ -84,8 +83,10 @@ void TVistaPrincipal::Conecta(int p)
 {
     TVectormeter &vm = Vm(p);
     connect(vm.ButtonArc(), &QToolButton::clicked, this, [this, p] { ArcClick(p); });
-    connect(vm.ButtonInvertAngle(), &QToolButton::clicked, this, [this, p] { InvertAngleClick(p); });
-    connect(vm.ButtonMassDivider(), &QToolButton::clicked, this, [this, p] { MassDividerClick(p); });
+    connect(vm.ButtonInvertAngle(), &QToolButton::clicked, this,
+            [this, p] { InvertAngleClick(p); });
+    connect(vm.ButtonMassDivider(), &QToolButton::clicked, this,
+            [this, p] { MassDividerClick(p); });
     connect(vm.ButtonDown(), &QToolButton::clicked, this, [this, p] { PesoPadraoClick(p); });
     connect(vm.ButtonRight(), &QToolButton::clicked, this, [this, p] { RightClick(p); });
     connect(vm.TrackScale(), &QSlider::valueChanged, this, [this, p] { TrackScaleChange(p); });
@@ -230,8 +231,7 @@ void TVistaPrincipal::CompareNorma(int plano)
     // Not approved: back to the background the options give the panel
     // ("Cor de Fundo", the button face unless the operator chose another),
     // so a verdict never undoes the operator's colour.
-    const QColor fundo =
-        x.CorPanelInfo1 ? QColor::fromRgb(*x.CorPanelInfo1) : FOpcoes.CorFundo();
+    const QColor fundo = x.CorPanelInfo1 ? QColor::fromRgb(*x.CorPanelInfo1) : FOpcoes.CorFundo();
     info.SetColor(fundo);
     info.SetVisualStyle(x.EstiloPanelInfo1 == EstiloPainel::Classico ? TVisualStyle::vsClassic
                                                                      : TVisualStyle::vsGradient);
@@ -290,7 +290,8 @@ void TVistaPrincipal::InvertAngleClick(int p)
 {
     auto dica = [this](int plano) {
         QToolButton *b = Vm(plano).ButtonInvertAngle();
-        b->setToolTip(b->isChecked() ? QStringLiteral("Remover massa") : QStringLiteral("Adicionar massa"));
+        b->setToolTip(b->isChecked() ? QStringLiteral("Remover massa")
+                                     : QStringLiteral("Adicionar massa"));
     };
     dica(p);
     MostraResultado(p);
@@ -329,21 +330,24 @@ void TVistaPrincipal::PesoPadraoClick(int p)
 void TVistaPrincipal::RightClick(int p)
 {
     TVectormeter &vm = Vm(p);
-    const QString proposto =
-        vm.FRaioC != 0.0f ? FormataValor(vm.FRaioC) : FCalibracao.DadosCorrecao().RaioProva[p == 2 ? 1 : 0];
-    const std::optional<QString> texto = FDialogos.EntradaTexto(
-        &FMain, QStringLiteral("Raio de Correção"), QStringLiteral("Usar este raio (mm) para correção"),
-        proposto);
+    const QString proposto = vm.FRaioC != 0.0f
+                                 ? FormataValor(vm.FRaioC)
+                                 : FCalibracao.DadosCorrecao().RaioProva[p == 2 ? 1 : 0];
+    const std::optional<QString> texto =
+        FDialogos.EntradaTexto(&FMain, QStringLiteral("Raio de Correção"),
+                               QStringLiteral("Usar este raio (mm) para correção"), proposto);
     vm.ButtonRight()->setChecked(false);
     if (!texto)
         return;
     const std::optional<float> raio = LeRaio(*texto);
     if (!raio) {
         // The radius stays as it was; the operator is told why.
-        FDialogos.Mensagem(&FMain,
-                           QStringLiteral("\"%1\" não é um raio válido. Digite o raio em mm, maior que zero, por exemplo %2.")
-                               .arg(*texto, FormataValor(100.0)),
-                           QStringLiteral("Atenção"), TIconeMensagem::Atencao);
+        FDialogos.Mensagem(
+            &FMain,
+            QStringLiteral(
+                "\"%1\" não é um raio válido. Digite o raio em mm, maior que zero, por exemplo %2.")
+                .arg(*texto, FormataValor(100.0)),
+            QStringLiteral("Atenção"), TIconeMensagem::Atencao);
         return;
     }
     vm.FRaioC = *raio;
@@ -356,9 +360,8 @@ void TVistaPrincipal::RecalculaComNovoRaio(int p)
 {
     const EntradasCalibracao e = LeEntradasCalibracao();
     const bool doisPlanos = e.Modo == ModoPlanos::DoisPlanos;
-    const ResultadoCorrecao r = doisPlanos
-                                    ? CalculaCorrecao2Planos(FDados.Influencia, e, Iso())
-                                    : CalculaInfluencia1Plano(FDados.Influencia, e, Iso());
+    const ResultadoCorrecao r = doisPlanos ? CalculaCorrecao2Planos(FDados.Influencia, e, Iso())
+                                           : CalculaInfluencia1Plano(FDados.Influencia, e, Iso());
     const Desfecho d = PublicaCorrecao(*this, FDados, r, e);
     if (d == Desfecho::Ignorado || d == Desfecho::EfeitoNulo)
         return;
@@ -396,7 +399,8 @@ void TVistaPrincipal::tlbtnEscalaClick()
 void TVistaPrincipal::TrackScaleChange(int p)
 {
     TVectormeter &vm = Vm(p);
-    const int indice = qBound(0, vm.TrackScale()->value(), static_cast<int>(EscalasVectormeter.size()) - 1);
+    const int indice =
+        qBound(0, vm.TrackScale()->value(), static_cast<int>(EscalasVectormeter.size()) - 1);
     const float escala = EscalasVectormeter[static_cast<std::size_t>(indice)];
     vm.SetGhostScale(escala);
     vm.SetScale(escala);
@@ -433,7 +437,8 @@ void TVistaPrincipal::VetorDigitado()
     const EntradasCalibracao e = LeEntradasCalibracao();
     const std::optional<TVetor> v1 = VetorDe(Vm(1));
     const std::optional<TVetor> v2 = VetorDe(Vm(2));
-    if ((PlanoEmUso(e.Modo, PlanoDoMancal(e), 1) && !v1) || (PlanoEmUso(e.Modo, PlanoDoMancal(e), 2) && !v2))
+    if ((PlanoEmUso(e.Modo, PlanoDoMancal(e), 1) && !v1) ||
+        (PlanoEmUso(e.Modo, PlanoDoMancal(e), 2) && !v2))
         return;
     // The plane outside a one-plane job is not read.
     const TVetor a = v1.value_or(TVetor{});

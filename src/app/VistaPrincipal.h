@@ -3,7 +3,6 @@
 #include "link/LeituraVistas.h"
 
 #include <QObject>
-
 #include <functional>
 
 class IDialogos;

@@ -4,7 +4,6 @@
 #include "balance/Influencia.h"
 
 #include <QString>
-
 #include <optional>
 
 class TISO1940;

@@ -3,23 +3,45 @@
 #include "common/LocaleNumerico.h"
 
 #include <QLocale>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-enum Estado { Inicio = 1, Sinal, Inteiro, Separador, Fracao, LetraE, SinalExp, DigitosExp, Completo = 9, Erro = -1 };
+enum Estado
+{
+    Inicio = 1,
+    Sinal,
+    Inteiro,
+    Separador,
+    Fracao,
+    LetraE,
+    SinalExp,
+    DigitosExp,
+    Completo = 9,
+    Erro = -1
+};
 
-enum class Classe { Sep, Espaco, Sinal, Digito, E, Outro };
+enum class Classe
+{
+    Sep,
+    Espaco,
+    Sinal,
+    Digito,
+    E,
+    Outro
+};
 
 bool EhSeparador(QChar c, TDecPSep sep)
 {
     switch (sep) {
-    case TDecPSep::dsDot: return c == u'.';
-    case TDecPSep::dsComma: return c == u',';
-    case TDecPSep::dsBoth: return c == u'.' || c == u',';
+    case TDecPSep::dsDot:
+        return c == u'.';
+    case TDecPSep::dsComma:
+        return c == u',';
+    case TDecPSep::dsBoth:
+        return c == u'.' || c == u',';
     }
     return false;
 }
@@ -27,7 +49,7 @@ bool EhSeparador(QChar c, TDecPSep sep)
 Classe ClasseDe(QChar c, TDecPSep sep)
 {
     if (EhSeparador(c, sep))
-        return Classe::Sep;  // checked first: a separator is never "other"
+        return Classe::Sep; // checked first: a separator is never "other"
     if (c == u' ')
         return Classe::Espaco;
     if (c == u'+' || c == u'-')
@@ -45,30 +67,45 @@ int Proximo(int estado, Classe k, bool expoente)
     switch (estado) {
     case Inicio:
         switch (k) {
-        case Classe::Sep: return Separador;
-        case Classe::Espaco: return Inicio;
-        case Classe::Sinal: return Sinal;
-        case Classe::Digito: return Inteiro;
-        default: return Erro;
+        case Classe::Sep:
+            return Separador;
+        case Classe::Espaco:
+            return Inicio;
+        case Classe::Sinal:
+            return Sinal;
+        case Classe::Digito:
+            return Inteiro;
+        default:
+            return Erro;
         }
     case Sinal:
-        if (k == Classe::Sep) return Separador;
-        if (k == Classe::Digito) return Inteiro;
+        if (k == Classe::Sep)
+            return Separador;
+        if (k == Classe::Digito)
+            return Inteiro;
         return Erro;
     case Inteiro:
-        if (k == Classe::Sep) return Separador;
-        if (k == Classe::Digito) return Inteiro;
-        if (k == Classe::E) return aposE;
+        if (k == Classe::Sep)
+            return Separador;
+        if (k == Classe::Digito)
+            return Inteiro;
+        if (k == Classe::E)
+            return aposE;
         return Completo;
     case Separador:
     case Fracao:
-        if (k == Classe::Sep) return Erro;
-        if (k == Classe::Digito) return Fracao;
-        if (k == Classe::E) return aposE;
+        if (k == Classe::Sep)
+            return Erro;
+        if (k == Classe::Digito)
+            return Fracao;
+        if (k == Classe::E)
+            return aposE;
         return Completo;
     case LetraE:
-        if (k == Classe::Sinal) return SinalExp;
-        if (k == Classe::Digito) return DigitosExp;
+        if (k == Classe::Sinal)
+            return SinalExp;
+        if (k == Classe::Digito)
+            return DigitosExp;
         return Erro;
     case SinalExp:
         return k == Classe::Digito ? DigitosExp : Erro;
@@ -95,7 +132,7 @@ double Limita(double v)
 
 // Decimal conversion independent of the process locale; out-of-range
 // texts come back as infinity or zero, which the clamp handles.
-double Converte(const QString& numero)
+double Converte(const QString &numero)
 {
     bool ok = false;
     const double v = QLocale::c().toDouble(numero, &ok);
@@ -106,8 +143,7 @@ double Converte(const QString& numero)
     return v;
 }
 
-template <int Base>
-int DigitoNaBase(QChar c)
+template <int Base> int DigitoNaBase(QChar c)
 {
     int d = -1;
     if (c >= u'0' && c <= u'9')
@@ -120,8 +156,7 @@ int DigitoNaBase(QChar c)
 }
 
 // value x Base + digit in 32-bit arithmetic that wraps without error.
-template <int Base>
-ResultadoScan ScanBase(const QString& texto)
+template <int Base> ResultadoScan ScanBase(const QString &texto)
 {
     std::uint32_t v = 0;
     qsizetype i = 0;
@@ -137,9 +172,12 @@ ResultadoScan ScanBase(const QString& texto)
 QChar SeparadorEscrito(TDecPSep sep)
 {
     switch (sep) {
-    case TDecPSep::dsDot: return u'.';
-    case TDecPSep::dsComma: return u',';
-    case TDecPSep::dsBoth: return SeparadorDecimal();
+    case TDecPSep::dsDot:
+        return u'.';
+    case TDecPSep::dsComma:
+        return u',';
+    case TDecPSep::dsBoth:
+        return SeparadorDecimal();
     }
     return u'.';
 }
@@ -165,9 +203,9 @@ QString Digitos(std::uint32_t v, int base, int quantos)
     return s;
 }
 
-}  // namespace
+} // namespace
 
-ResultadoScan ScanFloat(const QString& texto, TDecPSep sep, bool expoente)
+ResultadoScan ScanFloat(const QString &texto, TDecPSep sep, bool expoente)
 {
     QString numero;
     QString expo;
@@ -187,7 +225,7 @@ ResultadoScan ScanFloat(const QString& texto, TDecPSep sep, bool expoente)
         }
         numero += (c == u',') ? QChar(u'.') : c;
     }
-    --pos;  // the stopping character is not consumed
+    --pos; // the stopping character is not consumed
 
     ResultadoScan r;
     r.consumidos = pos;
@@ -199,7 +237,7 @@ ResultadoScan ScanFloat(const QString& texto, TDecPSep sep, bool expoente)
     return r;
 }
 
-ResultadoScan ScanInt(const QString& texto)
+ResultadoScan ScanInt(const QString &texto)
 {
     qsizetype i = 0;
     bool negativo = false;
@@ -215,11 +253,20 @@ ResultadoScan ScanInt(const QString& texto)
     return {static_cast<double>(static_cast<std::int32_t>(v)), i};
 }
 
-ResultadoScan ScanHex(const QString& texto) { return ScanBase<16>(texto); }
-ResultadoScan ScanOct(const QString& texto) { return ScanBase<8>(texto); }
-ResultadoScan ScanBin(const QString& texto) { return ScanBase<2>(texto); }
+ResultadoScan ScanHex(const QString &texto)
+{
+    return ScanBase<16>(texto);
+}
+ResultadoScan ScanOct(const QString &texto)
+{
+    return ScanBase<8>(texto);
+}
+ResultadoScan ScanBin(const QString &texto)
+{
+    return ScanBase<2>(texto);
+}
 
-ResultadoParse ParseText(const QString& entrada, TInFormat formato, TDecPSep sep)
+ResultadoParse ParseText(const QString &entrada, TInFormat formato, TDecPSep sep)
 {
     qsizetype inicio = 0;
     while (inicio < entrada.size() && entrada[inicio] == u' ')
@@ -233,10 +280,18 @@ ResultadoParse ParseText(const QString& entrada, TInFormat formato, TDecPSep sep
 
     if (formato == TInFormat::itDynamic) {
         switch (texto.front().unicode()) {
-        case u'$': formato = TInFormat::itHex; break;
-        case u'%': formato = TInFormat::itBin; break;
-        case u'&': formato = TInFormat::itOct; break;
-        default: formato = TInFormat::itExp; break;
+        case u'$':
+            formato = TInFormat::itHex;
+            break;
+        case u'%':
+            formato = TInFormat::itBin;
+            break;
+        case u'&':
+            formato = TInFormat::itOct;
+            break;
+        default:
+            formato = TInFormat::itExp;
+            break;
         }
     }
 
@@ -257,15 +312,18 @@ ResultadoParse ParseText(const QString& entrada, TInFormat formato, TDecPSep sep
         r = ScanInt(texto);
         break;
     case TInFormat::itHex:
-        if (texto.startsWith(u'$')) texto.remove(0, 1);
+        if (texto.startsWith(u'$'))
+            texto.remove(0, 1);
         r = ScanHex(texto);
         break;
     case TInFormat::itOct:
-        if (texto.startsWith(u'&')) texto.remove(0, 1);
+        if (texto.startsWith(u'&'))
+            texto.remove(0, 1);
         r = ScanOct(texto);
         break;
     case TInFormat::itBin:
-        if (texto.startsWith(u'%')) texto.remove(0, 1);
+        if (texto.startsWith(u'%'))
+            texto.remove(0, 1);
         r = ScanBin(texto);
         break;
     case TInFormat::itDynamic:
@@ -276,7 +334,7 @@ ResultadoParse ParseText(const QString& entrada, TInFormat formato, TDecPSep sep
     return {true, r.valor};
 }
 
-double ValorDoTexto(const QString& texto, TInFormat formato, TDecPSep sep)
+double ValorDoTexto(const QString &texto, TInFormat formato, TDecPSep sep)
 {
     // The scanner already reads the accepted separators as a decimal
     // point, so the text is read with the field's own rule: a comma-only
@@ -318,11 +376,12 @@ QString TextoDoValor(double x, TInFormat formato, TDecPSep sep)
     return s;
 }
 
-std::optional<float> NumeroDigitado(const QString& texto, TInFormat formato, TDecPSep sep)
+std::optional<float> NumeroDigitado(const QString &texto, TInFormat formato, TDecPSep sep)
 {
     const ResultadoParse r = ParseText(texto, formato, sep);
     const float valor = static_cast<float>(r.valor);
-    const bool temDigito = std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
+    const bool temDigito =
+        std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.isDigit(); });
     if (!r.valido || !temDigito || !std::isfinite(valor))
         return std::nullopt;
     return valor;

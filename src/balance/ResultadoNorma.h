@@ -1,7 +1,7 @@
 #pragma once
 
-#include "balance/Resultado.h"
 #include "balance/CompareNorma.h"
+#include "balance/Resultado.h"
 
 #include <optional>
 

@@ -1,15 +1,13 @@
 #include "calibration/ArquivoCalibracao.h"
 
-#include "calibration/CamposCalibra.h"
-
 #include "balance/FormataValor.h"
+#include "balance/NumIOParse.h"
+#include "calibration/CamposCalibra.h"
 #include "common/Ini.h"
 #include "common/LocaleNumerico.h"
-#include "balance/NumIOParse.h"
 
 #include <QDir>
 #include <QFileInfo>
-
 #include <cmath>
 #include <limits>
 
@@ -243,7 +241,8 @@ TRegistroCalibra CarregaArquivoCalibracao(const QString &caminho)
 
 bool PareceCalibracao(const TIniFile &ini)
 {
-    for (const QString &secao : {kQualidade, kBalanceamento, kCliente, kResidual, kVetores, kMassa}) {
+    for (const QString &secao :
+         {kQualidade, kBalanceamento, kCliente, kResidual, kVetores, kMassa}) {
         if (ini.TemSecao(secao))
             return true;
     }
@@ -306,7 +305,8 @@ void GravaArquivoCalibracao(TIniFile &ini, const TRegistroCalibra &r)
 
 bool SalvaArquivoCalibracao(const QString &caminho, const TRegistroCalibra &r, QString *erro)
 {
-    return TIniFile::AtualizaArquivo(caminho, [&r](TIniFile &ini) { GravaArquivoCalibracao(ini, r); }, erro);
+    return TIniFile::AtualizaArquivo(
+        caminho, [&r](TIniFile &ini) { GravaArquivoCalibracao(ini, r); }, erro);
 }
 
 QStringList ArquivosCalibracaoDosArgumentos(const QStringList &argumentos)
@@ -314,7 +314,8 @@ QStringList ArquivosCalibracaoDosArgumentos(const QStringList &argumentos)
     QStringList arquivos;
     for (const QString &a : argumentos) {
         const QFileInfo info(a);
-        if (info.isFile() && info.suffix().compare(QLatin1String(kExtensaoCalibracao), Qt::CaseInsensitive) == 0)
+        if (info.isFile() &&
+            info.suffix().compare(QLatin1String(kExtensaoCalibracao), Qt::CaseInsensitive) == 0)
             arquivos.append(a);
     }
     return arquivos;

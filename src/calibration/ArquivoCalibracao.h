@@ -44,7 +44,8 @@ void GravaArquivoCalibracao(TIniFile &ini, const TRegistroCalibra &r);
 // Into the file at `caminho`, keeping what else it holds; atomic: on failure
 // the old file stays whole and `erro` says why. An existing file that cannot
 // be read is not replaced.
-bool SalvaArquivoCalibracao(const QString &caminho, const TRegistroCalibra &r, QString *erro = nullptr);
+bool SalvaArquivoCalibracao(const QString &caminho, const TRegistroCalibra &r,
+                            QString *erro = nullptr);
 
 // The averaging selector's item for a file's "Medias": an index the selector
 // does not have selects its first item, as the selector does when none is chosen.

@@ -4,7 +4,6 @@
 #include "calibration/RegistroCalibra.h"
 
 #include <QString>
-
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -19,22 +18,57 @@
 // The fields, in the order of the calibration file.
 enum class TCampoCalibra
 {
-    PesoRotor, RPMTrabalho, ComboBoxISO, Gramas1, Gramas2,
+    PesoRotor,
+    RPMTrabalho,
+    ComboBoxISO,
+    Gramas1,
+    Gramas2,
     PesoPadrao,
-    A1RI, F1RI, A2RI, F2RI,
-    A1SM, F1SM, A2SM, F2SM,
-    A1M1, F1M1, A2M1, F2M1,
-    A1M2, F1M2, A2M2, F2M2,
-    PesoM1, AnguloM1, RaioM1, Div1,
-    PesoM2, AnguloM2, RaioM2, Div2,
+    A1RI,
+    F1RI,
+    A2RI,
+    F2RI,
+    A1SM,
+    F1SM,
+    A2SM,
+    F2SM,
+    A1M1,
+    F1M1,
+    A2M1,
+    F2M1,
+    A1M2,
+    F1M2,
+    A2M2,
+    F2M2,
+    PesoM1,
+    AnguloM1,
+    RaioM1,
+    Div1,
+    PesoM2,
+    AnguloM2,
+    RaioM2,
+    Div2,
 };
-inline constexpr std::size_t kNumeroCamposCalibra = static_cast<std::size_t>(TCampoCalibra::Div2) + 1;
+inline constexpr std::size_t kNumeroCamposCalibra =
+    static_cast<std::size_t>(TCampoCalibra::Div2) + 1;
 
 // Sections of the calibration file that hold fields of the table.
-enum class TSecaoCalibra { Qualidade, Balanceamento, Residual, Vetores, Massa };
+enum class TSecaoCalibra
+{
+    Qualidade,
+    Balanceamento,
+    Residual,
+    Vetores,
+    Massa
+};
 
 // Which part of a measured vector a field holds.
-enum class TComponenteVetor { Nenhum, Amplitude, Fase };
+enum class TComponenteVetor
+{
+    Nenhum,
+    Amplitude,
+    Fase
+};
 
 // What a numeric field takes: its format and its range.
 struct TRegraNumero
@@ -67,7 +101,8 @@ QString NomeSecao(TSecaoCalibra secao);
 
 // The field of a measured vector on a reading page; none on a page that
 // takes no readings.
-std::optional<TCampoCalibra> CampoDoVetor(TPaginaCalibra pagina, int plano, TComponenteVetor componente);
+std::optional<TCampoCalibra> CampoDoVetor(TPaginaCalibra pagina, int plano,
+                                          TComponenteVetor componente);
 
 // The text of a field and its value as the numeric field reads it (0 when
 // the text is not a number; comma or point as decimal separator).

@@ -28,7 +28,8 @@ QList<TExigencia> ExigenciasDoPlano(int plano, bool exigeGramas)
     lista.append({p1 ? C::A1M1 : C::A2M2, false, QStringLiteral("a Amplitude") + kComPeso});
     lista.append({p1 ? C::F1M1 : C::F2M2, true, QStringLiteral("a Fase") + kComPeso});
     lista.append({p1 ? C::PesoM1 : C::PesoM2, false, QStringLiteral("o Peso de Prova")});
-    lista.append({p1 ? C::AnguloM1 : C::AnguloM2, true, QStringLiteral("o ângulo do Peso de Prova")});
+    lista.append(
+        {p1 ? C::AnguloM1 : C::AnguloM2, true, QStringLiteral("o ângulo do Peso de Prova")});
     lista.append({p1 ? C::Div1 : C::Div2, false, QStringLiteral("quantas divisões tem o Plano")});
     lista.append({p1 ? C::RaioM1 : C::RaioM2, false, QStringLiteral("o Raio do Peso de Prova")});
     return lista;
@@ -50,7 +51,8 @@ std::optional<TFaltaDados> ConfereDadosPlanos(const TRegistroCalibra &r, Unidade
 {
     using C = TCampoCalibra;
     const TCriterioQualidade criterio = Criterio(r);
-    const bool exigeISO = criterio == TCriterioQualidade::ClasseISO || unidade == UnidadeResultado::ISOG;
+    const bool exigeISO =
+        criterio == TCriterioQualidade::ClasseISO || unidade == UnidadeResultado::ISOG;
     const bool exigeGramas = criterio == TCriterioQualidade::Gramas;
 
     QList<TExigencia> exigencias;
@@ -64,7 +66,8 @@ std::optional<TFaltaDados> ConfereDadosPlanos(const TRegistroCalibra &r, Unidade
             return f;
         }
         exigencias.append({C::PesoRotor, false, QStringLiteral("o Peso do Rotor")});
-        exigencias.append({C::RPMTrabalho, false, QStringLiteral("a Rotação de\rTrabalho do Rotor")});
+        exigencias.append(
+            {C::RPMTrabalho, false, QStringLiteral("a Rotação de\rTrabalho do Rotor")});
     }
     if (PlanoEmUso(r, 1))
         exigencias += ExigenciasDoPlano(1, exigeGramas);

@@ -4,7 +4,6 @@
 #include "calibration/CamposCalibra.h"
 
 #include <QString>
-
 #include <optional>
 
 // The check of the calibration data before finishing, saving or closing:

@@ -1,8 +1,8 @@
 #include "calibration/QualidadeCalibra.h"
 
 #include "balance/FormataValor.h"
-#include "calibration/CamposCalibra.h"
 #include "balance/ISO1940.h"
+#include "calibration/CamposCalibra.h"
 
 #include <cfenv>
 #include <cmath>
@@ -11,7 +11,8 @@ namespace {
 
 float Raio(const TRegistroCalibra &r, int plano)
 {
-    return static_cast<float>(ValorCampo(r, plano == 1 ? TCampoCalibra::RaioM1 : TCampoCalibra::RaioM2));
+    return static_cast<float>(
+        ValorCampo(r, plano == 1 ? TCampoCalibra::RaioM1 : TCampoCalibra::RaioM2));
 }
 
 float Residual(const TRegistroCalibra &r, int plano)

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "balance/FormataValor.h"
 #include "balance/Geral.h"
 #include "calibration/RegistroCalibra.h"
 
-#include "balance/FormataValor.h"
-
 #include <QString>
-
 #include <utility>
 
 class TISO1940;

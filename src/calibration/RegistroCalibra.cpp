@@ -1,8 +1,7 @@
 #include "calibration/RegistroCalibra.h"
 
-#include "calibration/CamposCalibra.h"
-
 #include "balance/NumIOParse.h"
+#include "calibration/CamposCalibra.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include "balance/Influencia.h"
 
 #include <QString>
-
 #include <array>
 #include <optional>
 
@@ -13,9 +12,22 @@
 // save needs it, so logic and file code never touch a widget.
 
 // Pages of the calibration window, in their order on the page control.
-enum class TPaginaCalibra { Cliente, ISO, ResidualInicial, SemMassa, MassaPlano1, MassaPlano2 };
+enum class TPaginaCalibra
+{
+    Cliente,
+    ISO,
+    ResidualInicial,
+    SemMassa,
+    MassaPlano1,
+    MassaPlano2
+};
 
-enum class TCriterioQualidade { ClasseISO, Gramas, Gmm };
+enum class TCriterioQualidade
+{
+    ClasseISO,
+    Gramas,
+    Gmm
+};
 
 struct TCampoPersonalizado
 {
@@ -84,6 +96,6 @@ EntradasCalibracao EntradasDoRegistro(const TRegistroCalibra &r, float raioCorre
 // which is proposed as the correction radius until the operator picks one.
 struct TDadosCorrecaoCalibra
 {
-    float PesoPadrao = 1.0f;             // "NumIOPesoPadrao", as the field reads it
-    std::array<QString, 2> RaioProva;    // "NumIORaioM1", "NumIORaioM2"
+    float PesoPadrao = 1.0f;          // "NumIOPesoPadrao", as the field reads it
+    std::array<QString, 2> RaioProva; // "NumIORaioM1", "NumIORaioM2"
 };

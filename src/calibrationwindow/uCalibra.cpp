@@ -4,16 +4,16 @@
 #include "balance/ISO1940.h"
 #include "balance/Influencia.h"
 #include "calibration/ArquivoCalibracao.h"
-#include "calibrationwindow/IPrincipalCalibra.h"
 #include "calibration/QualidadeCalibra.h"
+#include "calibrationwindow/IPrincipalCalibra.h"
 #include "common/Configuracao.h"
 #include "common/Dialogos.h"
 #include "common/Ini.h"
-#include "ui/NomeControle.h"
 #include "common/Pastas.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
 #include "options/uOpcoes.h"
+#include "ui/NomeControle.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -32,8 +32,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TfrmCalibra::TfrmCalibra(const QString &caminhoIni, TConfigOpcoes &config, IPrincipalCalibra &principal,
-                         TFormOpcoes &opcoes, IDialogos &dialogos, QWidget *parent)
+TfrmCalibra::TfrmCalibra(const QString &caminhoIni, TConfigOpcoes &config,
+                         IPrincipalCalibra &principal, TFormOpcoes &opcoes, IDialogos &dialogos,
+                         QWidget *parent)
     : QWidget(parent, Qt::Window), FConfig(config), FPrincipal(principal), FOpcoes(opcoes),
       FDialogos(dialogos)
 {
@@ -66,7 +67,8 @@ void TfrmCalibra::Cria(const QString &caminhoIni)
     auto *corpo = new QHBoxLayout;
     corpo->addWidget(CriaPainelEsquerdo());
     PageCalibra = new QTabWidget(this);
-    NomeiaControle(PageCalibra, QStringLiteral("PageCalibra"), QStringLiteral("Páginas da calibração"));
+    NomeiaControle(PageCalibra, QStringLiteral("PageCalibra"),
+                   QStringLiteral("Páginas da calibração"));
     PageCalibra->addTab(CriaAbaCliente(), QStringLiteral("Cliente"));
     PageCalibra->addTab(CriaAbaISO(), QStringLiteral("&ISO 1940"));
     PageCalibra->addTab(CriaAbaResidual(), QStringLiteral("Residual Inicial"));
@@ -115,8 +117,9 @@ void TfrmCalibra::Conecta()
     connect(ButtonFim2Planos, &QPushButton::clicked, this, &TfrmCalibra::FimCalibraClick);
     connect(ButtonAbreCal, &QPushButton::clicked, this, &TfrmCalibra::ButtonAbreCalClick);
     connect(ButtonSalvaCal, &QPushButton::clicked, this, &TfrmCalibra::ButtonSalvaCalClick);
-    for (QRadioButton *r : {RadioButtonIso, RadioButtonGramas, RadioButtonGmm, RadioButtonDoisPlanos,
-                            RadioButtonUmPlano, RadioButtonMancal1, RadioButtonMancal2})
+    for (QRadioButton *r :
+         {RadioButtonIso, RadioButtonGramas, RadioButtonGmm, RadioButtonDoisPlanos,
+          RadioButtonUmPlano, RadioButtonMancal1, RadioButtonMancal2})
         connect(r, &QRadioButton::toggled, this, [this](bool ligado) {
             if (ligado)
                 RadioButtonUmPlanoClick();
@@ -136,7 +139,8 @@ void TfrmCalibra::Conecta()
 void TfrmCalibra::ConectaOpcoes()
 {
     connect(&FOpcoes, &TFormOpcoes::CheckBoxRIClick, this, &TfrmCalibra::CheckBoxRIClick);
-    connect(&FOpcoes, &TFormOpcoes::RadioGroupResultadoClick, this, &TfrmCalibra::RadioGroupResultadoClick);
+    connect(&FOpcoes, &TFormOpcoes::RadioGroupResultadoClick, this,
+            &TfrmCalibra::RadioGroupResultadoClick);
     connect(&FOpcoes, &TFormOpcoes::PesoPadraoMudou, this, &TfrmCalibra::PesoPadraoMudou);
     grpbxPesoPadrao->setVisible(FOpcoes.UsarPesoPadrao());
 }
@@ -209,12 +213,18 @@ void TfrmCalibra::keyPressEvent(QKeyEvent *evento)
 QWidget *TfrmCalibra::Pagina(TPaginaCalibra pagina) const
 {
     switch (pagina) {
-    case TPaginaCalibra::Cliente: return TabSheetCliente;
-    case TPaginaCalibra::ISO: return TabISO;
-    case TPaginaCalibra::ResidualInicial: return TabRI;
-    case TPaginaCalibra::SemMassa: return TabBal2SM;
-    case TPaginaCalibra::MassaPlano1: return TabBAl2PM1;
-    case TPaginaCalibra::MassaPlano2: return TabBAl2PM2;
+    case TPaginaCalibra::Cliente:
+        return TabSheetCliente;
+    case TPaginaCalibra::ISO:
+        return TabISO;
+    case TPaginaCalibra::ResidualInicial:
+        return TabRI;
+    case TPaginaCalibra::SemMassa:
+        return TabBal2SM;
+    case TPaginaCalibra::MassaPlano1:
+        return TabBAl2PM1;
+    case TPaginaCalibra::MassaPlano2:
+        return TabBAl2PM2;
     }
     return TabISO;
 }
@@ -270,7 +280,8 @@ void TfrmCalibra::DefineTextoDoCampo(TCampoCalibra campo, const QString &texto)
 
 float TfrmCalibra::RaioProva(int plano) const
 {
-    return static_cast<float>(ValorDoCampo(plano == 1 ? TCampoCalibra::RaioM1 : TCampoCalibra::RaioM2));
+    return static_cast<float>(
+        ValorDoCampo(plano == 1 ? TCampoCalibra::RaioM1 : TCampoCalibra::RaioM2));
 }
 
 bool TfrmCalibra::UsarResidual() const
@@ -301,9 +312,15 @@ bool TfrmCalibra::UsaPlano(int plano) const
 void TfrmCalibra::DefineCriterio(TCriterioQualidade criterio)
 {
     switch (criterio) {
-    case TCriterioQualidade::ClasseISO: RadioButtonIso->setChecked(true); break;
-    case TCriterioQualidade::Gramas: RadioButtonGramas->setChecked(true); break;
-    case TCriterioQualidade::Gmm: RadioButtonGmm->setChecked(true); break;
+    case TCriterioQualidade::ClasseISO:
+        RadioButtonIso->setChecked(true);
+        break;
+    case TCriterioQualidade::Gramas:
+        RadioButtonGramas->setChecked(true);
+        break;
+    case TCriterioQualidade::Gmm:
+        RadioButtonGmm->setChecked(true);
+        break;
     }
 }
 
@@ -398,9 +415,15 @@ void TfrmCalibra::DefinePonteiro(TPonteiroRotacao ponteiro)
 {
     FPonteiro = ponteiro;
     switch (ponteiro) {
-    case TPonteiroRotacao::Esquerda: LabelPonteiro->setText(QStringLiteral("◄")); break;
-    case TPonteiroRotacao::Centro: LabelPonteiro->setText(QStringLiteral("▲")); break;
-    case TPonteiroRotacao::Direita: LabelPonteiro->setText(QStringLiteral("►")); break;
+    case TPonteiroRotacao::Esquerda:
+        LabelPonteiro->setText(QStringLiteral("◄"));
+        break;
+    case TPonteiroRotacao::Centro:
+        LabelPonteiro->setText(QStringLiteral("▲"));
+        break;
+    case TPonteiroRotacao::Direita:
+        LabelPonteiro->setText(QStringLiteral("►"));
+        break;
     }
 }
 

@@ -4,7 +4,6 @@
 #include "calibration/CamposCalibra.h"
 
 #include <QWidget>
-
 #include <array>
 
 class IDialogos;
@@ -28,7 +27,12 @@ struct TConfigOpcoes;
 
 // Shape of the speed gauge's thumb: the speed lies below, inside or above
 // the accepted band.
-enum class TPonteiroRotacao { Esquerda, Centro, Direita };
+enum class TPonteiroRotacao
+{
+    Esquerda,
+    Centro,
+    Direita
+};
 
 // The calibration window "Calibração 2 Planos". Created last and hidden; its
 // fields are the calibration record that the influence computation, the
@@ -81,10 +85,10 @@ public:
     bool Lendo() const; // the read button is down
     // The readings of this press are complete: button up, caption "Ler Vetores".
     void TerminaLeitura();
-    void DefineTextoRotacao(const QString &texto);   // LabelRotacao
+    void DefineTextoRotacao(const QString &texto);    // LabelRotacao
     void DefineTextoReferencia(const QString &texto); // LabelRPMRef
     QString TextoReferencia() const;
-    void DefineStatus(const QString &texto);          // StatusPaneCalibra
+    void DefineStatus(const QString &texto); // StatusPaneCalibra
     QString TextoStatus() const;
     void DefinePosicaoVelocimetro(int rpm);
     void DefineFaixaVelocimetro(int minimo, int maximo);
@@ -152,14 +156,16 @@ private:
     QWidget *CriaAbaResidual();
     QWidget *CriaAbaSemMassa();
     QWidget *CriaAbaVetores(TPaginaCalibra pagina, const QString &nome, const QString &falado,
-                            const QString &nomeGrupo, const QString &tituloGrupo, std::array<QGroupBox *, 2> &grupos);
+                            const QString &nomeGrupo, const QString &tituloGrupo,
+                            std::array<QGroupBox *, 2> &grupos);
     QWidget *CriaAbaMassa(int plano);
     void CriaCamposPersonalizados(QWidget *aba);
     // A numeric field of the table: its name and rule come from there.
-    TNumIO *CriaCampo(TCampoCalibra campo, QWidget *dono, const QString &texto, const QString &falado);
+    TNumIO *CriaCampo(TCampoCalibra campo, QWidget *dono, const QString &texto,
+                      const QString &falado);
     // A group "Vetor Plano n" (or "Residual n") with amplitude and phase.
-    QGroupBox *CriaGrupoVetor(QWidget *dono, const QString &nome, const QString &titulo, TCampoCalibra amp,
-                              TCampoCalibra fase);
+    QGroupBox *CriaGrupoVetor(QWidget *dono, const QString &nome, const QString &titulo,
+                              TCampoCalibra amp, TCampoCalibra fase);
     void Conecta();
     void ConectaOpcoes();
     void InstalaFiltros();
@@ -177,7 +183,7 @@ private:
     void PropoeRaioCorrecao(int plano, float raio);
     QString InicioDialogoCalibracao() const;
 
-    bool UsaPlano(int plano) const; // both in two-plane mode, else the bearing's
+    bool UsaPlano(int plano) const;   // both in two-plane mode, else the bearing's
     float RaioProva(int plano) const; // "NumIORaioM1" / "NumIORaioM2"
     bool UsarResidual() const;
 
@@ -242,8 +248,8 @@ private:
     IDialogos &FDialogos;
     TPonteiroRotacao FPonteiro = TPonteiroRotacao::Centro;
     bool FManual = false;
-    QString FFiguraRotor; // full path of the part picture
-    QString FModeloRelatorio; // "Relatorio"/"Nome" of the last file opened
+    QString FFiguraRotor;              // full path of the part picture
+    QString FModeloRelatorio;          // "Relatorio"/"Nome" of the last file opened
     TRegistroCalibra FRegistroInicial; // the fields as the window starts, before any file
     // The correction radius this window last gave each vectormeter; another
     // value there is the operator's choice ("Raio de Correção") and stays.

@@ -1,12 +1,11 @@
 // The calibration window's handlers: pages, reading, mode, field rules,
 // the data check and the finish.
-#include "calibrationwindow/uCalibra.h"
-
 #include "balance/ISO1940.h"
 #include "balance/Influencia.h"
 #include "calibration/ConfereCalibra.h"
-#include "calibrationwindow/IPrincipalCalibra.h"
 #include "calibration/QualidadeCalibra.h"
+#include "calibrationwindow/IPrincipalCalibra.h"
+#include "calibrationwindow/uCalibra.h"
 #include "common/Dialogos.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
@@ -25,7 +24,6 @@
 #include <QSlider>
 #include <QTabWidget>
 #include <QToolButton>
-
 #include <cmath>
 
 namespace {
@@ -45,8 +43,9 @@ void TfrmCalibra::PageCalibraChange()
     TrackBarRotacao->setValue(0);
 
     const TPaginaCalibra pagina = PaginaAtual();
-    const bool paginaDeLeitura = pagina == TPaginaCalibra::ResidualInicial || pagina == TPaginaCalibra::SemMassa ||
-                                 pagina == TPaginaCalibra::MassaPlano1 || pagina == TPaginaCalibra::MassaPlano2;
+    const bool paginaDeLeitura =
+        pagina == TPaginaCalibra::ResidualInicial || pagina == TPaginaCalibra::SemMassa ||
+        pagina == TPaginaCalibra::MassaPlano1 || pagina == TPaginaCalibra::MassaPlano2;
     SpeedButtonLer->setEnabled(paginaDeLeitura && FPrincipal.InterfaceConectada() && !FManual);
 
     switch (pagina) {
@@ -61,7 +60,8 @@ void TfrmCalibra::PageCalibraChange()
         SugerePeso();
         break;
     case TPaginaCalibra::MassaPlano2:
-        StatusPaneCalibra->setText(QStringLiteral("Retirar o peso de prova do plano 1 e colocar no plano 2"));
+        StatusPaneCalibra->setText(
+            QStringLiteral("Retirar o peso de prova do plano 1 e colocar no plano 2"));
         SugerePeso();
         break;
     default:
@@ -180,8 +180,10 @@ void TfrmCalibra::CheckBoxmgClick()
 void TfrmCalibra::tlbtnSimetriaClick()
 {
     using C = TCampoCalibra;
-    const std::pair<C, C> copias[] = {
-        {C::PesoM1, C::PesoM2}, {C::AnguloM1, C::AnguloM2}, {C::RaioM1, C::RaioM2}, {C::Div1, C::Div2}};
+    const std::pair<C, C> copias[] = {{C::PesoM1, C::PesoM2},
+                                      {C::AnguloM1, C::AnguloM2},
+                                      {C::RaioM1, C::RaioM2},
+                                      {C::Div1, C::Div2}};
     for (const auto &[de, para] : copias)
         DefineTextoDoCampo(para, TextoDoCampo(de));
 }
@@ -215,8 +217,9 @@ void TfrmCalibra::NumIOPesoPadraoChange()
 
 void TfrmCalibra::CampoDblClick(int indice)
 {
-    const auto nome = FDialogos.EntradaTexto(this, QStringLiteral("Nome do Campo"),
-                                             QStringLiteral("Nome do Campo"), LabelCampo[indice]->text());
+    const auto nome =
+        FDialogos.EntradaTexto(this, QStringLiteral("Nome do Campo"),
+                               QStringLiteral("Nome do Campo"), LabelCampo[indice]->text());
     if (nome)
         LabelCampo[indice]->setText(*nome);
 }
@@ -228,7 +231,7 @@ void TfrmCalibra::CarregaFigura(const QString &caminho)
     if (imagem.isNull())
         return;
     imgPeca->setPixmap(QPixmap::fromImage(imagem).scaled(imgPeca->size(), Qt::KeepAspectRatio,
-                                                          Qt::SmoothTransformation));
+                                                         Qt::SmoothTransformation));
 }
 
 void TfrmCalibra::imgPecaDblClick()
@@ -252,7 +255,8 @@ void TfrmCalibra::CalculaQualidade()
         if (FPrincipal.Vectormeter(p).FRaioC == 0.0f)
             PropoeRaioCorrecao(p, RaioProva(p));
     }
-    ::CalculaQualidade(r, FPrincipal.ISO1940(), {FPrincipal.Gramas(), FPrincipal.Gmm(), FPrincipal.ISOG()});
+    ::CalculaQualidade(r, FPrincipal.ISO1940(),
+                       {FPrincipal.Gramas(), FPrincipal.Gmm(), FPrincipal.ISOG()});
 }
 
 void TfrmCalibra::SugerePeso()
@@ -295,7 +299,8 @@ bool TfrmCalibra::ConfereDadosPlanos(bool mostra)
         if (campo->isVisibleTo(this))
             campo->setFocus(Qt::OtherFocusReason);
         else
-            FDialogos.Mensagem(this, QStringLiteral("Você ainda não preencheu os dados de calibração!"),
+            FDialogos.Mensagem(this,
+                               QStringLiteral("Você ainda não preencheu os dados de calibração!"),
                                QStringLiteral("Atenção"), TIconeMensagem::Atencao);
     }
     if (mostra || falta->SempreMostra)
@@ -334,9 +339,9 @@ void TfrmCalibra::FimCalibraClick()
 
     // The computation's outcome decides whether the finish goes on.
     const EntradasCalibracao entradas = Entradas();
-    const ResultadoCorrecao r = DoisPlanos()
-        ? CalculaInfluencia2Planos(p.Influencia(), entradas, p.ISO1940())
-        : CalculaInfluencia1Plano(p.Influencia(), entradas, p.ISO1940());
+    const ResultadoCorrecao r =
+        DoisPlanos() ? CalculaInfluencia2Planos(p.Influencia(), entradas, p.ISO1940())
+                     : CalculaInfluencia1Plano(p.Influencia(), entradas, p.ISO1940());
     if (r.Tipo == Desfecho::EfeitoNulo) {
         FDialogos.Mensagem(this, r.Mensagem, r.Titulo.isEmpty() ? QStringLiteral("Erro") : r.Titulo,
                            TIconeMensagem::Erro);
@@ -367,8 +372,8 @@ void TfrmCalibra::FimCalibraClick()
     hide();
     p.RestauraMedias();
     if (FOpcoes.AvisaRetirarPesoProva())
-        FDialogos.Mensagem(this, QStringLiteral("Retirar peso de prova!"), QStringLiteral("Informação"),
-                           TIconeMensagem::Informacao);
+        FDialogos.Mensagem(this, QStringLiteral("Retirar peso de prova!"),
+                           QStringLiteral("Informação"), TIconeMensagem::Informacao);
     if (FOpcoes.OfereceValorInicial())
         p.tlbtnValorInicialClick();
     Q_EMIT Fechou();

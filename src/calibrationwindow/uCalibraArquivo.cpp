@@ -1,10 +1,9 @@
 // The calibration record of the window's fields, and its file commands.
-#include "calibrationwindow/uCalibra.h"
-
 #include "balance/FormataValor.h"
 #include "calibration/ArquivoCalibracao.h"
-#include "calibrationwindow/IPrincipalCalibra.h"
 #include "calibration/QualidadeCalibra.h"
+#include "calibrationwindow/IPrincipalCalibra.h"
+#include "calibrationwindow/uCalibra.h"
 #include "common/ArquivoTexto.h"
 #include "common/Dialogos.h"
 #include "options/uOpcoes.h"
@@ -17,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSlider>
-
 #include <cmath>
 
 TRegistroCalibra TfrmCalibra::Registro() const
@@ -129,15 +127,16 @@ bool TfrmCalibra::AbreCalClick(const QString &caminho)
     AplicaRegistro(abertura.Registro);
     FPrincipal.DefineArquivoCalibracao(QFileInfo(caminho).completeBaseName());
     if (!abertura.Invalidos.isEmpty())
-        FDialogos.Mensagem(this, MensagemValoresInvalidos(abertura.Invalidos), QStringLiteral("Atenção"),
-                           TIconeMensagem::Atencao);
+        FDialogos.Mensagem(this, MensagemValoresInvalidos(abertura.Invalidos),
+                           QStringLiteral("Atenção"), TIconeMensagem::Atencao);
     return true;
 }
 
 void TfrmCalibra::ButtonAbreCalClick()
 {
-    const QString caminho = FDialogos.AbrirArquivo(this, QStringLiteral("Abre Calibração"), InicioDialogoCalibracao(),
-                                                   QString::fromUtf8(kFiltroCalibracao));
+    const QString caminho =
+        FDialogos.AbrirArquivo(this, QStringLiteral("Abre Calibração"), InicioDialogoCalibracao(),
+                               QString::fromUtf8(kFiltroCalibracao));
     if (caminho.isEmpty() || !QFileInfo(caminho).isFile())
         return;
     FPastaCalibracoes = QFileInfo(caminho).absolutePath();
@@ -148,8 +147,9 @@ void TfrmCalibra::ButtonSalvaCalClick()
 {
     if (DoisPlanos() && ConfereDadosPlanos(true))
         return;
-    QString caminho = FDialogos.SalvarArquivo(this, QStringLiteral("Salva Calibração"), InicioDialogoCalibracao(),
-                                              QString::fromUtf8(kFiltroCalibracao));
+    QString caminho =
+        FDialogos.SalvarArquivo(this, QStringLiteral("Salva Calibração"), InicioDialogoCalibracao(),
+                                QString::fromUtf8(kFiltroCalibracao));
     if (caminho.isEmpty())
         return;
     FPastaCalibracoes = QFileInfo(caminho).absolutePath();

@@ -1,10 +1,9 @@
 // The controls of the calibration window: left panel and pages.
 #include "calibrationwindow/uCalibra.h"
-
 #include "common/LocaleNumerico.h"
+#include "controls/NumIO.h"
 #include "ui/BotaoAcessivel.h"
 #include "ui/NomeControle.h"
-#include "controls/NumIO.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,8 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QTextCursor>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -50,7 +49,8 @@ QLabel *NovoRotulo(QWidget *dono, const QString &nome, const QString &texto)
 
 // Every typed number of the window: either separator, no beep, and the
 // format and range its value takes in the calibration field table.
-TNumIO *TfrmCalibra::CriaCampo(TCampoCalibra campo, QWidget *dono, const QString &texto, const QString &falado)
+TNumIO *TfrmCalibra::CriaCampo(TCampoCalibra campo, QWidget *dono, const QString &texto,
+                               const QString &falado)
 {
     const TDescricaoCampo &d = DescricaoCampo(campo);
     auto *n = new TNumIO(dono);
@@ -69,13 +69,15 @@ TNumIO *TfrmCalibra::CriaCampo(TCampoCalibra campo, QWidget *dono, const QString
     return n;
 }
 
-QGroupBox *TfrmCalibra::CriaGrupoVetor(QWidget *dono, const QString &nome, const QString &titulo, TCampoCalibra amp,
-                                       TCampoCalibra fase)
+QGroupBox *TfrmCalibra::CriaGrupoVetor(QWidget *dono, const QString &nome, const QString &titulo,
+                                       TCampoCalibra amp, TCampoCalibra fase)
 {
     QGroupBox *g = NovoGrupo(dono, nome, titulo);
     auto *f = new QFormLayout(g);
-    f->addRow(QStringLiteral("Amplitude:"), CriaCampo(amp, g, QStringLiteral("0"), titulo + QStringLiteral(" Amplitude")));
-    f->addRow(QStringLiteral("Fase:"), CriaCampo(fase, g, QStringLiteral("0"), titulo + QStringLiteral(" Fase")));
+    f->addRow(QStringLiteral("Amplitude:"),
+              CriaCampo(amp, g, QStringLiteral("0"), titulo + QStringLiteral(" Amplitude")));
+    f->addRow(QStringLiteral("Fase:"),
+              CriaCampo(fase, g, QStringLiteral("0"), titulo + QStringLiteral(" Fase")));
     return g;
 }
 
@@ -101,17 +103,20 @@ QWidget *TfrmCalibra::CriaPainelEsquerdo()
     LabelPonteiro->setAlignment(Qt::AlignCenter);
     v->addWidget(LabelPonteiro);
 
-    v->addWidget(NovoRotulo(painel, QStringLiteral("LabelRotacaoRef"), QStringLiteral("Rotação Ref.")));
+    v->addWidget(
+        NovoRotulo(painel, QStringLiteral("LabelRotacaoRef"), QStringLiteral("Rotação Ref.")));
     LabelRPMRef = NovoRotulo(painel, QStringLiteral("LabelRPMRef"), QStringLiteral("0000"));
     LabelRPMRef->setFont(grande);
     v->addWidget(LabelRPMRef);
 
     auto *arquivos = new QHBoxLayout;
     ButtonAbreCal = new QPushButton(QStringLiteral("Abre Cal"), painel);
-    NomeiaControle(ButtonAbreCal, QStringLiteral("ButtonAbreCal"), QStringLiteral("Abre Calibração"));
+    NomeiaControle(ButtonAbreCal, QStringLiteral("ButtonAbreCal"),
+                   QStringLiteral("Abre Calibração"));
     ButtonAbreCal->setToolTip(QStringLiteral("Abre Calibração"));
     ButtonSalvaCal = new QPushButton(QStringLiteral("Salva Cal"), painel);
-    NomeiaControle(ButtonSalvaCal, QStringLiteral("ButtonSalvaCal"), QStringLiteral("Salva Calibração"));
+    NomeiaControle(ButtonSalvaCal, QStringLiteral("ButtonSalvaCal"),
+                   QStringLiteral("Salva Calibração"));
     ButtonSalvaCal->setToolTip(QStringLiteral("Salva Calibração"));
     arquivos->addWidget(ButtonAbreCal);
     arquivos->addWidget(ButtonSalvaCal);
@@ -128,7 +133,8 @@ QWidget *TfrmCalibra::CriaPainelEsquerdo()
     v->addWidget(SpeedButtonLer);
 
     ButtonFim2Planos = new QPushButton(QStringLiteral("Finalizar"), painel);
-    NomeiaControle(ButtonFim2Planos, QStringLiteral("ButtonFim2Planos"), QStringLiteral("Finalizar"));
+    NomeiaControle(ButtonFim2Planos, QStringLiteral("ButtonFim2Planos"),
+                   QStringLiteral("Finalizar"));
     ButtonFim2Planos->setMinimumHeight(40);
     v->addWidget(ButtonFim2Planos);
     v->addStretch();
@@ -189,8 +195,8 @@ QWidget *TfrmCalibra::CriaAbaCliente()
 
 void TfrmCalibra::CriaCamposPersonalizados(QWidget *aba)
 {
-    const QString dica =
-        QStringLiteral("Dois cliques para mudar o nome do campo.\rDeixar vazio para não aparecer no relatório");
+    const QString dica = QStringLiteral(
+        "Dois cliques para mudar o nome do campo.\rDeixar vazio para não aparecer no relatório");
     const QRect base = lbledtOperador->geometry();
     for (int i = 0; i < 8; ++i) {
         const int n = i + 1;
@@ -200,7 +206,8 @@ void TfrmCalibra::CriaCamposPersonalizados(QWidget *aba)
         NomeiaControle(EditCampo[i], QStringLiteral("lbledtCampo%1").arg(n));
         EditCampo[i]->setGeometry(base.x(), y, base.width(), base.height());
         EditCampo[i]->setToolTip(dica);
-        LabelCampo[i] = NovoRotulo(aba, QStringLiteral("LabelCampo%1").arg(n), QStringLiteral("Campo %1").arg(n));
+        LabelCampo[i] = NovoRotulo(aba, QStringLiteral("LabelCampo%1").arg(n),
+                                   QStringLiteral("Campo %1").arg(n));
         LabelCampo[i]->setGeometry(10, y, base.x() - 14, base.height());
         LabelCampo[i]->setToolTip(dica);
         LabelCampo[i]->setBuddy(EditCampo[i]);
@@ -216,24 +223,33 @@ QWidget *TfrmCalibra::CriaAbaISO()
     GroupBoxQualidade = NovoGrupo(TabISO, QStringLiteral("GroupBoxQualidade"),
                                   QStringLiteral("Qualidade de Balanceamento"));
     auto *q = new QGridLayout(GroupBoxQualidade);
-    RadioButtonIso = NovoRadio(GroupBoxQualidade, QStringLiteral("RadioButtonIso"), QStringLiteral("Classe ISO G"));
-    RadioButtonGramas = NovoRadio(GroupBoxQualidade, QStringLiteral("RadioButtonGramas"), QStringLiteral("Gramas"));
-    RadioButtonGmm = NovoRadio(GroupBoxQualidade, QStringLiteral("RadioButtonGmm"), QStringLiteral("g.mm"));
+    RadioButtonIso = NovoRadio(GroupBoxQualidade, QStringLiteral("RadioButtonIso"),
+                               QStringLiteral("Classe ISO G"));
+    RadioButtonGramas =
+        NovoRadio(GroupBoxQualidade, QStringLiteral("RadioButtonGramas"), QStringLiteral("Gramas"));
+    RadioButtonGmm =
+        NovoRadio(GroupBoxQualidade, QStringLiteral("RadioButtonGmm"), QStringLiteral("g.mm"));
     RadioButtonIso->setChecked(true);
     ComboBoxISO = new QComboBox(GroupBoxQualidade);
     NomeiaControle(ComboBoxISO, QStringLiteral("ComboBoxISO"), QStringLiteral("Classe ISO G"));
     ComboBoxISO->setEditable(true);
     const bool virgula = SeparadorDecimal() == u',';
-    const QStringList graus = virgula
-        ? QStringList{QStringLiteral("4000"), QStringLiteral("250"), QStringLiteral("40"), QStringLiteral("6,3"),
-                      QStringLiteral("2,5"), QStringLiteral("1,0"), QStringLiteral("0,4")}
-        : QStringList{QStringLiteral("4000"), QStringLiteral("250"), QStringLiteral("40"), QStringLiteral("6.3"),
-                      QStringLiteral("2.5"), QStringLiteral("1.0"), QStringLiteral("0.4")};
+    const QStringList graus =
+        virgula ? QStringList{QStringLiteral("4000"), QStringLiteral("250"), QStringLiteral("40"),
+                              QStringLiteral("6,3"),  QStringLiteral("2,5"), QStringLiteral("1,0"),
+                              QStringLiteral("0,4")}
+                : QStringList{QStringLiteral("4000"), QStringLiteral("250"), QStringLiteral("40"),
+                              QStringLiteral("6.3"),  QStringLiteral("2.5"), QStringLiteral("1.0"),
+                              QStringLiteral("0.4")};
     ComboBoxISO->addItems(graus);
-    LabelPlano1 = NovoRotulo(GroupBoxQualidade, QStringLiteral("LabelPlano1"), QStringLiteral("Plano 1"));
-    LabelPlano2 = NovoRotulo(GroupBoxQualidade, QStringLiteral("LabelPlano2"), QStringLiteral("Plano 2"));
-    TNumIO *gramas1 = CriaCampo(TCampoCalibra::Gramas1, GroupBoxQualidade, QStringLiteral("0"), QStringLiteral("Plano 1"));
-    TNumIO *gramas2 = CriaCampo(TCampoCalibra::Gramas2, GroupBoxQualidade, QStringLiteral("0"), QStringLiteral("Plano 2"));
+    LabelPlano1 =
+        NovoRotulo(GroupBoxQualidade, QStringLiteral("LabelPlano1"), QStringLiteral("Plano 1"));
+    LabelPlano2 =
+        NovoRotulo(GroupBoxQualidade, QStringLiteral("LabelPlano2"), QStringLiteral("Plano 2"));
+    TNumIO *gramas1 = CriaCampo(TCampoCalibra::Gramas1, GroupBoxQualidade, QStringLiteral("0"),
+                                QStringLiteral("Plano 1"));
+    TNumIO *gramas2 = CriaCampo(TCampoCalibra::Gramas2, GroupBoxQualidade, QStringLiteral("0"),
+                                QStringLiteral("Plano 2"));
     CheckBoxmg = new QCheckBox(QStringLiteral("mili gramas"), GroupBoxQualidade);
     NomeiaControle(CheckBoxmg, QStringLiteral("CheckBoxmg"), QStringLiteral("mili gramas"));
     q->addWidget(RadioButtonIso, 0, 0);
@@ -247,15 +263,21 @@ QWidget *TfrmCalibra::CriaAbaISO()
     q->addWidget(CheckBoxmg, 3, 0);
     grade->addWidget(GroupBoxQualidade, 0, 0, 1, 2);
 
-    QGroupBox *balanceamento = NovoGrupo(TabISO, QStringLiteral("GroupBoxBalanceamento"), QStringLiteral("Balanceamento"));
+    QGroupBox *balanceamento =
+        NovoGrupo(TabISO, QStringLiteral("GroupBoxBalanceamento"), QStringLiteral("Balanceamento"));
     auto *b = new QGridLayout(balanceamento);
-    RadioButtonDoisPlanos = NovoRadio(balanceamento, QStringLiteral("RadioButtonDoisPlanos"), QStringLiteral("Dois Planos"));
-    RadioButtonUmPlano = NovoRadio(balanceamento, QStringLiteral("RadioButtonUmPlano"), QStringLiteral("Um Plano"));
+    RadioButtonDoisPlanos = NovoRadio(balanceamento, QStringLiteral("RadioButtonDoisPlanos"),
+                                      QStringLiteral("Dois Planos"));
+    RadioButtonUmPlano =
+        NovoRadio(balanceamento, QStringLiteral("RadioButtonUmPlano"), QStringLiteral("Um Plano"));
     RadioButtonDoisPlanos->setChecked(true);
-    GroupBoxMancal = NovoGrupo(balanceamento, QStringLiteral("GroupBoxMancal"), QStringLiteral("Mancal"));
+    GroupBoxMancal =
+        NovoGrupo(balanceamento, QStringLiteral("GroupBoxMancal"), QStringLiteral("Mancal"));
     auto *m = new QHBoxLayout(GroupBoxMancal);
-    RadioButtonMancal1 = NovoRadio(GroupBoxMancal, QStringLiteral("RadioButtonMancal1"), QStringLiteral("1"));
-    RadioButtonMancal2 = NovoRadio(GroupBoxMancal, QStringLiteral("RadioButtonMancal2"), QStringLiteral("2"));
+    RadioButtonMancal1 =
+        NovoRadio(GroupBoxMancal, QStringLiteral("RadioButtonMancal1"), QStringLiteral("1"));
+    RadioButtonMancal2 =
+        NovoRadio(GroupBoxMancal, QStringLiteral("RadioButtonMancal2"), QStringLiteral("2"));
     RadioButtonMancal1->setChecked(true);
     m->addWidget(RadioButtonMancal1);
     m->addWidget(RadioButtonMancal2);
@@ -267,15 +289,19 @@ QWidget *TfrmCalibra::CriaAbaISO()
     auto *rotor = NovoGrupo(TabISO, QStringLiteral("GroupBoxRotor"), QStringLiteral("Rotor:"));
     auto *r = new QFormLayout(rotor);
     r->addRow(QStringLiteral("Peso (Kg):"),
-              CriaCampo(TCampoCalibra::PesoRotor, rotor, QStringLiteral("0"), QStringLiteral("Peso (Kg):")));
+              CriaCampo(TCampoCalibra::PesoRotor, rotor, QStringLiteral("0"),
+                        QStringLiteral("Peso (Kg):")));
     r->addRow(QStringLiteral("RPM de trabalho:"),
-              CriaCampo(TCampoCalibra::RPMTrabalho, rotor, QStringLiteral("0"), QStringLiteral("RPM de trabalho:")));
+              CriaCampo(TCampoCalibra::RPMTrabalho, rotor, QStringLiteral("0"),
+                        QStringLiteral("RPM de trabalho:")));
     grade->addWidget(rotor, 1, 1);
 
-    grpbxPesoPadrao = NovoGrupo(TabISO, QStringLiteral("grpbxPesoPadrao"), QStringLiteral("Peso Padrão"));
+    grpbxPesoPadrao =
+        NovoGrupo(TabISO, QStringLiteral("grpbxPesoPadrao"), QStringLiteral("Peso Padrão"));
     auto *p = new QFormLayout(grpbxPesoPadrao);
     p->addRow(QStringLiteral("Peso (g):"),
-              CriaCampo(TCampoCalibra::PesoPadrao, grpbxPesoPadrao, QStringLiteral("1"), QStringLiteral("Peso (g):")));
+              CriaCampo(TCampoCalibra::PesoPadrao, grpbxPesoPadrao, QStringLiteral("1"),
+                        QStringLiteral("Peso (g):")));
     grpbxPesoPadrao->setVisible(false);
     grade->addWidget(grpbxPesoPadrao, 2, 0);
     grade->setRowStretch(3, 1);
@@ -284,9 +310,9 @@ QWidget *TfrmCalibra::CriaAbaISO()
 
 // A page of measured vectors: the group of each plane side by side, its
 // fields those the calibration field table puts on the page.
-QWidget *TfrmCalibra::CriaAbaVetores(TPaginaCalibra pagina, const QString &nome, const QString &falado,
-                                     const QString &nomeGrupo, const QString &tituloGrupo,
-                                     std::array<QGroupBox *, 2> &grupos)
+QWidget *TfrmCalibra::CriaAbaVetores(TPaginaCalibra pagina, const QString &nome,
+                                     const QString &falado, const QString &nomeGrupo,
+                                     const QString &tituloGrupo, std::array<QGroupBox *, 2> &grupos)
 {
     auto *aba = new QWidget;
     NomeiaControle(aba, nome, falado);
@@ -305,8 +331,9 @@ QWidget *TfrmCalibra::CriaAbaVetores(TPaginaCalibra pagina, const QString &nome,
 QWidget *TfrmCalibra::CriaAbaResidual()
 {
     std::array<QGroupBox *, 2> grupos{};
-    TabRI = CriaAbaVetores(TPaginaCalibra::ResidualInicial, QStringLiteral("TabRI"), QStringLiteral("Residual Inicial"),
-                           QStringLiteral("GroupBoxResidual"), QStringLiteral("Residual "), grupos);
+    TabRI = CriaAbaVetores(TPaginaCalibra::ResidualInicial, QStringLiteral("TabRI"),
+                           QStringLiteral("Residual Inicial"), QStringLiteral("GroupBoxResidual"),
+                           QStringLiteral("Residual "), grupos);
     GroupBoxResidual1 = grupos[0], GroupBoxResidual2 = grupos[1];
     return TabRI;
 }
@@ -314,8 +341,9 @@ QWidget *TfrmCalibra::CriaAbaResidual()
 QWidget *TfrmCalibra::CriaAbaSemMassa()
 {
     std::array<QGroupBox *, 2> grupos{};
-    TabBal2SM = CriaAbaVetores(TPaginaCalibra::SemMassa, QStringLiteral("TabBal2SM"), QStringLiteral("Sem Massa"),
-                               QStringLiteral("GroupBoxSM"), QStringLiteral("Vetor Plano "), grupos);
+    TabBal2SM = CriaAbaVetores(TPaginaCalibra::SemMassa, QStringLiteral("TabBal2SM"),
+                               QStringLiteral("Sem Massa"), QStringLiteral("GroupBoxSM"),
+                               QStringLiteral("Vetor Plano "), grupos);
     GroupBoxSM1 = grupos[0], GroupBoxSM2 = grupos[1];
     return TabBal2SM;
 }
@@ -331,14 +359,20 @@ QWidget *TfrmCalibra::CriaAbaMassa(int plano)
                    QStringLiteral("Massa no Plano ") + n);
     auto *grade = new QGridLayout(aba);
 
-    QGroupBox *prova = NovoGrupo(aba, QStringLiteral("GroupBoxMassaProva") + n, QStringLiteral("Massa de Prova Plano ") + n);
+    QGroupBox *prova = NovoGrupo(aba, QStringLiteral("GroupBoxMassaProva") + n,
+                                 QStringLiteral("Massa de Prova Plano ") + n);
     auto *f = new QFormLayout(prova);
-    TNumIO *raio = CriaCampo(p1 ? C::RaioM1 : C::RaioM2, prova, QStringLiteral("0"), QStringLiteral("Raio (mm)"));
+    TNumIO *raio = CriaCampo(p1 ? C::RaioM1 : C::RaioM2, prova, QStringLiteral("0"),
+                             QStringLiteral("Raio (mm)"));
     raio->setToolTip(QStringLiteral("Raio de Correção"));
-    TNumIO *peso = CriaCampo(p1 ? C::PesoM1 : C::PesoM2, prova, QStringLiteral("0"), QStringLiteral("Peso (g)"));
-    TNumIO *angulo = CriaCampo(p1 ? C::AnguloM1 : C::AnguloM2, prova, QStringLiteral("0"), QStringLiteral("Angulo (º)"));
-    TNumIO *div = CriaCampo(p1 ? C::Div1 : C::Div2, prova, QStringLiteral("8"), QStringLiteral("Divisões"));
-    QLabel *rotuloPeso = NovoRotulo(prova, QStringLiteral("LabelPesoM") + n, QStringLiteral("Peso (g)"));
+    TNumIO *peso = CriaCampo(p1 ? C::PesoM1 : C::PesoM2, prova, QStringLiteral("0"),
+                             QStringLiteral("Peso (g)"));
+    TNumIO *angulo = CriaCampo(p1 ? C::AnguloM1 : C::AnguloM2, prova, QStringLiteral("0"),
+                               QStringLiteral("Angulo (º)"));
+    TNumIO *div =
+        CriaCampo(p1 ? C::Div1 : C::Div2, prova, QStringLiteral("8"), QStringLiteral("Divisões"));
+    QLabel *rotuloPeso =
+        NovoRotulo(prova, QStringLiteral("LabelPesoM") + n, QStringLiteral("Peso (g)"));
     f->addRow(QStringLiteral("Raio (mm)"), raio);
     f->addRow(rotuloPeso, peso);
     f->addRow(QStringLiteral("Angulo (º)"), angulo);
@@ -347,7 +381,8 @@ QWidget *TfrmCalibra::CriaAbaMassa(int plano)
 
     const TPaginaCalibra pagina = p1 ? TPaginaCalibra::MassaPlano1 : TPaginaCalibra::MassaPlano2;
     const auto grupoVetor = [&](int p) {
-        return CriaGrupoVetor(aba, QStringLiteral("GroupBoxM%1P%2").arg(plano).arg(p), QStringLiteral("Vetor Plano %1").arg(p),
+        return CriaGrupoVetor(aba, QStringLiteral("GroupBoxM%1P%2").arg(plano).arg(p),
+                              QStringLiteral("Vetor Plano %1").arg(p),
                               *CampoDoVetor(pagina, p, TComponenteVetor::Amplitude),
                               *CampoDoVetor(pagina, p, TComponenteVetor::Fase));
     };
@@ -356,14 +391,18 @@ QWidget *TfrmCalibra::CriaAbaMassa(int plano)
     grade->addWidget(g1, 0, 1);
     grade->addWidget(g2, 0, 2);
 
-    QLabel *sugerido = NovoRotulo(aba, QStringLiteral("LabelPesoSugeridoP") + n, QStringLiteral("Peso Sugerido: "));
+    QLabel *sugerido = NovoRotulo(aba, QStringLiteral("LabelPesoSugeridoP") + n,
+                                  QStringLiteral("Peso Sugerido: "));
     grade->addWidget(sugerido, 1, 1, 1, 2);
     if (p1) {
-        LabelPesoM1 = rotuloPeso, GroupBoxM1P1 = g1, GroupBoxM1P2 = g2, LabelPesoSugeridoP1 = sugerido;
+        LabelPesoM1 = rotuloPeso, GroupBoxM1P1 = g1, GroupBoxM1P2 = g2,
+        LabelPesoSugeridoP1 = sugerido;
     } else {
-        LabelPesoM2 = rotuloPeso, GroupBoxM2P1 = g1, GroupBoxM2P2 = g2, LabelPesoSugeridoP2 = sugerido;
+        LabelPesoM2 = rotuloPeso, GroupBoxM2P1 = g1, GroupBoxM2P2 = g2,
+        LabelPesoSugeridoP2 = sugerido;
         tlbtnSimetria = new QToolButton(aba);
-        NomeiaControle(tlbtnSimetria, QStringLiteral("tlbtnSimetria"), QStringLiteral("Peça Simétrica"));
+        NomeiaControle(tlbtnSimetria, QStringLiteral("tlbtnSimetria"),
+                       QStringLiteral("Peça Simétrica"));
         tlbtnSimetria->setText(QStringLiteral("Peça Simétrica"));
         grade->addWidget(tlbtnSimetria, 2, 0);
     }

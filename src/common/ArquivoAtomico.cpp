@@ -3,7 +3,6 @@
 #include "common/SincronizaDisco.h"
 
 #include <QSaveFile>
-
 #include <chrono>
 #include <thread>
 

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <functional>
 
 // Writes a whole file so that a crash, a full disk or a killed process never

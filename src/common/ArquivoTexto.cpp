@@ -24,7 +24,8 @@ bool SoTexto(const QString &texto)
     return true;
 }
 
-std::optional<QString> DecodificaComMarca(const QByteArray &bytes, QStringConverter::Encoding codificacao,
+std::optional<QString> DecodificaComMarca(const QByteArray &bytes,
+                                          QStringConverter::Encoding codificacao,
                                           qsizetype tamanhoMarca)
 {
     QStringDecoder decodificador(codificacao, QStringConverter::Flag::Stateless);

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 // Reading the program's text files (settings, calibrations, records) with a
@@ -30,7 +29,10 @@ struct TArquivoTexto
     QString Motivo; // why it was refused, in the operator's words; empty when read or absent
 
     // Read, or absent (which reads as empty).
-    bool Utilizavel() const { return Estado == TEstadoArquivo::Lido || Estado == TEstadoArquivo::Ausente; }
+    bool Utilizavel() const
+    {
+        return Estado == TEstadoArquivo::Lido || Estado == TEstadoArquivo::Ausente;
+    }
 };
 
 TArquivoTexto LeArquivoTexto(const QString &caminho, qint64 limite = kTamanhoMaximoArquivoTexto);

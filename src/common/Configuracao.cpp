@@ -44,15 +44,15 @@ void LeConfigPrincipal(const TIniFile &ini, TConfigPrincipal &cfg, int topPadrao
 {
     cfg.VersaoHardware = ini.LeString(kConfiguracao, QStringLiteral("VersaoHardware"), QString());
     cfg.Medias = IndiceMediasValido(ini.LeInteiro(kConfiguracao, QStringLiteral("Medias"), 1));
-    cfg.Top = Limita(ini.LeInteiro(kConfiguracao, QStringLiteral("Top"), topPadrao), -kLimitePosicaoJanela,
-                     kLimitePosicaoJanela);
-    cfg.Left = Limita(ini.LeInteiro(kConfiguracao, QStringLiteral("Left"), leftPadrao), -kLimitePosicaoJanela,
-                      kLimitePosicaoJanela);
+    cfg.Top = Limita(ini.LeInteiro(kConfiguracao, QStringLiteral("Top"), topPadrao),
+                     -kLimitePosicaoJanela, kLimitePosicaoJanela);
+    cfg.Left = Limita(ini.LeInteiro(kConfiguracao, QStringLiteral("Left"), leftPadrao),
+                      -kLimitePosicaoJanela, kLimitePosicaoJanela);
     const QSize tela = tamanhoTela.boundedTo(kTamanhoMaximoJanela);
-    cfg.Width = Limita(ini.LeInteiro(kConfiguracao, QStringLiteral("Width"), 800), kLarguraMinimaJanela,
-                       tela.width());
-    cfg.Height = Limita(ini.LeInteiro(kConfiguracao, QStringLiteral("Height"), 600), kAlturaMinimaJanela,
-                        tela.height());
+    cfg.Width = Limita(ini.LeInteiro(kConfiguracao, QStringLiteral("Width"), 800),
+                       kLarguraMinimaJanela, tela.width());
+    cfg.Height = Limita(ini.LeInteiro(kConfiguracao, QStringLiteral("Height"), 600),
+                        kAlturaMinimaJanela, tela.height());
     cfg.WS = IndiceOuPadrao(ini.LeInteiro(kConfiguracao, QStringLiteral("WS"), 0), 3, 0);
 }
 
@@ -87,18 +87,21 @@ void LeConfigCalibra(const TIniFile &ini, TConfigOpcoes &c)
     c.PanelDivisorStyle = EstiloPainel(ini, QStringLiteral("PanelDivisor Style"));
     c.PanelResidualCorInicial =
         ini.LeInteiro(kOpcoes, QStringLiteral("PanelResidual CorInicial"), 8421504);
-    c.PanelResidualCorFinal = ini.LeInteiro(kOpcoes, QStringLiteral("PanelResidual CorFinal"), 8421504);
+    c.PanelResidualCorFinal =
+        ini.LeInteiro(kOpcoes, QStringLiteral("PanelResidual CorFinal"), 8421504);
     c.PanelResultadoCorInicial =
         ini.LeInteiro(kOpcoes, QStringLiteral("PanelResultado CorInicial"), 8421504);
     c.PanelResultadoCorFinal =
         ini.LeInteiro(kOpcoes, QStringLiteral("PanelResultado CorFinal"), 8421504);
     c.PanelDivisorCorInicial =
         ini.LeInteiro(kOpcoes, QStringLiteral("PanelDivisor CorInicial"), 8421504);
-    c.PanelDivisorCorFinal = ini.LeInteiro(kOpcoes, QStringLiteral("PanelDivisor CorFinal"), 8421504);
+    c.PanelDivisorCorFinal =
+        ini.LeInteiro(kOpcoes, QStringLiteral("PanelDivisor CorFinal"), 8421504);
     c.CheckBoxAlteracoes = ini.LeBooleano(kOpcoes, QStringLiteral("CheckBox Alterações"), false);
     c.CheckBoxGhost = ini.LeBooleano(kOpcoes, QStringLiteral("CheckBox Ghost"), false);
     c.CheckBoxPesoProva = ini.LeBooleano(kOpcoes, QStringLiteral("CheckBox Peso Prova"), true);
-    c.CheckBoxValorInicial = ini.LeBooleano(kOpcoes, QStringLiteral("CheckBox Valor Inicial"), true);
+    c.CheckBoxValorInicial =
+        ini.LeBooleano(kOpcoes, QStringLiteral("CheckBox Valor Inicial"), true);
     c.FixarPorta = ini.LeBooleano(kOpcoes, QStringLiteral("Fixar Porta"), false);
     // The operator's unit of results is kept across starts like every other option.
     c.Resultado = IndiceOuPadrao(ini.LeInteiro(kOpcoes, QStringLiteral("Resultado"), 0), 3, 0);
@@ -142,9 +145,11 @@ void GravaConfiguracao(TIniFile &ini, const TConfiguracao &cfg)
     ini.GravaInteiro(kOpcoes, QStringLiteral("PanelResidual Style"), o.PanelResidualStyle);
     ini.GravaInteiro(kOpcoes, QStringLiteral("PanelResultado Style"), o.PanelResultadoStyle);
     ini.GravaInteiro(kOpcoes, QStringLiteral("PanelDivisor Style"), o.PanelDivisorStyle);
-    ini.GravaInteiro(kOpcoes, QStringLiteral("PanelResidual CorInicial"), o.PanelResidualCorInicial);
+    ini.GravaInteiro(kOpcoes, QStringLiteral("PanelResidual CorInicial"),
+                     o.PanelResidualCorInicial);
     ini.GravaInteiro(kOpcoes, QStringLiteral("PanelResidual CorFinal"), o.PanelResidualCorFinal);
-    ini.GravaInteiro(kOpcoes, QStringLiteral("PanelResultado CorInicial"), o.PanelResultadoCorInicial);
+    ini.GravaInteiro(kOpcoes, QStringLiteral("PanelResultado CorInicial"),
+                     o.PanelResultadoCorInicial);
     ini.GravaInteiro(kOpcoes, QStringLiteral("PanelResultado CorFinal"), o.PanelResultadoCorFinal);
     ini.GravaInteiro(kOpcoes, QStringLiteral("PanelDivisor CorInicial"), o.PanelDivisorCorInicial);
     ini.GravaInteiro(kOpcoes, QStringLiteral("PanelDivisor CorFinal"), o.PanelDivisorCorFinal);

@@ -93,7 +93,8 @@ inline constexpr QSize kTamanhoMaximoJanela{7680, 4320};
 inline constexpr int kLimitePosicaoJanela = 32000;
 inline constexpr int kTempoRearmeMinimo = 10;
 inline constexpr int kTempoRearmeMaximo = 600;
-inline constexpr int kMinimoSpinOpcoes = 1; // circles and line widths: the options window's spin boxes
+inline constexpr int kMinimoSpinOpcoes =
+    1; // circles and line widths: the options window's spin boxes
 inline constexpr int kMaximoSpinOpcoes = 10;
 inline constexpr int kEstilosPainel = 3;
 

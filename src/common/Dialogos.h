@@ -1,14 +1,31 @@
 #pragma once
 
 #include <QString>
-
 #include <optional>
 
 class QWidget;
 
-enum class TIconeMensagem { Nenhum, Informacao, Atencao, Erro, Pergunta };
-enum class TBotoesMensagem { Ok, SimNao, OkCancelar };
-enum class TRespostaMensagem { Ok, Sim, Nao, Cancelar };
+enum class TIconeMensagem
+{
+    Nenhum,
+    Informacao,
+    Atencao,
+    Erro,
+    Pergunta
+};
+enum class TBotoesMensagem
+{
+    Ok,
+    SimNao,
+    OkCancelar
+};
+enum class TRespostaMensagem
+{
+    Ok,
+    Sim,
+    Nao,
+    Cancelar
+};
 
 // Every message box, input box and file dialog goes through this service, with
 // the system's exact captions and texts, so that tests can answer them.
@@ -24,7 +41,8 @@ public:
     // raised on the reading and timer paths, where a modal box would stop the
     // timers and let received bytes re-enter the line assembly.
     // Test doubles answer at once, so for them it is simply a message.
-    virtual void Aviso(QWidget *dono, const QString &texto, const QString &titulo, TIconeMensagem icone)
+    virtual void Aviso(QWidget *dono, const QString &texto, const QString &titulo,
+                       TIconeMensagem icone)
     {
         Mensagem(dono, texto, titulo, icone);
     }

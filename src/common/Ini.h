@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <optional>
 
@@ -35,7 +34,8 @@ public:
     // saves atomically. A file that exists but could not be read is not
     // replaced (what it holds would be lost): the result is false and `erro`
     // says why, as for a failed save.
-    static bool AtualizaArquivo(const QString &caminho, const std::function<void(TIniFile &)> &grava,
+    static bool AtualizaArquivo(const QString &caminho,
+                                const std::function<void(TIniFile &)> &grava,
                                 QString *erro = nullptr);
 
     QString LeString(const QString &secao, const QString &chave, const QString &padrao) const;
@@ -51,8 +51,8 @@ public:
     void GravaInteiro(const QString &secao, const QString &chave, int valor);
     void GravaBooleano(const QString &secao, const QString &chave, bool valor);
 
-    QString Texto() const;        // lines joined with CRLF
-    QByteArray Bytes() const;     // Texto() in Windows-1252
+    QString Texto() const;    // lines joined with CRLF
+    QByteArray Bytes() const; // Texto() in Windows-1252
     // Atomic: the old file stays whole when anything fails.
     bool Salva(const QString &caminho, QString *erro = nullptr) const;
 
@@ -80,7 +80,10 @@ struct TArquivoIni
     TEstadoArquivo Estado = TEstadoArquivo::Ausente;
     QString Motivo; // why it was refused; empty when read or absent
 
-    bool Utilizavel() const { return Estado == TEstadoArquivo::Lido || Estado == TEstadoArquivo::Ausente; }
+    bool Utilizavel() const
+    {
+        return Estado == TEstadoArquivo::Lido || Estado == TEstadoArquivo::Ausente;
+    }
 };
 
 // A whole decimal number (or "$"/"0x" hexadecimal, up to 32 bits) as the

@@ -1,7 +1,6 @@
 #include "common/SincronizaDisco.h"
 
 #include <QFileDevice>
-
 #include <cerrno>
 #include <unistd.h>
 

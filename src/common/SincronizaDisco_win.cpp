@@ -1,7 +1,6 @@
 #include "common/SincronizaDisco.h"
 
 #include <QFileDevice>
-
 #include <io.h>
 
 bool SincronizaNoDisco(QFileDevice &arquivo)

@@ -2,8 +2,7 @@
 
 #include <QApplication>
 
-TNumIO::TNumIO(QWidget* parent)
-    : QLineEdit(parent)
+TNumIO::TNumIO(QWidget *parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &TNumIO::Change);
 }
@@ -69,7 +68,7 @@ void TNumIO::SetValue(double x)
     setText(TextoDoValor(x, FInFormat, FDecPSep));
 }
 
-void TNumIO::Assign(const TNumIO& source)
+void TNumIO::Assign(const TNumIO &source)
 {
     // Both limits at once: going through the swapping setters one by one
     // could leave a range that is neither the old nor the new one.

@@ -17,7 +17,7 @@ class TNumIO : public QLineEdit
     Q_PROPERTY(double Value READ GetValue WRITE SetValue)
 
 public:
-    explicit TNumIO(QWidget* parent = nullptr);
+    explicit TNumIO(QWidget *parent = nullptr);
 
     TInFormat InputFormat() const { return FInFormat; }
     void SetInputFormat(TInFormat f);
@@ -29,13 +29,13 @@ public:
     void SetDecPlaceSep(TDecPSep s);
     bool Beep() const { return FBeep; }
     void SetBeep(bool b) { FBeep = b; }
-    const QString& OldText() const { return FOldText; }
+    const QString &OldText() const { return FOldText; }
 
     double GetValue() const;
     void SetValue(double x);
 
     // Takes format, beep, range and separator rule of another field.
-    void Assign(const TNumIO& source);
+    void Assign(const TNumIO &source);
 
 signals:
     // An accepted text; refused texts never reach it.

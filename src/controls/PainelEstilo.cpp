@@ -13,17 +13,14 @@ QString TextoLinhas(QString texto)
 
 } // namespace
 
-TPainelEstilo::TPainelEstilo(QWidget* parent)
-    : QWidget(parent)
-    , FColor(palette().color(QPalette::Button))
-    , FGradienteInicio(FColor)
-    , FGradienteFim(FColor.darker(135))
-    , FCorFonte(palette().color(QPalette::WindowText))
+TPainelEstilo::TPainelEstilo(QWidget *parent)
+    : QWidget(parent), FColor(palette().color(QPalette::Button)), FGradienteInicio(FColor),
+      FGradienteFim(FColor.darker(135)), FCorFonte(palette().color(QPalette::WindowText))
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
-void TPainelEstilo::SetCaption(const QString& texto)
+void TPainelEstilo::SetCaption(const QString &texto)
 {
     if (texto == FCaption)
         return;
@@ -49,7 +46,7 @@ void TPainelEstilo::SetVisualStyle(TVisualStyle s)
     update();
 }
 
-void TPainelEstilo::SetColor(const QColor& c)
+void TPainelEstilo::SetColor(const QColor &c)
 {
     if (c == FColor)
         return;
@@ -57,7 +54,7 @@ void TPainelEstilo::SetColor(const QColor& c)
     update();
 }
 
-void TPainelEstilo::SetGradientColorStart(const QColor& c)
+void TPainelEstilo::SetGradientColorStart(const QColor &c)
 {
     if (c == FGradienteInicio)
         return;
@@ -65,7 +62,7 @@ void TPainelEstilo::SetGradientColorStart(const QColor& c)
     update();
 }
 
-void TPainelEstilo::SetGradientColorStop(const QColor& c)
+void TPainelEstilo::SetGradientColorStop(const QColor &c)
 {
     if (c == FGradienteFim)
         return;
@@ -73,7 +70,7 @@ void TPainelEstilo::SetGradientColorStop(const QColor& c)
     update();
 }
 
-void TPainelEstilo::SetFontColor(const QColor& c)
+void TPainelEstilo::SetFontColor(const QColor &c)
 {
     if (c == FCorFonte)
         return;
@@ -98,13 +95,13 @@ void TPainelEstilo::SetArredondado(bool b)
     update();
 }
 
-void TPainelEstilo::paintEvent(QPaintEvent*)
+void TPainelEstilo::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     PintaPainel(p);
 }
 
-void TPainelEstilo::PintaPainel(QPainter& p) const
+void TPainelEstilo::PintaPainel(QPainter &p) const
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);

@@ -9,7 +9,12 @@
 #include <QColor>
 #include <QWidget>
 
-enum class TVisualStyle { vsClassic, vsXP, vsGradient };
+enum class TVisualStyle
+{
+    vsClassic,
+    vsXP,
+    vsGradient
+};
 
 class TPainelEstilo : public QWidget
 {
@@ -23,21 +28,21 @@ class TPainelEstilo : public QWidget
     Q_PROPERTY(bool BorderVisible READ BorderVisible WRITE SetBorderVisible)
 
 public:
-    explicit TPainelEstilo(QWidget* parent = nullptr);
+    explicit TPainelEstilo(QWidget *parent = nullptr);
 
     // A carriage return in the caption starts a new line.
-    const QString& Caption() const { return FCaption; }
-    void SetCaption(const QString& texto);
+    const QString &Caption() const { return FCaption; }
+    void SetCaption(const QString &texto);
     TVisualStyle VisualStyle() const { return FVisualStyle; }
     void SetVisualStyle(TVisualStyle s);
     QColor Color() const { return FColor; }
-    void SetColor(const QColor& c);
+    void SetColor(const QColor &c);
     QColor GradientColorStart() const { return FGradienteInicio; }
-    void SetGradientColorStart(const QColor& c);
+    void SetGradientColorStart(const QColor &c);
     QColor GradientColorStop() const { return FGradienteFim; }
-    void SetGradientColorStop(const QColor& c);
+    void SetGradientColorStop(const QColor &c);
     QColor FontColor() const { return FCorFonte; }
-    void SetFontColor(const QColor& c);
+    void SetFontColor(const QColor &c);
     bool BorderVisible() const { return FBorda; }
     void SetBorderVisible(bool b);
     // Rounded corners; a square panel paints every pixel itself, which
@@ -46,13 +51,13 @@ public:
     void SetArredondado(bool b);
 
     // Draws the panel's background, border and caption.
-    void PintaPainel(QPainter& p) const;
+    void PintaPainel(QPainter &p) const;
     // The caption as it is drawn: in the panel's font, or smaller where
     // that would not fit inside the border, so no line is ever cut.
     TextoAjustado TextoPintado() const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void AtualizaNomeAcessivel();

@@ -2,9 +2,9 @@
 
 #include "controls/Vectormeter.h"
 
-#include "ui/BotaoAcessivel.h"
-#include "controlslogic/IconesVectormeter.h"
 #include "controls/NumIO.h"
+#include "controlslogic/IconesVectormeter.h"
+#include "ui/BotaoAcessivel.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const EstiloBotao = R"(
+const char *const EstiloBotao = R"(
 QToolButton {
   border: 1px solid #8c96a0; border-radius: 5px;
   background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdfd, stop:1 #d9dee3);
@@ -34,13 +34,13 @@ QToolButton[autoRaise="true"]:checked, QToolButton[autoRaise="true"]:pressed { b
 
 // Sets only what differs, so an unchanged sub-control is never invalidated
 // and the paint pass settles.
-void Coloca(QWidget* w, const QRect& r)
+void Coloca(QWidget *w, const QRect &r)
 {
     if (w->geometry() != r)
         w->setGeometry(r);
 }
 
-void TamanhoFonte(QWidget* w, int pontos)
+void TamanhoFonte(QWidget *w, int pontos)
 {
     if (w->font().pointSize() == pontos)
         return;
@@ -51,7 +51,7 @@ void TamanhoFonte(QWidget* w, int pontos)
 
 // An edit's label sits right above it; on narrow panels its font shrinks
 // so the two labels never run into each other.
-void ColocaRotulo(QLabel* label, const QRect& edit)
+void ColocaRotulo(QLabel *label, const QRect &edit)
 {
     const QFont doPainel = label->parentWidget()->font();
     QFont f = doPainel;
@@ -59,7 +59,7 @@ void ColocaRotulo(QLabel* label, const QRect& edit)
         f.setPointSize(f.pointSize() - 1);
     if (label->font().pointSize() != f.pointSize()) {
         if (f.pointSize() == doPainel.pointSize())
-            label->setFont(QFont());  // follow the panel again
+            label->setFont(QFont()); // follow the panel again
         else
             label->setFont(f);
     }
@@ -68,11 +68,11 @@ void ColocaRotulo(QLabel* label, const QRect& edit)
 }
 
 // An icon-only button: a screen reader says `falado`, what the button does.
-QToolButton* NovoBotao(QWidget* pai, const char* nome, const QString& falado, TIconeVectormeter icone,
-                       bool alternar, bool plano)
+QToolButton *NovoBotao(QWidget *pai, const char *nome, const QString &falado,
+                       TIconeVectormeter icone, bool alternar, bool plano)
 {
     // A button that stays down reacts to a screen reader's toggle as to a click.
-    QToolButton* b = alternar ? new TBotaoAlternavel(pai) : new QToolButton(pai);
+    QToolButton *b = alternar ? new TBotaoAlternavel(pai) : new QToolButton(pai);
     b->setObjectName(QString::fromLatin1(nome));
     b->setAccessibleName(falado);
     b->setCheckable(alternar);
@@ -85,19 +85,17 @@ QToolButton* NovoBotao(QWidget* pai, const char* nome, const QString& falado, TI
     return b;
 }
 
-TPainelEstilo* NovoPainel(QWidget* pai, const char* nome)
+TPainelEstilo *NovoPainel(QWidget *pai, const char *nome)
 {
-    auto* p = new TPainelEstilo(pai);
+    auto *p = new TPainelEstilo(pai);
     p->setObjectName(QString::fromLatin1(nome));
     p->SetVisualStyle(TVisualStyle::vsGradient);
     return p;
 }
 
-}  // namespace
+} // namespace
 
-TVectormeter::TVectormeter(QWidget* parent)
-    : TPainelEstilo(parent)
-    , FGraphFont(font())
+TVectormeter::TVectormeter(QWidget *parent) : TPainelEstilo(parent), FGraphFont(font())
 {
     setObjectName(QStringLiteral("Vectormeter"));
     SetArredondado(false);
@@ -114,13 +112,14 @@ void TVectormeter::CriaBotoes()
 {
     FButtonInvertAngle = NovoBotao(this, "InvertAngle", QStringLiteral("Adicionar Massa"),
                                    TIconeVectormeter::InvertAngle, true, false);
-    FButtonArc = NovoBotao(this, "Arc", QStringLiteral("Arco / Graus"), TIconeVectormeter::Arc, true, false);
+    FButtonArc =
+        NovoBotao(this, "Arc", QStringLiteral("Arco / Graus"), TIconeVectormeter::Arc, true, false);
     FButtonMassDivider = NovoBotao(this, "MassDivider", QStringLiteral("Divisão de Massa"),
                                    TIconeVectormeter::MassDivider, true, false);
-    FButtonRight = NovoBotao(this, "ButtonRight", QStringLiteral("Raio de Correção"), TIconeVectormeter::Raio,
-                             true, true);
-    FButtonDown = NovoBotao(this, "ButtonDown", QStringLiteral("Peso padrão"), TIconeVectormeter::PesoPadrao,
-                            true, false);
+    FButtonRight = NovoBotao(this, "ButtonRight", QStringLiteral("Raio de Correção"),
+                             TIconeVectormeter::Raio, true, true);
+    FButtonDown = NovoBotao(this, "ButtonDown", QStringLiteral("Peso padrão"),
+                            TIconeVectormeter::PesoPadrao, true, false);
 }
 
 void TVectormeter::CriaPaineis()
@@ -149,7 +148,7 @@ void TVectormeter::CriaPaineis()
     FTrackScale->setTickPosition(QSlider::TicksBelow);
     FTrackScale->setTickInterval(1);
     FLabelScale->setBuddy(FTrackScale);
-    auto* coluna = new QVBoxLayout(FPanelPlano);
+    auto *coluna = new QVBoxLayout(FPanelPlano);
     coluna->setContentsMargins(6, 2, 6, 2);
     coluna->setSpacing(0);
     coluna->addWidget(FLabelScale);
@@ -161,8 +160,8 @@ void TVectormeter::CriaPaineis()
 
 void TVectormeter::CriaEdits()
 {
-    auto cria = [this](const char* nome, const char* nomeLabel, const QString& texto,
-                       TNumIO*& edit, QLabel*& label) {
+    auto cria = [this](const char *nome, const char *nomeLabel, const QString &texto, TNumIO *&edit,
+                       QLabel *&label) {
         edit = new TNumIO(FPanelInfo2);
         edit->setObjectName(QString::fromLatin1(nome));
         edit->SetDecPlaceSep(TDecPSep::dsBoth);
@@ -174,7 +173,8 @@ void TVectormeter::CriaEdits()
         label->setObjectName(QString::fromLatin1(nomeLabel));
         label->setBuddy(edit);
     };
-    cria("EditAmplitude", "LblAmplitude", QStringLiteral("Amplitude"), FEditAmplitude, FLblAmplitude);
+    cria("EditAmplitude", "LblAmplitude", QStringLiteral("Amplitude"), FEditAmplitude,
+         FLblAmplitude);
     cria("EditFase", "LblFase", QStringLiteral("Fase"), FEditFase, FLblFase);
 }
 
@@ -232,27 +232,28 @@ void TVectormeter::AplicaLayout()
 
     Coloca(FEditAmplitude, l.editAmplitude);
     Coloca(FEditFase, l.editFase);
-    for (auto [label, edit] : {std::pair{FLblAmplitude, FEditAmplitude}, std::pair{FLblFase, FEditFase}})
+    for (auto [label, edit] :
+         {std::pair{FLblAmplitude, FEditAmplitude}, std::pair{FLblFase, FEditFase}})
         ColocaRotulo(label, edit->geometry());
 
     FEmLayout = false;
 }
 
-void TVectormeter::resizeEvent(QResizeEvent* event)
+void TVectormeter::resizeEvent(QResizeEvent *event)
 {
     TPainelEstilo::resizeEvent(event);
     AplicaLayout();
     Recalcula();
 }
 
-void TVectormeter::showEvent(QShowEvent* event)
+void TVectormeter::showEvent(QShowEvent *event)
 {
     TPainelEstilo::showEvent(event);
     AplicaLayout();
     Recalcula();
 }
 
-void TVectormeter::changeEvent(QEvent* event)
+void TVectormeter::changeEvent(QEvent *event)
 {
     TPainelEstilo::changeEvent(event);
     // The dial labels follow the control's font unless the host gave one.
@@ -262,7 +263,7 @@ void TVectormeter::changeEvent(QEvent* event)
     }
 }
 
-bool TVectormeter::eventFilter(QObject* alvo, QEvent* event)
+bool TVectormeter::eventFilter(QObject *alvo, QEvent *event)
 {
     if (alvo == FPanelResultado) {
         switch (event->type()) {
@@ -282,7 +283,7 @@ bool TVectormeter::eventFilter(QObject* alvo, QEvent* event)
     return TPainelEstilo::eventFilter(alvo, event);
 }
 
-void TVectormeter::CopyToBitmap(QImage& imagem)
+void TVectormeter::CopyToBitmap(QImage &imagem)
 {
     const qreal dpr = devicePixelRatioF();
     imagem = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);

@@ -48,7 +48,7 @@ class TVectormeter : public TPainelEstilo
     Q_PROPERTY(bool ShowVelocidade READ ShowVelocidade WRITE SetShowVelocidade)
 
 public:
-    explicit TVectormeter(QWidget* parent = nullptr);
+    explicit TVectormeter(QWidget *parent = nullptr);
 
     float Amplitude() const { return FAmplitude; }
     void SetAmplitude(float v);
@@ -71,23 +71,23 @@ public:
     int CircleDivisions() const { return FCircleDivisions; }
     void SetCircleDivisions(int n);
     int BorderOffset() const { return FBorderOffset; }
-    void SetBorderOffset(int v);  // 0 to 255
+    void SetBorderOffset(int v); // 0 to 255
     float TargetValue() const { return FTargetValue; }
     void SetTargetValue(float v);
     int TargetLineWidth() const { return FTargetLineWidth; }
-    void SetTargetLineWidth(int v);  // 0 to 255
+    void SetTargetLineWidth(int v); // 0 to 255
     QColor TargetLineColor() const { return FTargetLineColor; }
-    void SetTargetLineColor(const QColor& c);
+    void SetTargetLineColor(const QColor &c);
     int LineWidth() const { return FLineWidth; }
     void SetLineWidth(int v);
     QColor LineColor() const { return FLineColor; }
-    void SetLineColor(const QColor& c);
+    void SetLineColor(const QColor &c);
     QColor MarkColor() const { return FMarkColor; }
-    void SetMarkColor(const QColor& c);
+    void SetMarkColor(const QColor &c);
     // Unless the host gives one, the dial labels use the control's font,
     // grown with the dial so they stay legible on large screens.
     QFont GraphFont() const;
-    void SetGraphFont(const QFont& f);
+    void SetGraphFont(const QFont &f);
     float Scale() const { return FScale; }
     void SetScale(float v);
     float GhostScale() const { return FGhostScale; }
@@ -107,35 +107,35 @@ public:
     int Tag() const { return FTag; }
     void SetTag(int t) { FTag = t; }
 
-    QToolButton* ButtonInvertAngle() const { return FButtonInvertAngle; }
-    QToolButton* ButtonArc() const { return FButtonArc; }
-    QToolButton* ButtonMassDivider() const { return FButtonMassDivider; }
-    QToolButton* ButtonRight() const { return FButtonRight; }
-    QToolButton* ButtonDown() const { return FButtonDown; }
-    TPainelEstilo* PanelResidual() const { return FPanelResidual; }
-    TPainelEstilo* PanelResultado() const { return FPanelResultado; }
-    TPainelEstilo* PanelDivisor() const { return FPanelDivisor; }
-    TPainelEstilo* PanelPlano() const { return FPanelPlano; }
-    TPainelEstilo* PanelVelocidade() const { return FPanelVelocidade; }
-    TPainelEstilo* PanelInfo1() const { return FPanelInfo1; }
-    TPainelEstilo* PanelInfo2() const { return FPanelInfo2; }
-    QLabel* LabelScale() const { return FLabelScale; }
-    QSlider* TrackScale() const { return FTrackScale; }
-    TNumIO* EditAmplitude() const { return FEditAmplitude; }
-    TNumIO* EditFase() const { return FEditFase; }
-    QLabel* LblAmplitude() const { return FLblAmplitude; }
-    QLabel* LblFase() const { return FLblFase; }
+    QToolButton *ButtonInvertAngle() const { return FButtonInvertAngle; }
+    QToolButton *ButtonArc() const { return FButtonArc; }
+    QToolButton *ButtonMassDivider() const { return FButtonMassDivider; }
+    QToolButton *ButtonRight() const { return FButtonRight; }
+    QToolButton *ButtonDown() const { return FButtonDown; }
+    TPainelEstilo *PanelResidual() const { return FPanelResidual; }
+    TPainelEstilo *PanelResultado() const { return FPanelResultado; }
+    TPainelEstilo *PanelDivisor() const { return FPanelDivisor; }
+    TPainelEstilo *PanelPlano() const { return FPanelPlano; }
+    TPainelEstilo *PanelVelocidade() const { return FPanelVelocidade; }
+    TPainelEstilo *PanelInfo1() const { return FPanelInfo1; }
+    TPainelEstilo *PanelInfo2() const { return FPanelInfo2; }
+    QLabel *LabelScale() const { return FLabelScale; }
+    QSlider *TrackScale() const { return FTrackScale; }
+    TNumIO *EditAmplitude() const { return FEditAmplitude; }
+    TNumIO *EditFase() const { return FEditFase; }
+    QLabel *LblAmplitude() const { return FLblAmplitude; }
+    QLabel *LblFase() const { return FLblFase; }
 
     // The control's picture, sized to its client area.
-    void CopyToBitmap(QImage& imagem);
+    void CopyToBitmap(QImage &imagem);
 
     // What the paint pass draws, as last computed.
-    const GeometriaDial& Dial() const { return FDial; }
+    const GeometriaDial &Dial() const { return FDial; }
     QRect TargetDisc() const { return FTargetRect; }
-    const GeometriaMarca& Marca1() const { return FMarca1; }
-    const GeometriaMarca& Marca2() const { return FMarca2; }
-    const GeometriaMarca& MarcaGhost() const { return FMarcaGhost; }
-    const DivisaoMassa& Divisao() const { return FDivisao; }
+    const GeometriaMarca &Marca1() const { return FMarca1; }
+    const GeometriaMarca &Marca2() const { return FMarca2; }
+    const GeometriaMarca &MarcaGhost() const { return FMarcaGhost; }
+    const DivisaoMassa &Divisao() const { return FDivisao; }
     QString TextoGhost() const;
 
     // Results of the split, current after every property change.
@@ -156,11 +156,11 @@ signals:
     void OnCircleDivisionsChange();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* alvo, QEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *alvo, QEvent *event) override;
 
 private:
     // Everything the static layer (base panel and dial) is drawn from; the
@@ -177,7 +177,7 @@ private:
         int largura = 1;
         QFont fonte;
         GeometriaDial dial;
-        bool operator==(const ChaveCamada&) const = default;
+        bool operator==(const ChaveCamada &) const = default;
     };
     ChaveCamada ChaveAtual(qreal escala) const;
 
@@ -188,9 +188,9 @@ private:
     void Recalcula();
     // Font of the dial labels for a circle width (see GraphFont).
     QFont FonteDial(int larguraCirculo) const;
-    void PintaDial(QPainter& p) const;
-    void PintaMarcas(QPainter& p) const;
-    void PintaTarget(QPainter& p) const;
+    void PintaDial(QPainter &p) const;
+    void PintaMarcas(QPainter &p) const;
+    void PintaTarget(QPainter &p) const;
 
     float FAmplitude = 0;
     float FPhase = 0;
@@ -232,22 +232,22 @@ private:
     bool FEmLayout = false;
     bool FDivisorOcultoPeloLayout = false;
 
-    QToolButton* FButtonInvertAngle = nullptr;
-    QToolButton* FButtonArc = nullptr;
-    QToolButton* FButtonMassDivider = nullptr;
-    QToolButton* FButtonRight = nullptr;
-    QToolButton* FButtonDown = nullptr;
-    TPainelEstilo* FPanelResidual = nullptr;
-    TPainelEstilo* FPanelResultado = nullptr;
-    TPainelEstilo* FPanelDivisor = nullptr;
-    TPainelEstilo* FPanelPlano = nullptr;
-    TPainelEstilo* FPanelVelocidade = nullptr;
-    TPainelEstilo* FPanelInfo1 = nullptr;
-    TPainelEstilo* FPanelInfo2 = nullptr;
-    QLabel* FLabelScale = nullptr;
-    QSlider* FTrackScale = nullptr;
-    TNumIO* FEditAmplitude = nullptr;
-    TNumIO* FEditFase = nullptr;
-    QLabel* FLblAmplitude = nullptr;
-    QLabel* FLblFase = nullptr;
+    QToolButton *FButtonInvertAngle = nullptr;
+    QToolButton *FButtonArc = nullptr;
+    QToolButton *FButtonMassDivider = nullptr;
+    QToolButton *FButtonRight = nullptr;
+    QToolButton *FButtonDown = nullptr;
+    TPainelEstilo *FPanelResidual = nullptr;
+    TPainelEstilo *FPanelResultado = nullptr;
+    TPainelEstilo *FPanelDivisor = nullptr;
+    TPainelEstilo *FPanelPlano = nullptr;
+    TPainelEstilo *FPanelVelocidade = nullptr;
+    TPainelEstilo *FPanelInfo1 = nullptr;
+    TPainelEstilo *FPanelInfo2 = nullptr;
+    QLabel *FLabelScale = nullptr;
+    QSlider *FTrackScale = nullptr;
+    TNumIO *FEditAmplitude = nullptr;
+    TNumIO *FEditFase = nullptr;
+    QLabel *FLblAmplitude = nullptr;
+    QLabel *FLblFase = nullptr;
 };

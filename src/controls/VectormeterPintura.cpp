@@ -10,7 +10,7 @@ namespace {
 
 // Pen widths are in screen pixels at any pixel density: a width of 2
 // stays two logical pixels wide on a high-density screen.
-QPen Caneta(const QColor& cor, int largura, qreal escala)
+QPen Caneta(const QColor &cor, int largura, qreal escala)
 {
     QPen p(cor);
     p.setWidthF(std::max(largura, 1) * escala);
@@ -20,8 +20,8 @@ QPen Caneta(const QColor& cor, int largura, qreal escala)
 
 // Label text with a thin halo of the background so it reads over the grid;
 // drawn from the glyph cache, which outline paths would bypass.
-void TextoComHalo(QPainter& p, QPoint centro, const QString& texto, const QFont& fonte,
-                  const QColor& halo)
+void TextoComHalo(QPainter &p, QPoint centro, const QString &texto, const QFont &fonte,
+                  const QColor &halo)
 {
     if (texto.isEmpty())
         return;
@@ -30,14 +30,14 @@ void TextoComHalo(QPainter& p, QPoint centro, const QString& texto, const QFont&
                       centro.y() + (fm.ascent() - fm.descent()) / 2);
     p.setFont(fonte);
     p.setPen(halo);
-    for (const QPoint d : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0), QPoint(1, 0),
-                           QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)})
+    for (const QPoint d : {QPoint(-1, -1), QPoint(0, -1), QPoint(1, -1), QPoint(-1, 0),
+                           QPoint(1, 0), QPoint(-1, 1), QPoint(0, 1), QPoint(1, 1)})
         p.drawText(base + d, texto);
     p.setPen(Qt::black);
     p.drawText(base, texto);
 }
 
-}  // namespace
+} // namespace
 
 TVectormeter::ChaveCamada TVectormeter::ChaveAtual(qreal escala) const
 {
@@ -60,7 +60,7 @@ TVectormeter::ChaveCamada TVectormeter::ChaveAtual(qreal escala) const
     return c;
 }
 
-void TVectormeter::paintEvent(QPaintEvent*)
+void TVectormeter::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const qreal escala = p.device()->devicePixelRatioF();
@@ -85,7 +85,7 @@ void TVectormeter::paintEvent(QPaintEvent*)
     PintaMarcas(p);
 }
 
-void TVectormeter::PintaDial(QPainter& p) const
+void TVectormeter::PintaDial(QPainter &p) const
 {
     const qreal escala = p.device()->devicePixelRatioF();
     p.setBrush(Qt::NoBrush);
@@ -95,20 +95,20 @@ void TVectormeter::PintaDial(QPainter& p) const
     p.save();
     if (qRound(std::max(FLineWidth, 1) * escala) % 2 == 1)
         p.translate(0.5 / escala, 0.5 / escala);
-    for (const QRect& anel : FDial.aneis)
+    for (const QRect &anel : FDial.aneis)
         p.drawEllipse(anel);
-    for (const QPoint& ponta : FDial.pontas)
+    for (const QPoint &ponta : FDial.pontas)
         p.drawLine(FDial.centro, ponta);
     p.restore();
 
     p.setFont(FDial.fonteRotulos);
     p.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics fm(FDial.fonteRotulos);
-    for (const RotuloDial& r : FDial.rotulos)
+    for (const RotuloDial &r : FDial.rotulos)
         p.drawText(QPoint(r.caixa.left(), r.caixa.top() + fm.ascent()), r.texto);
 }
 
-void TVectormeter::PintaMarcas(QPainter& p) const
+void TVectormeter::PintaMarcas(QPainter &p) const
 {
     p.setPen(Caneta(Qt::black, 1, p.device()->devicePixelRatioF()));
     p.setBrush(FMarkColor);
@@ -140,7 +140,7 @@ void TVectormeter::PintaMarcas(QPainter& p) const
 // stays visible inside the tolerance. Outline and fill share one
 // colour and tint each pixel once, so the disc is one filled ellipse over
 // the outline's outer edge.
-void TVectormeter::PintaTarget(QPainter& p) const
+void TVectormeter::PintaTarget(QPainter &p) const
 {
     if (FTargetRect.isEmpty())
         return;

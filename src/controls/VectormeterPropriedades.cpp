@@ -2,9 +2,8 @@
 // Every setter ignores an unchanged value; split results and geometry are
 // recomputed at once, so the host reads current FMass1.. right after a set.
 
-#include "controls/Vectormeter.h"
-
 #include "balance/Geral.h"
+#include "controls/Vectormeter.h"
 
 #include <algorithm>
 
@@ -39,7 +38,8 @@ void TVectormeter::Recalcula()
     const int cw = FDial.larguraCirculo;
     const int p = PercentualDaEscala(FAmplitude, FScale);
     FMarca1 = PlaceMark(c, cw, FDivisao.marca1Angulo, p);
-    FMarca2 = FDivisao.dividido ? PlaceMark(c, cw, FDivisao.marca2Angulo, p) : PlaceMark(c, cw, 0, 0);
+    FMarca2 =
+        FDivisao.dividido ? PlaceMark(c, cw, FDivisao.marca2Angulo, p) : PlaceMark(c, cw, 0, 0);
     if (FGhost)
         FMarcaGhost = PlaceMark(c, cw, TruncSeguro(FGhostPhase),
                                 PercentualDaEscala(FGhostAmplitude, FGhostScale));
@@ -63,7 +63,7 @@ void TVectormeter::SetAmplitude(float v)
     }
     Recalcula();
     emit OnAmplitudeChange();
-    emit OnScaleChange();  // always: the host refreshes its scale bar here
+    emit OnScaleChange(); // always: the host refreshes its scale bar here
     update();
 }
 
@@ -113,7 +113,7 @@ void TVectormeter::SetTargetValue(float v)
     update();
 }
 
-void TVectormeter::SetTargetLineColor(const QColor& c)
+void TVectormeter::SetTargetLineColor(const QColor &c)
 {
     if (c == FTargetLineColor)
         return;
@@ -212,7 +212,7 @@ void TVectormeter::SetGhostScale(float v)
 
 void TVectormeter::SetPesoPadrao(float v)
 {
-    FPesoPadrao = v;  // only kept for the host; nothing on screen depends on it
+    FPesoPadrao = v; // only kept for the host; nothing on screen depends on it
 }
 
 void TVectormeter::SetBorderOffset(int v)
@@ -234,7 +234,7 @@ void TVectormeter::SetUnitType(TUnitType u)
     update();
 }
 
-void TVectormeter::SetLineColor(const QColor& c)
+void TVectormeter::SetLineColor(const QColor &c)
 {
     if (c == FLineColor)
         return;
@@ -250,7 +250,7 @@ void TVectormeter::SetLineWidth(int v)
     update();
 }
 
-void TVectormeter::SetMarkColor(const QColor& c)
+void TVectormeter::SetMarkColor(const QColor &c)
 {
     if (c == FMarkColor)
         return;
@@ -273,7 +273,7 @@ QFont TVectormeter::FonteDial(int larguraCirculo) const
     return f;
 }
 
-void TVectormeter::SetGraphFont(const QFont& f)
+void TVectormeter::SetGraphFont(const QFont &f)
 {
     if (FGraphFontDoHost && f == FGraphFont)
         return;

@@ -5,6 +5,13 @@
 
 #include <QIcon>
 
-enum class TIconeVectormeter { InvertAngle, Arc, MassDivider, Raio, PesoPadrao };
+enum class TIconeVectormeter
+{
+    InvertAngle,
+    Arc,
+    MassDivider,
+    Raio,
+    PesoPadrao
+};
 
 QIcon IconeVectormeter(TIconeVectormeter icone);

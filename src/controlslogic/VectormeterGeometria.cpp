@@ -3,7 +3,6 @@
 #include "balance/Geral.h"
 
 #include <QFontMetrics>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -23,7 +22,7 @@ float Phi(float angulo)
     return (angulo + 90.0f) / 360.0f * DoisPi;
 }
 
-}  // namespace
+} // namespace
 
 QPointF PontoDial(QPointF centro, float angulo, float raio)
 {
@@ -72,7 +71,7 @@ QRect TargetRect(QPoint centro, int larguraCirculo, float targetValue, float sca
     if (scale > 0.0f)
         d = TruncSeguro(targetValue * 100.0f / scale * (cw / 100.0f));
     else if (targetValue > 0.0f)
-        d = larguraCirculo + 1;  // beyond a scale that holds nothing
+        d = larguraCirculo + 1; // beyond a scale that holds nothing
     if (d > larguraCirculo)
         d = larguraCirculo + static_cast<int>(InteiroPar(cw * 0.05f));
     if (d < 0)
@@ -80,7 +79,7 @@ QRect TargetRect(QPoint centro, int larguraCirculo, float targetValue, float sca
     return QRect(centro.x() - d / 2, centro.y() - d / 2, d, d);
 }
 
-int LarguraCirculo(const EntradaDial& e)
+int LarguraCirculo(const EntradaDial &e)
 {
     const int h = e.tamanho.height();
     const int w = e.resultadoVisivel ? h - e.alturaResultado - e.borderOffset / 2 + 25
@@ -88,7 +87,7 @@ int LarguraCirculo(const EntradaDial& e)
     return std::max(w, 0);
 }
 
-QPoint CentroDial(const EntradaDial& e)
+QPoint CentroDial(const EntradaDial &e)
 {
     const int h = e.tamanho.height();
     return {e.tamanho.width() / 2, e.resultadoVisivel ? (h - e.alturaResultado) / 2 : h / 2};
@@ -96,7 +95,7 @@ QPoint CentroDial(const EntradaDial& e)
 
 namespace {
 
-GeometriaDial MontaDial(const EntradaDial& e, int larguraCirculo)
+GeometriaDial MontaDial(const EntradaDial &e, int larguraCirculo)
 {
     GeometriaDial g;
     g.centro = CentroDial(e);
@@ -138,27 +137,27 @@ GeometriaDial MontaDial(const EntradaDial& e, int larguraCirculo)
     return g;
 }
 
-bool Cabem(const GeometriaDial& g, const QRect& area)
+bool Cabem(const GeometriaDial &g, const QRect &area)
 {
     return std::all_of(g.rotulos.begin(), g.rotulos.end(),
-                       [&area](const RotuloDial& r) { return area.contains(r.caixa); });
+                       [&area](const RotuloDial &r) { return area.contains(r.caixa); });
 }
 
-}  // namespace
+} // namespace
 
-QRect AreaRotulos(const EntradaDial& e)
+QRect AreaRotulos(const EntradaDial &e)
 {
     const int h = e.tamanho.height();
     const int baixo = e.resultadoVisivel ? h - e.alturaResultado - 4 : h;
     return QRect(0, 0, e.tamanho.width(), std::max(baixo, 0));
 }
 
-bool RotulosCabem(const EntradaDial& e, int larguraCirculo)
+bool RotulosCabem(const EntradaDial &e, int larguraCirculo)
 {
     return Cabem(MontaDial(e, larguraCirculo), AreaRotulos(e));
 }
 
-GeometriaDial CalculaDial(const EntradaDial& e)
+GeometriaDial CalculaDial(const EntradaDial &e)
 {
     const int maxima = LarguraCirculo(e);
     if (RotulosCabem(e, maxima))

@@ -11,7 +11,6 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-
 #include <vector>
 
 // dataToPixel of the polar plot: dial angle a (degrees, 0 at the top,
@@ -53,18 +52,18 @@ struct RotuloDial
     QString texto;  // what is drawn
     QString medida; // text whose width centres it (the angle text)
     QRect caixa;    // where the text is drawn, in the labels' font
-    bool operator==(const RotuloDial&) const = default;
+    bool operator==(const RotuloDial &) const = default;
 };
 
 struct GeometriaDial
 {
     QPoint centro;
-    int larguraCirculo = 0;  // full-scale diameter
+    int larguraCirculo = 0; // full-scale diameter
     std::vector<QRect> aneis;
-    std::vector<QPoint> pontas;  // outer ends of the radial lines
+    std::vector<QPoint> pontas; // outer ends of the radial lines
     std::vector<RotuloDial> rotulos;
     QFont fonteRotulos;
-    bool operator==(const GeometriaDial&) const = default;
+    bool operator==(const GeometriaDial &) const = default;
 };
 
 struct EntradaDial
@@ -76,19 +75,19 @@ struct EntradaDial
     int circleDivisions = 5;
     std::vector<int> angulos;
     TUnitType unitType = TUnitType::utAngle;
-    QFont fonteRotulos;  // font of the line labels
-    bool operator==(const EntradaDial&) const = default;
+    QFont fonteRotulos; // font of the line labels
+    bool operator==(const EntradaDial &) const = default;
 };
 
 // The circle width the height allows (the dial's own rule).
-int LarguraCirculo(const EntradaDial& e);
-QPoint CentroDial(const EntradaDial& e);
+int LarguraCirculo(const EntradaDial &e);
+QPoint CentroDial(const EntradaDial &e);
 // Where the line labels must stay: the control's width, and its height
 // above the result panel when that is shown.
-QRect AreaRotulos(const EntradaDial& e);
+QRect AreaRotulos(const EntradaDial &e);
 // Whether every line label lies inside AreaRotulos for this circle width.
-bool RotulosCabem(const EntradaDial& e, int larguraCirculo);
+bool RotulosCabem(const EntradaDial &e, int larguraCirculo);
 // The dial at the circle width the height allows, or at the largest
 // narrower one at which every label fits (a panel taller than wide would
 // otherwise push the 90 and 270 degree labels past its sides).
-GeometriaDial CalculaDial(const EntradaDial& e);
+GeometriaDial CalculaDial(const EntradaDial &e);

@@ -16,9 +16,9 @@ int Fonte(int pontos)
     return std::max(pontos, 6);
 }
 
-}  // namespace
+} // namespace
 
-LayoutVectormeter CalculaLayout(const EntradaLayout& e)
+LayoutVectormeter CalculaLayout(const EntradaLayout &e)
 {
     LayoutVectormeter l;
     const int W = e.tamanho.width();

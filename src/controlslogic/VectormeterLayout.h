@@ -5,7 +5,6 @@
 
 #include <QRect>
 #include <QSize>
-
 #include <optional>
 
 struct EntradaLayout
@@ -24,9 +23,9 @@ struct LayoutVectormeter
     QRect residual, resultado, divisor, plano, info1, info2, velocidade;
     // Edits inside PanelInfo2; each label sits right above its edit.
     QRect editAmplitude, editFase;
-    std::optional<bool> divisorVisivel;  // hidden while the result panel is
+    std::optional<bool> divisorVisivel; // hidden while the result panel is
     // Point sizes; unset where the layout keeps the current font.
     std::optional<int> fonteResidual, fonteResultado, fontePlano;
 };
 
-LayoutVectormeter CalculaLayout(const EntradaLayout& e);
+LayoutVectormeter CalculaLayout(const EntradaLayout &e);

@@ -2,7 +2,6 @@
 
 #include "balance/FormataValor.h"
 #include "balance/Geral.h"
-
 #include "common/LocaleNumerico.h"
 
 #include <cmath>
@@ -28,7 +27,7 @@ int TruncSeguro(double x)
 {
     if (std::isnan(x))
         return 0;
-    constexpr double limite = 1e8;  // far beyond any pixel the dial uses
+    constexpr double limite = 1e8; // far beyond any pixel the dial uses
     if (x > limite)
         return static_cast<int>(limite);
     if (x < -limite)
@@ -60,7 +59,7 @@ QString ComSeparador(QString s)
     return s.replace(u'.', SeparadorDecimal());
 }
 
-}  // namespace
+} // namespace
 
 QString TextoMarca(double x)
 {
@@ -75,7 +74,7 @@ QString TextoFantasma(float x)
 }
 
 DivisaoMassa CalculaDivisao(float amplitude, float phase, bool massDivider,
-                            const std::vector<int>& angulos)
+                            const std::vector<int> &angulos)
 {
     DivisaoMassa d;
     const int n = static_cast<int>(angulos.size());
@@ -125,8 +124,8 @@ QColor CorDeTColor(std::uint32_t bgr)
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
-std::uint32_t TColorDeCor(const QColor& cor)
+std::uint32_t TColorDeCor(const QColor &cor)
 {
-    return static_cast<std::uint32_t>(cor.red()) | (static_cast<std::uint32_t>(cor.green()) << 8)
-         | (static_cast<std::uint32_t>(cor.blue()) << 16);
+    return static_cast<std::uint32_t>(cor.red()) | (static_cast<std::uint32_t>(cor.green()) << 8) |
+           (static_cast<std::uint32_t>(cor.blue()) << 16);
 }

@@ -14,8 +14,8 @@ public:
     using QObject::QObject;
 
 signals:
-    void OnUsbInsertion(QObject* AObject, const QString& ADevType, const QString& ADriverName,
-                        const QString& AFriendlyName);
-    void OnUsbRemoval(QObject* AObject, const QString& ADevType, const QString& ADriverName,
-                      const QString& AFriendlyName);
+    void OnUsbInsertion(QObject *AObject, const QString &ADevType, const QString &ADriverName,
+                        const QString &AFriendlyName);
+    void OnUsbRemoval(QObject *AObject, const QString &ADevType, const QString &ADriverName,
+                      const QString &AFriendlyName);
 };

@@ -1,14 +1,14 @@
 #include "link/ControladorLink.h"
 
+#include "common/Dialogos.h"
+#include "link/AvisoUsb.h"
 #include "link/BaudRate.h"
 #include "link/Comandos.h"
 #include "link/Diagnostico.h"
-#include "common/Dialogos.h"
 #include "link/DispositivoHid.h"
 #include "link/EstadoInterface.h"
 #include "link/PortaSerial.h"
 #include "link/Protocolo.h"
-#include "link/AvisoUsb.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ QString TextoProcurando(int numero)
     return QStringLiteral("Procurando porta ") + QString::number(numero);
 }
 
-QString TextoFalhaAbertura(int numero, TFalhaAbertura falha, const QString& motivo)
+QString TextoFalhaAbertura(int numero, TFalhaAbertura falha, const QString &motivo)
 {
     const QString porta = QStringLiteral("(Porta ") + QString::number(numero);
     switch (falha) {
@@ -37,17 +37,12 @@ QString TextoFalhaAbertura(int numero, TFalhaAbertura falha, const QString& moti
 
 } // namespace
 
-TControladorLink::TControladorLink(TEstadoInterface& estado, TProtocolo& protocolo, IPortaSerial& porta,
-                                   IDispositivoHid& hid, TDiagnostico& diagnostico, IDialogos& dialogos,
-                                   FuncaoListaPortas listaPortas, QObject* parent)
-    : QObject(parent),
-      FEstado(estado),
-      FProtocolo(protocolo),
-      FPorta(porta),
-      FHid(hid),
-      FDiagnostico(diagnostico),
-      FDialogos(dialogos),
-      FListaPortas(std::move(listaPortas))
+TControladorLink::TControladorLink(TEstadoInterface &estado, TProtocolo &protocolo,
+                                   IPortaSerial &porta, IDispositivoHid &hid,
+                                   TDiagnostico &diagnostico, IDialogos &dialogos,
+                                   FuncaoListaPortas listaPortas, QObject *parent)
+    : QObject(parent), FEstado(estado), FProtocolo(protocolo), FPorta(porta), FHid(hid),
+      FDiagnostico(diagnostico), FDialogos(dialogos), FListaPortas(std::move(listaPortas))
 {
     FTimerBuscaPorta.setSingleShot(true);
     FTimerBuscaPorta.setInterval(EsperaRespostaMs);
@@ -56,10 +51,12 @@ TControladorLink::TControladorLink(TEstadoInterface& estado, TProtocolo& protoco
     FProtocolo.DefineDiagnostico(&FDiagnostico);
     connect(&FPorta, &IPortaSerial::bytesRecebidos, &FProtocolo, &TProtocolo::ComPortDataRecived);
     connect(&FPorta, &IPortaSerial::ligacaoPerdida, this, &TControladorLink::LigacaoPerdida);
-    connect(&FProtocolo, &TProtocolo::identificacaoRecebida, this, &TControladorLink::RespostaRecebida);
+    connect(&FProtocolo, &TProtocolo::identificacaoRecebida, this,
+            &TControladorLink::RespostaRecebida);
     connect(&FProtocolo, &TProtocolo::linhaAceita, this, &TControladorLink::LinhaOuvida);
     connect(&FHid, &IDispositivoHid::relatorioRecebido, &FProtocolo, &TProtocolo::ShowRead);
-    connect(&FHid, &IDispositivoHid::removido, this, &TControladorLink::HidDeviceControllerDeviceUnplug);
+    connect(&FHid, &IDispositivoHid::removido, this,
+            &TControladorLink::HidDeviceControllerDeviceUnplug);
 }
 
 TControladorLink::~TControladorLink()
@@ -67,7 +64,7 @@ TControladorLink::~TControladorLink()
     FHid.Fecha();
 }
 
-void TControladorLink::ConectaUsb(IAvisoUsb& usb)
+void TControladorLink::ConectaUsb(IAvisoUsb &usb)
 {
     connect(&usb, &IAvisoUsb::OnUsbInsertion, this, &TControladorLink::USBConectou);
     connect(&usb, &IAvisoUsb::OnUsbInsertion, this, &TControladorLink::HidDeviceControllerArrival);
@@ -89,7 +86,7 @@ void TControladorLink::Seleciona(int numero)
 
 QString TControladorLink::CaminhoDaPorta(int numero) const
 {
-    for (const TPortaInfo& p : FPortas) {
+    for (const TPortaInfo &p : FPortas) {
         if (p.Numero == numero)
             return p.Caminho;
     }
@@ -111,12 +108,14 @@ void TControladorLink::AbrePorta(int numero)
     FProtocolo.Reinicia();
     const QString caminho = CaminhoDaPorta(numero);
     if (caminho.isEmpty()) {
-        FDiagnostico.Adiciona(TextoFalhaAbertura(numero, TFalhaAbertura::NaoEncontrada, {}), TDiagnostico::CorRoxa);
+        FDiagnostico.Adiciona(TextoFalhaAbertura(numero, TFalhaAbertura::NaoEncontrada, {}),
+                              TDiagnostico::CorRoxa);
         return;
     }
     if (!FPorta.Abre(caminho))
-        FDiagnostico.Adiciona(TextoFalhaAbertura(numero, FPorta.UltimaFalha(), FPorta.MotivoFalha()),
-                              TDiagnostico::CorRoxa);
+        FDiagnostico.Adiciona(
+            TextoFalhaAbertura(numero, FPorta.UltimaFalha(), FPorta.MotivoFalha()),
+            TDiagnostico::CorRoxa);
 }
 
 void TControladorLink::AbrePortaArmazenada(int numero)
@@ -168,10 +167,12 @@ void TControladorLink::Busca(bool automatica)
     if (FPortas.isEmpty()) {
         if (!FEntradaManual && !(automatica && FAvisouSemPortas)) {
             FAvisouSemPortas = true;
-            FDialogos.Aviso(FDonoMensagens,
-                            QStringLiteral("Você não possui portas de comunicação, verifique se o cabo USB está "
-                                           "conectado ou se os drivers estão instalados corretamente!"),
-                            QStringLiteral("Informação"), TIconeMensagem::Atencao);
+            FDialogos.Aviso(
+                FDonoMensagens,
+                QStringLiteral(
+                    "Você não possui portas de comunicação, verifique se o cabo USB está "
+                    "conectado ou se os drivers estão instalados corretamente!"),
+                QStringLiteral("Informação"), TIconeMensagem::Atencao);
         }
         return;
     }
@@ -204,7 +205,8 @@ void TControladorLink::cmbxPortaSerialChange(int numero)
     AbrePorta(numero);
     if (FPorta.EstaAberta()) {
         FPerdaMostrada = false;
-        emit statusPortaSerial(QStringLiteral("Porta ") + QString::number(numero) + QStringLiteral(" aberta"));
+        emit statusPortaSerial(QStringLiteral("Porta ") + QString::number(numero) +
+                               QStringLiteral(" aberta"));
         EnviaComando(ComandoIdentificacao());
     }
     emit statusOpcoes(TextoProcurando(numero));
@@ -226,7 +228,7 @@ void TControladorLink::RespostaRecebida()
         TerminaEspera();
 }
 
-void TControladorLink::EntradaBusca(const QString& texto)
+void TControladorLink::EntradaBusca(const QString &texto)
 {
     FDiagnostico.Adiciona(texto, TDiagnostico::CorRoxa);
 }
@@ -286,7 +288,7 @@ bool TControladorLink::PortaAberta() const
     return FPorta.EstaAberta();
 }
 
-void TControladorLink::EnviaComando(const QByteArray& comando)
+void TControladorLink::EnviaComando(const QByteArray &comando)
 {
     if (FPorta.EstaAberta())
         FPorta.Escreve(comando);
@@ -294,15 +296,16 @@ void TControladorLink::EnviaComando(const QByteArray& comando)
 
 // The port is being closed after a failure: the interface is no longer
 // connected, so the re-arm looks for it until it answers again.
-void TControladorLink::LigacaoPerdida(const QString& motivo)
+void TControladorLink::LigacaoPerdida(const QString &motivo)
 {
     FEstado.InterfaceConectada = false;
     FPortaOuvida = false;
-    FDiagnostico.Adiciona(QStringLiteral("(Porta ") + QString::number(FPortaEmUso) + QStringLiteral(" perdida: ")
-                              + motivo + u')',
+    FDiagnostico.Adiciona(QStringLiteral("(Porta ") + QString::number(FPortaEmUso) +
+                              QStringLiteral(" perdida: ") + motivo + u')',
                           TDiagnostico::CorRoxa);
     FPerdaMostrada = true;
-    emit statusPortaSerial(QStringLiteral("Porta ") + QString::number(FPortaEmUso) + QStringLiteral(" fechada"));
+    emit statusPortaSerial(QStringLiteral("Porta ") + QString::number(FPortaEmUso) +
+                           QStringLiteral(" fechada"));
 }
 
 void TControladorLink::LinhaOuvida()
@@ -317,7 +320,8 @@ void TControladorLink::LinhaOuvida()
 
 // ---- USB device changes -----------------------------------------------
 
-void TControladorLink::USBConectou(QObject*, const QString& ADevType, const QString&, const QString&)
+void TControladorLink::USBConectou(QObject *, const QString &ADevType, const QString &,
+                                   const QString &)
 {
     const bool conversor = ADevType.contains(QLatin1StringView("USB Serial Converter"));
     const bool portaCom = ADevType.contains(QLatin1StringView("Communications Port"));
@@ -327,10 +331,11 @@ void TControladorLink::USBConectou(QObject*, const QString& ADevType, const QStr
     }
 }
 
-void TControladorLink::USBDesconectou(QObject*, const QString& ADevType, const QString&, const QString&)
+void TControladorLink::USBDesconectou(QObject *, const QString &ADevType, const QString &,
+                                      const QString &)
 {
-    if (ADevType.contains(QLatin1StringView("Communications Port"))
-        || ADevType.contains(QStringLiteral("Porta de Comunicação MV330"))) {
+    if (ADevType.contains(QLatin1StringView("Communications Port")) ||
+        ADevType.contains(QStringLiteral("Porta de Comunicação MV330"))) {
         FechaPorta();
         FEstado.InterfaceConectada = false;
     }
@@ -348,10 +353,11 @@ void TControladorLink::HidDeviceControllerArrival()
 
 void TControladorLink::HidDeviceControllerEnumerate()
 {
-    for (const QString& caminho : FHid.Enumera()) {
+    for (const QString &caminho : FHid.Enumera()) {
         if (!FHid.EmUso()) {
             if (!FHid.Abre(caminho)) {
-                FDiagnostico.Adiciona(QStringLiteral("(MV330 HID não pôde ser aberto: ") + caminho + u')',
+                FDiagnostico.Adiciona(QStringLiteral("(MV330 HID não pôde ser aberto: ") + caminho +
+                                          u')',
                                       TDiagnostico::CorRoxa);
                 continue;
             }

@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QTimer>
-
 #include <functional>
 
 class IDialogos;
@@ -18,7 +17,12 @@ class TProtocolo;
 struct TEstadoInterface;
 
 // What the link is waiting for.
-enum class TEsperaPorta { Nenhuma, Busca, Escolha };
+enum class TEsperaPorta
+{
+    Nenhuma,
+    Busca,
+    Escolha
+};
 
 // The interface link: the input serial port with its stored port, baud rate,
 // port search and operator's pick; the USB plug and unplug handlers; the HID
@@ -32,15 +36,15 @@ public:
     using FuncaoListaPortas = std::function<QList<TPortaInfo>()>;
     static constexpr int EsperaRespostaMs = 1000;
 
-    TControladorLink(TEstadoInterface& estado, TProtocolo& protocolo, IPortaSerial& porta, IDispositivoHid& hid,
-                     TDiagnostico& diagnostico, IDialogos& dialogos, FuncaoListaPortas listaPortas,
-                     QObject* parent = nullptr);
+    TControladorLink(TEstadoInterface &estado, TProtocolo &protocolo, IPortaSerial &porta,
+                     IDispositivoHid &hid, TDiagnostico &diagnostico, IDialogos &dialogos,
+                     FuncaoListaPortas listaPortas, QObject *parent = nullptr);
     // Hands the HID interface back: the device outlives the link.
     ~TControladorLink() override;
 
     // Binds the USB notices to USBConectou, USBDesconectou and the HID
     // arrival (any USB arrival may be the HID interface).
-    void ConectaUsb(IAvisoUsb& usb);
+    void ConectaUsb(IAvisoUsb &usb);
 
     // Serial port.
     void AbrePortaArmazenada(int numero);
@@ -63,25 +67,25 @@ public:
     // port has answered or delivered a valid line since it was opened.
     bool LigacaoAtiva() const;
     // The window that owns the link's message boxes (the options window).
-    void DefineDonoMensagens(QWidget* dono) { FDonoMensagens = dono; }
+    void DefineDonoMensagens(QWidget *dono) { FDonoMensagens = dono; }
 
     // "COM Port" of the settings: the stored port, the operator's pick, or
     // a port where a search found the interface; never one that a search
     // only tried.
     int NumeroPorta() const { return FNumeroPorta; }
-    const QList<TPortaInfo>& Portas() const { return FPortas; }
+    const QList<TPortaInfo> &Portas() const { return FPortas; }
     TEsperaPorta Espera() const { return FEspera; }
     bool SerialVisivel() const { return FSerialVisivel; }
 
     // IEnviaComando: commands go out only while the serial port is open.
     bool PortaAberta() const override;
-    void EnviaComando(const QByteArray& comando) override;
+    void EnviaComando(const QByteArray &comando) override;
 
     // USB device-change listener.
-    void USBConectou(QObject* origem, const QString& ADevType, const QString& ADriverName,
-                     const QString& AFriendlyName);
-    void USBDesconectou(QObject* origem, const QString& ADevType, const QString& ADriverName,
-                        const QString& AFriendlyName);
+    void USBConectou(QObject *origem, const QString &ADevType, const QString &ADriverName,
+                     const QString &AFriendlyName);
+    void USBDesconectou(QObject *origem, const QString &ADevType, const QString &ADriverName,
+                        const QString &AFriendlyName);
 
     // HID interface.
     void HidDeviceControllerArrival();
@@ -92,10 +96,10 @@ public:
     void TimerBuscaPortaTimer();
 
 signals:
-    void statusOpcoes(const QString& texto);      // StatusPaneOpcoes
-    void statusPortaSerial(const QString& texto); // pnSerialPort
+    void statusOpcoes(const QString &texto);      // StatusPaneOpcoes
+    void statusPortaSerial(const QString &texto); // pnSerialPort
     void serialVisivel(bool visivel);             // Habilita_Serial
-    void portasAtualizadas(const QList<TPortaInfo>& portas);
+    void portasAtualizadas(const QList<TPortaInfo> &portas);
     void portaSelecionada(int numero);
     void esperaTerminada(bool encontrado);
 
@@ -109,17 +113,17 @@ private:
     void AbrePorta(int numero);
     void Seleciona(int numero);
     void RespostaRecebida();
-    void LigacaoPerdida(const QString& motivo);
-    void EntradaBusca(const QString& texto);
+    void LigacaoPerdida(const QString &motivo);
+    void EntradaBusca(const QString &texto);
     QString CaminhoDaPorta(int numero) const;
 
-    TEstadoInterface& FEstado;
-    TProtocolo& FProtocolo;
-    IPortaSerial& FPorta;
-    IDispositivoHid& FHid;
-    TDiagnostico& FDiagnostico;
-    IDialogos& FDialogos;
-    QWidget* FDonoMensagens = nullptr;
+    TEstadoInterface &FEstado;
+    TProtocolo &FProtocolo;
+    IPortaSerial &FPorta;
+    IDispositivoHid &FHid;
+    TDiagnostico &FDiagnostico;
+    IDialogos &FDialogos;
+    QWidget *FDonoMensagens = nullptr;
     FuncaoListaPortas FListaPortas;
 
     QList<TPortaInfo> FPortas;

@@ -2,7 +2,7 @@
 
 #include "link/AvisoUsb.h"
 
-QString DescricaoDispositivo(const TPropriedadesUsb& p)
+QString DescricaoDispositivo(const TPropriedadesUsb &p)
 {
     if (p.Subsistema == QLatin1StringView("tty")) {
         if (p.DriverUsb == QLatin1StringView("cdc_acm"))
@@ -16,25 +16,25 @@ QString DescricaoDispositivo(const TPropriedadesUsb& p)
     return {};
 }
 
-TMudancasUsb DiferencaDispositivos(const TDispositivosUsb& antes, const TDispositivosUsb& depois)
+TMudancasUsb DiferencaDispositivos(const TDispositivosUsb &antes, const TDispositivosUsb &depois)
 {
     TMudancasUsb m;
-    for (const auto& [caminho, descricao] : antes) {
+    for (const auto &[caminho, descricao] : antes) {
         if (!depois.contains(caminho))
             m.Removidos.emplace_back(caminho, descricao);
     }
-    for (const auto& [caminho, descricao] : depois) {
+    for (const auto &[caminho, descricao] : depois) {
         if (!antes.contains(caminho))
             m.Inseridos.emplace_back(caminho, descricao);
     }
     return m;
 }
 
-void AvisaDiferenca(IAvisoUsb& aviso, const TDispositivosUsb& antes, const TDispositivosUsb& depois)
+void AvisaDiferenca(IAvisoUsb &aviso, const TDispositivosUsb &antes, const TDispositivosUsb &depois)
 {
     const TMudancasUsb mudancas = DiferencaDispositivos(antes, depois);
-    for (const auto& [caminho, descricao] : mudancas.Removidos)
+    for (const auto &[caminho, descricao] : mudancas.Removidos)
         emit aviso.OnUsbRemoval(&aviso, descricao, {}, {});
-    for (const auto& [caminho, descricao] : mudancas.Inseridos)
+    for (const auto &[caminho, descricao] : mudancas.Inseridos)
         emit aviso.OnUsbInsertion(&aviso, descricao, {}, {});
 }

@@ -12,7 +12,7 @@
 namespace {
 
 // The long time format without the time-zone name, as the operator's clock shows it.
-QString FormatoHoraLonga(const QLocale& locale)
+QString FormatoHoraLonga(const QLocale &locale)
 {
     QString formato = locale.timeFormat(QLocale::LongFormat);
     static const QRegularExpression fuso(QStringLiteral("\\s*t+\\s*"));
@@ -61,13 +61,13 @@ TCorRgb CorLinha(QChar letra)
     }
 }
 
-TDiagnostico::TDiagnostico(QObject* parent) : QObject(parent)
+TDiagnostico::TDiagnostico(QObject *parent) : QObject(parent)
 {
     FTimerLog.setInterval(1000);
     connect(&FTimerLog, &QTimer::timeout, this, &TDiagnostico::TickLog);
 }
 
-void TDiagnostico::Adiciona(const QString& texto, TCorRgb cor)
+void TDiagnostico::Adiciona(const QString &texto, TCorRgb cor)
 {
     if (FEntradas.size() >= MaximoEntradas)
         FEntradas.pop_front();
@@ -80,7 +80,7 @@ void TDiagnostico::Adiciona(const QString& texto, TCorRgb cor)
         emit entradaAdicionada(TextoCompleto(FEntradas.back()), cor);
 }
 
-void TDiagnostico::AdicionaLinha(const QString& linha, TViaLink via)
+void TDiagnostico::AdicionaLinha(const QString &linha, TViaLink via)
 {
     if (linha.isEmpty())
         return;
@@ -103,28 +103,29 @@ void TDiagnostico::Limpa()
     emit limpo();
 }
 
-QString TDiagnostico::TextoCompleto(const TEntradaDiagnostico& entrada)
+QString TDiagnostico::TextoCompleto(const TEntradaDiagnostico &entrada)
 {
     const QLocale locale;
     const QDateTime quando = QDateTime::fromMSecsSinceEpoch(entrada.MsEpoca);
-    return entrada.Texto + QStringLiteral(" - ") + locale.toString(quando.date(), QLocale::ShortFormat)
-         + u' ' + locale.toString(quando.time(), FormatoHoraLonga(locale));
+    return entrada.Texto + QStringLiteral(" - ") +
+           locale.toString(quando.date(), QLocale::ShortFormat) + u' ' +
+           locale.toString(quando.time(), FormatoHoraLonga(locale));
 }
 
 QStringList TDiagnostico::Linhas() const
 {
     QStringList linhas;
     linhas.reserve(qsizetype(FEntradas.size()));
-    for (const TEntradaDiagnostico& e : FEntradas)
+    for (const TEntradaDiagnostico &e : FEntradas)
         linhas.append(TextoCompleto(e));
     return linhas;
 }
 
-bool TDiagnostico::Salva(const QString& arquivo, QString* erro) const
+bool TDiagnostico::Salva(const QString &arquivo, QString *erro) const
 {
     QStringEncoder codificador(QStringConverter::System);
     QByteArray bytes;
-    for (const QString& linha : Linhas())
+    for (const QString &linha : Linhas())
         bytes += codificador.encode(linha + QStringLiteral("\r\n"));
     // Through the one atomic save: a full disk never leaves half a log.
     return GravaArquivoAtomico(arquivo, bytes, erro);

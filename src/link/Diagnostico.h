@@ -2,12 +2,11 @@
 
 #include "link/ViaLink.h"
 
-#include <QtGlobal>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-
+#include <QtGlobal>
 #include <deque>
 
 // A colour as 0xAARRGGBB, the same value as a QRgb (the model needs no GUI).
@@ -17,7 +16,7 @@ using TCorRgb = quint32;
 struct TEntradaDiagnostico
 {
     QString Texto;      // without the time stamp
-    TCorRgb Cor = 0;       // text colour
+    TCorRgb Cor = 0;    // text colour
     qint64 MsEpoca = 0; // when it was added
 };
 
@@ -33,34 +32,34 @@ public:
     // Keeps memory bounded when the interface floods the link within the hour.
     static constexpr std::size_t MaximoEntradas = 20000;
 
-    static constexpr TCorRgb CorAmplitude = 0xFFFF0000;  // 255, 0, 0
-    static constexpr TCorRgb CorFase = 0xFF0000FF;       // 0, 0, 255
-    static constexpr TCorRgb CorRpm = 0xFF008000;        // 0, 128, 0
-    static constexpr TCorRgb CorCalibrar = 0xFF0167E5;   // 1, 103, 229
-    static constexpr TCorRgb CorRoxa = 0xFF800080;       // 128, 0, 128
+    static constexpr TCorRgb CorAmplitude = 0xFFFF0000; // 255, 0, 0
+    static constexpr TCorRgb CorFase = 0xFF0000FF;      // 0, 0, 255
+    static constexpr TCorRgb CorRpm = 0xFF008000;       // 0, 128, 0
+    static constexpr TCorRgb CorCalibrar = 0xFF0167E5;  // 1, 103, 229
+    static constexpr TCorRgb CorRoxa = 0xFF800080;      // 128, 0, 128
 
-    explicit TDiagnostico(QObject* parent = nullptr);
+    explicit TDiagnostico(QObject *parent = nullptr);
 
     // Appends an entry and starts the ageing timer when it is idle.
-    void Adiciona(const QString& texto, TCorRgb cor);
+    void Adiciona(const QString &texto, TCorRgb cor);
     // An entry for a received line, with the label and colour of its letter.
-    void AdicionaLinha(const QString& linha, TViaLink via);
+    void AdicionaLinha(const QString &linha, TViaLink via);
 
     // One timer tick (TimerLog); callable directly by tests.
     void TickLog();
     int ContaTicks() const { return FTickLog; }
     bool TimerLogAtivo() const { return FTimerLog.isActive(); }
 
-    const std::deque<TEntradaDiagnostico>& Entradas() const { return FEntradas; }
+    const std::deque<TEntradaDiagnostico> &Entradas() const { return FEntradas; }
     // Entry text as shown: text, " - ", short date and long time.
-    static QString TextoCompleto(const TEntradaDiagnostico& entrada);
+    static QString TextoCompleto(const TEntradaDiagnostico &entrada);
     QStringList Linhas() const;
     // Plain text, one entry a line (CRLF, the system's 8-bit code page).
-    bool Salva(const QString& arquivo, QString* erro = nullptr) const;
+    bool Salva(const QString &arquivo, QString *erro = nullptr) const;
     void Limpa();
 
 signals:
-    void entradaAdicionada(const QString& textoCompleto, TCorRgb cor);
+    void entradaAdicionada(const QString &textoCompleto, TCorRgb cor);
     void limpo();
 
 private:

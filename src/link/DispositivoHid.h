@@ -19,7 +19,7 @@ public:
 
     // Paths of the interfaces plugged in now.
     virtual QStringList Enumera() = 0;
-    virtual bool Abre(const QString& caminho) = 0;
+    virtual bool Abre(const QString &caminho) = 0;
     // Hands the device back; safe to call more than once.
     virtual void Fecha() = 0;
     virtual bool EmUso() const = 0;
@@ -27,7 +27,7 @@ public:
 
 signals:
     // One input report's data bytes, in arrival order, on the owner's thread.
-    void relatorioRecebido(const QByteArray& dados);
+    void relatorioRecebido(const QByteArray &dados);
     // Reading failed: the device is gone. Emitted once per opening.
     void removido();
 };

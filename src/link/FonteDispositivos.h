@@ -14,8 +14,8 @@ class IFonteDispositivos
 public:
     virtual ~IFonteDispositivos() = default;
 
-    virtual IDispositivoHid& Hid() = 0;
-    virtual IAvisoUsb& AvisoUsb() = 0;
+    virtual IDispositivoHid &Hid() = 0;
+    virtual IAvisoUsb &AvisoUsb() = 0;
     // The system's serial ports, numbered (see ListaPortas.h).
     virtual QList<TPortaInfo> PortasDoSistema() = 0;
 };

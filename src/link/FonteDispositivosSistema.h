@@ -10,8 +10,8 @@
 class TFonteDispositivosSistema : public IFonteDispositivos
 {
 public:
-    IDispositivoHid& Hid() override { return FHid; }
-    IAvisoUsb& AvisoUsb() override { return FUsb; }
+    IDispositivoHid &Hid() override { return FHid; }
+    IAvisoUsb &AvisoUsb() override { return FUsb; }
     QList<TPortaInfo> PortasDoSistema() override { return ::PortasDoSistema(); }
 
 private:

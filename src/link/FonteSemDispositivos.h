@@ -10,8 +10,8 @@
 class TFonteSemDispositivos : public IFonteDispositivos
 {
 public:
-    IDispositivoHid& Hid() override { return FHid; }
-    IAvisoUsb& AvisoUsb() override { return FAviso; }
+    IDispositivoHid &Hid() override { return FHid; }
+    IAvisoUsb &AvisoUsb() override { return FAviso; }
     QList<TPortaInfo> PortasDoSistema() override { return {}; }
 
 private:
@@ -19,7 +19,7 @@ private:
     {
     public:
         QStringList Enumera() override { return {}; }
-        bool Abre(const QString&) override { return false; }
+        bool Abre(const QString &) override { return false; }
         void Fecha() override {}
         bool EmUso() const override { return false; }
         QString Caminho() const override { return {}; }

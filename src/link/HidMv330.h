@@ -15,21 +15,21 @@ class THidMv330 : public IDispositivoHid
     Q_OBJECT
 
 public:
-    explicit THidMv330(QObject* parent = nullptr);
+    explicit THidMv330(QObject *parent = nullptr);
     ~THidMv330() override;
 
     QStringList Enumera() override;
-    bool Abre(const QString& caminho) override;
+    bool Abre(const QString &caminho) override;
     void Fecha() override;
     bool EmUso() const override { return FDispositivo != nullptr; }
     QString Caminho() const override { return FCaminho; }
 
 private:
-    void Le(hid_device_* dispositivo, quint64 geracao);
-    void Entrega(quint64 geracao, const QByteArray& dados);
+    void Le(hid_device_ *dispositivo, quint64 geracao);
+    void Entrega(quint64 geracao, const QByteArray &dados);
     void Falha(quint64 geracao);
 
-    hid_device_* FDispositivo = nullptr;
+    hid_device_ *FDispositivo = nullptr;
     QString FCaminho;
     std::thread FLeitor;
     std::atomic_bool FParar{false};

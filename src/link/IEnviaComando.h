@@ -9,5 +9,5 @@ class IEnviaComando
 public:
     virtual ~IEnviaComando() = default;
     virtual bool PortaAberta() const = 0;
-    virtual void EnviaComando(const QByteArray& comando) = 0;
+    virtual void EnviaComando(const QByteArray &comando) = 0;
 };

@@ -11,5 +11,5 @@ public:
     virtual ~IProcessaCampo() = default;
     // letra: the line's code letter "A" to "G"; valor: the line without it
     // ("F" for a bare "F" line). Not yet parsed: see LeValorCampo.
-    virtual void ProcessaCampo(QChar letra, const QString& valor) = 0;
+    virtual void ProcessaCampo(QChar letra, const QString &valor) = 0;
 };

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "link/LeituraVistas.h"
-
 #include "balance/FormataValor.h"
 #include "balance/Geral.h"
+#include "link/LeituraVistas.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,9 +35,11 @@ struct TTextosEstabilizacao
     static QString Estabilizando() { return QStringLiteral(" Estabilizando..."); }
     static QString Estavel() { return QStringLiteral(" Estabilização OK"); }
     static QString SemRotacao() { return QStringLiteral(" Sem rotação..."); }
-    static QStringList Todos() { return {QStringLiteral(" O"), Estabilizando(), Estavel(), SemRotacao()}; }
+    static QStringList Todos()
+    {
+        return {QStringLiteral(" O"), Estabilizando(), Estavel(), SemRotacao()};
+    }
 };
-
 
 // The calibration pages that receive readings: "Residual Inicial", "Sem
 // Massa", "Massa no Plano 1" and "Massa no Plano 2".

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSerialPortInfo>
-
 #include <algorithm>
 #include <map>
 
@@ -12,7 +11,7 @@ namespace {
 
 struct FaixaLinux
 {
-    const char* Prefixo;
+    const char *Prefixo;
     int Primeiro;
     int Quantos;
 };
@@ -29,19 +28,20 @@ constexpr int UltimoNumero = 255;
 
 } // namespace
 
-int NumeroPortaPorNome(const QString& nome)
+int NumeroPortaPorNome(const QString &nome)
 {
     static const QRegularExpression com(QStringLiteral("^COM([0-9]{1,3})$"));
     if (const auto m = com.match(nome); m.hasMatch()) {
         const int n = m.captured(1).toInt();
         return n >= 1 && n <= UltimoNumero ? n : 0;
     }
-    for (const FaixaLinux& faixa : FaixasLinux) {
+    for (const FaixaLinux &faixa : FaixasLinux) {
         const QLatin1StringView prefixo(faixa.Prefixo);
         if (!nome.startsWith(prefixo))
             continue;
         const QStringView resto = QStringView(nome).sliced(prefixo.size());
-        if (resto.isEmpty() || resto.size() > 3 || !std::all_of(resto.begin(), resto.end(), [](QChar c) { return c.isDigit(); }))
+        if (resto.isEmpty() || resto.size() > 3 ||
+            !std::all_of(resto.begin(), resto.end(), [](QChar c) { return c.isDigit(); }))
             return 0;
         const int n = resto.toInt();
         return n < faixa.Quantos ? faixa.Primeiro + n : 0;
@@ -53,14 +53,15 @@ QList<TPortaInfo> PortasDoSistema()
 {
     QList<TPortaInfo> numeradas;
     QList<TPortaInfo> semNumero;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        TPortaInfo porta{NumeroPortaPorNome(info.portName()), info.systemLocation(), info.description()};
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+        TPortaInfo porta{NumeroPortaPorNome(info.portName()), info.systemLocation(),
+                         info.description()};
         (porta.Numero > 0 ? numeradas : semNumero).append(porta);
     }
     std::sort(semNumero.begin(), semNumero.end(),
-              [](const TPortaInfo& a, const TPortaInfo& b) { return a.Caminho < b.Caminho; });
+              [](const TPortaInfo &a, const TPortaInfo &b) { return a.Caminho < b.Caminho; });
     int livre = PrimeiroNumeroLivre;
-    for (TPortaInfo& porta : semNumero) {
+    for (TPortaInfo &porta : semNumero) {
         if (livre > UltimoNumero)
             break;
         porta.Numero = livre++;
@@ -69,14 +70,15 @@ QList<TPortaInfo> PortasDoSistema()
     return numeradas;
 }
 
-QList<TPortaInfo> PortasDaPasta(const QString& pasta)
+QList<TPortaInfo> PortasDaPasta(const QString &pasta)
 {
     QList<TPortaInfo> portas;
     if (pasta.isEmpty())
         return portas;
     const QDir dir(pasta);
-    const QFileInfoList entradas = dir.entryInfoList({QStringLiteral("COM*")}, QDir::Files | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entrada : entradas) {
+    const QFileInfoList entradas = dir.entryInfoList(
+        {QStringLiteral("COM*")}, QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entrada : entradas) {
         if (!entrada.isSymLink() || !entrada.exists())
             continue; // a dangling link is a simulator that has gone
         const int n = NumeroPortaPorNome(entrada.fileName());
@@ -86,15 +88,15 @@ QList<TPortaInfo> PortasDaPasta(const QString& pasta)
     return portas;
 }
 
-QList<TPortaInfo> JuntaPortas(const QList<TPortaInfo>& sistema, const QList<TPortaInfo>& pasta)
+QList<TPortaInfo> JuntaPortas(const QList<TPortaInfo> &sistema, const QList<TPortaInfo> &pasta)
 {
     std::map<int, TPortaInfo> porNumero;
-    for (const TPortaInfo& p : sistema)
+    for (const TPortaInfo &p : sistema)
         porNumero.emplace(p.Numero, p);
-    for (const TPortaInfo& p : pasta)
+    for (const TPortaInfo &p : pasta)
         porNumero.insert_or_assign(p.Numero, p);
     QList<TPortaInfo> lista;
-    for (const auto& [numero, porta] : porNumero) {
+    for (const auto &[numero, porta] : porNumero) {
         if (lista.size() >= MaximoPortas)
             break;
         lista.append(porta);
@@ -102,12 +104,12 @@ QList<TPortaInfo> JuntaPortas(const QList<TPortaInfo>& sistema, const QList<TPor
     return lista;
 }
 
-QList<TPortaInfo> ListaPortas(const QString& pastaPortas)
+QList<TPortaInfo> ListaPortas(const QString &pastaPortas)
 {
     return JuntaPortas(PortasDoSistema(), PortasDaPasta(pastaPortas));
 }
 
-QString TextoPorta(const TPortaInfo& porta)
+QString TextoPorta(const TPortaInfo &porta)
 {
     const QString nome = QStringLiteral("COM") + QString::number(porta.Numero);
     const QString dispositivo = QFileInfo(porta.Caminho).fileName();

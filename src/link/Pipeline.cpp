@@ -1,8 +1,8 @@
 #include "link/Pipeline.h"
-#include "link/PublicaCorrecao.h"
 
 #include "balance/ISO1940.h"
 #include "link/LeituraRegras.h"
+#include "link/PublicaCorrecao.h"
 #include "link/ValorCampo.h"
 
 #include <algorithm>

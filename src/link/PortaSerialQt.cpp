@@ -4,14 +4,14 @@
 
 #include <QMetaObject>
 
-TPortaSerialQt::TPortaSerialQt(QObject* parent) : IPortaSerial(parent)
+TPortaSerialQt::TPortaSerialQt(QObject *parent) : IPortaSerial(parent)
 {
     FPorta.setReadBufferSize(TamanhoBufferRecepcao);
     connect(&FPorta, &QSerialPort::readyRead, this, &TPortaSerialQt::LeDados);
     connect(&FPorta, &QSerialPort::errorOccurred, this, &TPortaSerialQt::TrataErro);
 }
 
-bool TPortaSerialQt::Abre(const QString& caminho)
+bool TPortaSerialQt::Abre(const QString &caminho)
 {
     Fecha();
     FFalha = TFalhaAbertura::Nenhuma;
@@ -26,7 +26,8 @@ bool TPortaSerialQt::Abre(const QString& caminho)
     if (!FPorta.open(QIODevice::ReadWrite)) {
         switch (FPorta.error()) {
         case QSerialPort::PermissionError:
-            FFalha = PortaSemPermissao(caminho) ? TFalhaAbertura::SemPermissao : TFalhaAbertura::Ocupada;
+            FFalha =
+                PortaSemPermissao(caminho) ? TFalhaAbertura::SemPermissao : TFalhaAbertura::Ocupada;
             break;
         case QSerialPort::DeviceNotFoundError:
             FFalha = TFalhaAbertura::NaoEncontrada;
@@ -70,7 +71,7 @@ void TPortaSerialQt::DefineBaudRate(qint32 baud)
     }
 }
 
-void TPortaSerialQt::Escreve(const QByteArray& bytes)
+void TPortaSerialQt::Escreve(const QByteArray &bytes)
 {
     if (FPorta.isOpen() && !FFechamentoPendente)
         FPorta.write(bytes);

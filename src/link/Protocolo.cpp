@@ -37,8 +37,7 @@ bool ValorValido(QStringView valor, QChar decimal)
 
 } // namespace
 
-TProtocolo::TProtocolo(TEstadoInterface& estado, QObject* parent)
-    : QObject(parent), FEstado(estado)
+TProtocolo::TProtocolo(TEstadoInterface &estado, QObject *parent) : QObject(parent), FEstado(estado)
 {
     FLinhaRecebida.reserve(TamanhoMaximoLinha + 1);
 }
@@ -50,12 +49,12 @@ void TProtocolo::Reinicia()
     FPendentes.clear();
 }
 
-void TProtocolo::ComPortDataRecived(const QByteArray& bytes)
+void TProtocolo::ComPortDataRecived(const QByteArray &bytes)
 {
     Entrega(bytes, TViaLink::Serial);
 }
 
-void TProtocolo::ShowRead(const QByteArray& relatorio)
+void TProtocolo::ShowRead(const QByteArray &relatorio)
 {
     // The report is text up to its first zero byte, never past its end.
     const qsizetype fim = relatorio.indexOf('\0');
@@ -98,7 +97,7 @@ void TProtocolo::EntregaAgora(QByteArrayView bytes, TViaLink via)
     }
 }
 
-TProtocolo::Seguimento TProtocolo::TrataCaractere(QChar c, TViaLink via, const Separadores& sep)
+TProtocolo::Seguimento TProtocolo::TrataCaractere(QChar c, TViaLink via, const Separadores &sep)
 {
     if (c == sep.Milhar)
         c = sep.Decimal;
@@ -128,7 +127,7 @@ TProtocolo::Seguimento TProtocolo::TrataCaractere(QChar c, TViaLink via, const S
 
 TProtocolo::Seguimento TProtocolo::TrataLinha(TViaLink via, QChar decimal)
 {
-    const QString& linha = FLinhaRecebida;
+    const QString &linha = FLinhaRecebida;
 
     if (linha.startsWith(QLatin1StringView("ATT=MV3"))) {
         FEstado.Respondeu = true;
@@ -163,7 +162,7 @@ TProtocolo::Seguimento TProtocolo::TrataLinha(TViaLink via, QChar decimal)
     return Seguimento::Continua;
 }
 
-void TProtocolo::EntregaCampo(QChar letra, const QString& valor)
+void TProtocolo::EntregaCampo(QChar letra, const QString &valor)
 {
     if (FReceptor)
         FReceptor->ProcessaCampo(letra, valor);

@@ -25,19 +25,19 @@ public:
     // dropped up to its carriage return so the buffer never grows unbounded.
     static constexpr qsizetype TamanhoMaximoLinha = 256;
 
-    explicit TProtocolo(TEstadoInterface& estado, QObject* parent = nullptr);
+    explicit TProtocolo(TEstadoInterface &estado, QObject *parent = nullptr);
 
-    void DefineReceptor(IProcessaCampo* receptor) { FReceptor = receptor; }
-    void DefineDiagnostico(TDiagnostico* diagnostico) { FDiagnostico = diagnostico; }
+    void DefineReceptor(IProcessaCampo *receptor) { FReceptor = receptor; }
+    void DefineDiagnostico(TDiagnostico *diagnostico) { FDiagnostico = diagnostico; }
 
     // Serial delivery: the bytes received since the last call.
-    void ComPortDataRecived(const QByteArray& bytes);
+    void ComPortDataRecived(const QByteArray &bytes);
     // HID delivery: the data bytes of one input report.
-    void ShowRead(const QByteArray& relatorio);
+    void ShowRead(const QByteArray &relatorio);
 
     // Forget the line being received (start-up, new link).
     void Reinicia();
-    const QString& LinhaRecebida() const { return FLinhaRecebida; }
+    const QString &LinhaRecebida() const { return FLinhaRecebida; }
 
 signals:
     // The interface answered "ATT\r" ("ATT=MV3..."); Respondeu is set already.
@@ -46,7 +46,11 @@ signals:
     void linhaAceita();
 
 private:
-    enum class Seguimento { Continua, DescartaEntrega };
+    enum class Seguimento
+    {
+        Continua,
+        DescartaEntrega
+    };
     struct Separadores
     {
         QChar Decimal;
@@ -55,13 +59,13 @@ private:
 
     void Entrega(QByteArrayView bytes, TViaLink via);
     void EntregaAgora(QByteArrayView bytes, TViaLink via);
-    Seguimento TrataCaractere(QChar c, TViaLink via, const Separadores& sep);
+    Seguimento TrataCaractere(QChar c, TViaLink via, const Separadores &sep);
     Seguimento TrataLinha(TViaLink via, QChar decimal);
-    void EntregaCampo(QChar letra, const QString& valor);
+    void EntregaCampo(QChar letra, const QString &valor);
 
-    TEstadoInterface& FEstado;
-    IProcessaCampo* FReceptor = nullptr;
-    TDiagnostico* FDiagnostico = nullptr;
+    TEstadoInterface &FEstado;
+    IProcessaCampo *FReceptor = nullptr;
+    TDiagnostico *FDiagnostico = nullptr;
     QString FLinhaRecebida;
     bool FDescartandoLinha = false; // inside an overlong line, until its CR
     // Deliveries that came while one was being handled, in arrival order.

@@ -14,7 +14,7 @@ class TUsbClass : public IAvisoUsb
     Q_OBJECT
 
 public:
-    explicit TUsbClass(QObject* parent = nullptr);
+    explicit TUsbClass(QObject *parent = nullptr);
     ~TUsbClass() override;
 
 private:

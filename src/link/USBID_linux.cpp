@@ -1,27 +1,24 @@
-#include "link/USBID.h"
-
 #include "link/DescricaoUsb.h"
+#include "link/USBID.h"
 
 #include <QSocketNotifier>
 #include <QTimer>
-
-#include <libudev.h>
-
 #include <cerrno>
+#include <libudev.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr const char* Subsistemas[] = {"tty", "hidraw"};
+constexpr const char *Subsistemas[] = {"tty", "hidraw"};
 constexpr int BufferMonitor = 1024 * 1024;
 constexpr int IntervaloSondagemMs = 2000; // without a udev daemon there are no notices
 
-QString Texto(const char* s)
+QString Texto(const char *s)
 {
     return s ? QString::fromUtf8(s) : QString();
 }
 
-TPropriedadesUsb Propriedades(udev_device* dispositivo)
+TPropriedadesUsb Propriedades(udev_device *dispositivo)
 {
     TPropriedadesUsb p;
     p.Subsistema = Texto(udev_device_get_subsystem(dispositivo));
@@ -30,8 +27,9 @@ TPropriedadesUsb Propriedades(udev_device* dispositivo)
     // The device tree is there for a present device, with or without udevd.
     if (udev_device_get_parent_with_subsystem_devtype(dispositivo, "usb-serial", nullptr))
         p.ConversorSerial = true;
-    if (udev_device* interfaceUsb = udev_device_get_parent_with_subsystem_devtype(dispositivo, "usb", "usb_interface")) {
-        if (const char* driver = udev_device_get_driver(interfaceUsb))
+    if (udev_device *interfaceUsb =
+            udev_device_get_parent_with_subsystem_devtype(dispositivo, "usb", "usb_interface")) {
+        if (const char *driver = udev_device_get_driver(interfaceUsb))
             p.DriverUsb = QString::fromUtf8(driver);
     }
     return p;
@@ -41,14 +39,14 @@ TPropriedadesUsb Propriedades(udev_device* dispositivo)
 
 struct TUsbClass::TPlataforma
 {
-    TUsbClass& Dono;
-    udev* Udev = nullptr;
-    udev_monitor* Monitor = nullptr;
+    TUsbClass &Dono;
+    udev *Udev = nullptr;
+    udev_monitor *Monitor = nullptr;
     std::unique_ptr<QSocketNotifier> Aviso;
     QTimer Sondagem;
     TDispositivosUsb Presentes;
 
-    explicit TPlataforma(TUsbClass& dono) : Dono(dono)
+    explicit TPlataforma(TUsbClass &dono) : Dono(dono)
     {
         Udev = udev_new();
         if (!Udev)
@@ -75,7 +73,7 @@ struct TUsbClass::TPlataforma
         Monitor = udev_monitor_new_from_netlink(Udev, "udev");
         if (!Monitor)
             return false;
-        for (const char* s : Subsistemas)
+        for (const char *s : Subsistemas)
             udev_monitor_filter_add_match_subsystem_devtype(Monitor, s, nullptr);
         udev_monitor_set_receive_buffer_size(Monitor, BufferMonitor);
         if (udev_monitor_enable_receiving(Monitor) < 0) {
@@ -83,7 +81,8 @@ struct TUsbClass::TPlataforma
             Monitor = nullptr;
             return false;
         }
-        Aviso = std::make_unique<QSocketNotifier>(udev_monitor_get_fd(Monitor), QSocketNotifier::Read);
+        Aviso =
+            std::make_unique<QSocketNotifier>(udev_monitor_get_fd(Monitor), QSocketNotifier::Read);
         QObject::connect(Aviso.get(), &QSocketNotifier::activated, &Dono, [this] { Drena(); });
         return true;
     }
@@ -91,17 +90,17 @@ struct TUsbClass::TPlataforma
     TDispositivosUsb Enumera()
     {
         TDispositivosUsb lista;
-        udev_enumerate* e = udev_enumerate_new(Udev);
+        udev_enumerate *e = udev_enumerate_new(Udev);
         if (!e)
             return lista;
-        for (const char* s : Subsistemas)
+        for (const char *s : Subsistemas)
             udev_enumerate_add_match_subsystem(e, s);
         udev_enumerate_scan_devices(e);
-        udev_list_entry* entrada = nullptr;
+        udev_list_entry *entrada = nullptr;
         udev_list_entry_foreach(entrada, udev_enumerate_get_list_entry(e))
         {
-            const char* caminho = udev_list_entry_get_name(entrada);
-            udev_device* d = udev_device_new_from_syspath(Udev, caminho);
+            const char *caminho = udev_list_entry_get_name(entrada);
+            udev_device *d = udev_device_new_from_syspath(Udev, caminho);
             if (!d)
                 continue;
             const QString descricao = DescricaoDispositivo(Propriedades(d));
@@ -118,7 +117,7 @@ struct TUsbClass::TPlataforma
     {
         for (;;) {
             errno = 0;
-            udev_device* d = udev_monitor_receive_device(Monitor);
+            udev_device *d = udev_monitor_receive_device(Monitor);
             if (!d) {
                 if (errno == ENOBUFS)
                     Reenumera(); // notices were lost: compare with what is there now
@@ -129,7 +128,7 @@ struct TUsbClass::TPlataforma
         }
     }
 
-    void Trata(udev_device* d)
+    void Trata(udev_device *d)
     {
         const QString acao = Texto(udev_device_get_action(d));
         const QString caminho = Texto(udev_device_get_syspath(d));
@@ -142,7 +141,8 @@ struct TUsbClass::TPlataforma
         } else if (acao == QLatin1StringView("remove")) {
             // The device tree is gone; its description was kept when it came.
             const auto it = Presentes.find(caminho);
-            QString descricao = it != Presentes.end() ? it->second : DescricaoDispositivo(Propriedades(d));
+            QString descricao =
+                it != Presentes.end() ? it->second : DescricaoDispositivo(Propriedades(d));
             if (it != Presentes.end())
                 Presentes.erase(it);
             if (!descricao.isEmpty())
@@ -157,7 +157,8 @@ struct TUsbClass::TPlataforma
     }
 };
 
-TUsbClass::TUsbClass(QObject* parent) : IAvisoUsb(parent), FPlataforma(std::make_unique<TPlataforma>(*this))
+TUsbClass::TUsbClass(QObject *parent)
+    : IAvisoUsb(parent), FPlataforma(std::make_unique<TPlataforma>(*this))
 {
 }
 

@@ -1,4 +1,8 @@
 #pragma once
 
 // The two ways the interface's text reaches the program.
-enum class TViaLink { Serial, Hid };
+enum class TViaLink
+{
+    Serial,
+    Hid
+};

@@ -1,8 +1,8 @@
 #include "options/PaginaPortaComunicacao.h"
 
+#include "common/Dialogos.h"
 #include "link/BaudRate.h"
 #include "link/ControladorLink.h"
-#include "common/Dialogos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,10 +15,9 @@
 
 namespace {
 
-template <typename T>
-T* Controle(QWidget* pai, const char* nome, const QString& acessivel)
+template <typename T> T *Controle(QWidget *pai, const char *nome, const QString &acessivel)
 {
-    auto* c = new T(pai);
+    auto *c = new T(pai);
     c->setObjectName(QLatin1StringView(nome));
     c->setAccessibleName(acessivel);
     return c;
@@ -26,18 +25,19 @@ T* Controle(QWidget* pai, const char* nome, const QString& acessivel)
 
 } // namespace
 
-PaginaPortaComunicacao::PaginaPortaComunicacao(TControladorLink& link, TDiagnostico& diagnostico,
-                                               IDialogos& dialogos, QWidget* parent)
+PaginaPortaComunicacao::PaginaPortaComunicacao(TControladorLink &link, TDiagnostico &diagnostico,
+                                               IDialogos &dialogos, QWidget *parent)
     : QWidget(parent), FLink(link), FDiagnostico(diagnostico), FDialogos(dialogos)
 {
     setObjectName(QStringLiteral("PaginaPortaComunicacao"));
 
-    auto* lblPorta = Controle<QLabel>(this, "LblPorta", QStringLiteral("Porta:"));
+    auto *lblPorta = Controle<QLabel>(this, "LblPorta", QStringLiteral("Porta:"));
     lblPorta->setText(QStringLiteral("Porta:"));
     cmbxPortaSerial = Controle<QComboBox>(this, "cmbxPortaSerial", QStringLiteral("Porta serial"));
     cmbxPortaSerial->setToolTip(QStringLiteral("Selecione a porta serial"));
     lblPorta->setBuddy(cmbxPortaSerial);
-    ButtonBuscaPorta = Controle<QPushButton>(this, "ButtonBuscaPorta", QStringLiteral("Busca Porta"));
+    ButtonBuscaPorta =
+        Controle<QPushButton>(this, "ButtonBuscaPorta", QStringLiteral("Busca Porta"));
     ButtonBuscaPorta->setText(QStringLiteral("Busca Porta"));
     chckbxFixaPorta = Controle<QCheckBox>(this, "chckbxFixaPorta", QStringLiteral("Fixar porta"));
     chckbxFixaPorta->setText(QStringLiteral("Fixar porta"));
@@ -51,14 +51,15 @@ PaginaPortaComunicacao::PaginaPortaComunicacao(TControladorLink& link, TDiagnost
     CheckBoxManual->setText(QStringLiteral("Digitar Valores"));
     LblDiagnostico = Controle<QLabel>(this, "LblDiagnostico", QStringLiteral("Diagnóstico"));
     LblDiagnostico->setText(QStringLiteral("Diagnóstico"));
-    rchedtDiagnostico = Controle<QTextEdit>(this, "rchedtDiagnostico", QStringLiteral("Diagnóstico"));
+    rchedtDiagnostico =
+        Controle<QTextEdit>(this, "rchedtDiagnostico", QStringLiteral("Diagnóstico"));
     rchedtDiagnostico->setReadOnly(true);
     rchedtDiagnostico->setLineWrapMode(QTextEdit::NoWrap);
     LblDiagnostico->setBuddy(rchedtDiagnostico);
     btnLog = Controle<QPushButton>(this, "btnLog", QStringLiteral("Salvar Arquivo"));
     btnLog->setText(QStringLiteral("Salvar Arquivo"));
 
-    auto* grade = new QGridLayout(this);
+    auto *grade = new QGridLayout(this);
     grade->addWidget(lblPorta, 0, 0);
     grade->addWidget(cmbxPortaSerial, 0, 1);
     grade->addWidget(ButtonBuscaPorta, 0, 2);
@@ -75,8 +76,10 @@ PaginaPortaComunicacao::PaginaPortaComunicacao(TControladorLink& link, TDiagnost
     connect(cmbxPortaSerial, &QComboBox::activated, this, [this](int indice) {
         FLink.cmbxPortaSerialChange(cmbxPortaSerial->itemData(indice).toInt());
     });
-    connect(ButtonBuscaPorta, &QPushButton::clicked, &FLink, &TControladorLink::ButtonBuscaPortaClick);
-    connect(ComboBoxBaudRate, &QComboBox::currentIndexChanged, &FLink, &TControladorLink::ComboBoxBaudRateChange);
+    connect(ButtonBuscaPorta, &QPushButton::clicked, &FLink,
+            &TControladorLink::ButtonBuscaPortaClick);
+    connect(ComboBoxBaudRate, &QComboBox::currentIndexChanged, &FLink,
+            &TControladorLink::ComboBoxBaudRateChange);
     connect(CheckBoxManual, &QCheckBox::toggled, this, [this](bool ligada) {
         FLink.DefineEntradaManual(ligada);
         emit CheckBoxManualClick(ligada);
@@ -84,10 +87,13 @@ PaginaPortaComunicacao::PaginaPortaComunicacao(TControladorLink& link, TDiagnost
     connect(chckbxFixaPorta, &QCheckBox::toggled, &FLink, &TControladorLink::DefinePortaFixa);
     connect(btnLog, &QPushButton::clicked, this, &PaginaPortaComunicacao::btnLogClick);
 
-    connect(&FLink, &TControladorLink::portasAtualizadas, this, &PaginaPortaComunicacao::PreencheListaPortas);
-    connect(&FLink, &TControladorLink::portaSelecionada, this, &PaginaPortaComunicacao::SelecionaPorta);
+    connect(&FLink, &TControladorLink::portasAtualizadas, this,
+            &PaginaPortaComunicacao::PreencheListaPortas);
+    connect(&FLink, &TControladorLink::portaSelecionada, this,
+            &PaginaPortaComunicacao::SelecionaPorta);
     connect(&FLink, &TControladorLink::serialVisivel, this, &PaginaPortaComunicacao::MostraSerial);
-    connect(&FDiagnostico, &TDiagnostico::entradaAdicionada, this, &PaginaPortaComunicacao::AcrescentaLinha);
+    connect(&FDiagnostico, &TDiagnostico::entradaAdicionada, this,
+            &PaginaPortaComunicacao::AcrescentaLinha);
     connect(&FDiagnostico, &TDiagnostico::limpo, this, [this] {
         rchedtDiagnostico->clear();
         FDesatualizado = false;
@@ -119,7 +125,7 @@ int PaginaPortaComunicacao::IndiceBaudRate() const
     return ComboBoxBaudRate->currentIndex();
 }
 
-void PaginaPortaComunicacao::DefineBaudRate(const QString& texto)
+void PaginaPortaComunicacao::DefineBaudRate(const QString &texto)
 {
     const int indice = ComboBoxBaudRate->findText(texto);
     if (indice >= 0)
@@ -135,7 +141,7 @@ void PaginaPortaComunicacao::PreencheListaPortas()
 {
     const QSignalBlocker bloqueio(cmbxPortaSerial);
     cmbxPortaSerial->clear();
-    for (const TPortaInfo& p : FLink.Portas())
+    for (const TPortaInfo &p : FLink.Portas())
         cmbxPortaSerial->addItem(TextoPorta(p), p.Numero);
 }
 
@@ -147,16 +153,17 @@ void PaginaPortaComunicacao::SelecionaPorta(int numero)
 
 void PaginaPortaComunicacao::MostraSerial(bool visivel)
 {
-    for (QWidget* w : {static_cast<QWidget*>(cmbxPortaSerial), static_cast<QWidget*>(ButtonBuscaPorta),
-                       static_cast<QWidget*>(chckbxFixaPorta), static_cast<QWidget*>(LblBaud),
-                       static_cast<QWidget*>(ComboBoxBaudRate)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(cmbxPortaSerial), static_cast<QWidget *>(ButtonBuscaPorta),
+          static_cast<QWidget *>(chckbxFixaPorta), static_cast<QWidget *>(LblBaud),
+          static_cast<QWidget *>(ComboBoxBaudRate)})
         w->setVisible(visivel);
 }
 
 // Every received line comes here, several a second for hours: the text box is
 // written only while on show, and trimmed in batches, so that a reading never
 // waits for the layout of a long document.
-void PaginaPortaComunicacao::AcrescentaLinha(const QString& texto, TCorRgb cor)
+void PaginaPortaComunicacao::AcrescentaLinha(const QString &texto, TCorRgb cor)
 {
     if (!isVisible()) {
         FDesatualizado = true;
@@ -167,7 +174,7 @@ void PaginaPortaComunicacao::AcrescentaLinha(const QString& texto, TCorRgb cor)
     RolaAoFim();
 }
 
-void PaginaPortaComunicacao::InsereLinha(const QString& texto, TCorRgb cor)
+void PaginaPortaComunicacao::InsereLinha(const QString &texto, TCorRgb cor)
 {
     QTextCursor cursor(rchedtDiagnostico->document());
     cursor.movePosition(QTextCursor::End);
@@ -181,20 +188,22 @@ void PaginaPortaComunicacao::InsereLinha(const QString& texto, TCorRgb cor)
 void PaginaPortaComunicacao::AparaTexto()
 {
     constexpr int lote = LinhasVisiveis / 10;
-    QTextDocument* doc = rchedtDiagnostico->document();
+    QTextDocument *doc = rchedtDiagnostico->document();
     if (doc->blockCount() <= LinhasVisiveis + lote)
         return;
     QTextCursor cursor(doc);
     cursor.movePosition(QTextCursor::Start);
-    cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, doc->blockCount() - LinhasVisiveis);
+    cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor,
+                        doc->blockCount() - LinhasVisiveis);
     cursor.removeSelectedText();
 }
 
 void PaginaPortaComunicacao::Reconstroi()
 {
     rchedtDiagnostico->clear();
-    const auto& entradas = FDiagnostico.Entradas();
-    const std::size_t inicio = entradas.size() > std::size_t(LinhasVisiveis) ? entradas.size() - LinhasVisiveis : 0;
+    const auto &entradas = FDiagnostico.Entradas();
+    const std::size_t inicio =
+        entradas.size() > std::size_t(LinhasVisiveis) ? entradas.size() - LinhasVisiveis : 0;
     QTextCursor lote(rchedtDiagnostico->document());
     lote.beginEditBlock();
     for (std::size_t i = inicio; i < entradas.size(); ++i)
@@ -206,11 +215,11 @@ void PaginaPortaComunicacao::Reconstroi()
 
 void PaginaPortaComunicacao::RolaAoFim()
 {
-    QScrollBar* barra = rchedtDiagnostico->verticalScrollBar();
+    QScrollBar *barra = rchedtDiagnostico->verticalScrollBar();
     barra->setValue(barra->maximum());
 }
 
-void PaginaPortaComunicacao::showEvent(QShowEvent* evento)
+void PaginaPortaComunicacao::showEvent(QShowEvent *evento)
 {
     QWidget::showEvent(evento);
     if (FDesatualizado)
@@ -219,13 +228,14 @@ void PaginaPortaComunicacao::showEvent(QShowEvent* evento)
 
 void PaginaPortaComunicacao::btnLogClick()
 {
-    const QString arquivo = FDialogos.SalvarArquivo(this, QStringLiteral("Salvar Arquivo"), QString(),
-                                                    QStringLiteral("Arquivos Log (*.log)"));
+    const QString arquivo = FDialogos.SalvarArquivo(
+        this, QStringLiteral("Salvar Arquivo"), QString(), QStringLiteral("Arquivos Log (*.log)"));
     if (arquivo.isEmpty())
         return;
     QString erro;
     if (!FDiagnostico.Salva(arquivo, &erro))
-        FDialogos.Mensagem(this, QStringLiteral("Não foi possível salvar o arquivo ") + arquivo
-                                     + QStringLiteral(":\r") + erro,
+        FDialogos.Mensagem(this,
+                           QStringLiteral("Não foi possível salvar o arquivo ") + arquivo +
+                               QStringLiteral(":\r") + erro,
                            QStringLiteral("Atenção"), TIconeMensagem::Atencao);
 }

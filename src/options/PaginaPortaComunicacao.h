@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QWidget>
-
 #include "link/Diagnostico.h"
+
+#include <QWidget>
 
 class IDialogos;
 class QCheckBox;
@@ -21,8 +21,8 @@ class PaginaPortaComunicacao : public QWidget
     Q_OBJECT
 
 public:
-    PaginaPortaComunicacao(TControladorLink& link, TDiagnostico& diagnostico, IDialogos& dialogos,
-                           QWidget* parent = nullptr);
+    PaginaPortaComunicacao(TControladorLink &link, TDiagnostico &diagnostico, IDialogos &dialogos,
+                           QWidget *parent = nullptr);
 
     // What the settings keep of the page: "Fixar porta" and the baud rate.
     bool PortaFixa() const;
@@ -30,7 +30,7 @@ public:
     QString BaudRate() const;
     int IndiceBaudRate() const;
     // Selects the rate with this text; an unknown text leaves the rate as it is.
-    void DefineBaudRate(const QString& texto);
+    void DefineBaudRate(const QString &texto);
     // "Digitar Valores": readings are typed by hand.
     bool EntradaManual() const;
 
@@ -42,14 +42,14 @@ signals:
     void CheckBoxManualClick(bool ligada);
 
 protected:
-    void showEvent(QShowEvent* evento) override;
+    void showEvent(QShowEvent *evento) override;
 
 private:
     void btnLogClick();
     void PreencheListaPortas();
     void SelecionaPorta(int numero);
-    void AcrescentaLinha(const QString& texto, TCorRgb cor);
-    void InsereLinha(const QString& texto, TCorRgb cor);
+    void AcrescentaLinha(const QString &texto, TCorRgb cor);
+    void InsereLinha(const QString &texto, TCorRgb cor);
     void AparaTexto();
     void Reconstroi();
     void RolaAoFim();
@@ -57,17 +57,17 @@ private:
 
     // Entries came while the page was hidden: the text is rebuilt when shown.
     bool FDesatualizado = false;
-    TControladorLink& FLink;
-    TDiagnostico& FDiagnostico;
-    IDialogos& FDialogos;
+    TControladorLink &FLink;
+    TDiagnostico &FDiagnostico;
+    IDialogos &FDialogos;
 
-    QComboBox* cmbxPortaSerial = nullptr;
-    QPushButton* ButtonBuscaPorta = nullptr;
-    QCheckBox* chckbxFixaPorta = nullptr;
-    QLabel* LblBaud = nullptr;
-    QComboBox* ComboBoxBaudRate = nullptr;
-    QCheckBox* CheckBoxManual = nullptr;
-    QLabel* LblDiagnostico = nullptr;
-    QTextEdit* rchedtDiagnostico = nullptr;
-    QPushButton* btnLog = nullptr;
+    QComboBox *cmbxPortaSerial = nullptr;
+    QPushButton *ButtonBuscaPorta = nullptr;
+    QCheckBox *chckbxFixaPorta = nullptr;
+    QLabel *LblBaud = nullptr;
+    QComboBox *ComboBoxBaudRate = nullptr;
+    QCheckBox *CheckBoxManual = nullptr;
+    QLabel *LblDiagnostico = nullptr;
+    QTextEdit *rchedtDiagnostico = nullptr;
+    QPushButton *btnLog = nullptr;
 };

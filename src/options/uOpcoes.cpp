@@ -1,12 +1,12 @@
 #include "options/uOpcoes.h"
 
+#include "balance/CaminhoCorrecao.h"
 #include "common/Configuracao.h"
 #include "common/Ini.h"
-#include "balance/CaminhoCorrecao.h"
-#include "ui/NomeControle.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
 #include "options/ColorEdit.h"
+#include "ui/NomeControle.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -65,9 +65,9 @@ QLabel *Legenda(QFormLayout *form, const QString &texto, QWidget *controle)
 }
 
 const QStringList kTaxas = {
-    QStringLiteral("1200"),  QStringLiteral("2400"),  QStringLiteral("4800"),
-    QStringLiteral("9600"),  QStringLiteral("14400"), QStringLiteral("19200"),
-    QStringLiteral("38400"), QStringLiteral("56000"), QStringLiteral("57600"),
+    QStringLiteral("1200"),   QStringLiteral("2400"),  QStringLiteral("4800"),
+    QStringLiteral("9600"),   QStringLiteral("14400"), QStringLiteral("19200"),
+    QStringLiteral("38400"),  QStringLiteral("56000"), QStringLiteral("57600"),
     QStringLiteral("115200"),
 };
 
@@ -96,8 +96,10 @@ TFormOpcoes::TFormOpcoes(const QString &caminhoIni, TConfigOpcoes &config, QWidg
     PageControl->addTab(CriaAbaIndicador(), QStringLiteral("Indicador de qualidade"));
     PageControl->addTab(CriaAbaResultado(), QStringLiteral("Resultado"));
     PageControl->addTab(TabPortaComunicacao, QStringLiteral("Porta Comunicação"));
-    PageControl->addTab(CriaAbaPainel(TPainelVectormeter::Residual), QStringLiteral("Painel Residual"));
-    PageControl->addTab(CriaAbaPainel(TPainelVectormeter::Divisor), QStringLiteral("Painel Divisor"));
+    PageControl->addTab(CriaAbaPainel(TPainelVectormeter::Residual),
+                        QStringLiteral("Painel Residual"));
+    PageControl->addTab(CriaAbaPainel(TPainelVectormeter::Divisor),
+                        QStringLiteral("Painel Divisor"));
     PageControl->addTab(CriaAbaDiversos(), QStringLiteral("Diversos"));
     PageControl->addTab(CriaAbaSaida(), QStringLiteral("Porta de Saída Auxiliar"));
     PageControl->setCurrentIndex(6);
@@ -224,7 +226,8 @@ void TFormOpcoes::CriaControlesPainel(TPainelVectormeter painel, QWidget *dono)
     auto *form = new QFormLayout(dono);
     c.Estilo = new QComboBox(dono);
     NomeiaControle(c.Estilo, QStringLiteral("cmbx%1Style").arg(sufixo));
-    c.Estilo->addItems({QStringLiteral("Clássico"), QStringLiteral("XP"), QStringLiteral("Gradiente")});
+    c.Estilo->addItems(
+        {QStringLiteral("Clássico"), QStringLiteral("XP"), QStringLiteral("Gradiente")});
     // "edtColor%11" would read as placeholder 11 and name both colours alike.
     c.Cor1 = NovaCor(dono, QStringLiteral("edtColor%1").arg(sufixo) + u'1', 8421504);
     c.Cor2 = NovaCor(dono, QStringLiteral("edtColor%1").arg(sufixo) + u'2', 8421504);
@@ -233,7 +236,8 @@ void TFormOpcoes::CriaControlesPainel(TPainelVectormeter painel, QWidget *dono)
     c.LegendaCor2 = Legenda(form, QStringLiteral("Cor Final:"), c.Cor2);
     c.Cor2->setVisible(false);
     c.LegendaCor2->setVisible(false);
-    connect(c.Estilo, &QComboBox::currentIndexChanged, this, [this, painel] { PanelStyleChange(painel); });
+    connect(c.Estilo, &QComboBox::currentIndexChanged, this,
+            [this, painel] { PanelStyleChange(painel); });
     connect(c.Cor1, &TColorEdit::Mudou, this, [this, painel] { PanelCor1Change(painel); });
     connect(c.Cor2, &TColorEdit::Mudou, this, [this, painel] { PanelCor2Change(painel); });
 }
@@ -249,18 +253,23 @@ QWidget *TFormOpcoes::CriaAbaDiversos()
 {
     auto *aba = new QWidget;
     auto *layout = new QVBoxLayout(aba);
-    chckbx2Planos = NovaCaixa(aba, QStringLiteral("chckbx2Planos"), QStringLiteral("Linkar os 2 planos"), false);
+    chckbx2Planos = NovaCaixa(aba, QStringLiteral("chckbx2Planos"),
+                              QStringLiteral("Linkar os 2 planos"), false);
     chckbx4casasdecimais = NovaCaixa(aba, QStringLiteral("chckbx4casasdecimais"),
                                      QStringLiteral("Resultado com 4 casas decimais"), false);
-    ChckbxGost = NovaCaixa(aba, QStringLiteral("ChckbxGost"), QStringLiteral("Mostrar Resultado\nAnterior"), false);
+    ChckbxGost = NovaCaixa(aba, QStringLiteral("ChckbxGost"),
+                           QStringLiteral("Mostrar Resultado\nAnterior"), false);
     ChckbxGost->setAccessibleName(QStringLiteral("Mostrar Resultado Anterior"));
-    CheckBoxRI = NovaCaixa(aba, QStringLiteral("CheckBoxRI"), QStringLiteral("Usar residual inicial"), false);
-    chckbxPesoProva = NovaCaixa(aba, QStringLiteral("chckbxPesoProva"),
-                                QStringLiteral("Mostrar \"Retirar peso de prova\" após Calibração"), true);
-    chckbxValorInicial =
-        NovaCaixa(aba, QStringLiteral("chckbxValorInicial"),
-                  QStringLiteral("Mostrar \"Definir este valor como inicial\" após Calibração"), true);
-    chckbxPesoPadrao = NovaCaixa(aba, QStringLiteral("chckbxPesoPadrao"), QStringLiteral("Usar peso padrão"), false);
+    CheckBoxRI = NovaCaixa(aba, QStringLiteral("CheckBoxRI"),
+                           QStringLiteral("Usar residual inicial"), false);
+    chckbxPesoProva =
+        NovaCaixa(aba, QStringLiteral("chckbxPesoProva"),
+                  QStringLiteral("Mostrar \"Retirar peso de prova\" após Calibração"), true);
+    chckbxValorInicial = NovaCaixa(
+        aba, QStringLiteral("chckbxValorInicial"),
+        QStringLiteral("Mostrar \"Definir este valor como inicial\" após Calibração"), true);
+    chckbxPesoPadrao = NovaCaixa(aba, QStringLiteral("chckbxPesoPadrao"),
+                                 QStringLiteral("Usar peso padrão"), false);
     for (QCheckBox *caixa : {chckbx2Planos, chckbx4casasdecimais, ChckbxGost, CheckBoxRI,
                              chckbxPesoProva, chckbxValorInicial, chckbxPesoPadrao})
         layout->addWidget(caixa);
@@ -282,7 +291,8 @@ QWidget *TFormOpcoes::CriaAbaSaida()
 {
     auto *aba = new QWidget;
     auto *layout = new QVBoxLayout(aba);
-    CheckBoxSaidaAtiva = NovaCaixa(aba, QStringLiteral("CheckBoxSaidaAtiva"), QStringLiteral("Ativa"), false);
+    CheckBoxSaidaAtiva =
+        NovaCaixa(aba, QStringLiteral("CheckBoxSaidaAtiva"), QStringLiteral("Ativa"), false);
     layout->addWidget(CheckBoxSaidaAtiva);
     auto *form = new QFormLayout;
     PortComboBoxSaida = new QComboBox(aba);
@@ -305,9 +315,10 @@ QWidget *TFormOpcoes::CriaAbaSaida()
     exemplo->setTextInteractionFlags(Qt::TextSelectableByMouse);
     form->addRow(QStringLiteral("Exemplo:"), exemplo);
     auto *variaveis = new QLabel(
-        QStringLiteral("\\n = Nova Linha (#10)\n\\r = Carrier Return (#13)\n\n%ROT = Rotação Atual\n\n"
-                       "Para Valores em g.mm:\n%GMM1 \n%GMM2 \n\nPara Valor em ISO G\n%ISO1\n%ISO2\n\n"
-                       "Para Valores em Gramas:\n%GRS1\n%GRS2"),
+        QStringLiteral(
+            "\\n = Nova Linha (#10)\n\\r = Carrier Return (#13)\n\n%ROT = Rotação Atual\n\n"
+            "Para Valores em g.mm:\n%GMM1 \n%GMM2 \n\nPara Valor em ISO G\n%ISO1\n%ISO2\n\n"
+            "Para Valores em Gramas:\n%GRS1\n%GRS2"),
         aba);
     variaveis->setObjectName(QStringLiteral("lblVariaveisSaida"));
     form->addRow(QStringLiteral("Variáveis disponíveis:"), variaveis);
@@ -336,12 +347,14 @@ int TFormOpcoes::ResultadoIndice() const
 
 void TFormOpcoes::SpinEditCirculosChange()
 {
-    ParaCadaVectormeter([this](TVectormeter &vm) { vm.SetCircleDivisions(SpinEditCirculos->value()); });
+    ParaCadaVectormeter(
+        [this](TVectormeter &vm) { vm.SetCircleDivisions(SpinEditCirculos->value()); });
 }
 
 void TFormOpcoes::SpinEditEspessuraLinhaChange()
 {
-    ParaCadaVectormeter([this](TVectormeter &vm) { vm.SetLineWidth(SpinEditEspessuraLinha->value()); });
+    ParaCadaVectormeter(
+        [this](TVectormeter &vm) { vm.SetLineWidth(SpinEditEspessuraLinha->value()); });
 }
 
 void TFormOpcoes::ColorEditLinhaChange()
@@ -362,7 +375,8 @@ void TFormOpcoes::ColorEditFundoChange()
 
 void TFormOpcoes::SpinEditEspLinhaQualiChange()
 {
-    ParaCadaVectormeter([this](TVectormeter &vm) { vm.SetTargetLineWidth(SpinEditEspLinhaQuali->value()); });
+    ParaCadaVectormeter(
+        [this](TVectormeter &vm) { vm.SetTargetLineWidth(SpinEditEspLinhaQuali->value()); });
 }
 
 namespace {
@@ -434,13 +448,14 @@ void TFormOpcoes::btnAjusteClick()
     if (!FFonteAjuste)
         return;
     const std::array<TPlanoAjuste, 2> planos = FFonteAjuste();
-    const std::array<std::array<TNumIO *, 2>, 2> campos = {{{NumIOCalAmplitude1, NumIOCalPhase1},
-                                                           {NumIOCalAmplitude2, NumIOCalPhase2}}};
+    const std::array<std::array<TNumIO *, 2>, 2> campos = {
+        {{NumIOCalAmplitude1, NumIOCalPhase1}, {NumIOCalAmplitude2, NumIOCalPhase2}}};
     for (std::size_t i = 0; i < planos.size(); ++i) {
         const TPlanoAjuste &p = planos[i];
         if (!p.EmUso)
             continue;
-        const TextosAjuste t = CapturaAjuste(p.Media, p.UltimaAmplitude, p.AmplitudeSemMassa, p.FaseSemMassa);
+        const TextosAjuste t =
+            CapturaAjuste(p.Media, p.UltimaAmplitude, p.AmplitudeSemMassa, p.FaseSemMassa);
         campos[i][0]->setText(t.Amplitude);
         campos[i][1]->setText(t.Fase);
     }
@@ -546,8 +561,10 @@ void TFormOpcoes::Posiciona(const QPoint &ancora, const QScreen *tela)
     // Keep it on the screen the main window is on.
     if (tela) {
         const QRect area = tela->availableGeometry();
-        alvo.moveLeft(qBound(area.left(), alvo.left(), qMax(area.left(), area.right() - alvo.width())));
-        alvo.moveTop(qBound(area.top(), alvo.top(), qMax(area.top(), area.bottom() - alvo.height())));
+        alvo.moveLeft(
+            qBound(area.left(), alvo.left(), qMax(area.left(), area.right() - alvo.width())));
+        alvo.moveTop(
+            qBound(area.top(), alvo.top(), qMax(area.top(), area.bottom() - alvo.height())));
     }
     move(alvo.topLeft());
 }

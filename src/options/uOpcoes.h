@@ -4,7 +4,6 @@
 #include "balance/Geral.h"
 
 #include <QWidget>
-
 #include <array>
 #include <functional>
 
@@ -26,7 +25,12 @@ class TVectormeter;
 struct TConfigOpcoes;
 
 // The three panels of a vectormeter whose look the operator chooses.
-enum class TPainelVectormeter { Resultado, Residual, Divisor };
+enum class TPainelVectormeter
+{
+    Resultado,
+    Residual,
+    Divisor
+};
 
 // The options window: a tool window whose controls are the store of the
 // display and behaviour options; each change takes effect at once on both
@@ -50,10 +54,10 @@ public:
     // What "Ajuste" reads of one plane from the rest of the program.
     struct TPlanoAjuste
     {
-        bool EmUso = false;          // two planes, or the plane of the chosen bearing
-        TVetor Media;                // the plane's current averaged vector
-        float UltimaAmplitude = 0;   // amplitude of the plane's latest reading
-        QString AmplitudeSemMassa;   // the calibration's "Sem Massa" vector texts
+        bool EmUso = false;        // two planes, or the plane of the chosen bearing
+        TVetor Media;              // the plane's current averaged vector
+        float UltimaAmplitude = 0; // amplitude of the plane's latest reading
+        QString AmplitudeSemMassa; // the calibration's "Sem Massa" vector texts
         QString FaseSemMassa;
     };
     void DefineFonteAjuste(std::function<std::array<TPlanoAjuste, 2>()> fonte);
@@ -67,15 +71,15 @@ public:
     void MostraStatus(const QString &texto);
 
     // The options as the rest of the program reads them.
-    bool PlanosLigados() const;          // "Linkar os 2 planos"
-    bool QuatroCasasDecimais() const;    // "Resultado com 4 casas decimais"
-    bool UsarResidualInicial() const;    // "Usar residual inicial"
-    bool AvisaRetirarPesoProva() const;  // "Mostrar "Retirar peso de prova" após Calibração"
-    bool OfereceValorInicial() const;    // "Mostrar "Definir este valor como inicial" após Calibração"
-    bool UsarPesoPadrao() const;         // "Usar peso padrão"
-    int TempoRearme() const;             // "Tempo de rearme", in seconds
-    int ResultadoIndice() const;         // "Valores em:": 0 grams, 1 ISO G, 2 g.mm
-    QColor CorFundo() const;             // "Cor de Fundo"
+    bool PlanosLigados() const;         // "Linkar os 2 planos"
+    bool QuatroCasasDecimais() const;   // "Resultado com 4 casas decimais"
+    bool UsarResidualInicial() const;   // "Usar residual inicial"
+    bool AvisaRetirarPesoProva() const; // "Mostrar "Retirar peso de prova" após Calibração"
+    bool OfereceValorInicial() const; // "Mostrar "Definir este valor como inicial" após Calibração"
+    bool UsarPesoPadrao() const;      // "Usar peso padrão"
+    int TempoRearme() const;          // "Tempo de rearme", in seconds
+    int ResultadoIndice() const;      // "Valores em:": 0 grams, 1 ISO G, 2 g.mm
+    QColor CorFundo() const;          // "Cor de Fundo"
     QColor CorAbaixoQualidade() const;   // "Cor abaixo da qualidade"
     QColor CorQualidadeAprovada() const; // "Cor qualidade aprovada"
     // The adjustment vectors ("Ajuste de Calibração") and "Usar residual inicial".

@@ -1,14 +1,12 @@
 #include "reportengine/DiagramaPolar.h"
 
+#include "common/LocaleNumerico.h"
 #include "reportengine/Expressao.h"
 #include "reportengine/ModeloRelatorio.h"
-
-#include "common/LocaleNumerico.h"
 #include "reports/TextoIni.h"
 
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cmath>
 #include <numbers>
 
@@ -78,14 +76,15 @@ TGeometriaPolar GeometriaPolar(const QRectF &caixa, const TDadosPolar &dados, do
     TGeometriaPolar g;
     g.Centro = caixa.center();
     g.Raio = std::max(0.0, std::min(caixa.width(), caixa.height()) / 2 - margemRotulo);
-    const double maior = std::max({std::abs(dados.Inicial.Massa), std::abs(dados.Final.Massa),
-                                   std::abs(dados.Permissivel)});
+    const double maior = std::max(
+        {std::abs(dados.Inicial.Massa), std::abs(dados.Final.Massa), std::abs(dados.Permissivel)});
     g.Escala = EscalaRedonda(maior * 1.05);
     for (int i = 1; i <= 4; ++i)
         g.Aneis.push_back(g.Raio * i / 4);
     for (int a = 0; a < 360; a += 30) {
         g.Raios.emplace_back(g.Centro, Ponto(g.Centro, a, g.Raio));
-        g.Angulos.push_back({Ponto(g.Centro, a, g.Raio + margemRotulo / 2), QString::number(a) + u'°'});
+        g.Angulos.push_back(
+            {Ponto(g.Centro, a, g.Raio + margemRotulo / 2), QString::number(a) + u'°'});
     }
     auto vetor = [&](const TVetorPolar &v) {
         // A negative mass (a mass to remove) points the other way.
@@ -149,8 +148,9 @@ void DesenhaDiagramaPolar(QPainter &painter, const TObjetoRelatorio &o, const TD
     painter.setPen(QPen(Qt::black, 0.8));
     painter.drawEllipse(g.Centro, g.Raio, g.Raio);
     for (const TRotuloPolar &r : g.Angulos)
-        painter.drawText(QRectF(r.Centro.x() - linha * 2, r.Centro.y() - linha / 2, linha * 4, linha),
-                         Qt::AlignCenter, r.Texto);
+        painter.drawText(
+            QRectF(r.Centro.x() - linha * 2, r.Centro.y() - linha / 2, linha * 4, linha),
+            Qt::AlignCenter, r.Texto);
 
     const QColor corInicial(0xc6, 0x28, 0x28), corFinal(0x15, 0x65, 0xc0);
     Seta(painter, g.VetorInicial, corInicial, 1.6);
@@ -174,7 +174,8 @@ void DesenhaDiagramaPolar(QPainter &painter, const TObjetoRelatorio &o, const TD
     painter.drawEllipse(QPointF(x0 + linha * 0.6, y2 + linha / 2), linha * 0.4, linha * 0.4);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(x0 + linha * 1.5, y2, caixa.right() - x0, linha), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Residual permissível    Escala: %1 %2").arg(Massa(g.Escala), unidade));
+    painter.drawText(
+        QRectF(x0 + linha * 1.5, y2, caixa.right() - x0, linha), Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral("Residual permissível    Escala: %1 %2").arg(Massa(g.Escala), unidade));
     painter.restore();
 }

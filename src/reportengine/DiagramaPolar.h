@@ -4,7 +4,6 @@
 #include <QPointF>
 #include <QRectF>
 #include <QString>
-
 #include <vector>
 
 class QPainter;
@@ -39,8 +38,8 @@ struct TRotuloPolar
 struct TGeometriaPolar
 {
     QPointF Centro;
-    double Raio = 0;          // of the full scale
-    double Escala = 1;        // mass at the full radius
+    double Raio = 0;           // of the full scale
+    double Escala = 1;         // mass at the full radius
     std::vector<double> Aneis; // radii of the rings
     std::vector<QLineF> Raios; // every 30°
     std::vector<TRotuloPolar> Angulos;
@@ -58,5 +57,5 @@ TGeometriaPolar GeometriaPolar(const QRectF &caixa, const TDadosPolar &dados, do
 TDadosPolar DadosPolar(const TAvaliador &avaliador, int plano);
 
 // Draws the diagram of `objeto` in report units.
-void DesenhaDiagramaPolar(QPainter &painter, const TObjetoRelatorio &objeto, const TDadosPolar &dados,
-                          double pontosFonte);
+void DesenhaDiagramaPolar(QPainter &painter, const TObjetoRelatorio &objeto,
+                          const TDadosPolar &dados, double pontosFonte);

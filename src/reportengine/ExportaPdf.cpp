@@ -1,9 +1,8 @@
 #include "reportengine/ExportaPdf.h"
 
+#include "common/ArquivoAtomico.h"
 #include "reportengine/InfoPdf.h"
 #include "reportengine/Renderizador.h"
-
-#include "common/ArquivoAtomico.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -36,7 +35,8 @@ TResultadoPdf GeraPdf(const TModeloRelatorio &modelo, const QString &figuraPeca)
         pdf.setTitle(modelo.Titulo);
         pdf.setCreator(kCriadorPdf);
         pdf.setResolution(kResolucaoPdf);
-        pdf.setPageLayout(Layout(paginas.isEmpty() ? QSizeF(210, 297) : renderizador.TamanhoMm(paginas.first())));
+        pdf.setPageLayout(
+            Layout(paginas.isEmpty() ? QSizeF(210, 297) : renderizador.TamanhoMm(paginas.first())));
         QPainter painter(&pdf);
         for (int i = 0; i < paginas.size(); ++i) {
             if (i > 0) {
@@ -52,7 +52,8 @@ TResultadoPdf GeraPdf(const TModeloRelatorio &modelo, const QString &figuraPeca)
     }
     buffer.close();
     resultado.Avisos = renderizador.Avisos();
-    auto comInfo = AcrescentaInfoPdf(resultado.Pdf, {{"Author", kAutorPdf}, {"Subject", kAutorPdf}});
+    auto comInfo =
+        AcrescentaInfoPdf(resultado.Pdf, {{"Author", kAutorPdf}, {"Subject", kAutorPdf}});
     if (!comInfo) {
         resultado.Pdf.clear();
         resultado.Erro = QStringLiteral("Não foi possível registrar autor e assunto no PDF.");
@@ -62,8 +63,8 @@ TResultadoPdf GeraPdf(const TModeloRelatorio &modelo, const QString &figuraPeca)
     return resultado;
 }
 
-bool ExportaPdf(const TModeloRelatorio &modelo, const QString &figuraPeca, const QString &caminho, QString *erro,
-                QStringList *avisos)
+bool ExportaPdf(const TModeloRelatorio &modelo, const QString &figuraPeca, const QString &caminho,
+                QString *erro, QStringList *avisos)
 {
     TResultadoPdf resultado = GeraPdf(modelo, figuraPeca);
     if (avisos)

@@ -16,9 +16,9 @@ inline constexpr int kResolucaoPdf = 300;
 
 struct TResultadoPdf
 {
-    QByteArray Pdf;      // empty when Erro is set
+    QByteArray Pdf; // empty when Erro is set
     QString Erro;
-    QStringList Avisos;  // what could not be drawn
+    QStringList Avisos; // what could not be drawn
 };
 
 // The PDF in memory. A template with no printed page gives one blank A4 sheet.

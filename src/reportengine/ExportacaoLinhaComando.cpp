@@ -1,26 +1,25 @@
 #include "reportengine/ExportacaoLinhaComando.h"
 
+#include "common/ArquivoTexto.h"
 #include "reportengine/ExportaPdf.h"
 #include "reportengine/Figura.h"
 #include "reportengine/FormatoFr3.h"
 #include "reportengine/ModeloPadrao.h"
 #include "reportengine/PreencheVariaveis.h"
-
-#include "common/ArquivoTexto.h"
 #include "reports/ArquivoDados.h"
 #include "reports/RelatorioVariaveis.h"
 #include "reports/TextoIni.h"
 
 #include <QGuiApplication>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-const QStringList kOpcoes = {QStringLiteral("--relatorio"), QStringLiteral("--dados"), QStringLiteral("--campo"),
-                             QStringLiteral("--figura"), QStringLiteral("--pdf")};
+const QStringList kOpcoes = {QStringLiteral("--relatorio"), QStringLiteral("--dados"),
+                             QStringLiteral("--campo"), QStringLiteral("--figura"),
+                             QStringLiteral("--pdf")};
 
 struct TPedido
 {
@@ -102,7 +101,8 @@ QString ExportaPdfArgumentos(const QStringList &argumentos, QStringList *avisos)
         campos.append({nome, QString()});
     for (const auto &campo : pedido.Campos) {
         const QString &nome = campo.first;
-        auto it = std::find_if(campos.begin(), campos.end(), [&](const TCampoAdicional &c) { return c.Nome == nome; });
+        auto it = std::find_if(campos.begin(), campos.end(),
+                               [&](const TCampoAdicional &c) { return c.Nome == nome; });
         if (it == campos.end())
             return QStringLiteral("o modelo não tem o campo \"%1\"").arg(nome);
         it->Texto = campo.second;

@@ -3,7 +3,6 @@
 #include "common/LocaleNumerico.h"
 
 #include <QLocale>
-
 #include <cmath>
 
 namespace {
@@ -38,8 +37,14 @@ TValorExpressao Booleano(bool valor)
     return v;
 }
 
-bool InicioNome(QChar c) { return c.isLetter() || c == u'_'; }
-bool ParteNome(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+bool InicioNome(QChar c)
+{
+    return c.isLetter() || c == u'_';
+}
+bool ParteNome(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
 
 } // namespace
 
@@ -284,7 +289,8 @@ std::optional<TValorExpressao> TAvaliador::ValorVariavel(const QString &nome) co
     return ValorVariavel(nome, 0);
 }
 
-std::optional<TValorExpressao> TAvaliador::ValorVariavel(const QString &nome, int profundidade) const
+std::optional<TValorExpressao> TAvaliador::ValorVariavel(const QString &nome,
+                                                         int profundidade) const
 {
     const auto it = FValores.constFind(nome);
     if (it == FValores.constEnd())
@@ -323,9 +329,10 @@ QString TAvaliador::Expande(const QString &texto, bool marcacao) const
         }
         const QString dentro = texto.mid(abre + 1, fecha - abre - 1);
         const bool variavel = Existe(dentro);
-        const std::optional<TValorExpressao> valor = variavel ? ValorVariavel(dentro) : Avalia(dentro);
+        const std::optional<TValorExpressao> valor =
+            variavel ? ValorVariavel(dentro) : Avalia(dentro);
         // A malformed value prints as written: the variable's value, or the bracketed text.
-        const QString impresso = valor ? valor->ComoTexto()
+        const QString impresso = valor      ? valor->ComoTexto()
                                  : variavel ? FValores.value(dentro)
                                             : texto.mid(abre, fecha - abre + 1);
         saida += marcacao ? impresso.toHtmlEscaped() : impresso;

@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QString>
-
 #include <optional>
 
 // The expressions of variable values and of the "[...]" in texts: a quoted

@@ -9,7 +9,10 @@
 
 namespace {
 
-bool Gira90(QImageIOHandler::Transformations t) { return t & QImageIOHandler::TransformationRotate90; }
+bool Gira90(QImageIOHandler::Transformations t)
+{
+    return t & QImageIOHandler::TransformationRotate90;
+}
 
 // Size before the photo's own orientation is applied, as the reader wants it.
 QSize Armazenado(const QSize &vertical, QImageIOHandler::Transformations t)
@@ -23,7 +26,8 @@ bool EhMetaarquivo(const QByteArray &bytes)
 {
     if (bytes.startsWith(QByteArray::fromHex("d7cdc69a")))
         return true; // placeable WMF
-    if (bytes.size() >= 44 && bytes.mid(40, 4) == " EMF" && bytes.startsWith(QByteArray::fromHex("01000000")))
+    if (bytes.size() >= 44 && bytes.mid(40, 4) == " EMF" &&
+        bytes.startsWith(QByteArray::fromHex("01000000")))
         return true;
     return bytes.size() >= 18 && (bytes.startsWith(QByteArray::fromHex("01000900")) ||
                                   bytes.startsWith(QByteArray::fromHex("02000900")));

@@ -1,6 +1,5 @@
-#include "reportengine/FiguraMetaarquivo.h"
-
 #include "reportengine/Figura.h"
+#include "reportengine/FiguraMetaarquivo.h"
 
 // Linux has no metafile player; the picture is refused with a clear reason.
 
@@ -11,4 +10,7 @@ QImage DesenhaMetaarquivo(const QByteArray &, QSize, QString *erro)
     return {};
 }
 
-QSize TamanhoMetaarquivo(const QByteArray &) { return {}; }
+QSize TamanhoMetaarquivo(const QByteArray &)
+{
+    return {};
+}

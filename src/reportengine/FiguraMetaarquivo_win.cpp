@@ -1,6 +1,5 @@
-#include "reportengine/FiguraMetaarquivo.h"
-
 #include "reportengine/Figura.h"
+#include "reportengine/FiguraMetaarquivo.h"
 
 // Playing metafiles through GDI belongs here; until it is written and
 // checked on Windows, they are refused there too, with the same reason.
@@ -12,4 +11,7 @@ QImage DesenhaMetaarquivo(const QByteArray &, QSize, QString *erro)
     return {};
 }
 
-QSize TamanhoMetaarquivo(const QByteArray &) { return {}; }
+QSize TamanhoMetaarquivo(const QByteArray &)
+{
+    return {};
+}

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
-
 #include <cmath>
 
 namespace {
@@ -19,8 +18,14 @@ constexpr double kPapelMaximoMm = 5000;
 
 // ---- writing ----------------------------------------------------------------
 
-QString Numero(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
-QString Booleano(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
+QString Numero(double v)
+{
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
+}
+QString Booleano(bool v)
+{
+    return v ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 QString Cor(const QColor &cor)
 {
@@ -166,8 +171,9 @@ void GravaObjeto(QXmlStreamWriter &xml, const TObjetoRelatorio &o)
 void GravaPagina(QXmlStreamWriter &xml, const TPaginaModelo &p)
 {
     xml.writeStartElement(QStringLiteral("Pagina"));
-    xml.writeAttribute(QStringLiteral("tipo"),
-                       p.Tipo == TTipoPagina::Dados ? QStringLiteral("dados") : QStringLiteral("relatorio"));
+    xml.writeAttribute(QStringLiteral("tipo"), p.Tipo == TTipoPagina::Dados
+                                                   ? QStringLiteral("dados")
+                                                   : QStringLiteral("relatorio"));
     xml.writeAttribute(QStringLiteral("papel"), QLatin1StringView(NomePapel(p.Papel)));
     xml.writeAttribute(QStringLiteral("largura"), Numero(p.LarguraMm));
     xml.writeAttribute(QStringLiteral("altura"), Numero(p.AlturaMm));
@@ -206,10 +212,12 @@ public:
             return;
         }
         if (versao > kVersaoFormatoModelo) {
-            FSaida.Erro = QStringLiteral("O modelo de relatório está na versão %1 do formato; este programa lê "
-                                         "até a versão %2.")
-                              .arg(versao)
-                              .arg(kVersaoFormatoModelo);
+            FSaida.Erro =
+                QStringLiteral(
+                    "O modelo de relatório está na versão %1 do formato; este programa lê "
+                    "até a versão %2.")
+                    .arg(versao)
+                    .arg(kVersaoFormatoModelo);
             return;
         }
         FModelo.Titulo = FXml.attributes().value(QLatin1StringView("titulo")).toString();
@@ -231,10 +239,12 @@ public:
 private:
     void Falha()
     {
-        FSaida.Erro = FXml.error() == QXmlStreamReader::PrematureEndOfDocumentError || !FXml.hasError()
-                          ? QStringLiteral("O modelo de relatório está vazio ou incompleto.")
-                          : QStringLiteral("O modelo de relatório está danificado (linha %1) e não pode ser lido.")
-                                .arg(FXml.lineNumber());
+        FSaida.Erro =
+            FXml.error() == QXmlStreamReader::PrematureEndOfDocumentError || !FXml.hasError()
+                ? QStringLiteral("O modelo de relatório está vazio ou incompleto.")
+                : QStringLiteral(
+                      "O modelo de relatório está danificado (linha %1) e não pode ser lido.")
+                      .arg(FXml.lineNumber());
     }
 
     void Aviso(const QString &texto)
@@ -312,10 +322,13 @@ private:
             p.LarguraMm = *largura;
             p.AlturaMm = *altura;
         } else if (temTamanho) {
-            Aviso(QStringLiteral("Página %1: tamanho inválido, usado o do papel.").arg(FModelo.Paginas.size() + 1));
+            Aviso(QStringLiteral("Página %1: tamanho inválido, usado o do papel.")
+                      .arg(FModelo.Paginas.size() + 1));
         }
-        double *margens[] = {&p.MargemEsquerda, &p.MargemSuperior, &p.MargemDireita, &p.MargemInferior};
-        const char *nomes[] = {"margemEsquerda", "margemSuperior", "margemDireita", "margemInferior"};
+        double *margens[] = {&p.MargemEsquerda, &p.MargemSuperior, &p.MargemDireita,
+                             &p.MargemInferior};
+        const char *nomes[] = {"margemEsquerda", "margemSuperior", "margemDireita",
+                               "margemInferior"};
         for (int i = 0; i < 4; ++i) {
             if (const auto m = Numero(nomes[i], 0, kPapelMaximoMm / 2))
                 *margens[i] = *m;
@@ -364,10 +377,11 @@ private:
             }
         } else if (o.Tipo == TTipoObjeto::Figura) {
             // Line breaks and blanks in a hand-edited file are no error.
-            QByteArray base64 = FXml.readElementText(QXmlStreamReader::SkipChildElements).toLatin1();
+            QByteArray base64 =
+                FXml.readElementText(QXmlStreamReader::SkipChildElements).toLatin1();
             base64.replace(' ', "").replace('\n', "").replace('\r', "").replace('\t', "");
-            auto figura = QByteArray::fromBase64Encoding(base64,
-                                                          QByteArray::AbortOnBase64DecodingErrors);
+            auto figura =
+                QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
             if (!figura) {
                 Ignora(o, motivo.isEmpty() ? QStringLiteral("figura com dados inválidos") : motivo);
                 return;
@@ -432,13 +446,16 @@ private:
                              : h == u"direita"     ? Qt::AlignRight
                              : h == u"justificado" ? Qt::AlignJustify
                                                    : Qt::AlignLeft) |
-                            (v == u"meio" ? Qt::AlignVCenter : v == u"base" ? Qt::AlignBottom : Qt::AlignTop);
+                            (v == u"meio"   ? Qt::AlignVCenter
+                             : v == u"base" ? Qt::AlignBottom
+                                            : Qt::AlignTop);
             o.Quebra = Booleano("quebra", true);
             o.Marcacao = Booleano("marcacao", false);
             break;
         }
         case TTipoObjeto::Figura:
-            o.Ajuste = Atributo("ajuste") == u"esticar" ? TAjusteFigura::Esticar : TAjusteFigura::ManterProporcao;
+            o.Ajuste = Atributo("ajuste") == u"esticar" ? TAjusteFigura::Esticar
+                                                        : TAjusteFigura::ManterProporcao;
             o.TamanhoAutomatico = Booleano("automatico", false);
             break;
         case TTipoObjeto::Retangulo:
@@ -504,15 +521,17 @@ TLeituraModelo CarregaModelo(const QString &caminho)
     QFile arquivo(caminho);
     const QFileInfo info(caminho);
     if (!info.isFile() || !arquivo.open(QIODevice::ReadOnly)) {
-        leitura.Erro = QStringLiteral("Não foi possível abrir o modelo de relatório \"%1\".").arg(caminho);
+        leitura.Erro =
+            QStringLiteral("Não foi possível abrir o modelo de relatório \"%1\".").arg(caminho);
         return leitura;
     }
     if (arquivo.size() > kTamanhoMaximoModelo) {
-        leitura.Erro = QStringLiteral("O arquivo \"%1\" é grande demais para um modelo de relatório (%2 MB; "
-                                      "máximo %3 MB).")
-                           .arg(caminho)
-                           .arg(arquivo.size() / (1024 * 1024))
-                           .arg(kTamanhoMaximoModelo / (1024 * 1024));
+        leitura.Erro =
+            QStringLiteral("O arquivo \"%1\" é grande demais para um modelo de relatório (%2 MB; "
+                           "máximo %3 MB).")
+                .arg(caminho)
+                .arg(arquivo.size() / (1024 * 1024))
+                .arg(kTamanhoMaximoModelo / (1024 * 1024));
         return leitura;
     }
     return LeModelo(arquivo.read(kTamanhoMaximoModelo));

@@ -8,8 +8,8 @@ namespace {
 // key or the end ("3 0 R", "14", "[<..> <..>]").
 QByteArray Valor(const QByteArray &dicionario, const QByteArray &chave)
 {
-    const QRegularExpression re(QStringLiteral("/%1[\\s]+([^/>]*(\\[[^\\]]*\\])?)")
-                                    .arg(QString::fromLatin1(chave)));
+    const QRegularExpression re(
+        QStringLiteral("/%1[\\s]+([^/>]*(\\[[^\\]]*\\])?)").arg(QString::fromLatin1(chave)));
     const auto achado = re.match(QString::fromLatin1(dicionario));
     return achado.hasMatch() ? achado.captured(1).trimmed().toLatin1() : QByteArray();
 }
@@ -26,7 +26,8 @@ QByteArray TextoPdf(const QString &texto)
     return '<' + utf16.toHex().toUpper() + '>';
 }
 
-std::optional<QByteArray> AcrescentaInfoPdf(const QByteArray &pdf, const QList<QPair<QByteArray, QString>> &entradas)
+std::optional<QByteArray> AcrescentaInfoPdf(const QByteArray &pdf,
+                                            const QList<QPair<QByteArray, QString>> &entradas)
 {
     const qsizetype inicioXref = pdf.lastIndexOf("startxref");
     const qsizetype inicioTrailer = pdf.lastIndexOf("trailer", inicioXref);
@@ -67,7 +68,8 @@ std::optional<QByteArray> AcrescentaInfoPdf(const QByteArray &pdf, const QList<Q
     const qsizetype posicaoObjeto = saida.size();
     saida += numero + ' ' + partesInfo[1] + " obj\n<<\n" + dicionario + "\n>>\nendobj\n";
     const qsizetype posicaoXref = saida.size();
-    saida += "xref\n" + numero + " 1\n" + QByteArray::number(posicaoObjeto).rightJustified(10, '0') + ' ' +
+    saida += "xref\n" + numero + " 1\n" +
+             QByteArray::number(posicaoObjeto).rightJustified(10, '0') + ' ' +
              partesInfo[1].rightJustified(5, '0') + " n \n";
     saida += "trailer\n<<\n/Size " + tamanho + "\n/Root " + raiz + "\n/Info " + info + "\n/Prev " +
              QByteArray::number(xrefAnterior) + '\n';

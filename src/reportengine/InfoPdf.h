@@ -4,7 +4,6 @@
 #include <QList>
 #include <QPair>
 #include <QString>
-
 #include <optional>
 
 // Entries added to a PDF's document information dictionary by an

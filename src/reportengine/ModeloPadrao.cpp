@@ -4,7 +4,10 @@
 
 #include <QFile>
 
-static void IniciaRecursos() { Q_INIT_RESOURCE(reportengine); }
+static void IniciaRecursos()
+{
+    Q_INIT_RESOURCE(reportengine);
+}
 
 QByteArray BytesModeloPadrao()
 {
@@ -15,4 +18,7 @@ QByteArray BytesModeloPadrao()
     return arquivo.readAll();
 }
 
-TModeloRelatorio ModeloPadrao() { return LeModelo(BytesModeloPadrao()).Modelo; }
+TModeloRelatorio ModeloPadrao()
+{
+    return LeModelo(BytesModeloPadrao()).Modelo;
+}

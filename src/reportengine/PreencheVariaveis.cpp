@@ -15,7 +15,8 @@ void PreencheVariaveis(TModeloRelatorio &modelo, const QList<TVariavelRelatorio>
             campos = v.Nome == kDadosAdicionais;
             break;
         case TTipoVariavel::Booleano:
-            modelo.Variaveis.append({v.Nome, v.Booleano ? QStringLiteral("True") : QStringLiteral("False")});
+            modelo.Variaveis.append(
+                {v.Nome, v.Booleano ? QStringLiteral("True") : QStringLiteral("False")});
             break;
         case TTipoVariavel::Texto:
             if (campos)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "reportengine/ModeloRelatorio.h"
-
 #include "reports/RelatorioVariaveis.h"
 
 #include <QList>

@@ -7,14 +7,16 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
-
 #include <cmath>
 
 namespace {
 
 const QString kPicturePeca = QStringLiteral("PicturePeca");
 
-double UnidadesMm(double mm) { return mm / kMmPorPolegada * kUnidadesPorPolegada; }
+double UnidadesMm(double mm)
+{
+    return mm / kMmPorPolegada * kUnidadesPorPolegada;
+}
 
 QFont FonteDe(const TObjetoRelatorio &o, double pontos)
 {
@@ -32,7 +34,8 @@ QRectF Encaixa(const QRectF &caixa, const QSizeF &tamanho)
     if (tamanho.isEmpty())
         return caixa;
     const QSizeF s = tamanho.scaled(caixa.size(), Qt::KeepAspectRatio);
-    return {caixa.center().x() - s.width() / 2, caixa.center().y() - s.height() / 2, s.width(), s.height()};
+    return {caixa.center().x() - s.width() / 2, caixa.center().y() - s.height() / 2, s.width(),
+            s.height()};
 }
 
 } // namespace
@@ -73,7 +76,8 @@ void TRenderizador::DesenhaPagina(QPainter &painter, int indice, double pontosPo
     if (p.Tipo != TTipoPagina::Relatorio)
         return;
     painter.save();
-    painter.scale(pontosPorPolegada / kUnidadesPorPolegada, pontosPorPolegada / kUnidadesPorPolegada);
+    painter.scale(pontosPorPolegada / kUnidadesPorPolegada,
+                  pontosPorPolegada / kUnidadesPorPolegada);
     if (p.Fundo.isValid())
         painter.fillRect(QRectF(0, 0, UnidadesMm(p.LarguraMm), UnidadesMm(p.AlturaMm)), p.Fundo);
     painter.translate(UnidadesMm(p.MargemEsquerda), UnidadesMm(p.MargemSuperior));
@@ -109,7 +113,8 @@ void TRenderizador::DesenhaObjeto(QPainter &painter, const TObjetoRelatorio &o)
         painter.drawRect(QRectF(o.X, o.Y, o.Largura, o.Altura));
         break;
     case TTipoObjeto::DiagramaPolar:
-        DesenhaDiagramaPolar(painter, o, DadosPolar(FAvaliador, o.Plano), PontosFonte(painter, o.TamanhoFonte));
+        DesenhaDiagramaPolar(painter, o, DadosPolar(FAvaliador, o.Plano),
+                             PontosFonte(painter, o.TamanhoFonte));
         DesenhaMoldura(painter, o);
         break;
     }

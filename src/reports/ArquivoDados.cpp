@@ -25,8 +25,14 @@ class TEscritor
 public:
     TEscritor(TIniFile &ini, TCasasResultado casas) : FIni(ini), FCasas(casas) {}
 
-    void Texto(const QString &chave, const QString &valor) { FIni.GravaString(kDados, chave, UmaLinha(valor)); }
-    void Numero(const QString &chave, float valor) { FIni.GravaString(kDados, chave, FormataValor(valor)); }
+    void Texto(const QString &chave, const QString &valor)
+    {
+        FIni.GravaString(kDados, chave, UmaLinha(valor));
+    }
+    void Numero(const QString &chave, float valor)
+    {
+        FIni.GravaString(kDados, chave, FormataValor(valor));
+    }
     void Resultado(const QString &secao, const char *etapa, int plano, float valor)
     {
         FIni.GravaString(secao, Chave(etapa, plano), FormataResultado(valor, FCasas));
@@ -168,8 +174,9 @@ QString MotivoRecusa(const TArquivoIni &arquivo)
     case TEstadoArquivo::Ausente:
         return QStringLiteral("O arquivo não foi encontrado.");
     case TEstadoArquivo::Lido:
-        return PareceRegistro(arquivo.Ini) ? QString()
-                                           : QStringLiteral("O arquivo não é um registro de balanceamento.");
+        return PareceRegistro(arquivo.Ini)
+                   ? QString()
+                   : QStringLiteral("O arquivo não é um registro de balanceamento.");
     default:
         return Frase(arquivo.Motivo);
     }
@@ -177,7 +184,8 @@ QString MotivoRecusa(const TArquivoIni &arquivo)
 
 } // namespace
 
-bool CarregaDados(const QString &caminho, TRelatorio &relatorio, QString *erro, QStringList *invalidos)
+bool CarregaDados(const QString &caminho, TRelatorio &relatorio, QString *erro,
+                  QStringList *invalidos)
 {
     // The file may have gone since the list was filled, or not be a record
     // at all: say so and keep the record as it is.

@@ -12,7 +12,8 @@ class TIniFile;
 // "Valor final", read by the report window.
 
 // Save dialog of balancing records: filter, default extension, initial name.
-inline const QString kFiltroDadosBalanceamento = QStringLiteral("Arquivo de Dados MV380 (*.BalDados)");
+inline const QString kFiltroDadosBalanceamento =
+    QStringLiteral("Arquivo de Dados MV380 (*.BalDados)");
 inline const QString kExtensaoDadosBalanceamento = QStringLiteral(".BalDados");
 inline const QString kNomeInicialDadosBalanceamento = QStringLiteral("*.BalDados");
 // File-list mask of the report window's data folder.
@@ -49,7 +50,8 @@ QString FormataResultado(float valor, TCasasResultado casas);
 
 // Writes the record's keys into `ini` in the file order of a new record.
 // Keys already there are overwritten in place; other keys stay.
-void GravaDadosBalanceamento(TIniFile &ini, const TDadosBalanceamento &dados, TCasasResultado casas);
+void GravaDadosBalanceamento(TIniFile &ini, const TDadosBalanceamento &dados,
+                             TCasasResultado casas);
 
 // Writes the record to `caminho`, keeping the keys of an existing file that
 // the record does not own. Atomic: on failure the old file is unchanged,

@@ -30,7 +30,8 @@ bool SalvaDadosAdicionais(const QString &caminho, const TDadosAdicionais &dados,
         erro);
 }
 
-TDadosAdicionais LeDadosAdicionais(const QString &caminho, const QStringList &nomes, QString *recusa)
+TDadosAdicionais LeDadosAdicionais(const QString &caminho, const QStringList &nomes,
+                                   QString *recusa)
 {
     const TArquivoIni arquivo = TIniFile::Abre(caminho);
     if (recusa)
@@ -60,7 +61,8 @@ bool SalvarDadosAdicionais(IDialogos &dialogos, QWidget *dono, const QString &pa
 std::optional<TDadosAdicionais> AbrirDadosAdicionais(IDialogos &dialogos, QWidget *dono,
                                                      const QString &pasta, const QStringList &nomes)
 {
-    const QString caminho = dialogos.AbrirArquivo(dono, kTituloAbrir, pasta, kFiltroDadosAdicionais);
+    const QString caminho =
+        dialogos.AbrirArquivo(dono, kTituloAbrir, pasta, kFiltroDadosAdicionais);
     if (caminho.isEmpty())
         return std::nullopt;
     QString recusa;

@@ -3,7 +3,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 class IDialogos;
@@ -56,4 +55,5 @@ bool SalvarDadosAdicionais(IDialogos &dialogos, QWidget *dono, const QString &pa
 // operator cancels, and nothing (after a message) when the file exists but
 // cannot be read. The report is not rebuilt here.
 std::optional<TDadosAdicionais> AbrirDadosAdicionais(IDialogos &dialogos, QWidget *dono,
-                                                     const QString &pasta, const QStringList &nomes);
+                                                     const QString &pasta,
+                                                     const QStringList &nomes);

@@ -7,15 +7,24 @@ namespace {
 class TLista
 {
 public:
-    explicit TLista(TCasasResultado casas) : FCasasResultado(casas == TCasasResultado::Quatro ? 4 : 2) {}
+    explicit TLista(TCasasResultado casas)
+        : FCasasResultado(casas == TCasasResultado::Quatro ? 4 : 2)
+    {
+    }
 
-    void Categoria(const QString &nome) { FLista.append({nome, TTipoVariavel::Categoria, {}, false}); }
+    void Categoria(const QString &nome)
+    {
+        FLista.append({nome, TTipoVariavel::Categoria, {}, false});
+    }
     void Texto(const QString &nome, const QString &texto)
     {
         FLista.append({nome, TTipoVariavel::Texto, texto, false});
     }
     void Dado(const QString &nome, float valor) { Texto(nome, FormataCasas(valor, 2)); }
-    void Resultado(const QString &nome, float valor) { Texto(nome, FormataCasas(valor, FCasasResultado)); }
+    void Resultado(const QString &nome, float valor)
+    {
+        Texto(nome, FormataCasas(valor, FCasasResultado));
+    }
     void PorPlano(const QString &prefixo, const TParPlanos &valores, bool resultado)
     {
         for (int p = 1; p <= 2; ++p) {
@@ -36,8 +45,8 @@ private:
 
 } // namespace
 
-QList<TVariavelRelatorio> VariaveisRelatorio(const TRelatorio &r, const QList<TCampoAdicional> &campos,
-                                             TCasasResultado casas)
+QList<TVariavelRelatorio>
+VariaveisRelatorio(const TRelatorio &r, const QList<TCampoAdicional> &campos, TCasasResultado casas)
 {
     TLista v(casas);
     v.Categoria(QStringLiteral(" Balanceamento"));

@@ -9,7 +9,8 @@
 QString EscolheArquivoParaSalvar(IDialogos &dialogos, QWidget *dono, const QString &caminhoInicial,
                                  const QString &filtro, const QString &extensao)
 {
-    const QString escolhido = dialogos.SalvarArquivo(dono, kTituloSalvarComo, caminhoInicial, filtro);
+    const QString escolhido =
+        dialogos.SalvarArquivo(dono, kTituloSalvarComo, caminhoInicial, filtro);
     if (escolhido.isEmpty())
         return {};
     const QString caminho = ComExtensaoPadrao(escolhido, extensao);

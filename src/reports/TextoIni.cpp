@@ -3,7 +3,6 @@
 #include "common/LocaleNumerico.h"
 
 #include <QLocale>
-
 #include <cmath>
 #include <limits>
 

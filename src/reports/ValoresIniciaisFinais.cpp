@@ -52,8 +52,7 @@ bool ValorInicial(IDialogos &dialogos, QWidget *dono, TValores &gramas, TValores
 
 TDadosBalanceamento DadosValorFinal(const TCamposCalibracao &campos, float rpmRef,
                                     const TISO1940 &iso, const TValores &gramas,
-                                    const TValores &fase, const TValores &gmm,
-                                    const TValores &isog)
+                                    const TValores &fase, const TValores &gmm, const TValores &isog)
 {
     TDadosBalanceamento d;
     d.PesoRotor = campos.PesoRotor;
@@ -78,8 +77,8 @@ TResultadoValorFinal ValorFinal(IDialogos &dialogos, QWidget *dono, const QStrin
                                 const TDadosBalanceamento &dados, TCasasResultado casas)
 {
     TResultadoValorFinal resultado;
-    resultado.Caminho = EscolheArquivoParaSalvar(dialogos, dono, NomeInicial(pasta),
-                                                 kFiltroDadosBalanceamento, kExtensaoDadosBalanceamento);
+    resultado.Caminho = EscolheArquivoParaSalvar(
+        dialogos, dono, NomeInicial(pasta), kFiltroDadosBalanceamento, kExtensaoDadosBalanceamento);
     if (resultado.Caminho.isEmpty())
         return resultado;
     QString erro;

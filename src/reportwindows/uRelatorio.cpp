@@ -17,11 +17,13 @@ TFrmRelatorio::TFrmRelatorio(const QString &caminhoIni, const QString &pastaDocu
     resize(900, 600);
 
     const TIniFile ini = TIniFile::Carrega(caminhoIni);
-    const bool precisaDocumentos = !ini.TemChave(QStringLiteral("Opcoes"), QStringLiteral("DirRel")) ||
-                                   !ini.TemChave(QStringLiteral("Opcoes"), QStringLiteral("DirDados"));
+    const bool precisaDocumentos =
+        !ini.TemChave(QStringLiteral("Opcoes"), QStringLiteral("DirRel")) ||
+        !ini.TemChave(QStringLiteral("Opcoes"), QStringLiteral("DirDados"));
     QString pastaPadrao;
     if (!pastaDocumentos.isEmpty())
-        pastaPadrao = QDir::toNativeSeparators(pastaDocumentos + QStringLiteral("/Arquivos de Balanceamento"));
+        pastaPadrao = QDir::toNativeSeparators(pastaDocumentos +
+                                               QStringLiteral("/Arquivos de Balanceamento"));
     else if (precisaDocumentos)
         dialogos.Mensagem(nullptr, QStringLiteral("Não foi possível encontrar a pasta Documentos."),
                           QStringLiteral("Atenção"), TIconeMensagem::Erro);

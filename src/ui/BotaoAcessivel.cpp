@@ -7,7 +7,10 @@ namespace {
 class TBotaoAlternavelAcessivel : public QAccessibleWidget
 {
 public:
-    explicit TBotaoAlternavelAcessivel(QAbstractButton *botao) : QAccessibleWidget(botao, QAccessible::CheckBox) {}
+    explicit TBotaoAlternavelAcessivel(QAbstractButton *botao)
+        : QAccessibleWidget(botao, QAccessible::CheckBox)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -53,7 +56,8 @@ private:
 
 QAccessibleInterface *FabricaBotaoAlternavel(const QString &classe, QObject *objeto)
 {
-    if (classe == QLatin1String("TBotaoAlternavel") || classe == QLatin1String("TBotaoPressaoAlternavel"))
+    if (classe == QLatin1String("TBotaoAlternavel") ||
+        classe == QLatin1String("TBotaoPressaoAlternavel"))
         return new TBotaoAlternavelAcessivel(static_cast<QAbstractButton *>(objeto));
     return nullptr;
 }

@@ -66,7 +66,8 @@ TRespostaMensagem TDialogosQt::Mensagem(QWidget *dono, const QString &texto, con
 // The reading path may raise the same message with every reading: while one
 // box with this title and text is on show, it is brought forward instead of
 // opening another.
-void TDialogosQt::Aviso(QWidget *dono, const QString &texto, const QString &titulo, TIconeMensagem icone)
+void TDialogosQt::Aviso(QWidget *dono, const QString &texto, const QString &titulo,
+                        TIconeMensagem icone)
 {
     static const char *const Chave = "mvAviso";
     const QString chave = titulo + u'\n' + texto;
@@ -77,7 +78,8 @@ void TDialogosQt::Aviso(QWidget *dono, const QString &texto, const QString &titu
             return;
         }
     }
-    auto *caixa = new QMessageBox(IconeQt(icone), titulo, QuebrasDeLinha(texto), QMessageBox::Ok, dono);
+    auto *caixa =
+        new QMessageBox(IconeQt(icone), titulo, QuebrasDeLinha(texto), QMessageBox::Ok, dono);
     caixa->setAttribute(Qt::WA_DeleteOnClose);
     caixa->setProperty(Chave, chave);
     caixa->open();

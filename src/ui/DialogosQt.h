@@ -8,7 +8,8 @@ class TDialogosQt : public IDialogos
 public:
     TRespostaMensagem Mensagem(QWidget *dono, const QString &texto, const QString &titulo,
                                TIconeMensagem icone, TBotoesMensagem botoes) override;
-    void Aviso(QWidget *dono, const QString &texto, const QString &titulo, TIconeMensagem icone) override;
+    void Aviso(QWidget *dono, const QString &texto, const QString &titulo,
+               TIconeMensagem icone) override;
     std::optional<QString> EntradaTexto(QWidget *dono, const QString &titulo, const QString &rotulo,
                                         const QString &inicial) override;
     QString AbrirArquivo(QWidget *dono, const QString &titulo, const QString &pasta,

@@ -2,9 +2,7 @@
 
 #include "ControleNomeado.h"
 #include "DialogosRoteiro.h"
-
 #include "app/Aplicacao.h"
-#include "link/FonteSemDispositivos.h"
 #include "app/Main.h"
 #include "app/VistaPrincipal.h"
 #include "calibrationwindow/uCalibra.h"
@@ -12,6 +10,7 @@
 #include "controls/NumIO.h"
 #include "controls/PainelEstilo.h"
 #include "controls/Vectormeter.h"
+#include "link/FonteSemDispositivos.h"
 #include "options/PaginaPortaComunicacao.h"
 #include "options/uOpcoes.h"
 
@@ -20,7 +19,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
 
 // A text as the program shows it: a '.' between digits stands for the decimal separator.
@@ -49,9 +47,10 @@ protected:
     {
         QVERIFY(FPasta.isValid());
         FDialogos = TDialogosRoteiro();
-        FApp = std::make_unique<TAplicacao>(FPasta.filePath(QStringLiteral("MV330.ini")),
-                                            FPasta.filePath(QStringLiteral("Documentos")), FDialogos,
-                                            FPasta.filePath(QStringLiteral("portas")), FDispositivos);
+        FApp =
+            std::make_unique<TAplicacao>(FPasta.filePath(QStringLiteral("MV330.ini")),
+                                         FPasta.filePath(QStringLiteral("Documentos")), FDialogos,
+                                         FPasta.filePath(QStringLiteral("portas")), FDispositivos);
         FDialogos.Pedidos.clear();
     }
     void Encerra() { FApp.reset(); }
@@ -69,10 +68,14 @@ protected:
     // "Valores em:" item 0 grams, 1 ISO G, 2 g.mm, clicked.
     void Unidade(int indice)
     {
-        Controle<QRadioButton>(Opc(), QStringLiteral("RadioGroupResultadoItem%1").arg(indice))->click();
+        Controle<QRadioButton>(Opc(), QStringLiteral("RadioGroupResultadoItem%1").arg(indice))
+            ->click();
     }
     // "Digitar Valores" on the tab "Porta Comunicação".
-    QCheckBox *Manual() { return Controle<QCheckBox>(App().PaginaPorta(), QStringLiteral("CheckBoxManual")); }
+    QCheckBox *Manual()
+    {
+        return Controle<QCheckBox>(App().PaginaPorta(), QStringLiteral("CheckBoxManual"));
+    }
 
     // A correction on plane p: 2.5 g at 30 degrees, correction radius 100 mm.
     void Correcao(int p, float amplitude = 2.5f, float fase = 30.0f)
@@ -109,8 +112,8 @@ protected:
     };
     Foto Tira()
     {
-        return {Vm(1).Amplitude(), Vm(1).Phase(),      Vm(2).Amplitude(),    Vm(2).Phase(),
+        return {Vm(1).Amplitude(),      Vm(1).Phase(),      Vm(2).Amplitude(),  Vm(2).Phase(),
                 Vm(1).GhostAmplitude(), Vm(1).GhostPhase(), Vm(1).GhostScale(), Vm(1).FRaioC,
-                Vm(2).FRaioC,       Resultado(1),      Resultado(2)};
+                Vm(2).FRaioC,           Resultado(1),       Resultado(2)};
     }
 };

@@ -1,43 +1,40 @@
+#include "ArquivosTeste.h"
 #include "ControlesPrincipal.h"
 #include "DialogosRoteiro.h"
 #include "DispositivosRoteiro.h"
-
 #include "app/Aplicacao.h"
 #include "app/BarraRotacao.h"
 #include "app/JanelaAjuda.h"
 #include "app/Ligacao.h"
 #include "app/Main.h"
 #include "app/VistaPrincipal.h"
-#include "link/FonteSemDispositivos.h"
-#include "link/Pipeline.h"
 #include "calibrationwindow/uCalibra.h"
 #include "common/Ini.h"
 #include "controls/PainelEstilo.h"
 #include "controls/Vectormeter.h"
+#include "link/FonteSemDispositivos.h"
+#include "link/Pipeline.h"
 #include "options/uOpcoes.h"
 #include "reportwindows/uRelatorio.h"
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
-#include <QDesktopServices>
-#include <QScopeGuard>
-#include <QUrl>
 #include <QLabel>
 #include <QMenu>
-#include <QFile>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
-
+#include <QUrl>
 #include <memory>
-
-#include "ArquivosTeste.h"
 namespace {
 
 // What a screen reader says for the control.
@@ -122,21 +119,33 @@ private Q_SLOTS:
     {
         TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         const QStringList nomes = {
-            QStringLiteral("tlbtnCalibrar"),  QStringLiteral("tlbtnEscala"),
-            QStringLiteral("tlbtnValorInicial"), QStringLiteral("tlbtnValorFinal"),
-            QStringLiteral("LabelRotacaoMain"), QStringLiteral("AdvTrackBar"),
-            QStringLiteral("ToolButtonRefazMedia"), QStringLiteral("lblMedia"),
-            QStringLiteral("cmbxMedia"),      QStringLiteral("ToolButtonOpcoes"),
-            QStringLiteral("ToolButtonRelatorio"), QStringLiteral("tlbtnSobre"),
-            QStringLiteral("tlbtnAjuda"),     QStringLiteral("lblEstab"),
-            QStringLiteral("pnlPlano1"),      QStringLiteral("pnlPlano2"),
-            QStringLiteral("pnSerialPort"),   QStringLiteral("pnFilePath"),
-            QStringLiteral("StatusPaneMess"), QStringLiteral("RzStatusCalibra"),
+            QStringLiteral("tlbtnCalibrar"),
+            QStringLiteral("tlbtnEscala"),
+            QStringLiteral("tlbtnValorInicial"),
+            QStringLiteral("tlbtnValorFinal"),
+            QStringLiteral("LabelRotacaoMain"),
+            QStringLiteral("AdvTrackBar"),
+            QStringLiteral("ToolButtonRefazMedia"),
+            QStringLiteral("lblMedia"),
+            QStringLiteral("cmbxMedia"),
+            QStringLiteral("ToolButtonOpcoes"),
+            QStringLiteral("ToolButtonRelatorio"),
+            QStringLiteral("tlbtnSobre"),
+            QStringLiteral("tlbtnAjuda"),
+            QStringLiteral("lblEstab"),
+            QStringLiteral("pnlPlano1"),
+            QStringLiteral("pnlPlano2"),
+            QStringLiteral("pnSerialPort"),
+            QStringLiteral("pnFilePath"),
+            QStringLiteral("StatusPaneMess"),
+            QStringLiteral("RzStatusCalibra"),
         };
         for (const QString &nome : nomes)
             QVERIFY2(app.Principal().findChild<QWidget *>(nome), qPrintable(nome));
-        QCOMPARE(TControlesPrincipal(app.Principal()).ToolButtonRelatorio->menu()->actions().size(), 2);
-        QCOMPARE(TControlesPrincipal(app.Principal()).tlbtnEscala->toolTip(), QStringLiteral("Escala automática"));
+        QCOMPARE(TControlesPrincipal(app.Principal()).ToolButtonRelatorio->menu()->actions().size(),
+                 2);
+        QCOMPARE(TControlesPrincipal(app.Principal()).tlbtnEscala->toolTip(),
+                 QStringLiteral("Escala automática"));
     }
 
     // A screen reader says what each control shows, never its control name,
@@ -171,8 +180,10 @@ private Q_SLOTS:
         QCOMPARE(Falado(vm.ButtonRight()), QStringLiteral("Raio de Correção"));
         QCOMPARE(Falado(vm.PanelInfo1()), QStringLiteral("Plano 1"));
         QCOMPARE(Falado(vm.PanelResultado()), QString());
-        vm.PanelResultado()->SetCaption(QStringLiteral("Adicionar 2,50g\ra 45 graus\r no raio 100 mm"));
-        QCOMPARE(Falado(vm.PanelResultado()), QStringLiteral("Adicionar 2,50g a 45 graus no raio 100 mm"));
+        vm.PanelResultado()->SetCaption(
+            QStringLiteral("Adicionar 2,50g\ra 45 graus\r no raio 100 mm"));
+        QCOMPARE(Falado(vm.PanelResultado()),
+                 QStringLiteral("Adicionar 2,50g a 45 graus no raio 100 mm"));
     }
 
     // The check buttons of the tool bar do through the accessibility toggle
@@ -199,9 +210,11 @@ private Q_SLOTS:
                 return app.Calibra().isVisible();
             if (b == ctl.ToolButtonOpcoes)
                 return app.Opcoes().isVisible();
-            return !ctl.Vectormeter[0]->PanelPlano()->isVisible() && ctl.Vectormeter[0]->AutoScale();
+            return !ctl.Vectormeter[0]->PanelPlano()->isVisible() &&
+                   ctl.Vectormeter[0]->AutoScale();
         };
-        QAccessibleActionInterface *acao = QAccessible::queryAccessibleInterface(b)->actionInterface();
+        QAccessibleActionInterface *acao =
+            QAccessible::queryAccessibleInterface(b)->actionInterface();
         QVERIFY(acao);
         const QString alterna = QAccessibleActionInterface::toggleAction();
         QVERIFY(acao->actionNames().contains(alterna));
@@ -248,9 +261,10 @@ private Q_SLOTS:
         auto *seta = barra->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"));
         QVERIFY(!seta || !seta->isVisible());
         const QList<QWidget *> controles = {
-            ctl.tlbtnCalibrar, ctl.tlbtnEscala, ctl.tlbtnValorInicial, ctl.tlbtnValorFinal,
-            ctl.LabelRotacaoMain, ctl.AdvTrackBar, ctl.lblEstab, ctl.ToolButtonRefazMedia, ctl.lblMedia,
-            ctl.cmbxMedia, ctl.ToolButtonOpcoes, ctl.ToolButtonRelatorio, ctl.tlbtnSobre, ctl.tlbtnAjuda};
+            ctl.tlbtnCalibrar,    ctl.tlbtnEscala, ctl.tlbtnValorInicial, ctl.tlbtnValorFinal,
+            ctl.LabelRotacaoMain, ctl.AdvTrackBar, ctl.lblEstab,          ctl.ToolButtonRefazMedia,
+            ctl.lblMedia,         ctl.cmbxMedia,   ctl.ToolButtonOpcoes,  ctl.ToolButtonRelatorio,
+            ctl.tlbtnSobre,       ctl.tlbtnAjuda};
         for (QWidget *w : controles) {
             QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
             const QRect naBarra(w->mapTo(barra, QPoint(0, 0)), w->size());
@@ -260,31 +274,35 @@ private Q_SLOTS:
         auto cabe = [](QLabel *rotulo, const QStringList &textos) {
             const QFontMetrics medida = rotulo->fontMetrics();
             for (const QString &texto : textos) {
-                if (medida.horizontalAdvance(texto) > rotulo->contentsRect().width()
-                    || medida.height() > rotulo->contentsRect().height())
+                if (medida.horizontalAdvance(texto) > rotulo->contentsRect().width() ||
+                    medida.height() > rotulo->contentsRect().height())
                     return false;
             }
             return true;
         };
         QVERIFY(cabe(ctl.LabelRotacaoMain, {QStringLiteral("0 RPM"), QStringLiteral("20000 RPM")}));
-        QVERIFY(cabe(ctl.lblEstab, {QStringLiteral(" O"), QStringLiteral(" Estabilizando..."),
-                                  QStringLiteral(" Estabilização OK"), QStringLiteral(" Sem rotação...")}));
+        QVERIFY(cabe(ctl.lblEstab,
+                     {QStringLiteral(" O"), QStringLiteral(" Estabilizando..."),
+                      QStringLiteral(" Estabilização OK"), QStringLiteral(" Sem rotação...")}));
         const QString n = ctl.cmbxMedia->currentText();
-        QVERIFY(cabe(ctl.lblMedia, {QStringLiteral("Média:"), QStringLiteral("Media %1/%1").arg(n)}));
+        QVERIFY(
+            cabe(ctl.lblMedia, {QStringLiteral("Média:"), QStringLiteral("Media %1/%1").arg(n)}));
     }
 
     // Pressing "Ajuda" again while the viewer is coming up (or where the
     // desktop does not let the program find its window) opens it once.
     void ajudaAbreUmaVez()
     {
-        const QString documento = QCoreApplication::applicationDirPath() + QStringLiteral("/Ajuda MV330.pdf");
+        const QString documento =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/Ajuda MV330.pdf");
         QFile arquivo(documento);
         QVERIFY(arquivo.open(QIODevice::WriteOnly));
         arquivo.close();
         const auto apaga = qScopeGuard([&] { QFile::remove(documento); });
         TAbridor abridor;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &abridor, "abre");
-        const auto solta = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+        const auto solta =
+            qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
 
         TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         TControlesPrincipal(app.Principal()).tlbtnAjuda->click();
@@ -299,8 +317,10 @@ private Q_SLOTS:
         QTest::addColumn<QList<qint64>>("momentos");
         QTest::addColumn<QList<bool>>("abre");
         const qint64 i = TLimiteAjuda::IntervaloMs;
-        QTest::newRow("repetido logo") << QList<qint64>{0, 1, i - 1} << QList<bool>{true, false, false};
-        QTest::newRow("depois do intervalo") << QList<qint64>{0, i, i + 1, 2 * i} << QList<bool>{true, true, false, true};
+        QTest::newRow("repetido logo")
+            << QList<qint64>{0, 1, i - 1} << QList<bool>{true, false, false};
+        QTest::newRow("depois do intervalo")
+            << QList<qint64>{0, i, i + 1, 2 * i} << QList<bool>{true, true, false, true};
     }
     void limiteDaAjuda()
     {
@@ -399,7 +419,8 @@ private Q_SLOTS:
             app.Principal().close();
         }
         const TIniFile ini = TIniFile::Carrega(Ini());
-        QCOMPARE(ini.LeString(QStringLiteral("Outro"), QStringLiteral("K"), {}), QStringLiteral("v"));
+        QCOMPARE(ini.LeString(QStringLiteral("Outro"), QStringLiteral("K"), {}),
+                 QStringLiteral("v"));
         QCOMPARE(ini.LeInteiro(QStringLiteral("Configuração"), QStringLiteral("Medias"), -1), 5);
         QCOMPARE(ini.LeString(QStringLiteral("Configuração"), QStringLiteral("VersaoHardware"), {}),
                  QStringLiteral("Serial"));
@@ -408,7 +429,8 @@ private Q_SLOTS:
                  QStringLiteral("9600"));
 
         TAplicacao denovo(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
-        QCOMPARE(TControlesPrincipal(denovo.Principal()).cmbxMedia->currentText(), QStringLiteral("10"));
+        QCOMPARE(TControlesPrincipal(denovo.Principal()).cmbxMedia->currentText(),
+                 QStringLiteral("10"));
     }
 
     void fecharSemPoderGravar()
@@ -431,7 +453,8 @@ private Q_SLOTS:
     void tamanhoAbsurdoCabeNaTela()
     {
         QFETCH(QString, canto);
-        EscreveIni(QStringLiteral("[Configuração]\n%1\nWidth=99999999\nHeight=99999999\n").arg(canto));
+        EscreveIni(
+            QStringLiteral("[Configuração]\n%1\nWidth=99999999\nHeight=99999999\n").arg(canto));
         const QSize tela = QGuiApplication::primaryScreen()->availableGeometry().size();
         {
             TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
@@ -439,14 +462,17 @@ private Q_SLOTS:
             QVERIFY2(main.width() <= tela.width() && main.height() <= tela.height(),
                      qPrintable(QStringLiteral("%1x%2").arg(main.width()).arg(main.height())));
             // And it lies on the screen, not beyond its edge.
-            QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(main.geometry()));
+            QVERIFY(
+                QGuiApplication::primaryScreen()->availableGeometry().contains(main.geometry()));
             main.show();
             QVERIFY(QTest::qWaitForWindowExposed(&main));
             QVERIFY(app.GravaConfig());
         }
         const TIniFile ini = TIniFile::Carrega(Ini());
-        QVERIFY(ini.LeInteiro(QStringLiteral("Configuração"), QStringLiteral("Width"), -1) <= tela.width());
-        QVERIFY(ini.LeInteiro(QStringLiteral("Configuração"), QStringLiteral("Height"), -1) <= tela.height());
+        QVERIFY(ini.LeInteiro(QStringLiteral("Configuração"), QStringLiteral("Width"), -1) <=
+                tela.width());
+        QVERIFY(ini.LeInteiro(QStringLiteral("Configuração"), QStringLiteral("Height"), -1) <=
+                tela.height());
     }
 
     // A settings file that cannot be read: one message, the defaults, and the
@@ -480,7 +506,8 @@ private Q_SLOTS:
             QCOMPARE(FDialogos.Pedidos[0].Titulo, QStringLiteral("Atenção"));
             QVERIFY2(FDialogos.Pedidos[0].Texto.contains(QDir::toNativeSeparators(Ini())),
                      qPrintable(FDialogos.Pedidos[0].Texto));
-            QCOMPARE(TControlesPrincipal(app.Principal()).cmbxMedia->currentText(), QStringLiteral("2"));
+            QCOMPARE(TControlesPrincipal(app.Principal()).cmbxMedia->currentText(),
+                     QStringLiteral("2"));
             QVERIFY(!app.GravaConfig());
             QVERIFY(app.Principal().close());
         }
@@ -495,7 +522,8 @@ private Q_SLOTS:
     {
         TAplicacao app(Ini(), QString(), FDialogos, Portas(), FDispositivos);
         QCOMPARE(FDialogos.Pedidos.size(), 1);
-        QCOMPARE(FDialogos.Pedidos[0].Texto, QStringLiteral("Não foi possível encontrar a pasta Documentos."));
+        QCOMPARE(FDialogos.Pedidos[0].Texto,
+                 QStringLiteral("Não foi possível encontrar a pasta Documentos."));
 
         // With both folders stored the Documents folder is not needed.
         EscreveIni(QStringLiteral("[Opcoes]\nDirRel=/a\nDirDados=/b\n"));

@@ -53,9 +53,12 @@ private Q_SLOTS:
         primeira.setProcessEnvironment(ambiente);
         primeira.start(QStringLiteral(MV_PROGRAMA), {});
         QVERIFY(primeira.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dados.filePath(QStringLiteral("Veltrano/MV330/Balanceador.lock"))), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(dados.filePath(QStringLiteral("Veltrano/MV330/Balanceador.lock"))),
+            30000);
         const QDir pasta(dados.path());
-        QTRY_VERIFY_WITH_TIMEOUT(!pasta.entryList({QStringLiteral("Balanceador-*")}, QDir::System).isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !pasta.entryList({QStringLiteral("Balanceador-*")}, QDir::System).isEmpty(), 30000);
 
         QProcess segunda;
         segunda.setProcessEnvironment(ambiente);

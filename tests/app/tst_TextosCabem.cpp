@@ -4,12 +4,12 @@
 #include "ControleNomeado.h"
 #include "DialogosRoteiro.h"
 #include "app/Aplicacao.h"
-#include "link/FonteSemDispositivos.h"
 #include "app/Main.h"
 #include "app/VistaPrincipal.h"
 #include "calibrationwindow/uCalibra.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
+#include "link/FonteSemDispositivos.h"
 #include "options/PaginaPortaComunicacao.h"
 #include "options/uOpcoes.h"
 
@@ -69,7 +69,8 @@ void Prepara(TAplicacao &app, Trabalho trabalho)
     const Cenario c = CenarioDe(trabalho);
     TfrmCalibra &cal = app.Calibra();
     Controle<QCheckBox>(app.Opcoes(), QStringLiteral("ChckbxGost"))->setChecked(true);
-    Controle<QRadioButton>(app.Opcoes(), QStringLiteral("RadioGroupResultadoItem%1").arg(static_cast<int>(c.Unidade)))
+    Controle<QRadioButton>(
+        app.Opcoes(), QStringLiteral("RadioGroupResultadoItem%1").arg(static_cast<int>(c.Unidade)))
         ->click();
     Controle<QCheckBox>(app.PaginaPorta(), QStringLiteral("CheckBoxManual"))->setChecked(true);
     cal.DefineTextoDoCampo(TCampoCalibra::ComboBoxISO, QStringLiteral("6,3"));
@@ -79,12 +80,15 @@ void Prepara(TAplicacao &app, Trabalho trabalho)
     cal.DefineDoisPlanos(c.DoisPlanos);
     cal.DefineMancal(1);
     const QList<std::pair<TCampoCalibra, const char *>> campos = {
-        {TCampoCalibra::A1SM, "10"},    {TCampoCalibra::F1SM, "30"},    {TCampoCalibra::A2SM, "8"},
-        {TCampoCalibra::F2SM, "200"},   {TCampoCalibra::A1M1, "15"},    {TCampoCalibra::F1M1, "60"},
-        {TCampoCalibra::A2M1, "9"},     {TCampoCalibra::F2M1, "210"},   {TCampoCalibra::A1M2, "11"},
-        {TCampoCalibra::F1M2, "40"},    {TCampoCalibra::A2M2, "14"},    {TCampoCalibra::F2M2, "250"},
-        {TCampoCalibra::PesoM1, "5"},   {TCampoCalibra::AnguloM1, "0"}, {TCampoCalibra::RaioM1, "100"},
-        {TCampoCalibra::Div1, "8"},     {TCampoCalibra::PesoM2, "5"},   {TCampoCalibra::AnguloM2, "0"},
+        {TCampoCalibra::A1SM, "10"},    {TCampoCalibra::F1SM, "30"},
+        {TCampoCalibra::A2SM, "8"},     {TCampoCalibra::F2SM, "200"},
+        {TCampoCalibra::A1M1, "15"},    {TCampoCalibra::F1M1, "60"},
+        {TCampoCalibra::A2M1, "9"},     {TCampoCalibra::F2M1, "210"},
+        {TCampoCalibra::A1M2, "11"},    {TCampoCalibra::F1M2, "40"},
+        {TCampoCalibra::A2M2, "14"},    {TCampoCalibra::F2M2, "250"},
+        {TCampoCalibra::PesoM1, "5"},   {TCampoCalibra::AnguloM1, "0"},
+        {TCampoCalibra::RaioM1, "100"}, {TCampoCalibra::Div1, "8"},
+        {TCampoCalibra::PesoM2, "5"},   {TCampoCalibra::AnguloM2, "0"},
         {TCampoCalibra::RaioM2, "100"}, {TCampoCalibra::Div2, "8"}};
     for (const auto &[campo, texto] : campos)
         cal.DefineTextoDoCampo(campo, QString::fromLatin1(texto));
@@ -116,9 +120,10 @@ private Q_SLOTS:
     void init()
     {
         FDialogos = TDialogosRoteiro();
-        FApp = std::make_unique<TAplicacao>(FPasta.filePath(QStringLiteral("MV330.ini")),
-                                            FPasta.filePath(QStringLiteral("Documentos")),
-                                            FDialogos, FPasta.filePath(QStringLiteral("portas")), FDispositivos);
+        FApp =
+            std::make_unique<TAplicacao>(FPasta.filePath(QStringLiteral("MV330.ini")),
+                                         FPasta.filePath(QStringLiteral("Documentos")), FDialogos,
+                                         FPasta.filePath(QStringLiteral("portas")), FDispositivos);
     }
     void cleanup() { FApp.reset(); }
 

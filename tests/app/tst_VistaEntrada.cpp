@@ -1,11 +1,9 @@
 #include "BancadaVista.h"
-
 #include "balance/FormataValor.h"
 #include "link/Pipeline.h"
 
 #include <QLabel>
 #include <QToolButton>
-
 #include <limits>
 
 // What the operator gives the main window's result display: a correction
@@ -29,18 +27,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("avisa");
 
         using T = std::optional<QString>;
-        QTest::newRow("metade do raio") << false << T(QStringLiteral("50")) << 50.0f << 100.0f << false;
+        QTest::newRow("metade do raio")
+            << false << T(QStringLiteral("50")) << 50.0f << 100.0f << false;
         QTest::newRow("ligados") << true << T(QStringLiteral("50")) << 50.0f << 50.0f << false;
-        QTest::newRow("decimal") << false << T(N(QStringLiteral("62.5"))) << 62.5f << 100.0f << false;
+        QTest::newRow("decimal") << false << T(N(QStringLiteral("62.5"))) << 62.5f << 100.0f
+                                 << false;
         QTest::newRow("ponto") << false << T(QStringLiteral("62.5")) << 62.5f << 100.0f << false;
         QTest::newRow("virgula") << false << T(QStringLiteral("62,5")) << 62.5f << 100.0f << false;
-        QTest::newRow("espacos") << false << T(QStringLiteral(" 200 ")) << 200.0f << 100.0f << false;
+        QTest::newRow("espacos") << false << T(QStringLiteral(" 200 ")) << 200.0f << 100.0f
+                                 << false;
         QTest::newRow("OK com o proposto") << false << T() << 100.0f << 100.0f << false;
         QTest::newRow("cancelar") << true << T(std::nullopt) << 100.0f << 100.0f << false;
         QTest::newRow("texto") << true << T(QStringLiteral("abc")) << 100.0f << 100.0f << true;
         QTest::newRow("vazio") << false << T(QString()) << 100.0f << 100.0f << true;
         QTest::newRow("zero") << true << T(QStringLiteral("0")) << 100.0f << 100.0f << true;
-        QTest::newRow("nao finito") << false << T(QStringLiteral("inf")) << 100.0f << 100.0f << true;
+        QTest::newRow("nao finito")
+            << false << T(QStringLiteral("inf")) << 100.0f << 100.0f << true;
         QTest::newRow("negativo") << false << T(QStringLiteral("-50")) << 100.0f << 100.0f << true;
     }
     void raioDeCorrecao()
@@ -72,8 +74,10 @@ private Q_SLOTS:
         QCOMPARE(FDialogos.Pedidos.size(), avisa ? 2 : 1);
         if (avisa) {
             QCOMPARE(FDialogos.Pedidos[1].Icone, TIconeMensagem::Atencao);
-            QVERIFY(FDialogos.Pedidos[1].Texto.startsWith(QLatin1Char('"') + *resposta + QLatin1Char('"')));
-            QVERIFY(FDialogos.Pedidos[1].Texto.contains(QStringLiteral("raio em mm, maior que zero")));
+            QVERIFY(FDialogos.Pedidos[1].Texto.startsWith(QLatin1Char('"') + *resposta +
+                                                          QLatin1Char('"')));
+            QVERIFY(
+                FDialogos.Pedidos[1].Texto.contains(QStringLiteral("raio em mm, maior que zero")));
         }
         QCOMPARE(Vm(1).FRaioC, raio1);
         QCOMPARE(Vm(2).FRaioC, raio2);
@@ -123,7 +127,8 @@ private Q_SLOTS:
         // Trial effect 2 for 1 g: 2 units need 1 g at 100 mm, so 2 g at 50 mm, opposite.
         QCOMPARE(App().Dados().Gramas.Final[2], 1.0f);
         QCOMPARE(Vm(2).Amplitude(), 2.0f);
-        QCOMPARE(Resultado(2), N(QStringLiteral("Adicionar 2.00g\na 180 graus\n no raio 50.00 mm")));
+        QCOMPARE(Resultado(2),
+                 N(QStringLiteral("Adicionar 2.00g\na 180 graus\n no raio 50.00 mm")));
         QCOMPARE(Resultado(1), antes1);
     }
 
@@ -149,8 +154,10 @@ private Q_SLOTS:
         QCOMPARE(Vm(1).Amplitude(), 2.5f);
         QCOMPARE(Vm(1).Phase(), 210.0f);
         QCOMPARE(Vm(2).Phase(), 270.0f);
-        QCOMPARE(Resultado(1), N(QStringLiteral("Adicionar 2.50g\na 210 graus\n no raio 100.00 mm")));
-        QCOMPARE(Resultado(2), N(QStringLiteral("Adicionar 1.00g\na 270 graus\n no raio 100.00 mm")));
+        QCOMPARE(Resultado(1),
+                 N(QStringLiteral("Adicionar 2.50g\na 210 graus\n no raio 100.00 mm")));
+        QCOMPARE(Resultado(2),
+                 N(QStringLiteral("Adicionar 1.00g\na 270 graus\n no raio 100.00 mm")));
         QVERIFY(FDialogos.Pedidos.isEmpty());
     }
 
@@ -174,7 +181,9 @@ private Q_SLOTS:
         DoisPlanos();
         // With adjustment fields (even "0") the typed vector goes through the
         // subtraction, which turns -1 at 0 into 1 at 180: the same vector.
-        for (TNumIO *campo : {Controle<TNumIO>(Opc(), QStringLiteral("NumIOCalAmplitude1")), Controle<TNumIO>(Opc(), QStringLiteral("NumIOCalPhase1")), Controle<TNumIO>(Opc(), QStringLiteral("NumIOCalAmplitude2")),
+        for (TNumIO *campo : {Controle<TNumIO>(Opc(), QStringLiteral("NumIOCalAmplitude1")),
+                              Controle<TNumIO>(Opc(), QStringLiteral("NumIOCalPhase1")),
+                              Controle<TNumIO>(Opc(), QStringLiteral("NumIOCalAmplitude2")),
                               Controle<TNumIO>(Opc(), QStringLiteral("NumIOCalPhase2"))})
             campo->clear();
         Correcao(1, 3.0f, 45.0f);
@@ -275,14 +284,18 @@ private Q_SLOTS:
         const QStringList completos = {"2", "30", "1", "90"};
         QTest::newRow("entrada manual desligada") << false << false << completos << false;
         QTest::newRow("tudo vazio") << true << false << QStringList{"", "", "", ""} << false;
-        QTest::newRow("amplitude 1 vazia") << true << false << QStringList{"", "30", "1", "90"} << false;
+        QTest::newRow("amplitude 1 vazia")
+            << true << false << QStringList{"", "30", "1", "90"} << false;
         QTest::newRow("fase 2 vazia") << true << false << QStringList{"2", "30", "1", ""} << false;
         QTest::newRow("so um sinal") << true << false << QStringList{"2", "30", "-", "90"} << false;
-        QTest::newRow("alem de um float") << true << false << QStringList{"1e300", "30", "1", "90"} << false;
+        QTest::newRow("alem de um float")
+            << true << false << QStringList{"1e300", "30", "1", "90"} << false;
         QTest::newRow("completo") << true << false << completos << true;
         // One plane needs only its bearing's vector (plane 1 here).
-        QTest::newRow("um plano, outro vazio") << true << true << QStringList{"2", "30", "", ""} << true;
-        QTest::newRow("um plano, o seu vazio") << true << true << QStringList{"", "", "1", "90"} << false;
+        QTest::newRow("um plano, outro vazio")
+            << true << true << QStringList{"2", "30", "", ""} << true;
+        QTest::newRow("um plano, o seu vazio")
+            << true << true << QStringList{"", "", "1", "90"} << false;
     }
     void enterSemVetorLegivel()
     {
@@ -307,8 +320,8 @@ private Q_SLOTS:
         int reles = 0;
         Vista().DefineAcoesLeitura([&reles] { ++reles; }, [](bool) {});
         Manual()->setChecked(manual);
-        const std::array<TNumIO *, 4> campos = {Vm(1).EditAmplitude(), Vm(1).EditFase(), Vm(2).EditAmplitude(),
-                                                Vm(2).EditFase()};
+        const std::array<TNumIO *, 4> campos = {Vm(1).EditAmplitude(), Vm(1).EditFase(),
+                                                Vm(2).EditAmplitude(), Vm(2).EditFase()};
         for (std::size_t i = 0; i < campos.size(); ++i)
             campos[i]->setText(textos[static_cast<qsizetype>(i)]);
         QCOMPARE(campos[2]->text(), textos[2]);
@@ -353,17 +366,25 @@ private Q_SLOTS:
         Vista().RefinaManual(amplitude1, 45.0f, 1.0f, 90.0f);
 
         QCOMPARE(FDialogos.Pedidos.size(), 1);
-        QCOMPARE(FDialogos.Pedidos[0].Texto, QStringLiteral("Verifique se os valores dos vetores estão coerentes!"));
+        QCOMPARE(FDialogos.Pedidos[0].Texto,
+                 QStringLiteral("Verifique se os valores dos vetores estão coerentes!"));
         for (int p : {1, 2}) {
             TVectormeter &vm = Vm(p);
-            const QStringList textos = {vm.PanelResultado()->Caption(), vm.PanelDivisor()->Caption(),
-                                        vm.PanelResidual()->Caption(), vm.PanelInfo1()->Caption(),
-                                        vm.TextoGhost(), vm.Divisao().texto1, vm.Divisao().texto2};
+            const QStringList textos = {vm.PanelResultado()->Caption(),
+                                        vm.PanelDivisor()->Caption(),
+                                        vm.PanelResidual()->Caption(),
+                                        vm.PanelInfo1()->Caption(),
+                                        vm.TextoGhost(),
+                                        vm.Divisao().texto1,
+                                        vm.Divisao().texto2};
             for (const QString &texto : textos) {
-                QVERIFY2(!texto.contains(QStringLiteral("inf"), Qt::CaseInsensitive), qPrintable(texto));
-                QVERIFY2(!texto.contains(QStringLiteral("nan"), Qt::CaseInsensitive), qPrintable(texto));
+                QVERIFY2(!texto.contains(QStringLiteral("inf"), Qt::CaseInsensitive),
+                         qPrintable(texto));
+                QVERIFY2(!texto.contains(QStringLiteral("nan"), Qt::CaseInsensitive),
+                         qPrintable(texto));
             }
-            QCOMPARE(vm.PanelResultado()->Caption(), QStringLiteral("Verifique se os valores\ndos vetores estão\ncoerentes!"));
+            QCOMPARE(vm.PanelResultado()->Caption(),
+                     QStringLiteral("Verifique se os valores\ndos vetores estão\ncoerentes!"));
             QCOMPARE(vm.PanelDivisor()->Caption(), QString());
             QCOMPARE(vm.PanelResidual()->Caption(), QStringLiteral("Faltam dados!"));
             QCOMPARE(vm.PanelInfo1()->Caption(), QStringLiteral("Plano %1").arg(p));
@@ -380,11 +401,13 @@ private Q_SLOTS:
 
         // Buttons pressed meanwhile do not bring the old mass back.
         Vm(1).ButtonArc()->click();
-        QCOMPARE(Resultado(1), QStringLiteral("Verifique se os valores\ndos vetores estão\ncoerentes!"));
+        QCOMPARE(Resultado(1),
+                 QStringLiteral("Verifique se os valores\ndos vetores estão\ncoerentes!"));
 
         // A coherent vector shows a result again.
         Vista().RefinaManual(2.0f, 30.0f, 1.0f, 90.0f);
-        QCOMPARE(Resultado(2), N(QStringLiteral("Adicionar 1.00g\na 270 graus\n no raio 100.00 mm")));
+        QCOMPARE(Resultado(2),
+                 N(QStringLiteral("Adicionar 1.00g\na 270 graus\n no raio 100.00 mm")));
         QCOMPARE(Vm(2).PanelInfo1()->Caption(), QStringLiteral("Plano 2\nAprovado"));
         QVERIFY(Vm(1).MostraMarcas() && Vm(2).MostraMarcas());
     }
@@ -414,7 +437,6 @@ private Q_SLOTS:
         Vista().ErroCorrecao(erro);
         QCOMPARE(FDialogos.Pedidos.size(), 2);
     }
-
 };
 
 QTEST_MAIN(TestVistaEntrada)

@@ -1,5 +1,4 @@
 #include "BancadaVista.h"
-
 #include "balance/FormataValor.h"
 #include "link/Pipeline.h"
 
@@ -32,11 +31,14 @@ private Q_SLOTS:
         // 2.5 at 30 degrees splits into 0.915 at 0 and 1.768 at 45; turned
         // by 180 degrees it splits the same way over 180 and 225.
         QTest::newRow("angulo, gramas") << false << false << false << false << false
-                                        << "Adicionar 2.50g\na 30 graus\n no raio 100.00 mm" << "";
+                                        << "Adicionar 2.50g\na 30 graus\n no raio 100.00 mm"
+                                        << "";
         QTest::newRow("remover") << true << false << false << false << false
-                                 << "Remover 2.50g\na 210 graus\n no raio 100.00 mm" << "";
+                                 << "Remover 2.50g\na 210 graus\n no raio 100.00 mm"
+                                 << "";
         QTest::newRow("posicao") << false << true << false << false << false
-                                 << "Adicionar 2.50g\nno arco 0.67\n no raio 100.00 mm" << "";
+                                 << "Adicionar 2.50g\nno arco 0.67\n no raio 100.00 mm"
+                                 << "";
         QTest::newRow("divisao") << false << false << true << false << false
                                  << "Adicionar 2.50g\na 30 graus\n no raio 100.00 mm"
                                  << "0.92g a 0 graus\n1.77g a 45 graus";
@@ -55,7 +57,8 @@ private Q_SLOTS:
                                      << "0.73unidades a 0 graus\n1.41unidades a 45 graus";
         QTest::newRow("peso padrao, remover em posicoes")
             << true << true << false << true << false
-            << "Remover 2.00 unidades\nno arco 4.67\n no raio 100.00 mm" << "";
+            << "Remover 2.00 unidades\nno arco 4.67\n no raio 100.00 mm"
+            << "";
     }
     void textosDoResultado()
     {
@@ -102,10 +105,12 @@ private Q_SLOTS:
     {
         Correcao(1);
         const QString inicial = Resultado(1);
-        for (QToolButton *b : {Vm(1).ButtonInvertAngle(), Vm(1).ButtonArc(), Vm(1).ButtonMassDivider()})
+        for (QToolButton *b :
+             {Vm(1).ButtonInvertAngle(), Vm(1).ButtonArc(), Vm(1).ButtonMassDivider()})
             b->click();
         QCOMPARE(Vm(1).Phase(), 210.0f);
-        for (QToolButton *b : {Vm(1).ButtonInvertAngle(), Vm(1).ButtonArc(), Vm(1).ButtonMassDivider()})
+        for (QToolButton *b :
+             {Vm(1).ButtonInvertAngle(), Vm(1).ButtonArc(), Vm(1).ButtonMassDivider()})
             b->click();
         QCOMPARE(Resultado(1), inicial);
         QCOMPARE(Divisor(1), QString());
@@ -122,10 +127,12 @@ private Q_SLOTS:
         Vm(1).SetPesoPadrao(0.0f);
         Vm(1).ButtonMassDivider()->click();
         Vm(1).ButtonDown()->click();
-        QCOMPARE(Resultado(1), N(QStringLiteral("Adicionar  unidades\na 30 graus\n no raio 100.00 mm")));
+        QCOMPARE(Resultado(1),
+                 N(QStringLiteral("Adicionar  unidades\na 30 graus\n no raio 100.00 mm")));
         QCOMPARE(Divisor(1), QStringLiteral("unidades a 0 graus\nunidades a 45 graus"));
         QCOMPARE(FDialogos.Pedidos.size(), 1);
-        QCOMPARE(FDialogos.Pedidos[0].Texto, QStringLiteral("Informe o peso da arruela na calibração!"));
+        QCOMPARE(FDialogos.Pedidos[0].Texto,
+                 QStringLiteral("Informe o peso da arruela na calibração!"));
         QCOMPARE(FDialogos.Pedidos[0].Titulo, QStringLiteral("Informação"));
         QCOMPARE(FDialogos.Pedidos[0].Icone, TIconeMensagem::Atencao);
     }
@@ -144,7 +151,8 @@ private Q_SLOTS:
         QCOMPARE(Vm(1).PesoPadrao(), 1.25f);
         QVERIFY(Vm(2).ButtonDown()->isChecked());
         QCOMPARE(Vm(2).PesoPadrao(), 0.5f);
-        QCOMPARE(Resultado(2), N(QStringLiteral("Adicionar 5.00 unidades\na 30 graus\n no raio 100.00 mm")));
+        QCOMPARE(Resultado(2),
+                 N(QStringLiteral("Adicionar 5.00 unidades\na 30 graus\n no raio 100.00 mm")));
     }
 
     void estadoInicial()
@@ -159,7 +167,8 @@ private Q_SLOTS:
             QCOMPARE(vm.ButtonMassDivider()->toolTip(), QStringLiteral("Divisão de Massa"));
             QCOMPARE(vm.ButtonDown()->toolTip(), QStringLiteral("Peso padrão"));
             QCOMPARE(vm.ButtonRight()->toolTip(), QStringLiteral("Raio de Correção"));
-            QCOMPARE(vm.EditAmplitude()->toolTip(), QStringLiteral("Pressione Enter para atualizar"));
+            QCOMPARE(vm.EditAmplitude()->toolTip(),
+                     QStringLiteral("Pressione Enter para atualizar"));
             QCOMPARE(vm.EditFase()->toolTip(), QStringLiteral("Pressione Enter para atualizar"));
         }
         Opcao(QStringLiteral("chckbxPesoPadrao"))->setChecked(true);
@@ -226,10 +235,10 @@ private Q_SLOTS:
         if (ligados) {
             botaoDe(Vm(2))->click();
             QVERIFY(!botaoDe(Vm(1))->isChecked());
-            QCOMPARE(Resultado(1), N(QStringLiteral("Adicionar 2.50g\na 30 graus\n no raio 100.00 mm")));
+            QCOMPARE(Resultado(1),
+                     N(QStringLiteral("Adicionar 2.50g\na 30 graus\n no raio 100.00 mm")));
         }
     }
-
 
     // --- the plane's verdict ------------------------------------------------------------
 
@@ -244,22 +253,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("aprovado");
 
         // Trial radius 100; permissible 1 g, 6.3 G, 100 g.mm.
-        QTest::newRow("gramas aprovado") << 0 << false << 100.0f << 0.5f
-                                         << "Limite: 1.00g\nAtual: 0.50g" << 1.0f << true;
-        QTest::newRow("gramas reprovado") << 0 << false << 100.0f << 2.0f
-                                          << "Limite: 1.00g\nAtual: 2.00g" << 1.0f << false;
-        QTest::newRow("meio raio") << 0 << false << 50.0f << 0.5f
-                                   << "Limite: 2.00g\nAtual: 1.00g" << 2.0f << true;
-        QTest::newRow("mili gramas") << 0 << true << 100.0f << 2.0f
-                                     << "Limite: 1.00mg\nAtual: 2.00mg" << 1.0f << false;
-        QTest::newRow("ISO G") << 1 << false << 50.0f << 0.5f
-                               << "Limite: 6.30G\nAtual: 3.15G" << 2.0f << true;
-        QTest::newRow("g.mm") << 2 << false << 50.0f << 2.0f
-                              << "Limite: 200g.mm\nAtual: 400g.mm" << 2.0f << false;
+        QTest::newRow("gramas aprovado")
+            << 0 << false << 100.0f << 0.5f << "Limite: 1.00g\nAtual: 0.50g" << 1.0f << true;
+        QTest::newRow("gramas reprovado")
+            << 0 << false << 100.0f << 2.0f << "Limite: 1.00g\nAtual: 2.00g" << 1.0f << false;
+        QTest::newRow("meio raio")
+            << 0 << false << 50.0f << 0.5f << "Limite: 2.00g\nAtual: 1.00g" << 2.0f << true;
+        QTest::newRow("mili gramas")
+            << 0 << true << 100.0f << 2.0f << "Limite: 1.00mg\nAtual: 2.00mg" << 1.0f << false;
+        QTest::newRow("ISO G") << 1 << false << 50.0f << 0.5f << "Limite: 6.30G\nAtual: 3.15G"
+                               << 2.0f << true;
+        QTest::newRow("g.mm") << 2 << false << 50.0f << 2.0f << "Limite: 200g.mm\nAtual: 400g.mm"
+                              << 2.0f << false;
         QTest::newRow("mg.mm") << 2 << true << 100.0f << 0.5f
                                << "Limite: 100.00mg.mm\nAtual: 50.00mg.mm" << 1.0f << true;
-        QTest::newRow("sem valor atual") << 0 << false << 100.0f << 0.0f << "Faltam dados!" << 1.0f
-                                         << true;
+        QTest::newRow("sem valor atual")
+            << 0 << false << 100.0f << 0.0f << "Faltam dados!" << 1.0f << true;
     }
     void compareNorma()
     {
@@ -321,7 +330,8 @@ private Q_SLOTS:
 
     void escala()
     {
-        QToolButton *escala = Controle<QToolButton>(App().Principal(), QStringLiteral("tlbtnEscala"));
+        QToolButton *escala =
+            Controle<QToolButton>(App().Principal(), QStringLiteral("tlbtnEscala"));
         QVERIFY(escala->isChecked());
         Correcao(1, 3.0f, 45.0f);   // automatic scale: 5, step 9
         Correcao(2, 150.0f, 45.0f); // 200, step 14

@@ -73,7 +73,8 @@ void TstNumIOParse::parse_data()
     QTest::newRow("prefixo so") << "$" << dyn << both << true << 0.0;
     QTest::newRow("oct digito 8") << "&18" << dyn << both << false << 0.0;
     QTest::newRow("hex 32 bits") << "$FFFFFFFF" << dyn << both << true << -1.0;
-    QTest::newRow("hex so os 8 ultimos") << "$123456789" << dyn << both << true << double(0x23456789);
+    QTest::newRow("hex so os 8 ultimos")
+        << "$123456789" << dyn << both << true << double(0x23456789);
     // Fixed formats.
     QTest::newRow("int") << "-42" << TInFormat::itInt << both << true << -42.0;
     QTest::newRow("int sinal so") << "+" << TInFormat::itInt << both << true << 0.0;
@@ -154,11 +155,13 @@ void TstNumIOParse::textoDoValor_data()
     QTest::addColumn<TDecPSep>("sep");
     QTest::addColumn<QString>("texto");
     QTest::newRow("float") << 1.5 << TInFormat::itFloat << TDecPSep::dsDot << "1.50000000";
-    QTest::newRow("float virgula") << 1.5 << TInFormat::itFloat << TDecPSep::dsComma << "1,50000000";
+    QTest::newRow("float virgula")
+        << 1.5 << TInFormat::itFloat << TDecPSep::dsComma << "1,50000000";
     QTest::newRow("int") << 2.6 << TInFormat::itInt << TDecPSep::dsDot << "3";
     QTest::newRow("int negativo") << -7.4 << TInFormat::itInt << TDecPSep::dsDot << "-7";
     QTest::newRow("exp") << 1500.0 << TInFormat::itExp << TDecPSep::dsDot << "1.50000E+03";
-    QTest::newRow("exp grande") << 1e150 << TInFormat::itDynamic << TDecPSep::dsDot << "1.00000E+150";
+    QTest::newRow("exp grande") << 1e150 << TInFormat::itDynamic << TDecPSep::dsDot
+                                << "1.00000E+150";
     QTest::newRow("hex") << 31.0 << TInFormat::itHex << TDecPSep::dsDot << "0000001F";
     QTest::newRow("hex negativo") << -1.0 << TInFormat::itHex << TDecPSep::dsDot << "FFFFFFFF";
     QTest::newRow("oct") << 15.0 << TInFormat::itOct << TDecPSep::dsDot << "00000017";
@@ -178,7 +181,7 @@ void TstNumIOParse::textoDoValor()
 // With both separators the written text follows the locale and reads back.
 void TstNumIOParse::textoDoValorReleido()
 {
-    for (const char* nome : {"pt_BR", "en_US"}) {
+    for (const char *nome : {"pt_BR", "en_US"}) {
         QLocale::setDefault(QLocale(QString::fromLatin1(nome)));
         for (TInFormat f : {TInFormat::itFloat, TInFormat::itExp, TInFormat::itDynamic}) {
             const QString t = TextoDoValor(-12.5, f, TDecPSep::dsBoth);

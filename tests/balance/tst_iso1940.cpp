@@ -5,7 +5,6 @@
 
 #include <QLocale>
 #include <QTest>
-
 #include <limits>
 
 Q_DECLARE_METATYPE(UnidadeResultado)
@@ -181,11 +180,11 @@ void TestISO1940::compareNorma_data()
         // An incoherent correction leaves no number; one too large for a
         // float is no number either: neither is shown, neither approves.
         QTest::addRow("%s current not a number", l)
-            << locale << gramas << false << 100.0f << 1.0027f << std::numeric_limits<float>::quiet_NaN()
-            << "Faltam dados!" << 1.0027f << false;
+            << locale << gramas << false << 100.0f << 1.0027f
+            << std::numeric_limits<float>::quiet_NaN() << "Faltam dados!" << 1.0027f << false;
         QTest::addRow("%s current infinite, grams", l)
-            << locale << gramas << false << 100.0f << 1.0027f << std::numeric_limits<float>::infinity()
-            << "Faltam dados!" << 1.0027f << false;
+            << locale << gramas << false << 100.0f << 1.0027f
+            << std::numeric_limits<float>::infinity() << "Faltam dados!" << 1.0027f << false;
         QTest::addRow("%s current infinite, g.mm", l)
             << locale << gmm << false << 100.0f << 1.0027f << std::numeric_limits<float>::infinity()
             << "Faltam dados!" << 1.0027f << false;

@@ -5,7 +5,6 @@
 
 #include <QLocale>
 #include <QTest>
-
 #include <limits>
 
 namespace {
@@ -153,8 +152,10 @@ void TestResultado::semResultadoValido_data()
     QTest::addColumn<float>("amplitude");
     QTest::newRow("invalid, split") << int(Divisao) << true << 2.5f;
     QTest::newRow("invalid, weights of no mass") << (Padrao | Divisao) << true << 2.5f;
-    QTest::newRow("infinite mass") << int(Divisao) << false << std::numeric_limits<float>::infinity();
-    QTest::newRow("mass no number") << int(Remover) << false << std::numeric_limits<float>::quiet_NaN();
+    QTest::newRow("infinite mass")
+        << int(Divisao) << false << std::numeric_limits<float>::infinity();
+    QTest::newRow("mass no number")
+        << int(Remover) << false << std::numeric_limits<float>::quiet_NaN();
 }
 
 void TestResultado::semResultadoValido()

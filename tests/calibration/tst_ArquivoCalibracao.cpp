@@ -1,3 +1,4 @@
+#include "ArquivosTeste.h"
 #include "calibration/ArquivoCalibracao.h"
 #include "calibration/CamposCalibra.h"
 #include "common/ArquivoAtomico.h"
@@ -10,8 +11,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include "ArquivosTeste.h"
 
 namespace {
 
@@ -36,7 +35,8 @@ TRegistroCalibra RegistroCheio()
     r.Obs = QStringLiteral("primeira linha\nsegunda em C:\\novo\\teste\n\nfim");
     r.Figura = QStringLiteral("C:\\Figuras\\rotor.png");
     for (int i = 0; i < 8; ++i)
-        r.Campos[i] = {QStringLiteral("Título %1").arg(i + 1), QStringLiteral("Conteúdo %1").arg(i + 1)};
+        r.Campos[i] = {QStringLiteral("Título %1").arg(i + 1),
+                       QStringLiteral("Conteúdo %1").arg(i + 1)};
     r.UsarResidual = true;
     r.A1RI = QStringLiteral("0,12"), r.F1RI = QStringLiteral("10");
     r.A2RI = QStringLiteral("0,34"), r.F2RI = QStringLiteral("-20");
@@ -80,7 +80,8 @@ private Q_SLOTS:
 
     void arquivoVazioDaOsPadroes()
     {
-        QCOMPARE(CarregaArquivoCalibracao(Caminho(QStringLiteral("nao existe.CalBal"))), TRegistroCalibra());
+        QCOMPARE(CarregaArquivoCalibracao(Caminho(QStringLiteral("nao existe.CalBal"))),
+                 TRegistroCalibra());
         const TRegistroCalibra r = LeArquivoCalibracao(TIniFile());
         QCOMPARE(r.IsoG, QStringLiteral("6,3"));
         QCOMPARE(r.Medias, 1);
@@ -99,7 +100,8 @@ private Q_SLOTS:
         QVERIFY(SalvaArquivoCalibracao(caminho, r));
         const QByteArray bytes = LeBytes(caminho);
         QVERIFY(bytes.contains("\r\nRPMRef=1500\r\n"));
-        QVERIFY(bytes.contains("Pe\xE7" "a=Rotor \xD8 300\r\n")); // Windows-1252
+        QVERIFY(bytes.contains("Pe\xE7"
+                               "a=Rotor \xD8 300\r\n")); // Windows-1252
         QVERIFY(bytes.contains("Obs=primeira linha\\nsegunda em C:\\\\novo\\\\teste\\n\\nfim\r\n"));
         QVERIFY(bytes.contains("[Qualidade]\r\nIso=0\r\nGramas=1\r\nGmm=0\r\nmg=1\r\n"));
         QVERIFY(bytes.contains("Medias=5\r\nPlanos=0\r\nMancal1=0\r\n"));
@@ -109,9 +111,10 @@ private Q_SLOTS:
         for (const QByteArray &linha : bytes.split('\n'))
             if (linha.startsWith('['))
                 secoes << QString::fromLatin1(linha.trimmed());
-        QCOMPARE(secoes, QStringList({"[Qualidade]", "[Balanceamento]", "[Cliente]", "[Campo1]", "[Campo2]",
-                                      "[Campo3]", "[Campo4]", "[Campo5]", "[Campo6]", "[Campo7]", "[Campo8]",
-                                      "[Residual]", "[Vetores]", "[Massa]"}));
+        QCOMPARE(secoes,
+                 QStringList({"[Qualidade]", "[Balanceamento]", "[Cliente]", "[Campo1]", "[Campo2]",
+                              "[Campo3]", "[Campo4]", "[Campo5]", "[Campo6]", "[Campo7]",
+                              "[Campo8]", "[Residual]", "[Vetores]", "[Massa]"}));
     }
 
     // Every value under its own key, in the file's order: a record written
@@ -122,11 +125,14 @@ private Q_SLOTS:
         QVERIFY(SalvaArquivoCalibracao(caminho, RegistroCheio()));
         const QByteArray bytes = LeBytes(caminho);
         const QByteArray esperados[] = {
-            "[Qualidade]\r\nIso=0\r\nGramas=1\r\nGmm=0\r\nmg=1\r\nPesoRotor=12,5\r\nRPMRotor=1800\r\n"
+            "[Qualidade]\r\nIso=0\r\nGramas=1\r\nGmm=0\r\nmg=1\r\nPesoRotor=12,5\r\nRPMRotor="
+            "1800\r\n"
             "IsoG=2,5\r\nPesoGramaP1=300\r\nPesoGramaP2=250\r\n[",
-            "[Balanceamento]\r\nMedias=5\r\nPlanos=0\r\nMancal1=0\r\nPesoPadrao=1,5\r\nRPMRef=1500\r\n[",
+            "[Balanceamento]\r\nMedias=5\r\nPlanos=0\r\nMancal1=0\r\nPesoPadrao=1,5\r\nRPMRef="
+            "1500\r\n[",
             "[Residual]\r\nUsar=1\r\nA1RI=0,12\r\nF1RI=10\r\nA2RI=0,34\r\nF2RI=-20\r\n[",
-            "[Vetores]\r\nPlano1SM Amp=1,5\r\nPlano1SM Fase=30\r\nPlano2SM Amp=2,5\r\nPlano2SM Fase=40\r\n"
+            "[Vetores]\r\nPlano1SM Amp=1,5\r\nPlano1SM Fase=30\r\nPlano2SM Amp=2,5\r\nPlano2SM "
+            "Fase=40\r\n"
             "Plano1M1 Amp=3,5\r\nPlano1M1 Fase=50\r\nPlano2M1 Amp=4,5\r\nPlano2M1 Fase=60\r\n"
             "Plano1M2 Amp=5,5\r\nPlano1M2 Fase=70\r\nPlano2M2 Amp=6,5\r\nPlano2M2 Fase=80\r\n[",
             "[Massa]\r\nPesoP1=2500\r\nAnguloP1=0\r\nRaioP1=150\r\nDivP1=12\r\n"
@@ -139,15 +145,19 @@ private Q_SLOTS:
     void salvarMantemOutrasChaves()
     {
         const QString caminho = Caminho(QStringLiteral("outras.CalBal"));
-        GravaBytes(caminho, "[Relatorio]\r\nNome=C:\\Modelos\\Padr\xE3o.fr3\r\n[Extra]\r\nChave=valor\r\n"
-                            "[Cliente]\r\nNome=antigo\r\nTelefone=123\r\n");
+        GravaBytes(caminho,
+                   "[Relatorio]\r\nNome=C:\\Modelos\\Padr\xE3o.fr3\r\n[Extra]\r\nChave=valor\r\n"
+                   "[Cliente]\r\nNome=antigo\r\nTelefone=123\r\n");
         QVERIFY(SalvaArquivoCalibracao(caminho, RegistroCheio()));
         const TIniFile ini = TIniFile::Carrega(caminho);
-        QCOMPARE(ini.LeString(QStringLiteral("Extra"), QStringLiteral("Chave"), QString()), QStringLiteral("valor"));
-        QCOMPARE(ini.LeString(QStringLiteral("Cliente"), QStringLiteral("Telefone"), QString()), QStringLiteral("123"));
+        QCOMPARE(ini.LeString(QStringLiteral("Extra"), QStringLiteral("Chave"), QString()),
+                 QStringLiteral("valor"));
+        QCOMPARE(ini.LeString(QStringLiteral("Cliente"), QStringLiteral("Telefone"), QString()),
+                 QStringLiteral("123"));
         QCOMPARE(ini.LeString(QStringLiteral("Cliente"), QStringLiteral("Nome"), QString()),
                  QStringLiteral("Indústria São João"));
-        QCOMPARE(CarregaArquivoCalibracao(caminho).Relatorio, QStringLiteral("C:\\Modelos\\Padrão.fr3"));
+        QCOMPARE(CarregaArquivoCalibracao(caminho).Relatorio,
+                 QStringLiteral("C:\\Modelos\\Padrão.fr3"));
     }
 
     void falhaAoSalvarMantemOArquivo()
@@ -172,11 +182,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("texto");
         QTest::addColumn<bool>("lido");
         QTest::addColumn<float>("valor");
-        QTest::newRow("virgula aqui") << "pt_BR" << "1499,6" << true << 1499.6f;
-        QTest::newRow("virgula onde e ponto") << "en_US" << "1499,6" << false << 0.0f;
-        QTest::newRow("ponto onde e virgula") << "pt_BR" << "1499.6" << false << 0.0f;
-        QTest::newRow("inteiro em qualquer um") << "en_US" << "1500" << true << 1500.0f;
-        QTest::newRow("texto") << "pt_BR" << "abc" << false << 0.0f;
+        QTest::newRow("virgula aqui") << "pt_BR"
+                                      << "1499,6" << true << 1499.6f;
+        QTest::newRow("virgula onde e ponto") << "en_US"
+                                              << "1499,6" << false << 0.0f;
+        QTest::newRow("ponto onde e virgula") << "pt_BR"
+                                              << "1499.6" << false << 0.0f;
+        QTest::newRow("inteiro em qualquer um") << "en_US"
+                                                << "1500" << true << 1500.0f;
+        QTest::newRow("texto") << "pt_BR"
+                               << "abc" << false << 0.0f;
     }
     void rpmRefPeloSeparador()
     {
@@ -202,26 +217,54 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lido");
         QTest::addColumn<bool>("invalido");
         using C = TCampoCalibra;
-        QTest::newRow("lista") << "Vetores" << "Plano1M1 Amp" << "1,2,3" << int(C::A1M1) << "" << true;
-        QTest::newRow("nan") << "Massa" << "PesoP1" << "nan" << int(C::PesoM1) << "" << true;
-        QTest::newRow("alem do float") << "Vetores" << "Plano2SM Fase" << "1E999" << int(C::F2SM) << "" << true;
-        QTest::newRow("alem do float minusculo") << "Vetores" << "Plano2M2 Amp" << "1e999" << int(C::A2M2) << ""
-                                                 << true;
-        QTest::newRow("inf") << "Massa" << "RaioP2" << "inf" << int(C::RaioM2) << "" << true;
-        QTest::newRow("-inf") << "Massa" << "AnguloP1" << "-inf" << int(C::AnguloM1) << "" << true;
-        QTest::newRow("divisoes zero") << "Massa" << "DivP1" << "0" << int(C::Div1) << "" << true;
-        QTest::newRow("divisoes demais") << "Massa" << "DivP2" << "361" << int(C::Div2) << "" << true;
-        QTest::newRow("peso com expoente") << "Massa" << "PesoP2" << "2E3" << int(C::PesoM2) << "" << true;
-        QTest::newRow("rotor") << "Qualidade" << "PesoRotor" << "12 kg" << int(C::PesoRotor) << "" << true;
-        QTest::newRow("grau vazio, nao 6,3") << "Qualidade" << "IsoG" << "G6,3" << int(C::ComboBoxISO) << ""
-                                             << true;
-        QTest::newRow("ponto serve") << "Massa" << "PesoP1" << "2.5" << int(C::PesoM1) << "2.5" << false;
-        QTest::newRow("virgula serve") << "Vetores" << "Plano1SM Amp" << "0,25" << int(C::A1SM) << "0,25"
-                                       << false;
-        QTest::newRow("expoente serve") << "Vetores" << "Plano1SM Fase" << "1E2" << int(C::F1SM) << "1E2"
-                                        << false;
-        QTest::newRow("vazio e o padrao") << "Massa" << "RaioP1" << "" << int(C::RaioM1) << "" << false;
-        QTest::newRow("divisoes 360") << "Massa" << "DivP1" << "360" << int(C::Div1) << "360" << false;
+        QTest::newRow("lista") << "Vetores"
+                               << "Plano1M1 Amp"
+                               << "1,2,3" << int(C::A1M1) << "" << true;
+        QTest::newRow("nan") << "Massa"
+                             << "PesoP1"
+                             << "nan" << int(C::PesoM1) << "" << true;
+        QTest::newRow("alem do float") << "Vetores"
+                                       << "Plano2SM Fase"
+                                       << "1E999" << int(C::F2SM) << "" << true;
+        QTest::newRow("alem do float minusculo") << "Vetores"
+                                                 << "Plano2M2 Amp"
+                                                 << "1e999" << int(C::A2M2) << "" << true;
+        QTest::newRow("inf") << "Massa"
+                             << "RaioP2"
+                             << "inf" << int(C::RaioM2) << "" << true;
+        QTest::newRow("-inf") << "Massa"
+                              << "AnguloP1"
+                              << "-inf" << int(C::AnguloM1) << "" << true;
+        QTest::newRow("divisoes zero") << "Massa"
+                                       << "DivP1"
+                                       << "0" << int(C::Div1) << "" << true;
+        QTest::newRow("divisoes demais") << "Massa"
+                                         << "DivP2"
+                                         << "361" << int(C::Div2) << "" << true;
+        QTest::newRow("peso com expoente") << "Massa"
+                                           << "PesoP2"
+                                           << "2E3" << int(C::PesoM2) << "" << true;
+        QTest::newRow("rotor") << "Qualidade"
+                               << "PesoRotor"
+                               << "12 kg" << int(C::PesoRotor) << "" << true;
+        QTest::newRow("grau vazio, nao 6,3") << "Qualidade"
+                                             << "IsoG"
+                                             << "G6,3" << int(C::ComboBoxISO) << "" << true;
+        QTest::newRow("ponto serve") << "Massa"
+                                     << "PesoP1"
+                                     << "2.5" << int(C::PesoM1) << "2.5" << false;
+        QTest::newRow("virgula serve") << "Vetores"
+                                       << "Plano1SM Amp"
+                                       << "0,25" << int(C::A1SM) << "0,25" << false;
+        QTest::newRow("expoente serve") << "Vetores"
+                                        << "Plano1SM Fase"
+                                        << "1E2" << int(C::F1SM) << "1E2" << false;
+        QTest::newRow("vazio e o padrao") << "Massa"
+                                          << "RaioP1"
+                                          << "" << int(C::RaioM1) << "" << false;
+        QTest::newRow("divisoes 360") << "Massa"
+                                      << "DivP1"
+                                      << "360" << int(C::Div1) << "360" << false;
     }
     void valoresIlegiveis()
     {
@@ -232,7 +275,8 @@ private Q_SLOTS:
         QFETCH(bool, invalido);
         QStringList invalidos;
         const TRegistroCalibra r = LeArquivoCalibracao(
-            TIniFile::DeTexto(QStringLiteral("[%1]\r\n%2=%3\r\n").arg(secao, chave, texto)), &invalidos);
+            TIniFile::DeTexto(QStringLiteral("[%1]\r\n%2=%3\r\n").arg(secao, chave, texto)),
+            &invalidos);
         QTEST(TextoCampo(r, static_cast<TCampoCalibra>(campo)), "lido");
         QCOMPARE(invalidos, invalido ? QStringList{chave} : QStringList());
     }
@@ -240,10 +284,11 @@ private Q_SLOTS:
     void outrosIlegiveis()
     {
         QStringList invalidos;
-        const TRegistroCalibra r = LeArquivoCalibracao(
-            TIniFile::DeTexto(QStringLiteral("[Qualidade]\r\nmg=sim\r\n[Balanceamento]\r\nMedias=dez\r\n"
-                                             "PesoPadrao=1;2\r\n[Residual]\r\nA1RI=abc\r\n")),
-            &invalidos);
+        const TRegistroCalibra r =
+            LeArquivoCalibracao(TIniFile::DeTexto(QStringLiteral(
+                                    "[Qualidade]\r\nmg=sim\r\n[Balanceamento]\r\nMedias=dez\r\n"
+                                    "PesoPadrao=1;2\r\n[Residual]\r\nA1RI=abc\r\n")),
+                                &invalidos);
         QCOMPARE(invalidos, QStringList({"mg", "Medias", "PesoPadrao", "A1RI"}));
         QVERIFY(!r.Mg);
         QCOMPARE(r.Medias, 1);
@@ -262,19 +307,25 @@ private Q_SLOTS:
         for (char &c : aleatorio)
             c = char(gerador.bounded(256));
         QByteArray utf16 = "\xFF\xFE";
-        for (const QChar c : QStringLiteral("[Massa]\r\nPesoP1=2,5\r\n[Cliente]\r\nNome=Jo\u00e3o\r\n"))
+        for (const QChar c :
+             QStringLiteral("[Massa]\r\nPesoP1=2,5\r\n[Cliente]\r\nNome=Jo\u00e3o\r\n"))
             utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
         QTest::newRow("bytes aleatorios") << aleatorio << false;
-        QTest::newRow("texto sem secoes") << QByteArray("uma lista de compras\r\nleite\r\n") << false;
+        QTest::newRow("texto sem secoes")
+            << QByteArray("uma lista de compras\r\nleite\r\n") << false;
         QTest::newRow("arquivo vazio") << QByteArray() << false;
         QTest::newRow("configuracoes do programa")
-            << QByteArray("[Configura\xE7\xE3o]\r\nMedias=3\r\n[Calibra\xE7\xE3o]\r\nMassa1=0\r\n") << false;
-        QTest::newRow("registro de balanceamento") << QByteArray("[Dados]\r\nPesoRotor=1\r\n[Gramas]\r\n") << false;
+            << QByteArray("[Configura\xE7\xE3o]\r\nMedias=3\r\n[Calibra\xE7\xE3o]\r\nMassa1=0\r\n")
+            << false;
+        QTest::newRow("registro de balanceamento")
+            << QByteArray("[Dados]\r\nPesoRotor=1\r\n[Gramas]\r\n") << false;
         QTest::newRow("nulos num texto") << QByteArray("[Massa]\r\nPesoP1=2\0\0\r\n", 21) << false;
         QTest::newRow("maior que o limite")
-            << QByteArray("[Massa]\r\nPesoP1=2\r\n") + QByteArray(kTamanhoMaximoArquivoTexto, ';') << false;
+            << QByteArray("[Massa]\r\nPesoP1=2\r\n") + QByteArray(kTamanhoMaximoArquivoTexto, ';')
+            << false;
         QTest::newRow("utf-16 do Bloco de Notas") << utf16 << true;
-        QTest::newRow("utf-8 com marca") << QByteArray("\xEF\xBB\xBF[Massa]\r\nPesoP1=2,5\r\n") << true;
+        QTest::newRow("utf-8 com marca")
+            << QByteArray("\xEF\xBB\xBF[Massa]\r\nPesoP1=2,5\r\n") << true;
     }
     void reconheceCalibracao()
     {
@@ -316,11 +367,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("gravado");
-        QTest::newRow("simples") << "uma linha" << "uma linha";
-        QTest::newRow("quebras") << "a\nb" << "a\\nb";
-        QTest::newRow("crlf do Windows") << "a\r\nb" << "a\\nb";
-        QTest::newRow("barras") << "C:\\novo" << "C:\\\\novo";
-        QTest::newRow("barra no fim") << "fim\\" << "fim\\\\";
+        QTest::newRow("simples") << "uma linha"
+                                 << "uma linha";
+        QTest::newRow("quebras") << "a\nb"
+                                 << "a\\nb";
+        QTest::newRow("crlf do Windows") << "a\r\nb"
+                                         << "a\\nb";
+        QTest::newRow("barras") << "C:\\novo"
+                                << "C:\\\\novo";
+        QTest::newRow("barra no fim") << "fim\\"
+                                      << "fim\\\\";
     }
     void obs()
     {
@@ -349,15 +405,21 @@ private Q_SLOTS:
 
     void argumentos()
     {
-        const QStringList existentes = {Caminho(QStringLiteral("a.CalBal")), Caminho(QStringLiteral("b.calbal")),
-                                        Caminho(QStringLiteral("c.CALBAL")), Caminho(QStringLiteral("d.txt"))};
+        const QStringList existentes = {
+            Caminho(QStringLiteral("a.CalBal")), Caminho(QStringLiteral("b.calbal")),
+            Caminho(QStringLiteral("c.CALBAL")), Caminho(QStringLiteral("d.txt"))};
         for (const QString &c : existentes)
             GravaBytes(c, "[Qualidade]\r\n");
         QDir(FPasta.path()).mkdir(QStringLiteral("pasta.CalBal"));
-        const QStringList args = {QStringLiteral("/usr/bin/Balanceador"), existentes[2],
-                                  Caminho(QStringLiteral("falta.CalBal")), existentes[3], existentes[0],
-                                  Caminho(QStringLiteral("pasta.CalBal")), existentes[1]};
-        QCOMPARE(ArquivosCalibracaoDosArgumentos(args), QStringList({existentes[2], existentes[0], existentes[1]}));
+        const QStringList args = {QStringLiteral("/usr/bin/Balanceador"),
+                                  existentes[2],
+                                  Caminho(QStringLiteral("falta.CalBal")),
+                                  existentes[3],
+                                  existentes[0],
+                                  Caminho(QStringLiteral("pasta.CalBal")),
+                                  existentes[1]};
+        QCOMPARE(ArquivosCalibracaoDosArgumentos(args),
+                 QStringList({existentes[2], existentes[0], existentes[1]}));
     }
 };
 

@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QSet>
 #include <QTest>
-
 #include <functional>
 
 namespace {
@@ -62,41 +61,42 @@ private Q_SLOTS:
         using C = TCampoCalibra;
         using P = TPaginaCalibra;
 
-        QTest::newRow("completo") << Ajuste([](TRegistroCalibra &) {}) << G << false << C::ComboBoxISO
-                                  << P::ISO << QString();
+        QTest::newRow("completo") << Ajuste([](TRegistroCalibra &) {}) << G << false
+                                  << C::ComboBoxISO << P::ISO << QString();
         QTest::newRow("fase do plano 2 com massa no 1")
-            << Ajuste([](TRegistroCalibra &r) { r.F2M1.clear(); }) << G << true << C::F2M1 << P::MassaPlano1
-            << QStringLiteral("Informe a Fase do\rPlano 2 (-360º até 360º)");
+            << Ajuste([](TRegistroCalibra &r) { r.F2M1.clear(); }) << G << true << C::F2M1
+            << P::MassaPlano1 << QStringLiteral("Informe a Fase do\rPlano 2 (-360º até 360º)");
         QTest::newRow("amplitude do plano 1 com massa no 2")
-            << Ajuste([](TRegistroCalibra &r) { r.A1M2 = QStringLiteral("0"); }) << G << true << C::A1M2
-            << P::MassaPlano2 << QStringLiteral("Informe a Amplitude do\rPlano 1");
-        QTest::newRow("fase -360 passa") << Ajuste([](TRegistroCalibra &r) { r.F1SM = QStringLiteral("-360"); })
-                                         << G << false << C::ComboBoxISO << P::ISO << QString();
-        QTest::newRow("fase 360 passa") << Ajuste([](TRegistroCalibra &r) { r.F1SM = QStringLiteral("360"); })
-                                        << G << false << C::ComboBoxISO << P::ISO << QString();
+            << Ajuste([](TRegistroCalibra &r) { r.A1M2 = QStringLiteral("0"); }) << G << true
+            << C::A1M2 << P::MassaPlano2 << QStringLiteral("Informe a Amplitude do\rPlano 1");
+        QTest::newRow("fase -360 passa")
+            << Ajuste([](TRegistroCalibra &r) { r.F1SM = QStringLiteral("-360"); }) << G << false
+            << C::ComboBoxISO << P::ISO << QString();
+        QTest::newRow("fase 360 passa")
+            << Ajuste([](TRegistroCalibra &r) { r.F1SM = QStringLiteral("360"); }) << G << false
+            << C::ComboBoxISO << P::ISO << QString();
         QTest::newRow("fase -360,5 falha")
-            << Ajuste([](TRegistroCalibra &r) { r.F1SM = QStringLiteral("-360,5"); }) << G << true << C::F1SM
-            << P::SemMassa << QStringLiteral("Informe a Fase\rsem peso de prova (-360º até 360º)");
+            << Ajuste([](TRegistroCalibra &r) { r.F1SM = QStringLiteral("-360,5"); }) << G << true
+            << C::F1SM << P::SemMassa
+            << QStringLiteral("Informe a Fase\rsem peso de prova (-360º até 360º)");
         QTest::newRow("amplitude 0 falta")
-            << Ajuste([](TRegistroCalibra &r) { r.A1SM = QStringLiteral("0"); }) << G << true << C::A1SM
-            << P::SemMassa << QStringLiteral("Informe a Amplitude\rsem peso de prova");
+            << Ajuste([](TRegistroCalibra &r) { r.A1SM = QStringLiteral("0"); }) << G << true
+            << C::A1SM << P::SemMassa << QStringLiteral("Informe a Amplitude\rsem peso de prova");
         QTest::newRow("angulo de prova fora")
             << Ajuste([](TRegistroCalibra &r) { r.AnguloM2 = QStringLiteral("400"); }) << G << true
             << C::AnguloM2 << P::MassaPlano2
             << QStringLiteral("Informe o ângulo do Peso de Prova (-360º até 360º)");
         QTest::newRow("grau vazio sempre mostrado")
-            << Ajuste([](TRegistroCalibra &r) { r.IsoG = QStringLiteral("  "); }) << G << true << C::ComboBoxISO
-            << P::ISO << QStringLiteral("Informe a Qualidade de\rBalanceamento");
+            << Ajuste([](TRegistroCalibra &r) { r.IsoG = QStringLiteral("  "); }) << G << true
+            << C::ComboBoxISO << P::ISO << QStringLiteral("Informe a Qualidade de\rBalanceamento");
         QTest::newRow("peso do rotor com criterio ISO")
-            << Ajuste([](TRegistroCalibra &r) { r.PesoRotor.clear(); }) << G << true << C::PesoRotor << P::ISO
-            << QStringLiteral("Informe o Peso do Rotor");
-        QTest::newRow("gramas sem rotor nem ISO G")
-            << Ajuste([](TRegistroCalibra &r) {
-                   DefineCriterio(r, TCriterioQualidade::Gramas);
-                   r.PesoRotor.clear();
-                   r.IsoG.clear();
-               })
-            << G << false << C::ComboBoxISO << P::ISO << QString();
+            << Ajuste([](TRegistroCalibra &r) { r.PesoRotor.clear(); }) << G << true << C::PesoRotor
+            << P::ISO << QStringLiteral("Informe o Peso do Rotor");
+        QTest::newRow("gramas sem rotor nem ISO G") << Ajuste([](TRegistroCalibra &r) {
+            DefineCriterio(r, TCriterioQualidade::Gramas);
+            r.PesoRotor.clear();
+            r.IsoG.clear();
+        }) << G << false << C::ComboBoxISO << P::ISO << QString();
         QTest::newRow("unidade ISO G exige rotacao")
             << Ajuste([](TRegistroCalibra &r) {
                    DefineCriterio(r, TCriterioQualidade::Gramas);
@@ -109,32 +109,30 @@ private Q_SLOTS:
                    DefineCriterio(r, TCriterioQualidade::Gramas);
                    r.PesoGramaP2.clear();
                })
-            << G << true << C::Gramas2 << P::ISO << QStringLiteral("Informe a Qualidade de\rBalanceamento em Gramas");
-        QTest::newRow("criterio g.mm nao exige residual")
-            << Ajuste([](TRegistroCalibra &r) {
-                   DefineCriterio(r, TCriterioQualidade::Gmm);
-                   r.PesoGramaP1.clear();
-               })
-            << G << false << C::ComboBoxISO << P::ISO << QString();
-        QTest::newRow("um plano mancal 2 sem nada do plano 1")
-            << Ajuste([](TRegistroCalibra &r) {
-                   r.DoisPlanos = false;
-                   r.Mancal1 = false;
-                   for (QString *t : {&r.A1SM, &r.F1SM, &r.A1M1, &r.F1M1, &r.PesoM1, &r.AnguloM1, &r.DivM1,
-                                      &r.RaioM1, &r.A1M2, &r.F1M2, &r.A2M1, &r.F2M1})
-                       t->clear();
-               })
-            << G << false << C::ComboBoxISO << P::ISO << QString();
+            << G << true << C::Gramas2 << P::ISO
+            << QStringLiteral("Informe a Qualidade de\rBalanceamento em Gramas");
+        QTest::newRow("criterio g.mm nao exige residual") << Ajuste([](TRegistroCalibra &r) {
+            DefineCriterio(r, TCriterioQualidade::Gmm);
+            r.PesoGramaP1.clear();
+        }) << G << false << C::ComboBoxISO << P::ISO << QString();
+        QTest::newRow("um plano mancal 2 sem nada do plano 1") << Ajuste([](TRegistroCalibra &r) {
+            r.DoisPlanos = false;
+            r.Mancal1 = false;
+            for (QString *t : {&r.A1SM, &r.F1SM, &r.A1M1, &r.F1M1, &r.PesoM1, &r.AnguloM1, &r.DivM1,
+                               &r.RaioM1, &r.A1M2, &r.F1M2, &r.A2M1, &r.F2M1})
+                t->clear();
+        }) << G << false << C::ComboBoxISO << P::ISO << QString();
         QTest::newRow("um plano mancal 2 exige o plano 2")
             << Ajuste([](TRegistroCalibra &r) {
                    r.DoisPlanos = false;
                    r.Mancal1 = false;
                    r.RaioM2 = QStringLiteral("-1");
                })
-            << G << true << C::RaioM2 << P::MassaPlano2 << QStringLiteral("Informe o Raio do Peso de Prova");
+            << G << true << C::RaioM2 << P::MassaPlano2
+            << QStringLiteral("Informe o Raio do Peso de Prova");
         QTest::newRow("divisoes do plano 1")
-            << Ajuste([](TRegistroCalibra &r) { r.DivM1.clear(); }) << G << true << C::Div1 << P::MassaPlano1
-            << QStringLiteral("Informe quantas divisões tem o Plano");
+            << Ajuste([](TRegistroCalibra &r) { r.DivM1.clear(); }) << G << true << C::Div1
+            << P::MassaPlano1 << QStringLiteral("Informe quantas divisões tem o Plano");
     }
     void confere()
     {
@@ -159,10 +157,12 @@ private Q_SLOTS:
         QTest::addColumn<float>("residual");
         QTest::addColumn<bool>("mg");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("0,25 g") << 100.0f << 0.25f << false << QStringLiteral("Peso Sugerido: 1,25 a 2,50 gramas");
-        QTest::newRow("sem raio") << 0.0f << 0.25f << false << QStringLiteral("Peso Sugerido:  gramas");
-        QTest::newRow("miligramas") << 50.0f << 30.0f << true
-                                    << QStringLiteral("Peso Sugerido: 150 a 300 mili gramas");
+        QTest::newRow("0,25 g") << 100.0f << 0.25f << false
+                                << QStringLiteral("Peso Sugerido: 1,25 a 2,50 gramas");
+        QTest::newRow("sem raio") << 0.0f << 0.25f << false
+                                  << QStringLiteral("Peso Sugerido:  gramas");
+        QTest::newRow("miligramas")
+            << 50.0f << 30.0f << true << QStringLiteral("Peso Sugerido: 150 a 300 mili gramas");
     }
     void pesoSugerido()
     {
@@ -215,10 +215,14 @@ private Q_SLOTS:
         QTest::addColumn<float>("gmm");
         QTest::addColumn<float>("isog");
         // G 6,3 at 3000 RPM on 100 kg: 2005,35 g.mm for the rotor, half per plane.
-        QTest::newRow("ISO G dois planos") << 0 << QStringLiteral("6,3") << true << 10.0268f << 1002.68f << 6.3f;
-        QTest::newRow("ISO G com ponto") << 0 << QStringLiteral("6.3") << true << 10.0268f << 1002.68f << 6.3f;
-        QTest::newRow("ISO G um plano") << 0 << QStringLiteral("6,3") << false << 20.0535f << 2005.35f << 6.3f;
-        QTest::newRow("grau ilegivel") << 0 << QStringLiteral("abc") << true << 0.0f << 0.0f << 0.0f;
+        QTest::newRow("ISO G dois planos")
+            << 0 << QStringLiteral("6,3") << true << 10.0268f << 1002.68f << 6.3f;
+        QTest::newRow("ISO G com ponto")
+            << 0 << QStringLiteral("6.3") << true << 10.0268f << 1002.68f << 6.3f;
+        QTest::newRow("ISO G um plano")
+            << 0 << QStringLiteral("6,3") << false << 20.0535f << 2005.35f << 6.3f;
+        QTest::newRow("grau ilegivel")
+            << 0 << QStringLiteral("abc") << true << 0.0f << 0.0f << 0.0f;
         QTest::newRow("gramas") << 1 << QString() << true << 2.0f << 200.0f << 0.628338f;
         QTest::newRow("g.mm") << 2 << QString() << true << 0.02f << 2.0f << 0.00628338f;
     }
@@ -239,7 +243,9 @@ private Q_SLOTS:
         QFETCH(float, gramas);
         QFETCH(float, gmm);
         QFETCH(float, isog);
-        const auto perto = [](float a, float b) { return qAbs(a - b) <= 1e-3f * qMax(1.0f, qAbs(b)); };
+        const auto perto = [](float a, float b) {
+            return qAbs(a - b) <= 1e-3f * qMax(1.0f, qAbs(b));
+        };
         QVERIFY2(perto(vg.Ideal[1], gramas), qPrintable(QString::number(vg.Ideal[1])));
         QVERIFY2(perto(vmm.Ideal[1], gmm), qPrintable(QString::number(vmm.Ideal[1])));
         QVERIFY2(perto(viso.Ideal[1], isog), qPrintable(QString::number(viso.Ideal[1])));
@@ -314,16 +320,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("amplitude");
         QTest::addColumn<QString>("fase");
         using P = TPaginaCalibra;
-        QTest::newRow("residual 1") << P::ResidualInicial << 1 << "NumIOA1RI" << "NumIOF1RI";
-        QTest::newRow("residual 2") << P::ResidualInicial << 2 << "NumIOA2RI" << "NumIOF2RI";
-        QTest::newRow("sem massa 1") << P::SemMassa << 1 << "NumIOA1SM" << "NumIOF1SM";
-        QTest::newRow("sem massa 2") << P::SemMassa << 2 << "NumIOA2SM" << "NumIOF2SM";
-        QTest::newRow("massa 1, plano 1") << P::MassaPlano1 << 1 << "NumIOA1M1" << "NumIOF1M1";
-        QTest::newRow("massa 1, plano 2") << P::MassaPlano1 << 2 << "NumIOA2M1" << "NumIOF2M1";
-        QTest::newRow("massa 2, plano 1") << P::MassaPlano2 << 1 << "NumIOA1M2" << "NumIOF1M2";
-        QTest::newRow("massa 2, plano 2") << P::MassaPlano2 << 2 << "NumIOA2M2" << "NumIOF2M2";
-        QTest::newRow("ISO nada") << P::ISO << 1 << "" << "";
-        QTest::newRow("cliente nada") << P::Cliente << 2 << "" << "";
+        QTest::newRow("residual 1") << P::ResidualInicial << 1 << "NumIOA1RI"
+                                    << "NumIOF1RI";
+        QTest::newRow("residual 2") << P::ResidualInicial << 2 << "NumIOA2RI"
+                                    << "NumIOF2RI";
+        QTest::newRow("sem massa 1") << P::SemMassa << 1 << "NumIOA1SM"
+                                     << "NumIOF1SM";
+        QTest::newRow("sem massa 2") << P::SemMassa << 2 << "NumIOA2SM"
+                                     << "NumIOF2SM";
+        QTest::newRow("massa 1, plano 1") << P::MassaPlano1 << 1 << "NumIOA1M1"
+                                          << "NumIOF1M1";
+        QTest::newRow("massa 1, plano 2") << P::MassaPlano1 << 2 << "NumIOA2M1"
+                                          << "NumIOF2M1";
+        QTest::newRow("massa 2, plano 1") << P::MassaPlano2 << 1 << "NumIOA1M2"
+                                          << "NumIOF1M2";
+        QTest::newRow("massa 2, plano 2") << P::MassaPlano2 << 2 << "NumIOA2M2"
+                                          << "NumIOF2M2";
+        QTest::newRow("ISO nada") << P::ISO << 1 << ""
+                                  << "";
+        QTest::newRow("cliente nada") << P::Cliente << 2 << ""
+                                      << "";
     }
     void campoDoVetor()
     {

@@ -24,7 +24,7 @@ public:
     bool Visivel[2] = {true, true};
     int Indice = 1;
     // Items of the main window's averaging selector.
-    const QStringList ItensMedias = {"1", "2", "3", "4", "5", "10", "20", "30",
+    const QStringList ItensMedias = {"1",  "2",  "3",  "4",  "5",  "10", "20", "30",
                                      "40", "50", "60", "70", "80", "90", "100"};
     int Medias = 2;
     int MinimoVelocimetro = 0, MaximoVelocimetro = 20000;
@@ -43,8 +43,14 @@ public:
     TValores &ISOG() override { return FISOG; }
     TISO1940 &ISO1940() override { return FIso; }
     EstadoInfluencia &Influencia() override { return FEstado; }
-    void CompareNorma(int plano) override { Chamadas << QStringLiteral("CompareNorma %1").arg(plano); }
-    void MostraResultado(int plano) override { Chamadas << QStringLiteral("MostraResultado %1").arg(plano); }
+    void CompareNorma(int plano) override
+    {
+        Chamadas << QStringLiteral("CompareNorma %1").arg(plano);
+    }
+    void MostraResultado(int plano) override
+    {
+        Chamadas << QStringLiteral("MostraResultado %1").arg(plano);
+    }
     void tlbtnValorInicialClick() override { ++ValoresIniciais; }
     bool EscalaAutomatica() const override { return Escala; }
     float RPMRef() const override { return FRPMRef; }
@@ -62,7 +68,10 @@ public:
         Indice = indice;
         RestauraMedias();
     }
-    void RestauraMedias() override { Medias = ItensMedias.value(Indice, QStringLiteral("1")).toInt(); }
+    void RestauraMedias() override
+    {
+        Medias = ItensMedias.value(Indice, QStringLiteral("1")).toInt();
+    }
     void SuspendeResultado() override { ++Suspensoes; }
     void ZeraMedia() override { ++Zeradas; }
     bool InterfaceConectada() const override { return Conectada; }

@@ -1,7 +1,6 @@
 // The calibration window's make-up, the calibration field table behind its
 // fields, the mode and its visibility, finishing and closing.
 #include "BancadaCalibra.h"
-
 #include "controls/NumIO.h"
 
 #include <QCheckBox>
@@ -35,8 +34,8 @@ private Q_SLOTS:
         QStringList abas;
         for (int i = 0; i < paginas->count(); ++i)
             abas << paginas->tabText(i);
-        QCOMPARE(abas, QStringList({"Cliente", "&ISO 1940", "Residual Inicial", "&Sem Massa", "Massa no Plano &1",
-                                    "Massa no Plano &2"}));
+        QCOMPARE(abas, QStringList({"Cliente", "&ISO 1940", "Residual Inicial", "&Sem Massa",
+                                    "Massa no Plano &1", "Massa no Plano &2"}));
         QVERIFY(!j.PaginaVisivel(TPaginaCalibra::Cliente));
         QVERIFY(!j.PaginaVisivel(TPaginaCalibra::ResidualInicial));
         QCOMPARE(j.TextoReferencia(), QStringLiteral("0000"));
@@ -54,7 +53,8 @@ private Q_SLOTS:
         QCOMPARE(Controle(j, "imgPeca")->toolTip(), QStringLiteral("Dois Cliques para inserir"));
         QCOMPARE(j.TextoDoCampo(C::ComboBoxISO), QStringLiteral("6,3"));
         QCOMPARE(Controle<QComboBox>(j, "ComboBoxISO")->itemText(3), QStringLiteral("6,3"));
-        QVERIFY(Controle<QRadioButton>(j, "RadioButtonIso")->isChecked() && j.DoisPlanos() && j.Mancal() == 1);
+        QVERIFY(Controle<QRadioButton>(j, "RadioButtonIso")->isChecked() && j.DoisPlanos() &&
+                j.Mancal() == 1);
         QVERIFY(!j.Miligramas());
         QCOMPARE(Controle<QLineEdit>(j, "lbledtCliente")->maxLength(), 40);
         QCOMPARE(Controle<QLineEdit>(j, "lbledtPeca")->maxLength(), 25);
@@ -68,8 +68,9 @@ private Q_SLOTS:
             QCOMPARE(campo->x(), operador->x());
             QCOMPARE(campo->width(), operador->width());
             QVERIFY(rotulo->x() < campo->x());
-            QCOMPARE(campo->toolTip(), QStringLiteral("Dois cliques para mudar o nome do campo.\r"
-                                                      "Deixar vazio para não aparecer no relatório"));
+            QCOMPARE(campo->toolTip(),
+                     QStringLiteral("Dois cliques para mudar o nome do campo.\r"
+                                    "Deixar vazio para não aparecer no relatório"));
         }
     }
 
@@ -146,7 +147,9 @@ private Q_SLOTS:
         };
         QCOMPARE(Controle(j, "GroupBoxMancal")->isVisibleTo(&j), !dois);
         QCOMPARE(visivelEm("tlbtnSimetria", "TabBAl2PM2"), dois);
-        QCOMPARE(Controle<QCheckBox>(*b.Opcoes, QStringLiteral("chckbx2Planos"))->isVisibleTo(b.Opcoes.get()), dois);
+        QCOMPARE(Controle<QCheckBox>(*b.Opcoes, QStringLiteral("chckbx2Planos"))
+                     ->isVisibleTo(b.Opcoes.get()),
+                 dois);
         QVERIFY(j.PaginaVisivel(P::SemMassa));
         QCOMPARE(j.PaginaVisivel(P::MassaPlano1), p1);
         QCOMPARE(j.PaginaVisivel(P::MassaPlano2), p2);
@@ -158,7 +161,8 @@ private Q_SLOTS:
         QCOMPARE(b.Principal.Visivel[0], p1);
         QCOMPARE(b.Principal.Visivel[1], p2);
         // The permissible residual fields follow the mass criteria.
-        QVERIFY(!Controle(j, "NumIOGramas1")->isVisibleTo(&j) && Controle(j, "ComboBoxISO")->isVisibleTo(&j));
+        QVERIFY(!Controle(j, "NumIOGramas1")->isVisibleTo(&j) &&
+                Controle(j, "ComboBoxISO")->isVisibleTo(&j));
         j.DefineCriterio(TCriterioQualidade::Gramas);
         QCOMPARE(Controle(j, "NumIOGramas1")->isVisibleTo(&j), p1);
         QCOMPARE(Controle(j, "LabelPlano2")->isVisibleTo(&j), p2);
@@ -186,10 +190,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("dois");
         QTest::addColumn<QStringList>("chamadas");
         QTest::newRow("dois planos") << true
-                                     << QStringList{"CompareNorma 1", "MostraResultado 1", "CompareNorma 2",
-                                                    "MostraResultado 2"};
-        QTest::newRow("um plano mancal 2 sem plano 1") << false
-                                                       << QStringList{"CompareNorma 2", "MostraResultado 2"};
+                                     << QStringList{"CompareNorma 1", "MostraResultado 1",
+                                                    "CompareNorma 2", "MostraResultado 2"};
+        QTest::newRow("um plano mancal 2 sem plano 1")
+            << false << QStringList{"CompareNorma 2", "MostraResultado 2"};
     }
     void finalizar()
     {
@@ -202,8 +206,8 @@ private Q_SLOTS:
         if (!dois) {
             j.DefineDoisPlanos(false);
             j.DefineMancal(2);
-            for (const C campo : {C::A1SM, C::F1SM, C::A1M1, C::F1M1, C::PesoM1, C::RaioM1, C::AnguloM1, C::A1M2,
-                                  C::F1M2, C::A2M1, C::F2M1})
+            for (const C campo : {C::A1SM, C::F1SM, C::A1M1, C::F1M1, C::PesoM1, C::RaioM1,
+                                  C::AnguloM1, C::A1M2, C::F1M2, C::A2M1, C::F2M1})
                 j.DefineTextoDoCampo(campo, QString());
         }
         b.Principal.Vm2.FRaioC = 0.0f;

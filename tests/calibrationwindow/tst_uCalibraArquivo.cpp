@@ -2,7 +2,6 @@
 // client data and custom fields that travel with it, damaged and foreign
 // files, and where the file dialogs start.
 #include "BancadaCalibra.h"
-
 #include "common/ArquivoAtomico.h"
 
 #include <QCheckBox>
@@ -32,7 +31,8 @@ QByteArray LeBytes(const QString &caminho)
 
 QString TituloCampo(const TfrmCalibra &j, int n)
 {
-    return Controle<QLabel>(j, QByteArray("LabelCampo" + QByteArray::number(n)).constData())->text();
+    return Controle<QLabel>(j, QByteArray("LabelCampo" + QByteArray::number(n)).constData())
+        ->text();
 }
 
 } // namespace
@@ -60,7 +60,8 @@ private Q_SLOTS:
         Controle<QLineEdit>(j, "lbledtCliente")->setText(QStringLiteral("Indústria São João"));
         Controle<QLineEdit>(j, "lbledtPeca")->setText(QStringLiteral("Rotor Ø 300"));
         Controle<QLineEdit>(j, "lbledtOperador")->setText(QStringLiteral("José"));
-        Controle<QPlainTextEdit>(j, "mmObs")->setPlainText(QStringLiteral("linha 1\nlinha 2\n\nC:\\novo"));
+        Controle<QPlainTextEdit>(j, "mmObs")
+            ->setPlainText(QStringLiteral("linha 1\nlinha 2\n\nC:\\novo"));
         a.Dialogos.Textos << QStringLiteral("Ordem de serviço") << QStringLiteral("Nota");
         QTest::mouseDClick(Controle(j, "LabelCampo1"), Qt::LeftButton);
         QTest::mouseDClick(Controle(j, "lbledtCampo8"), Qt::LeftButton);
@@ -83,7 +84,8 @@ private Q_SLOTS:
         esperado.RPMRef = 1500.0f;
         QCOMPARE(c.J().Registro(), esperado);
         QCOMPARE(c.J().Mancal(), 2);
-        QCOMPARE(Controle<QPlainTextEdit>(c.J(), "mmObs")->toPlainText(), QStringLiteral("linha 1\nlinha 2\n\nC:\\novo"));
+        QCOMPARE(Controle<QPlainTextEdit>(c.J(), "mmObs")->toPlainText(),
+                 QStringLiteral("linha 1\nlinha 2\n\nC:\\novo"));
         QCOMPARE(TituloCampo(c.J(), 8), QStringLiteral("Nota"));
         QCOMPARE(c.Principal.Medias, 10);
         QCOMPARE(c.J().TextoReferencia(), QStringLiteral("1500 RPM"));
@@ -101,11 +103,12 @@ private Q_SLOTS:
         j.DefineTextoDoCampo(C::PesoM1, QStringLiteral("3"));
         b.Principal.FRPMRef = 1000.0f;
         const QString caminho = b.Pasta.filePath(QStringLiteral("virgula.calbal"));
-        GravaBytes(caminho, "[Qualidade]\r\nIso=1\r\nmg=1\r\nIsoG=6,3\r\n"
-                            "[Balanceamento]\r\nMedias=5\r\nPlanos=0\r\nMancal1=0\r\nRPMRef=1499,6\r\n"
-                            "[Cliente]\r\nFigura=/nao/existe.png\r\n"
-                            "[Massa]\r\nPesoP1=2500\r\nRaioP1=150,5\r\nAnguloP2=12.5\r\n"
-                            "[Relatorio]\r\nNome=/modelos/Padrao.fr3\r\n");
+        GravaBytes(caminho,
+                   "[Qualidade]\r\nIso=1\r\nmg=1\r\nIsoG=6,3\r\n"
+                   "[Balanceamento]\r\nMedias=5\r\nPlanos=0\r\nMancal1=0\r\nRPMRef=1499,6\r\n"
+                   "[Cliente]\r\nFigura=/nao/existe.png\r\n"
+                   "[Massa]\r\nPesoP1=2500\r\nRaioP1=150,5\r\nAnguloP2=12.5\r\n"
+                   "[Relatorio]\r\nNome=/modelos/Padrao.fr3\r\n");
         // Written where the separator is a comma, opened where it is a point.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QVERIFY(j.AbreArquivosDosArgumentos({QStringLiteral("Balanceador"), caminho}));
@@ -122,12 +125,14 @@ private Q_SLOTS:
         QVERIFY(!j.DoisPlanos() && j.Mancal() == 2);
         QCOMPARE(b.Principal.Indice, 5);
         QCOMPARE(b.Principal.Medias, 10);
-        QCOMPARE(Controle<QLabel>(j, "LabelNomeFigura")->text(), QStringLiteral("Figura não encontrada!"));
+        QCOMPARE(Controle<QLabel>(j, "LabelNomeFigura")->text(),
+                 QStringLiteral("Figura não encontrada!"));
         QCOMPARE(TituloCampo(j, 1), QString()); // no titles in the file
         QCOMPARE(b.Principal.Modelo, QStringLiteral("/modelos/Padrao.fr3"));
         QCOMPARE(j.Registro().Relatorio, QStringLiteral("/modelos/Padrao.fr3"));
         QCOMPARE(b.Principal.Arquivo, QStringLiteral("virgula"));
-        QCOMPARE(j.TextoDoCampo(C::Div1), QStringLiteral("8")); // an empty count is refused by the field
+        QCOMPARE(j.TextoDoCampo(C::Div1),
+                 QStringLiteral("8")); // an empty count is refused by the field
     }
 
     // A damaged calibration opened after a good one: the refused values do
@@ -164,8 +169,9 @@ private Q_SLOTS:
 
         QCOMPARE(c.Dialogos.Pedidos.size(), 2);
         QCOMPARE(c.Dialogos.Pedidos[0].Titulo, QStringLiteral("Atenção"));
-        QCOMPARE(c.Dialogos.Pedidos[0].Texto,
-                 QStringLiteral("Valores inválidos no arquivo: Plano1M1 Amp, Plano2M2 Fase, PesoP1"));
+        QCOMPARE(
+            c.Dialogos.Pedidos[0].Texto,
+            QStringLiteral("Valores inválidos no arquivo: Plano1M1 Amp, Plano2M2 Fase, PesoP1"));
         QCOMPARE(k.TextoDoCampo(C::A1M1), QString());
         QCOMPARE(k.TextoDoCampo(C::F2M2), QString());
         QCOMPARE(k.TextoDoCampo(C::PesoM1), QString());
@@ -217,7 +223,8 @@ private Q_SLOTS:
         QVERIFY(!j.AbreCalClick(caminho));
         QCOMPARE(b.Dialogos.Pedidos.size(), 1);
         QCOMPARE(b.Dialogos.Pedidos[0].Titulo, QStringLiteral("Atenção"));
-        QVERIFY2(b.UltimaMensagem().contains(QDir::toNativeSeparators(caminho)), qPrintable(b.UltimaMensagem()));
+        QVERIFY2(b.UltimaMensagem().contains(QDir::toNativeSeparators(caminho)),
+                 qPrintable(b.UltimaMensagem()));
         QCOMPARE(j.Registro(), antes);
         QCOMPARE(b.Principal.Arquivo, QStringLiteral("anterior"));
         // Nor does it count as a file opened from the command line.
@@ -237,15 +244,18 @@ private Q_SLOTS:
         j.ButtonAbreCalClick();
         j.ButtonSalvaCalClick();
         QCOMPARE(b.Dialogos.Pedidos.size(), 2);
-        QCOMPARE(b.Dialogos.Pedidos[0].Caminho, QDir(documentos).filePath(QStringLiteral("*.CalBal")));
-        QCOMPARE(b.Dialogos.Pedidos[1].Caminho, QDir(documentos).filePath(QStringLiteral("*.CalBal")));
+        QCOMPARE(b.Dialogos.Pedidos[0].Caminho,
+                 QDir(documentos).filePath(QStringLiteral("*.CalBal")));
+        QCOMPARE(b.Dialogos.Pedidos[1].Caminho,
+                 QDir(documentos).filePath(QStringLiteral("*.CalBal")));
 
         const QString outra = b.Pasta.filePath(QStringLiteral("rotores"));
         QVERIFY(QDir().mkpath(outra));
         b.Dialogos.Arquivos << QDir(outra).filePath(QStringLiteral("bomba"));
         j.ButtonSalvaCalClick();
         j.ButtonAbreCalClick();
-        QCOMPARE(b.Dialogos.Pedidos.last().Caminho, QDir(outra).filePath(QStringLiteral("*.CalBal")));
+        QCOMPARE(b.Dialogos.Pedidos.last().Caminho,
+                 QDir(outra).filePath(QStringLiteral("*.CalBal")));
     }
 
     void salvarComFalta()
@@ -272,7 +282,8 @@ private Q_SLOTS:
         DefineGanchoAntesDeRenomear([] { return false; });
         b.Dialogos.Arquivos << caminho;
         b.J().ButtonSalvaCalClick();
-        QVERIFY(b.UltimaMensagem().startsWith(QStringLiteral("Não foi possível salvar a calibração")));
+        QVERIFY(
+            b.UltimaMensagem().startsWith(QStringLiteral("Não foi possível salvar a calibração")));
         QCOMPARE(LeBytes(caminho), QByteArray("[Qualidade]\r\nIsoG=40\r\n"));
     }
 };

@@ -2,7 +2,6 @@
 // part, suggested weight), reading with its button and keys, what it shows
 // and speaks, and the options it finishes.
 #include "BancadaCalibra.h"
-
 #include "controls/NumIO.h"
 
 #include <QCheckBox>
@@ -40,18 +39,26 @@ private Q_SLOTS:
         QCOMPARE(j.TextoDoCampo(C::PesoM2), QStringLiteral("0"));
         QCOMPARE(rotuloPeso1->text(), QStringLiteral("Peso (mg)"));
         QCOMPARE(gramas->text(), QStringLiteral("mili Gramas"));
-        QCOMPARE(Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem0"))->text(), QStringLiteral("mili gramas"));
-        QCOMPARE(Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem2"))->text(), QStringLiteral("mili g.mm"));
+        QCOMPARE(
+            Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem0"))->text(),
+            QStringLiteral("mili gramas"));
+        QCOMPARE(
+            Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem2"))->text(),
+            QStringLiteral("mili g.mm"));
         // A screen reader follows the renamed captions.
         QCOMPARE(Falado(rotuloPeso1), QStringLiteral("Peso (mg)"));
         QCOMPARE(Falado(gramas), QStringLiteral("mili Gramas"));
-        QCOMPARE(Falado(Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem2"))), QStringLiteral("mili g.mm"));
+        QCOMPARE(
+            Falado(Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem2"))),
+            QStringLiteral("mili g.mm"));
         QVERIFY(b.Principal.FIso.Miligramas());
         mg->click();
         QCOMPARE(j.TextoDoCampo(C::PesoM1), QStringLiteral("2,50"));
         QCOMPARE(Controle<QLabel>(j, "LabelPesoM2")->text(), QStringLiteral("Peso (g)"));
         QCOMPARE(gramas->text(), QStringLiteral("Gramas"));
-        QCOMPARE(Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem2"))->text(), QStringLiteral("g.mm"));
+        QCOMPARE(
+            Controle<QRadioButton>(*b.Opcoes, QStringLiteral("RadioGroupResultadoItem2"))->text(),
+            QStringLiteral("g.mm"));
     }
 
     void divisoes()
@@ -109,7 +116,8 @@ private Q_SLOTS:
         j.MostraPagina(TPaginaCalibra::MassaPlano1);
         // G 6,3: 10,03 g per plane at 100 mm.
         QCOMPARE(sugerido1->text(), QStringLiteral("Peso Sugerido: 50,13 a 100 gramas"));
-        QCOMPARE(Controle<QLabel>(j, "LabelPesoSugeridoP2")->text(), QStringLiteral("Peso Sugerido:  gramas"));
+        QCOMPARE(Controle<QLabel>(j, "LabelPesoSugeridoP2")->text(),
+                 QStringLiteral("Peso Sugerido:  gramas"));
         QCOMPARE(j.TextoStatus(), QStringLiteral("Colocar peso de prova no plano 1"));
         QCOMPARE(b.Principal.Vm1.FRaioC, 100.0f);
         Controle<QCheckBox>(j, "CheckBoxmg")->click();
@@ -134,7 +142,8 @@ private Q_SLOTS:
         j.DefineTextoDoCampo(C::RaioM1, QStringLiteral("120"));
         j.MostraPagina(TPaginaCalibra::MassaPlano2);
         QCOMPARE(b.Principal.Vm1.FRaioC, 250.0f);
-        QVERIFY(Controle<QLabel>(j, "LabelPesoSugeridoP1")->text().endsWith(QStringLiteral(" gramas")));
+        QVERIFY(
+            Controle<QLabel>(j, "LabelPesoSugeridoP1")->text().endsWith(QStringLiteral(" gramas")));
         j.DefineTextoDoCampo(C::RaioM2, QStringLiteral("90"));
         QCOMPARE(b.Principal.Vm2.FRaioC, 90.0f);
     }
@@ -201,7 +210,8 @@ private Q_SLOTS:
         QTest::mouseClick(Controle(j, "SpeedButtonLer"), Qt::LeftButton);
         QCOMPARE(Falado(Controle(j, "LabelRotacao")), QStringLiteral("1500 RPM"));
         QCOMPARE(Falado(Controle(j, "LabelRPMRef")), QStringLiteral("1498 RPM"));
-        QCOMPARE(Falado(Controle(j, "StatusPaneCalibra")), QStringLiteral("Medir sem peso de prova"));
+        QCOMPARE(Falado(Controle(j, "StatusPaneCalibra")),
+                 QStringLiteral("Medir sem peso de prova"));
         QCOMPARE(Falado(Controle(j, "SpeedButtonLer")), QStringLiteral("Parar"));
         QCOMPARE(Falado(Controle(j, "ButtonFim2Planos")), QStringLiteral("Finalizar"));
     }
@@ -215,7 +225,8 @@ private Q_SLOTS:
         auto *ler = Controle<QPushButton>(j, "SpeedButtonLer");
         j.show();
         j.MostraPagina(TPaginaCalibra::SemMassa);
-        QAccessibleActionInterface *acao = QAccessible::queryAccessibleInterface(ler)->actionInterface();
+        QAccessibleActionInterface *acao =
+            QAccessible::queryAccessibleInterface(ler)->actionInterface();
         QVERIFY(acao);
         acao->doAction(QAccessibleActionInterface::toggleAction());
         QVERIFY(j.Lendo());

@@ -8,18 +8,16 @@
 // registro (the "Valor final" save through its dialogs), adicionais,
 // diagnostico.
 #include "DialogosRoteiro.h"
-
-#include "reports/ValoresIniciaisFinais.h"
 #include "calibration/ArquivoCalibracao.h"
 #include "common/ArquivoAtomico.h"
 #include "common/Ini.h"
 #include "link/Diagnostico.h"
 #include "reports/DadosAdicionais.h"
+#include "reports/ValoresIniciaisFinais.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
-
 #include <csignal>
 #include <sys/resource.h>
 
@@ -40,7 +38,8 @@ TRegistroCalibra Calibracao()
     r.PesoRotor = QStringLiteral("12,5");
     r.Obs = QString(400, u'x');
     for (int i = 0; i < 8; ++i)
-        r.Campos[i] = {QStringLiteral("Título %1").arg(i + 1), QStringLiteral("Conteúdo %1").arg(i + 1)};
+        r.Campos[i] = {QStringLiteral("Título %1").arg(i + 1),
+                       QStringLiteral("Conteúdo %1").arg(i + 1)};
     return r;
 }
 
@@ -83,7 +82,8 @@ int main(int argc, char *argv[])
         dialogos.Arquivos << caminho;
         TDadosAdicionais dados;
         for (int i = 0; i < 50; ++i)
-            dados.Campos.append({QStringLiteral("Campo %1").arg(i), QStringLiteral("texto %1").arg(i)});
+            dados.Campos.append(
+                {QStringLiteral("Campo %1").arg(i), QStringLiteral("texto %1").arg(i)});
         salvou = SalvarDadosAdicionais(dialogos, nullptr, QFileInfo(caminho).path(), dados);
     } else if (tipo == QLatin1String("diagnostico")) {
         TDiagnostico diagnostico;
@@ -98,7 +98,8 @@ int main(int argc, char *argv[])
     saida << (salvou ? "salvou" : "falhou") << '\n';
     for (const TDialogosRoteiro::Pedido &p : dialogos.Pedidos) {
         if (!p.Texto.isEmpty())
-            saida << "mensagem: " << p.Titulo << ": " << QString(p.Texto).replace(u'\r', u' ') << '\n';
+            saida << "mensagem: " << p.Titulo << ": " << QString(p.Texto).replace(u'\r', u' ')
+                  << '\n';
     }
     return 0;
 }

@@ -113,26 +113,53 @@ private Q_SLOTS:
         for (const QString &linha : ini.Texto().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
             chaves << linha.section(u'=', 0, 0);
         const QStringList esperado = {
-            QStringLiteral("[Configuração]"), QStringLiteral("ISO"), QStringLiteral("VersaoHardware"),
-            QStringLiteral("Medias"), QStringLiteral("COM Port"), QStringLiteral("Tempo Rearme"),
-            QStringLiteral("Top"), QStringLiteral("Left"), QStringLiteral("Width"),
-            QStringLiteral("Height"), QStringLiteral("WS"),
-            QStringLiteral("[Opcoes]"), QStringLiteral("Circulos"), QStringLiteral("EspLinha"),
-            QStringLiteral("CorLinha"), QStringLiteral("CorFundo"), QStringLiteral("CorAbaixo"),
-            QStringLiteral("CorAcima"), QStringLiteral("EspessTarget"),
-            QStringLiteral("PanelResidual Style"), QStringLiteral("PanelResultado Style"),
-            QStringLiteral("PanelDivisor Style"), QStringLiteral("PanelResidual CorInicial"),
-            QStringLiteral("PanelResidual CorFinal"), QStringLiteral("PanelResultado CorInicial"),
-            QStringLiteral("PanelResultado CorFinal"), QStringLiteral("PanelDivisor CorInicial"),
-            QStringLiteral("PanelDivisor CorFinal"), QStringLiteral("DirRel"),
-            QStringLiteral("DirDados"), QStringLiteral("CheckBox Alterações"),
-            QStringLiteral("Residual Inicial"), QStringLiteral("CheckBox Ghost"),
-            QStringLiteral("Resultado"), QStringLiteral("CheckBox Peso Prova"),
-            QStringLiteral("CheckBox Valor Inicial"), QStringLiteral("Fixar Porta"),
-            QStringLiteral("[Calibração]"), QStringLiteral("Massa1"), QStringLiteral("Massa2"),
-            QStringLiteral("Angulo1"), QStringLiteral("Angulo2"),
-            QStringLiteral("[Saida]"), QStringLiteral("Ativo"), QStringLiteral("COM Port"),
-            QStringLiteral("Baud Rate"), QStringLiteral("Baud Rate Main"),
+            QStringLiteral("[Configuração]"),
+            QStringLiteral("ISO"),
+            QStringLiteral("VersaoHardware"),
+            QStringLiteral("Medias"),
+            QStringLiteral("COM Port"),
+            QStringLiteral("Tempo Rearme"),
+            QStringLiteral("Top"),
+            QStringLiteral("Left"),
+            QStringLiteral("Width"),
+            QStringLiteral("Height"),
+            QStringLiteral("WS"),
+            QStringLiteral("[Opcoes]"),
+            QStringLiteral("Circulos"),
+            QStringLiteral("EspLinha"),
+            QStringLiteral("CorLinha"),
+            QStringLiteral("CorFundo"),
+            QStringLiteral("CorAbaixo"),
+            QStringLiteral("CorAcima"),
+            QStringLiteral("EspessTarget"),
+            QStringLiteral("PanelResidual Style"),
+            QStringLiteral("PanelResultado Style"),
+            QStringLiteral("PanelDivisor Style"),
+            QStringLiteral("PanelResidual CorInicial"),
+            QStringLiteral("PanelResidual CorFinal"),
+            QStringLiteral("PanelResultado CorInicial"),
+            QStringLiteral("PanelResultado CorFinal"),
+            QStringLiteral("PanelDivisor CorInicial"),
+            QStringLiteral("PanelDivisor CorFinal"),
+            QStringLiteral("DirRel"),
+            QStringLiteral("DirDados"),
+            QStringLiteral("CheckBox Alterações"),
+            QStringLiteral("Residual Inicial"),
+            QStringLiteral("CheckBox Ghost"),
+            QStringLiteral("Resultado"),
+            QStringLiteral("CheckBox Peso Prova"),
+            QStringLiteral("CheckBox Valor Inicial"),
+            QStringLiteral("Fixar Porta"),
+            QStringLiteral("[Calibração]"),
+            QStringLiteral("Massa1"),
+            QStringLiteral("Massa2"),
+            QStringLiteral("Angulo1"),
+            QStringLiteral("Angulo2"),
+            QStringLiteral("[Saida]"),
+            QStringLiteral("Ativo"),
+            QStringLiteral("COM Port"),
+            QStringLiteral("Baud Rate"),
+            QStringLiteral("Baud Rate Main"),
             QStringLiteral("TextoSaida"),
         };
         QCOMPARE(chaves, esperado);
@@ -169,21 +196,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("linhas");
         QTest::addColumn<QString>("campo");
         QTest::addColumn<int>("esperado");
-        QTest::newRow("largura enorme") << "[Configuração]\nWidth=99999999" << "Width" << 1280;
-        QTest::newRow("altura enorme") << "[Configuração]\nHeight=2147483647" << "Height" << 1024;
-        QTest::newRow("largura negativa") << "[Configuração]\nWidth=-5" << "Width" << 200;
-        QTest::newRow("altura zero") << "[Configuração]\nHeight=0" << "Height" << 150;
-        QTest::newRow("topo no limite do int") << "[Configuração]\nTop=2147483647" << "Top" << 32000;
-        QTest::newRow("esquerda muito negativa") << "[Configuração]\nLeft=-2147483648" << "Left" << -32000;
-        QTest::newRow("estado desconhecido") << "[Configuração]\nWS=7" << "WS" << 0;
-        QTest::newRow("rearme curto") << "[Configuração]\nTempo Rearme=1" << "TempoRearme" << 10;
-        QTest::newRow("rearme longo") << "[Configuração]\nTempo Rearme=99999" << "TempoRearme" << 600;
-        QTest::newRow("circulos demais") << "[Opcoes]\nCirculos=99999999" << "Circulos" << 10;
-        QTest::newRow("circulos zero") << "[Opcoes]\nCirculos=0" << "Circulos" << 1;
-        QTest::newRow("linha grossa") << "[Opcoes]\nEspLinha=5000" << "EspLinha" << 10;
-        QTest::newRow("alvo grosso") << "[Opcoes]\nEspessTarget=-3" << "EspessTarget" << 1;
-        QTest::newRow("estilo fora da lista") << "[Opcoes]\nPanelResidual Style=9" << "PanelResidualStyle" << 0;
-        QTest::newRow("dentro da faixa fica") << "[Configuração]\nWidth=1000" << "Width" << 1000;
+        QTest::newRow("largura enorme") << "[Configuração]\nWidth=99999999"
+                                        << "Width" << 1280;
+        QTest::newRow("altura enorme") << "[Configuração]\nHeight=2147483647"
+                                       << "Height" << 1024;
+        QTest::newRow("largura negativa") << "[Configuração]\nWidth=-5"
+                                          << "Width" << 200;
+        QTest::newRow("altura zero") << "[Configuração]\nHeight=0"
+                                     << "Height" << 150;
+        QTest::newRow("topo no limite do int") << "[Configuração]\nTop=2147483647"
+                                               << "Top" << 32000;
+        QTest::newRow("esquerda muito negativa") << "[Configuração]\nLeft=-2147483648"
+                                                 << "Left" << -32000;
+        QTest::newRow("estado desconhecido") << "[Configuração]\nWS=7"
+                                             << "WS" << 0;
+        QTest::newRow("rearme curto") << "[Configuração]\nTempo Rearme=1"
+                                      << "TempoRearme" << 10;
+        QTest::newRow("rearme longo") << "[Configuração]\nTempo Rearme=99999"
+                                      << "TempoRearme" << 600;
+        QTest::newRow("circulos demais") << "[Opcoes]\nCirculos=99999999"
+                                         << "Circulos" << 10;
+        QTest::newRow("circulos zero") << "[Opcoes]\nCirculos=0"
+                                       << "Circulos" << 1;
+        QTest::newRow("linha grossa") << "[Opcoes]\nEspLinha=5000"
+                                      << "EspLinha" << 10;
+        QTest::newRow("alvo grosso") << "[Opcoes]\nEspessTarget=-3"
+                                     << "EspessTarget" << 1;
+        QTest::newRow("estilo fora da lista") << "[Opcoes]\nPanelResidual Style=9"
+                                              << "PanelResidualStyle" << 0;
+        QTest::newRow("dentro da faixa fica") << "[Configuração]\nWidth=1000"
+                                              << "Width" << 1000;
     }
     void foraDaFaixa()
     {

@@ -1,12 +1,12 @@
 // Saves under a real file-size limit: the write fails in the kernel as on a
 // full disk (not through a test hook), and every kind of file the program
 // writes must report the failure and leave the old file whole.
+#include "ArquivosTeste.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include "ArquivosTeste.h"
 
 namespace {
 
@@ -69,8 +69,9 @@ private Q_SLOTS:
         const QStringList mensagens = linhas.filter(QStringLiteral("mensagem: "));
         if (avisa) {
             QCOMPARE(mensagens.size(), 1);
-            QVERIFY2(mensagens.first().contains(QStringLiteral("Não foi possível gravar o arquivo")),
-                     qPrintable(mensagens.first()));
+            QVERIFY2(
+                mensagens.first().contains(QStringLiteral("Não foi possível gravar o arquivo")),
+                qPrintable(mensagens.first()));
         } else {
             QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join(u'\n')));
         }

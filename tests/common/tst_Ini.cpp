@@ -1,3 +1,4 @@
+#include "ArquivosTeste.h"
 #include "common/ArquivoAtomico.h"
 #include "common/Ini.h"
 #include "common/Windows1252.h"
@@ -7,9 +8,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include "ArquivosTeste.h"
-
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,20 +17,20 @@ namespace {
 
 // A file as WritePrivateProfileString leaves it: CRLF, Windows-1252 accents,
 // keys with blanks, comments and sections of other programs.
-const QByteArray kArquivoWindows =
-    "; comentario de outro programa\r\n"
-    "[Outro Programa]\r\n"
-    "Chave=valor \x93" "citado\x94 \x80\r\n"
-    "\r\n"
-    "[Configura\xE7\xE3o]\r\n"
-    "COM Port=7\r\n"
-    "  Medias = 3  \r\n"
-    "Top=abc\r\n"
-    "Left=12abc\r\n"
-    "VersaoHardware=\"USB\"\r\n"
-    "\r\n"
-    "[Calibra\xE7\xE3o]\r\n"
-    "Massa1=2,5\r\n";
+const QByteArray kArquivoWindows = "; comentario de outro programa\r\n"
+                                   "[Outro Programa]\r\n"
+                                   "Chave=valor \x93"
+                                   "citado\x94 \x80\r\n"
+                                   "\r\n"
+                                   "[Configura\xE7\xE3o]\r\n"
+                                   "COM Port=7\r\n"
+                                   "  Medias = 3  \r\n"
+                                   "Top=abc\r\n"
+                                   "Left=12abc\r\n"
+                                   "VersaoHardware=\"USB\"\r\n"
+                                   "\r\n"
+                                   "[Calibra\xE7\xE3o]\r\n"
+                                   "Massa1=2,5\r\n";
 
 } // namespace
 
@@ -47,9 +45,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("texto");
         QTest::newRow("ascii") << QByteArray("abc=1") << QStringLiteral("abc=1");
         QTest::newRow("acentos latin-1") << QByteArray("\xE7\xE3\xC9") << QStringLiteral("çãÉ");
-        QTest::newRow("faixa 0x80-0x9F") << QByteArray("\x80\x93\x94\x8A")
-                                         << QStringLiteral("€“”Š");
-        QTest::newRow("bytes indefinidos") << QByteArray("\x81\x9D") << QStringLiteral("\u0081\u009D");
+        QTest::newRow("faixa 0x80-0x9F")
+            << QByteArray("\x80\x93\x94\x8A") << QStringLiteral("€“”Š");
+        QTest::newRow("bytes indefinidos")
+            << QByteArray("\x81\x9D") << QStringLiteral("\u0081\u009D");
     }
     void windows1252()
     {
@@ -122,13 +121,16 @@ private Q_SLOTS:
 
         TIniFile ini = TIniFile::Carrega(caminho);
         ini.GravaInteiro(QStringLiteral("configuração"), QStringLiteral("COM PORT"), 3);
-        ini.GravaString(QStringLiteral("Configuração"), QStringLiteral("Tempo Rearme"), QStringLiteral("10"));
-        ini.GravaString(QStringLiteral("Saida"), QStringLiteral("TextoSaida"), QStringLiteral("ação"));
+        ini.GravaString(QStringLiteral("Configuração"), QStringLiteral("Tempo Rearme"),
+                        QStringLiteral("10"));
+        ini.GravaString(QStringLiteral("Saida"), QStringLiteral("TextoSaida"),
+                        QStringLiteral("ação"));
         QVERIFY(ini.Salva(caminho));
 
         QByteArray esperado = kArquivoWindows;
         esperado.replace("COM Port=7", "COM PORT=3");
-        esperado.replace("VersaoHardware=\"USB\"\r\n", "VersaoHardware=\"USB\"\r\nTempo Rearme=10\r\n");
+        esperado.replace("VersaoHardware=\"USB\"\r\n",
+                         "VersaoHardware=\"USB\"\r\nTempo Rearme=10\r\n");
         esperado.append("[Saida]\r\nTextoSaida=a\xE7\xE3o\r\n");
         QCOMPARE(LeBytes(caminho), esperado);
     }
@@ -147,7 +149,8 @@ private Q_SLOTS:
         const QString caminho = pasta.filePath(QStringLiteral("x.ini"));
         GravaBytes(caminho, "\xEF\xBB\xBF[Configura\xC3\xA7\xC3\xA3o]\r\nMedias=4\r\n");
         QCOMPARE(TIniFile::Carrega(caminho).LeInteiro(QStringLiteral("Configuração"),
-                                                       QStringLiteral("Medias"), 1), 4);
+                                                      QStringLiteral("Medias"), 1),
+                 4);
     }
 
     void arquivoAusenteDaPadroes()
@@ -174,7 +177,8 @@ private Q_SLOTS:
         QVERIFY(!salvou);
         QVERIFY(!erro.isEmpty());
         QCOMPARE(LeBytes(caminho), kArquivoWindows);
-        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("MV330.ini")});
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("MV330.ini")});
     }
 
     // Files that are not a profile the program could have written are refused
@@ -212,7 +216,8 @@ private Q_SLOTS:
         QCOMPARE(int(lido.Estado), estado);
         QCOMPARE(lido.Motivo.isEmpty(), lido.Utilizavel());
         QVERIFY(lido.Ini.Texto().isEmpty());
-        QCOMPARE(TIniFile::Carrega(caminho).LeInteiro(QStringLiteral("S"), QStringLiteral("K"), -1), -1);
+        QCOMPARE(TIniFile::Carrega(caminho).LeInteiro(QStringLiteral("S"), QStringLiteral("K"), -1),
+                 -1);
     }
 
     // A file the user may not read (write-only). Root reads anything, so the
@@ -220,8 +225,9 @@ private Q_SLOTS:
     void arquivoSemPermissaoDeLeitura()
     {
         QTemporaryDir pasta;
-        QVERIFY(QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                        QFileDevice::ExeOwner | QFileDevice::ExeOther));
+        QVERIFY(
+            QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner | QFileDevice::ExeOther));
         const QString caminho = pasta.filePath(QStringLiteral("MV330.ini"));
         GravaBytes(caminho, "[S]\r\nK=1\r\n");
         QVERIFY(QFile::setPermissions(caminho, QFileDevice::WriteOwner));
@@ -254,11 +260,15 @@ private Q_SLOTS:
         QTest::newRow("utf-16 BE") << be << true << t;
         QTest::newRow("utf-8 com marca") << ("\xEF\xBB\xBF" + t.toUtf8()) << true << t;
         QTest::newRow("windows-1252") << CodificaWindows1252(t) << true << t;
-        QTest::newRow("tab, fim de arquivo antigo") << QByteArray("a\t=1\x1A") << true << "a\t=1\x1A";
+        QTest::newRow("tab, fim de arquivo antigo")
+            << QByteArray("a\t=1\x1A") << true << "a\t=1\x1A";
         QTest::newRow("utf-16 sem marca") << le.mid(2) << false << QString();
         QTest::newRow("controle") << QByteArray("[S]\x01\r\n") << false << QString();
         QTest::newRow("utf-8 quebrado") << QByteArray("\xEF\xBB\xBF\xFF\xFF") << false << QString();
-        QTest::newRow("utf-16 com nulo") << QByteArray("\xFF\xFE" "a\0\0\0", 6) << false << QString();
+        QTest::newRow("utf-16 com nulo") << QByteArray("\xFF\xFE"
+                                                       "a\0\0\0",
+                                                       6)
+                                         << false << QString();
     }
     void decodificacao()
     {
@@ -278,7 +288,8 @@ private Q_SLOTS:
         for (const QChar c : QStringLiteral("[Massa]\r\nPesoP1=2,5\r\n"))
             bytes += char(c.unicode() & 0xFF), bytes += char(c.unicode() >> 8);
         GravaBytes(caminho, bytes);
-        QCOMPARE(TIniFile::Carrega(caminho).LeString(QStringLiteral("massa"), QStringLiteral("pesop1"), {}),
+        QCOMPARE(TIniFile::Carrega(caminho).LeString(QStringLiteral("massa"),
+                                                     QStringLiteral("pesop1"), {}),
                  QStringLiteral("2,5"));
     }
 
@@ -287,7 +298,8 @@ private Q_SLOTS:
     void quebraDeLinhaNoValor()
     {
         TIniFile ini;
-        ini.GravaString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("a\r\n[Saida]\nCOM Port=5\rb"));
+        ini.GravaString(QStringLiteral("S"), QStringLiteral("K"),
+                        QStringLiteral("a\r\n[Saida]\nCOM Port=5\rb"));
         QCOMPARE(ini.Texto(), QStringLiteral("[S]\r\nK=a [Saida] COM Port=5 b\r\n"));
         const TIniFile relido = TIniFile::DeTexto(ini.Texto());
         QVERIFY(!relido.TemSecao(QStringLiteral("Saida")));
@@ -297,7 +309,8 @@ private Q_SLOTS:
     // those of every section after them.
     void escritasNoMeioDoArquivo()
     {
-        TIniFile ini = TIniFile::DeTexto(QStringLiteral("; topo\n[A]\na1=1\n\n[B]\nb1=2\n[a]\na1=9\n"));
+        TIniFile ini =
+            TIniFile::DeTexto(QStringLiteral("; topo\n[A]\na1=1\n\n[B]\nb1=2\n[a]\na1=9\n"));
         ini.GravaString(QStringLiteral("A"), QStringLiteral("a2"), QStringLiteral("3"));
         ini.GravaString(QStringLiteral("B"), QStringLiteral("B1"), QStringLiteral("4"));
         ini.GravaString(QStringLiteral("C"), QStringLiteral("c1"), QStringLiteral("5"));
@@ -319,14 +332,16 @@ private Q_SLOTS:
         GravaBytes(caminho, binario);
         QString erro;
         QVERIFY(!TIniFile::AtualizaArquivo(
-            caminho, [](TIniFile &ini) { ini.GravaInteiro(QStringLiteral("S"), QStringLiteral("K"), 2); },
+            caminho,
+            [](TIniFile &ini) { ini.GravaInteiro(QStringLiteral("S"), QStringLiteral("K"), 2); },
             &erro));
         QVERIFY(!erro.isEmpty());
         QCOMPARE(LeBytes(caminho), binario);
 
         const QString novo = pasta.filePath(QStringLiteral("novo.ini"));
-        QVERIFY(TIniFile::AtualizaArquivo(
-            novo, [](TIniFile &ini) { ini.GravaInteiro(QStringLiteral("S"), QStringLiteral("K"), 2); }));
+        QVERIFY(TIniFile::AtualizaArquivo(novo, [](TIniFile &ini) {
+            ini.GravaInteiro(QStringLiteral("S"), QStringLiteral("K"), 2);
+        }));
         QCOMPARE(LeBytes(novo), QByteArray("[S]\r\nK=2\r\n"));
     }
 

@@ -140,7 +140,7 @@ void TstNumIO::mudancaDeRegraLimpaOldText()
     QCOMPARE(e.text(), QString());
     QCOMPARE(e.OldText(), QString());
     e.setText("7");
-    e.SetRangeHigh(5);  // 7 no longer fits
+    e.SetRangeHigh(5); // 7 no longer fits
     QCOMPARE(e.text(), QString());
     // Each emptied text and the "7" were accepted: 3 changes in all.
     QCOMPARE(spy.count(), 3);
@@ -165,7 +165,7 @@ void TstNumIO::valorEmTodosOsFormatos()
     QFETCH(TInFormat, formato);
     QFETCH(double, x);
     QFETCH(double, lido);
-    for (const char* nome : {"pt_BR", "en_US"}) {
+    for (const char *nome : {"pt_BR", "en_US"}) {
         QLocale::setDefault(QLocale(QString::fromLatin1(nome)));
         TNumIO e;
         e.SetDecPlaceSep(TDecPSep::dsBoth);

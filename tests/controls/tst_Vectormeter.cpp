@@ -1,9 +1,9 @@
 // The vectormeter widget: defaults, setters with their events, the split
 // read back from the public fields, sub-controls, and painting that settles.
 
+#include "balance/Geral.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
-#include "balance/Geral.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -18,15 +18,14 @@ namespace {
 class Contador : public QObject
 {
 public:
-    Contador(QWidget* alvo, std::initializer_list<QEvent::Type> tipos)
-        : FTipos(tipos)
+    Contador(QWidget *alvo, std::initializer_list<QEvent::Type> tipos) : FTipos(tipos)
     {
         alvo->installEventFilter(this);
     }
     int total = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override
+    bool eventFilter(QObject *, QEvent *e) override
     {
         if (std::find(FTipos.begin(), FTipos.end(), e->type()) != FTipos.end())
             ++total;
@@ -38,28 +37,32 @@ private:
 };
 
 // Records the order of the six change events.
-QStringList* GravaEventos(TVectormeter& vm, QObject* dono)
+QStringList *GravaEventos(TVectormeter &vm, QObject *dono)
 {
-    auto* lista = new QStringList;
+    auto *lista = new QStringList;
     QObject::connect(dono, &QObject::destroyed, [lista] { delete lista; });
-    QObject::connect(&vm, &TVectormeter::OnAmplitudeChange, dono, [lista] { *lista << "Amplitude"; });
+    QObject::connect(&vm, &TVectormeter::OnAmplitudeChange, dono,
+                     [lista] { *lista << "Amplitude"; });
     QObject::connect(&vm, &TVectormeter::OnPhaseChange, dono, [lista] { *lista << "Phase"; });
     QObject::connect(&vm, &TVectormeter::OnScaleChange, dono, [lista] { *lista << "Scale"; });
-    QObject::connect(&vm, &TVectormeter::OnMassDividerChange, dono, [lista] { *lista << "MassDivider"; });
-    QObject::connect(&vm, &TVectormeter::OnDivisionsChange, dono, [lista] { *lista << "Divisions"; });
-    QObject::connect(&vm, &TVectormeter::OnCircleDivisionsChange, dono, [lista] { *lista << "CircleDivisions"; });
+    QObject::connect(&vm, &TVectormeter::OnMassDividerChange, dono,
+                     [lista] { *lista << "MassDivider"; });
+    QObject::connect(&vm, &TVectormeter::OnDivisionsChange, dono,
+                     [lista] { *lista << "Divisions"; });
+    QObject::connect(&vm, &TVectormeter::OnCircleDivisionsChange, dono,
+                     [lista] { *lista << "CircleDivisions"; });
     return lista;
 }
 
-QString NomeAcessivel(QWidget* w)
+QString NomeAcessivel(QWidget *w)
 {
-    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
     return i ? i->text(QAccessible::Name) : QString();
 }
 
-}  // namespace
+} // namespace
 
-using Acao = std::function<void(TVectormeter&)>;
+using Acao = std::function<void(TVectormeter &)>;
 Q_DECLARE_METATYPE(Acao)
 
 class TstVectormeter : public QObject
@@ -121,17 +124,17 @@ void TstVectormeter::padroes()
 void TstVectormeter::subControles()
 {
     TVectormeter vm;
-    const QList<QPair<QWidget*, QString>> nomes = {
+    const QList<QPair<QWidget *, QString>> nomes = {
         {vm.ButtonInvertAngle(), "InvertAngle"}, {vm.ButtonArc(), "Arc"},
         {vm.ButtonMassDivider(), "MassDivider"}, {vm.ButtonRight(), "ButtonRight"},
-        {vm.ButtonDown(), "ButtonDown"}, {vm.PanelResidual(), "PanelResidual"},
+        {vm.ButtonDown(), "ButtonDown"},         {vm.PanelResidual(), "PanelResidual"},
         {vm.PanelResultado(), "PanelResultado"}, {vm.PanelDivisor(), "PanelDivisor"},
-        {vm.PanelPlano(), "PanelPlano"}, {vm.PanelVelocidade(), "PanelVelocidade"},
-        {vm.PanelInfo1(), "PanelInfo1"}, {vm.PanelInfo2(), "PanelInfo2"},
-        {vm.LabelScale(), "LabelScale"}, {vm.TrackScale(), "TrackScale"},
-        {vm.EditAmplitude(), "EditAmplitude"}, {vm.EditFase(), "EditFase"},
-        {vm.LblAmplitude(), "LblAmplitude"}, {vm.LblFase(), "LblFase"}};
-    for (const auto& [w, nome] : nomes)
+        {vm.PanelPlano(), "PanelPlano"},         {vm.PanelVelocidade(), "PanelVelocidade"},
+        {vm.PanelInfo1(), "PanelInfo1"},         {vm.PanelInfo2(), "PanelInfo2"},
+        {vm.LabelScale(), "LabelScale"},         {vm.TrackScale(), "TrackScale"},
+        {vm.EditAmplitude(), "EditAmplitude"},   {vm.EditFase(), "EditFase"},
+        {vm.LblAmplitude(), "LblAmplitude"},     {vm.LblFase(), "LblFase"}};
+    for (const auto &[w, nome] : nomes)
         QCOMPARE(w->objectName(), nome);
     // A screen reader hears what each control does or shows, never its
     // control name; an empty panel says nothing.
@@ -163,7 +166,7 @@ void TstVectormeter::subControles()
     QCOMPARE(vm.EditFase()->RangeLow(), -NumIOLimite);
     QCOMPARE(vm.EditFase()->RangeHigh(), NumIOLimite);
     QCOMPARE(vm.PanelResidual()->font().bold(), true);
-    for (TPainelEstilo* p : {vm.PanelResidual(), vm.PanelInfo1(), vm.PanelDivisor()})
+    for (TPainelEstilo *p : {vm.PanelResidual(), vm.PanelInfo1(), vm.PanelDivisor()})
         QCOMPARE(p->VisualStyle(), TVisualStyle::vsGradient);
 
     // The edits take what is typed into them.
@@ -209,7 +212,7 @@ void TstVectormeter::escalaAutomatica()
     QFETCH(float, amplitude);
     QFETCH(float, escala);
     TVectormeter vm;
-    vm.SetAmplitude(7.0f);  // scale 10 -> 20 below
+    vm.SetAmplitude(7.0f); // scale 10 -> 20 below
     vm.SetAmplitude(15.0f);
     QCOMPARE(vm.Scale(), 20.0f);
     vm.SetAmplitude(amplitude);
@@ -299,7 +302,7 @@ void TstVectormeter::divisaoNosCampos()
     QFETCH(float, mass2);
     TVectormeter vm;
     vm.SetMassDivider(true);
-    vm.SetPhase(fase == 0.0f ? 1.0f : 0.0f);  // make the next set a change
+    vm.SetPhase(fase == 0.0f ? 1.0f : 0.0f); // make the next set a change
     vm.SetPhase(fase);
     vm.SetAmplitude(2.0f);
     QCOMPARE(vm.FArc1, arc1);
@@ -340,27 +343,37 @@ void TstVectormeter::ordemDosEventos_data()
 {
     QTest::addColumn<Acao>("acao");
     QTest::addColumn<QStringList>("eventos");
-    QTest::newRow("Amplitude") << Acao([](TVectormeter& v) { v.SetAmplitude(3); })
+    QTest::newRow("Amplitude") << Acao([](TVectormeter &v) { v.SetAmplitude(3); })
                                << QStringList{"Amplitude", "Scale"};
-    QTest::newRow("Amplitude sem auto") << Acao([](TVectormeter& v) { v.SetAutoScale(false); v.SetAmplitude(3); })
-                                        << QStringList{"Amplitude", "Scale"};
-    QTest::newRow("Amplitude igual") << Acao([](TVectormeter& v) { v.SetAmplitude(0); }) << QStringList{};
-    QTest::newRow("Phase") << Acao([](TVectormeter& v) { v.SetPhase(33); }) << QStringList{"Phase"};
-    QTest::newRow("Scale") << Acao([](TVectormeter& v) { v.SetScale(50); }) << QStringList{"Scale"};
-    QTest::newRow("AutoScale") << Acao([](TVectormeter& v) { v.SetAutoScale(false); v.SetAutoScale(true); })
-                               << QStringList{};
-    QTest::newRow("MassDivider") << Acao([](TVectormeter& v) { v.SetMassDivider(true); })
+    QTest::newRow("Amplitude sem auto") << Acao([](TVectormeter &v) {
+        v.SetAutoScale(false);
+        v.SetAmplitude(3);
+    }) << QStringList{"Amplitude", "Scale"};
+    QTest::newRow("Amplitude igual")
+        << Acao([](TVectormeter &v) { v.SetAmplitude(0); }) << QStringList{};
+    QTest::newRow("Phase") << Acao([](TVectormeter &v) { v.SetPhase(33); }) << QStringList{"Phase"};
+    QTest::newRow("Scale") << Acao([](TVectormeter &v) { v.SetScale(50); }) << QStringList{"Scale"};
+    QTest::newRow("AutoScale") << Acao([](TVectormeter &v) {
+        v.SetAutoScale(false);
+        v.SetAutoScale(true);
+    }) << QStringList{};
+    QTest::newRow("MassDivider") << Acao([](TVectormeter &v) { v.SetMassDivider(true); })
                                  << QStringList{"MassDivider"};
-    QTest::newRow("Divisions") << Acao([](TVectormeter& v) { v.SetDivisions(12); }) << QStringList{"Divisions"};
-    QTest::newRow("CircleDivisions") << Acao([](TVectormeter& v) { v.SetCircleDivisions(3); })
-                                     << QStringList{"CircleDivisions"};
-    QTest::newRow("InvertAngle sem eventos") << Acao([](TVectormeter& v) { v.SetInvertAngle(true); })
-                                             << QStringList{};
-    QTest::newRow("Ghost e alvo sem eventos")
-        << Acao([](TVectormeter& v) { v.SetGhost(true); v.SetGhostAmplitude(9); v.SetTargetValue(4); })
-        << QStringList{};
-    QTest::newRow("leitura do host") << Acao([](TVectormeter& v) { v.SetPhase(90); v.SetAmplitude(12); })
-                                     << QStringList{"Phase", "Amplitude", "Scale"};
+    QTest::newRow("Divisions") << Acao([](TVectormeter &v) { v.SetDivisions(12); })
+                               << QStringList{"Divisions"};
+    QTest::newRow("CircleDivisions")
+        << Acao([](TVectormeter &v) { v.SetCircleDivisions(3); }) << QStringList{"CircleDivisions"};
+    QTest::newRow("InvertAngle sem eventos")
+        << Acao([](TVectormeter &v) { v.SetInvertAngle(true); }) << QStringList{};
+    QTest::newRow("Ghost e alvo sem eventos") << Acao([](TVectormeter &v) {
+        v.SetGhost(true);
+        v.SetGhostAmplitude(9);
+        v.SetTargetValue(4);
+    }) << QStringList{};
+    QTest::newRow("leitura do host") << Acao([](TVectormeter &v) {
+        v.SetPhase(90);
+        v.SetAmplitude(12);
+    }) << QStringList{"Phase", "Amplitude", "Scale"};
 }
 
 void TstVectormeter::ordemDosEventos()
@@ -369,7 +382,7 @@ void TstVectormeter::ordemDosEventos()
     QFETCH(QStringList, eventos);
     TVectormeter vm;
     QObject dono;
-    QStringList* gravados = GravaEventos(vm, &dono);
+    QStringList *gravados = GravaEventos(vm, &dono);
     acao(vm);
     QCOMPARE(*gravados, eventos);
 }
@@ -396,7 +409,8 @@ void TstVectormeter::pinturaAssenta()
     vm.SetTargetValue(5);
     vm.PanelResultado()->SetCaption("Adicionar 20,00g");
     QCoreApplication::sendPostedEvents();
-    QVERIFY2(pinturas.total >= 1 && pinturas.total <= 2, qPrintable(QString::number(pinturas.total)));
+    QVERIFY2(pinturas.total >= 1 && pinturas.total <= 2,
+             qPrintable(QString::number(pinturas.total)));
 
     const int depois = pinturas.total;
     QCoreApplication::sendPostedEvents();
@@ -414,10 +428,10 @@ void TstVectormeter::layoutNaoMexeNoQueNaoMudou()
     QVERIFY(QTest::qWaitForWindowExposed(&vm));
     QCoreApplication::sendPostedEvents();
     std::vector<std::unique_ptr<Contador>> contadores;
-    const QList<QWidget*> quietos = {vm.PanelResidual(), vm.PanelResultado(), vm.PanelDivisor(),
-                                     vm.PanelPlano(), vm.PanelInfo1(), vm.PanelInfo2(),
-                                     vm.ButtonArc(), vm.EditAmplitude(), vm.LblFase()};
-    for (QWidget* w : quietos)
+    const QList<QWidget *> quietos = {vm.PanelResidual(), vm.PanelResultado(), vm.PanelDivisor(),
+                                      vm.PanelPlano(),    vm.PanelInfo1(),     vm.PanelInfo2(),
+                                      vm.ButtonArc(),     vm.EditAmplitude(),  vm.LblFase()};
+    for (QWidget *w : quietos)
         contadores.push_back(std::make_unique<Contador>(
             w, std::initializer_list<QEvent::Type>{QEvent::Move, QEvent::Resize, QEvent::FontChange,
                                                    QEvent::Show, QEvent::Hide}));
@@ -431,7 +445,7 @@ void TstVectormeter::layoutNaoMexeNoQueNaoMudou()
     QVERIFY(vm.PanelVelocidade()->isVisible());
     QCOMPARE(vm.PanelVelocidade()->geometry(), QRect(800 - 192 - 4, 67 + 4, 192, 67));
 
-    vm.resize(640, 700);  // now everything moves
+    vm.resize(640, 700); // now everything moves
     QCOMPARE(vm.PanelResultado()->geometry(), QRect(4, 700 - 160 - 4, 316, 160));
     QCOMPARE(vm.PanelResultado()->font().pointSize(), 21);
 }
@@ -451,7 +465,7 @@ void TstVectormeter::resultadoOcultoEscondeDivisor()
     // labels must stay inside the 600 pixels of width.
     QVERIFY(vm.Dial().larguraCirculo > comResultado);
     QVERIFY(vm.Dial().larguraCirculo < 600);
-    for (const RotuloDial& r : vm.Dial().rotulos)
+    for (const RotuloDial &r : vm.Dial().rotulos)
         QVERIFY(vm.rect().contains(r.caixa));
     vm.PanelResultado()->show();
     QVERIFY(!vm.PanelDivisor()->isHidden());
@@ -473,7 +487,8 @@ void TstVectormeter::copyToBitmapTingeOAlvo()
     const QPoint c = vm.Dial().centro;
     // Inside the disc, off the lines: the white background turns red.
     const QColor dentro = imagem.pixelColor(c + QPoint(20, 7));
-    QVERIFY2(dentro.red() > 200 && dentro.green() < 40 && dentro.blue() < 40, qPrintable(dentro.name()));
+    QVERIFY2(dentro.red() > 200 && dentro.green() < 40 && dentro.blue() < 40,
+             qPrintable(dentro.name()));
     // The grey radial line to the right still shows through, darker.
     const QColor linha = imagem.pixelColor(c + QPoint(30, 0));
     QVERIFY2(linha.red() < 200 && linha.green() < 40, qPrintable(linha.name()));
@@ -555,8 +570,8 @@ void TstVectormeter::camadaDoDialAcompanhaOVisual()
     QImage antes;
     vm.CopyToBitmap(antes);
     const QPoint c = vm.Dial().centro;
-    const QPoint naLinha = c + QPoint(0, -60);   // on the line to 0 degrees
-    const QPoint noFundo = c + QPoint(30, -60);  // between lines and rings
+    const QPoint naLinha = c + QPoint(0, -60);  // on the line to 0 degrees
+    const QPoint noFundo = c + QPoint(30, -60); // between lines and rings
     QCOMPARE(antes.pixelColor(naLinha), QColor(Qt::black));
 
     vm.SetLineColor(QColor(0, 0, 255));
@@ -566,7 +581,7 @@ void TstVectormeter::camadaDoDialAcompanhaOVisual()
     QCOMPARE(depois.pixelColor(naLinha), QColor(0, 0, 255));
     QCOMPARE(depois.pixelColor(noFundo), QColor(255, 255, 200));
 
-    vm.SetDivisions(4);  // the 45 degree line goes away
+    vm.SetDivisions(4); // the 45 degree line goes away
     const QPoint em45 = (PontoDial(c, 45, 80)).toPoint();
     vm.CopyToBitmap(depois);
     QCOMPARE(depois.pixelColor(em45), QColor(255, 255, 200));

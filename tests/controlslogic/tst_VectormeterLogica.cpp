@@ -1,10 +1,9 @@
 // Numbers and geometry of the vectormeter, as tables.
 
+#include "balance/Geral.h"
 #include "controlslogic/VectormeterGeometria.h"
 #include "controlslogic/VectormeterLayout.h"
 #include "controlslogic/VectormeterLogica.h"
-
-#include "balance/Geral.h"
 
 #include <QFontMetrics>
 #include <QLocale>
@@ -109,7 +108,7 @@ void TstVectormeterLogica::buildAngles()
 void TstVectormeterLogica::textoMarca_data()
 {
     QTest::addColumn<double>("x");
-    QTest::addColumn<QString>("texto");  // with "." standing for the locale separator
+    QTest::addColumn<QString>("texto"); // with "." standing for the locale separator
     QTest::newRow("0") << 0.0 << "0.0";
     QTest::newRow("0.0005") << 0.0005 << "0.0005";
     QTest::newRow("0.001 float") << double(0.001f) << "0.001";
@@ -127,7 +126,7 @@ void TstVectormeterLogica::textoMarca()
 {
     QFETCH(double, x);
     QFETCH(QString, texto);
-    for (const char* nome : {"pt_BR", "en_US"}) {
+    for (const char *nome : {"pt_BR", "en_US"}) {
         const QLocale local{QString::fromLatin1(nome)};
         QLocale::setDefault(local);
         QString esperado = texto;
@@ -188,7 +187,7 @@ void TstVectormeterLogica::divisaoDesligada()
     QCOMPARE(d.marca1Angulo, 22);
     QCOMPARE(d.texto1, TextoMarca(2.5));
     QVERIFY(d.texto2.isEmpty());
-    QVERIFY(!CalculaDivisao(1.0f, 10.0f, true, {0, 180}).dividido);  // two positions
+    QVERIFY(!CalculaDivisao(1.0f, 10.0f, true, {0, 180}).dividido); // two positions
 }
 
 void TstVectormeterLogica::divisaoDegenerada()
@@ -196,8 +195,8 @@ void TstVectormeterLogica::divisaoDegenerada()
     const DivisaoMassa d = CalculaDivisao(1.0f, 10.0f, true, {0, 0, 0});
     QCOMPARE(d.mass1, 0.0f);
     QCOMPARE(d.mass2, 0.0f);
-    const DivisaoMassa n = CalculaDivisao(std::numeric_limits<float>::quiet_NaN(), 1e30f, true,
-                                          BuildAngles(8));
+    const DivisaoMassa n =
+        CalculaDivisao(std::numeric_limits<float>::quiet_NaN(), 1e30f, true, BuildAngles(8));
     QCOMPARE(n.arc1, 7);
 }
 
@@ -283,20 +282,21 @@ void TstVectormeterLogica::dial()
     EntradaDial e;
     e.tamanho = QSize(960, 1000);
     e.angulos = BuildAngles(8);
-    e.fonteRotulos.setPixelSize(8);  // labels small enough for the height's own rule
+    e.fonteRotulos.setPixelSize(8); // labels small enough for the height's own rule
     const GeometriaDial g = CalculaDial(e);
     QCOMPARE(g.centro, QPoint(480, 420));
     QCOMPARE(g.larguraCirculo, 805);
     QCOMPARE(g.aneis.size(), std::size_t(5));
     // Outer ring: r = trunc(5 x 805 / 11.25 + 0.5) = 358, a little wider than tall.
-    QCOMPARE(g.aneis.back(), QRect(QPoint(480 - 15 - 358, 420 - 13 - 358), QSize(2 * (15 + 358), 2 * (13 + 358))));
+    QCOMPARE(g.aneis.back(),
+             QRect(QPoint(480 - 15 - 358, 420 - 13 - 358), QSize(2 * (15 + 358), 2 * (13 + 358))));
     QCOMPARE(g.pontas.size(), std::size_t(8));
     QCOMPARE(g.pontas[0], QPoint(480, 18));
     QCOMPARE(g.pontas[2], QPoint(883, 420));
     QCOMPARE(g.pontas[4], QPoint(480, 823));
     QCOMPARE(g.rotulos[0].texto, QString("0"));
     QCOMPARE(g.rotulos[0].centro, QPoint(480, 10));  // 8 px above the line end
-    QCOMPARE(g.rotulos[2].centro, QPoint(899, 420));  // 8 px per character to the right
+    QCOMPARE(g.rotulos[2].centro, QPoint(899, 420)); // 8 px per character to the right
     QCOMPARE(g.rotulos[7].texto, QString("315"));
 
     e.resultadoVisivel = false;
@@ -306,7 +306,7 @@ void TstVectormeterLogica::dial()
     // degree labels out of the 960 pixels of width.
     QVERIFY(sem.larguraCirculo > 805 && sem.larguraCirculo < 940);
 
-    e.tamanho = QSize(50, 50);  // smaller than the result panel
+    e.tamanho = QSize(50, 50); // smaller than the result panel
     QCOMPARE(CalculaDial(e).larguraCirculo, 0);
 }
 
@@ -344,7 +344,7 @@ void TstVectormeterLogica::rotulosCabem()
     const int baixo = resultado ? tamanho.height() - 160 - 4 : tamanho.height();
     const QRect area(0, 0, tamanho.width(), std::max(baixo, 0));
     const QFontMetrics fm(e.fonteRotulos);
-    for (const RotuloDial& r : g.rotulos) {
+    for (const RotuloDial &r : g.rotulos) {
         if (g.larguraCirculo == 0)
             break;
         QCOMPARE(r.caixa.size(), QSize(fm.horizontalAdvance(r.texto), fm.height()));
@@ -402,7 +402,7 @@ void TstVectormeterLogica::layout960()
     QCOMPARE(l.fonteResultado.value_or(0), 32);
     QCOMPARE(l.fontePlano.value_or(0), 16);
     QVERIFY(!l.divisorVisivel.has_value());
-    QCOMPARE(l.velocidade, QRect());  // untouched while the speed panel is off
+    QCOMPARE(l.velocidade, QRect()); // untouched while the speed panel is off
 
     e.showVelocidade = true;
     QCOMPARE(CalculaLayout(e).velocidade, QRect(724, 84, 232, 80));
@@ -417,8 +417,8 @@ void TstVectormeterLogica::layoutSemResultado()
     e.info1 = QRect(3, 5, 10, 10);
     const LayoutVectormeter l = CalculaLayout(e);
     QCOMPARE(l.divisorVisivel, std::optional<bool>(false));
-    QCOMPARE(l.resultado, QRect(7, 9, 296, 160));  // width only
-    QCOMPARE(l.info1, QRect(3, 5, 10, 60));        // height only
+    QCOMPARE(l.resultado, QRect(7, 9, 296, 160)); // width only
+    QCOMPARE(l.info1, QRect(3, 5, 10, 60));       // height only
     QVERIFY(!l.fonteResultado.has_value());
 }
 

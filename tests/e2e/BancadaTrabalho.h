@@ -6,8 +6,6 @@
 #include "ControlesPrincipal.h"
 #include "DialogosRoteiro.h"
 #include "RotorModelo.h"
-#include "link/AuxiliaresLink.h"
-
 #include "app/Aplicacao.h"
 #include "app/BarraRotacao.h"
 #include "app/Ligacao.h"
@@ -17,6 +15,7 @@
 #include "common/LocaleNumerico.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
+#include "link/AuxiliaresLink.h"
 #include "link/FonteSemDispositivos.h"
 #include "link/Pipeline.h"
 #include "options/uOpcoes.h"
@@ -27,17 +26,16 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
 #include <cmath>
 #include <complex>
 #include <memory>
@@ -109,22 +107,24 @@ struct TBancadaTrabalho
     }()};
     std::unique_ptr<TAplicacao> App;
     QList<QByteArray> RelesEsperados;
-    int Leituras = 0; // complete readings ("E" lines) the program received
+    int Leituras = 0;   // complete readings ("E" lines) the program received
     double Unidade = 1; // program's mass unit per gram: 1000 with "mili gramas"
 
     QString Portas() const { return Pasta.filePath(QStringLiteral("portas")); }
     QString Arquivo(const QString &nome) const { return Pasta.filePath(nome); }
 
     // The program as started with `argumentos` on its command line.
-    void CriaPrograma(const QString &ini = QStringLiteral("MV330.ini"), const QStringList &argumentos = {})
+    void CriaPrograma(const QString &ini = QStringLiteral("MV330.ini"),
+                      const QStringList &argumentos = {})
     {
-        App = std::make_unique<TAplicacao>(Arquivo(ini), Arquivo(QStringLiteral("Documentos")), Dialogos,
-                                           Portas(), Dispositivos);
+        App = std::make_unique<TAplicacao>(Arquivo(ini), Arquivo(QStringLiteral("Documentos")),
+                                           Dialogos, Portas(), Dispositivos);
         TDiagnostico &diagnostico = App->Ligacao().Diagnostico;
-        QObject::connect(&diagnostico, &TDiagnostico::entradaAdicionada, App.get(), [this, &diagnostico] {
-            if (diagnostico.Entradas().back().Texto.startsWith(u'E'))
-                ++Leituras;
-        });
+        QObject::connect(&diagnostico, &TDiagnostico::entradaAdicionada, App.get(),
+                         [this, &diagnostico] {
+                             if (diagnostico.Entradas().back().Texto.startsWith(u'E'))
+                                 ++Leituras;
+                         });
         App->AbreArgumentos(argumentos);
         TfrmMain &main = App->Principal();
         const TControlesPrincipal ctl(main);
@@ -161,14 +161,20 @@ struct TBancadaTrabalho
     {
         const QString g = QString::number(massa / Unidade, 'f', 5);
         const QString a = QString::number(angulo, 'f', 2);
-        Simulador.Comando(QStringLiteral("%1 %2 %3 %4").arg(QLatin1StringView(nome)).arg(plano).arg(g, a).toLatin1());
-        Gemeo.AdicionaMassa(plano, qstrcmp(nome, "retira") == 0 ? -g.toDouble() : g.toDouble(), a.toDouble());
+        Simulador.Comando(QStringLiteral("%1 %2 %3 %4")
+                              .arg(QLatin1StringView(nome))
+                              .arg(plano)
+                              .arg(g, a)
+                              .toLatin1());
+        Gemeo.AdicionaMassa(plano, qstrcmp(nome, "retira") == 0 ? -g.toDouble() : g.toDouble(),
+                            a.toDouble());
     }
 
     // A vector sent with two decimals and a tenth of a degree, against the rotor's own.
     static bool Perto(TVetor v, double amplitude, double fase)
     {
-        return std::abs(Vetor(v.Amp, v.Fase) - TRotorModelo::Polar(amplitude, fase)) < 0.006 + 0.001 * amplitude;
+        return std::abs(Vetor(v.Amp, v.Fase) - TRotorModelo::Polar(amplitude, fase)) <
+               0.006 + 0.001 * amplitude;
     }
 
     // Readings of the rotor as it stands now have reached the program.
@@ -178,13 +184,15 @@ struct TBancadaTrabalho
         const bool ok = QTest::qWaitFor(
             [&] {
                 const TEstadoLeitura &e = App->Pipeline().Estado();
-                return Perto(e.VetorMedioP1.Vin, l.Amp1, l.Fase1) && Perto(e.VetorMedioP2.Vin, l.Amp2, l.Fase2);
+                return Perto(e.VetorMedioP1.Vin, l.Amp1, l.Fase1) &&
+                       Perto(e.VetorMedioP2.Vin, l.Amp2, l.Fase2);
             },
             EsperaMs);
         if (!ok) {
             const TEstadoLeitura &e = App->Pipeline().Estado();
-            qWarning() << "Assentado" << e.VetorMedioP1.Vin.Amp << e.VetorMedioP1.Vin.Fase << e.VetorMedioP2.Vin.Amp
-                       << e.VetorMedioP2.Vin.Fase << l.Amp1 << l.Fase1 << l.Amp2 << l.Fase2 << Simulador.Saida.right(300);
+            qWarning() << "Assentado" << e.VetorMedioP1.Vin.Amp << e.VetorMedioP1.Vin.Fase
+                       << e.VetorMedioP2.Vin.Amp << e.VetorMedioP2.Vin.Fase << l.Amp1 << l.Fase1
+                       << l.Amp2 << l.Fase2 << Simulador.Saida.right(300);
         }
         return ok;
     }
@@ -205,7 +213,8 @@ struct TBancadaTrabalho
     // once, with the last command: every earlier one switched it off.
     bool AprovadoUmaVez()
     {
-        const bool ok = QTest::qWaitFor([this] { return !Reles().isEmpty() && Reles().last() == "RELE1"; }, EsperaMs);
+        const bool ok = QTest::qWaitFor(
+            [this] { return !Reles().isEmpty() && Reles().last() == "RELE1"; }, EsperaMs);
         const QList<QByteArray> reles = Reles();
         if (!ok || reles.count("RELE1") != 1)
             qWarning() << "Reles:" << reles;
@@ -223,10 +232,14 @@ struct TBancadaTrabalho
         const int rearme = App->Opcoes().TempoRearme();
         if (silenciosa) {
             // "Aguardando Rotação" marks the re-arm; the silence messages go on.
-            if (!QTest::qWaitFor([&] { return ctl.StatusPaneMess->text() == QStringLiteral("Aguardando Rotação"); },
-                                 rearme * 1000 + EsperaMs)
-                || !QTest::qWaitFor([&] { return ctl.StatusPaneMess->text() == QStringLiteral("Sem k0 (7)"); },
-                                    EsperaMs))
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return ctl.StatusPaneMess->text() == QStringLiteral("Aguardando Rotação");
+                    },
+                    rearme * 1000 + EsperaMs) ||
+                !QTest::qWaitFor(
+                    [&] { return ctl.StatusPaneMess->text() == QStringLiteral("Sem k0 (7)"); },
+                    EsperaMs))
                 return false;
         } else {
             // The speed-0 lines go on: the program's own one-second ticks are
@@ -234,18 +247,22 @@ struct TBancadaTrabalho
             // lines counted as silence (a wall-clock wait proves nothing on
             // a machine slow enough to skip ticks).
             QSignalSpy ticks(main.TimerTempoporta, &QTimer::timeout);
-            if (!QTest::qWaitFor([&] { return ticks.count() > rearme + 1; }, rearme * 1000 + EsperaMs))
+            if (!QTest::qWaitFor([&] { return ticks.count() > rearme + 1; },
+                                 rearme * 1000 + EsperaMs))
                 return false;
             if (ctl.StatusPaneMess->text() != QStringLiteral("Rotação abaixo da Referência"))
                 return false;
         }
         TLigacao &ligacao = App->Ligacao();
         const bool ok = ligacao.Link.PortaAberta() && ligacao.Link.LigacaoAtiva() &&
-                        ligacao.Link.Espera() == TEsperaPorta::Nenhuma && ligacao.Link.NumeroPorta() == PortaSimulador &&
-                        Recebidos("ATT").size() == atts && ctl.LabelRotacaoMain->text() == QStringLiteral("0 RPM");
+                        ligacao.Link.Espera() == TEsperaPorta::Nenhuma &&
+                        ligacao.Link.NumeroPorta() == PortaSimulador &&
+                        Recebidos("ATT").size() == atts &&
+                        ctl.LabelRotacaoMain->text() == QStringLiteral("0 RPM");
         if (!ok)
-            qWarning() << "Parada:" << ligacao.Link.PortaAberta() << ligacao.Link.LigacaoAtiva() << int(ligacao.Link.Espera())
-                       << ligacao.Link.NumeroPorta() << Recebidos("ATT") << ctl.StatusPaneMess->text();
+            qWarning() << "Parada:" << ligacao.Link.PortaAberta() << ligacao.Link.LigacaoAtiva()
+                       << int(ligacao.Link.Espera()) << ligacao.Link.NumeroPorta()
+                       << Recebidos("ATT") << ctl.StatusPaneMess->text();
         return ok;
     }
 
@@ -270,19 +287,27 @@ struct TBancadaTrabalho
         if (!RotorAssentado())
             return false;
         const qsizetype antes = Reles().size();
-        QTest::mouseClick(TControlesPrincipal(App->Principal()).ToolButtonRefazMedia, Qt::LeftButton);
+        QTest::mouseClick(TControlesPrincipal(App->Principal()).ToolButtonRefazMedia,
+                          Qt::LeftButton);
         const bool ok = QTest::qWaitFor(
-            [&] { return App->Pipeline().Estado().ResultadoEnviado && Reles().size() >= antes + 2; }, EsperaMs);
-        if (!ok || TControlesPrincipal(App->Principal()).lblMedia->text() != QStringLiteral("Media 3/3"))
+            [&] {
+                return App->Pipeline().Estado().ResultadoEnviado && Reles().size() >= antes + 2;
+            },
+            EsperaMs);
+        if (!ok ||
+            TControlesPrincipal(App->Principal()).lblMedia->text() != QStringLiteral("Media 3/3"))
             qWarning() << "Remede:" << App->Pipeline().Estado().ResultadoEnviado << Reles() << antes
-                       << TControlesPrincipal(App->Principal()).lblMedia->text() << TControlesPrincipal(App->Principal()).StatusPaneMess->text()
+                       << TControlesPrincipal(App->Principal()).lblMedia->text()
+                       << TControlesPrincipal(App->Principal()).StatusPaneMess->text()
                        << App->Pipeline().Estado().RPMRef << App->Pipeline().Estado().ContagemMedia;
-        return ok && TControlesPrincipal(App->Principal()).lblMedia->text() == QStringLiteral("Media 3/3");
+        return ok && TControlesPrincipal(App->Principal()).lblMedia->text() ==
+                         QStringLiteral("Media 3/3");
     }
 
     bool Aprovado(int plano) const
     {
-        return App->Principal().Vectormeter(plano).PanelInfo1()->Caption().contains(QStringLiteral("Aprovado"));
+        return App->Principal().Vectormeter(plano).PanelInfo1()->Caption().contains(
+            QStringLiteral("Aprovado"));
     }
 
     // What is left on the simulated rotor, in the program's unit.
@@ -303,7 +328,8 @@ namespace BancadaTrabalho {
 inline void PreencheISO(TfrmCalibra &c)
 {
     auto *grau = c.findChild<QComboBox *>(QStringLiteral("ComboBoxISO"));
-    grau->setCurrentIndex(grau->findText(QStringLiteral("2") + SeparadorDecimal() + QStringLiteral("5")));
+    grau->setCurrentIndex(
+        grau->findText(QStringLiteral("2") + SeparadorDecimal() + QStringLiteral("5")));
     c.DefineTextoDoCampo(TCampoCalibra::PesoRotor, QStringLiteral("10"));
     c.DefineTextoDoCampo(TCampoCalibra::RPMTrabalho, QStringLiteral("1500"));
 }
@@ -349,7 +375,8 @@ inline void CalibraDoisPlanos(TBancadaTrabalho &b)
     const TLeituraRotor massa2 = b.Gemeo.LeituraSemRuido(Rpm);
     QCOMPARE(c.TextoDoCampo(TCampoCalibra::A1M2), FormataValor(massa2.Amp1));
 
-    QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("ButtonFim2Planos")), Qt::LeftButton);
+    QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("ButtonFim2Planos")),
+                      Qt::LeftButton);
     QVERIFY(c.isHidden());
     QVERIFY(!ctl.tlbtnCalibrar->isChecked());
     b.Retira(2, MassaProva * b.Unidade, 0);
@@ -376,21 +403,26 @@ inline void ConfereValorFinal(TBancadaTrabalho &b, const QList<int> &planos)
     QVERIFY2(MesmoNumeroGravado(lido.ResidualRotorKg, 9549.3f * 2.5f / 1500.0f * float(b.Unidade)),
              qPrintable(QString::number(lido.ResidualRotorKg)));
     for (int p : planos) {
-        QVERIFY2(MesmoNumeroGravado(lido.ResidualporPlano, d.gmm.Ideal[p]),
-                 qPrintable(QStringLiteral("%1 %2").arg(lido.ResidualporPlano).arg(d.gmm.Ideal[p])));
+        QVERIFY2(
+            MesmoNumeroGravado(lido.ResidualporPlano, d.gmm.Ideal[p]),
+            qPrintable(QStringLiteral("%1 %2").arg(lido.ResidualporPlano).arg(d.gmm.Ideal[p])));
         const struct
         {
             const char *nome;
             const TValores &gravado;
             const TValores &programa;
-        } registros[] = {{"Gramas", lido.Gramas, d.Gramas}, {"Fase", lido.Fase, d.Fase},
-                         {"gmm", lido.gmm, d.gmm},          {"ISOG", lido.ISOG, d.ISOG}};
+        } registros[] = {{"Gramas", lido.Gramas, d.Gramas},
+                         {"Fase", lido.Fase, d.Fase},
+                         {"gmm", lido.gmm, d.gmm},
+                         {"ISOG", lido.ISOG, d.ISOG}};
         for (const auto &r : registros) {
             const QByteArray onde = QByteArray(r.nome) + " plano " + QByteArray::number(p);
             QVERIFY2(MesmoNumeroGravado(r.gravado.Final[p], r.programa.Final[p]), onde + " Final");
-            QVERIFY2(MesmoNumeroGravado(r.gravado.Inicial[p], r.programa.Inicial[p]), onde + " Inicial");
+            QVERIFY2(MesmoNumeroGravado(r.gravado.Inicial[p], r.programa.Inicial[p]),
+                     onde + " Inicial");
             if (QByteArray(r.nome) != "Fase")
-                QVERIFY2(MesmoNumeroGravado(r.gravado.Ideal[p], r.programa.Ideal[p]), onde + " Ideal");
+                QVERIFY2(MesmoNumeroGravado(r.gravado.Ideal[p], r.programa.Ideal[p]),
+                         onde + " Ideal");
         }
     }
 }

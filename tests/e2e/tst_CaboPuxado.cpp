@@ -29,11 +29,13 @@ private Q_SLOTS:
 
         for (int vez = 1; vez <= 2; ++vez) {
             b.Simulador.Comando("sair");
-            QTRY_COMPARE_WITH_TIMEOUT(ctl.pnSerialPort->text(), QStringLiteral("Porta 9 fechada"), EsperaMs);
+            QTRY_COMPARE_WITH_TIMEOUT(ctl.pnSerialPort->text(), QStringLiteral("Porta 9 fechada"),
+                                      EsperaMs);
             // Once the loss is told, the port counts as closed.
             QVERIFY(!ligacao.Link.PortaAberta());
             QVERIFY(!ligacao.Estado.InterfaceConectada);
-            QTRY_COMPARE_WITH_TIMEOUT(ctl.lblEstab->text(), QStringLiteral(" Sem rotação..."), EsperaMs);
+            QTRY_COMPARE_WITH_TIMEOUT(ctl.lblEstab->text(), QStringLiteral(" Sem rotação..."),
+                                      EsperaMs);
             QCOMPARE(ctl.LabelRotacaoMain->text(), QStringLiteral("0 RPM"));
 
             b.Simulador.Termina();
@@ -48,7 +50,8 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(ligacao.Estado.InterfaceConectada, EsperaMs);
             QVERIFY(b.Remede());
             for (int p : {1, 2})
-                QVERIFY2(Proximo(b.Correcao(p), correcao[p - 1]), Compara(b.Correcao(p), correcao[p - 1]));
+                QVERIFY2(Proximo(b.Correcao(p), correcao[p - 1]),
+                         Compara(b.Correcao(p), correcao[p - 1]));
         }
         QCOMPARE(ligacao.Link.NumeroPorta(), PortaSimulador);
     }

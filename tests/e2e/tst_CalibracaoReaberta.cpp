@@ -16,7 +16,8 @@ private Q_SLOTS:
         QTest::addColumn<QLocale>("abriu");
         QTest::newRow("mesma máquina") << QLocale() << QLocale();
         QTest::newRow("vírgula aberta onde é ponto")
-            << QLocale(QLocale::Portuguese, QLocale::Brazil) << QLocale(QLocale::English, QLocale::UnitedStates);
+            << QLocale(QLocale::Portuguese, QLocale::Brazil)
+            << QLocale(QLocale::English, QLocale::UnitedStates);
     }
     void calibracaoReaberta()
     {
@@ -40,7 +41,9 @@ private Q_SLOTS:
 
         const QString arquivo = b.Arquivo(QStringLiteral("Rotor.CalBal"));
         b.Dialogos.Arquivos.append(arquivo);
-        QTest::mouseClick(b.App->Calibra().findChild<QPushButton *>(QStringLiteral("ButtonSalvaCal")), Qt::LeftButton);
+        QTest::mouseClick(
+            b.App->Calibra().findChild<QPushButton *>(QStringLiteral("ButtonSalvaCal")),
+            Qt::LeftButton);
         QFile gravado(arquivo);
         QVERIFY(gravado.open(QIODevice::ReadOnly));
         QCOMPARE(gravado.readAll().contains(','), gravou.decimalPoint() == QStringLiteral(","));
@@ -56,7 +59,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(c.isVisible(), EsperaMs);
         QVERIFY(ctl.tlbtnCalibrar->isChecked());
         QVERIFY(ctl.pnFilePath->text().contains(QStringLiteral("Rotor")));
-        QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("ButtonFim2Planos")), Qt::LeftButton);
+        QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("ButtonFim2Planos")),
+                          Qt::LeftButton);
         QVERIFY(c.isHidden());
         QCOMPARE(ctl.AdvTrackBar->Minimo(), 1125);
         QCOMPARE(ctl.AdvTrackBar->Maximo(), 1875);
@@ -70,7 +74,8 @@ private Q_SLOTS:
         QVERIFY(b.Remede());
         QCOMPARE(ctl.StatusPaneMess->text(), QStringLiteral("Rotação OK"));
         for (int p : {1, 2})
-            QVERIFY2(Proximo(b.Correcao(p), correcao[p - 1]), Compara(b.Correcao(p), correcao[p - 1]));
+            QVERIFY2(Proximo(b.Correcao(p), correcao[p - 1]),
+                     Compara(b.Correcao(p), correcao[p - 1]));
     }
 };
 

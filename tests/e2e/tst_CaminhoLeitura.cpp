@@ -5,19 +5,18 @@
 // own readings only.
 #include "ControlesPrincipal.h"
 #include "DialogosRoteiro.h"
-
 #include "app/Aplicacao.h"
 #include "app/Ligacao.h"
 #include "app/Main.h"
 #include "balance/FormataValor.h"
 #include "calibrationwindow/uCalibra.h"
-#include "ui/DialogosQt.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
 #include "link/ControladorLink.h"
 #include "link/FonteSemDispositivos.h"
 #include "link/Pipeline.h"
 #include "options/uOpcoes.h"
+#include "ui/DialogosQt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +32,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-
 #include <memory>
 
 namespace {
@@ -67,11 +65,11 @@ struct TPrograma
     }
 
     // One reading as the interface sends it.
-    void Leitura(const QByteArray &a1, const QByteArray &f1, const QByteArray &a2, const QByteArray &f2,
-                 const QByteArray &rpm = "1000")
+    void Leitura(const QByteArray &a1, const QByteArray &f1, const QByteArray &a2,
+                 const QByteArray &f2, const QByteArray &rpm = "1000")
     {
-        App->Ligacao().Protocolo.ComPortDataRecived("A" + a1 + "\rB" + f1 + "\rC" + a2 + "\rD" + f2 + "\rE" +
-                                                    rpm + "\r");
+        App->Ligacao().Protocolo.ComPortDataRecived("A" + a1 + "\rB" + f1 + "\rC" + a2 + "\rD" +
+                                                    f2 + "\rE" + rpm + "\r");
     }
 
     // Two planes, trial masses of 1 g at 0 degrees, radius 100 mm, and an
@@ -104,7 +102,13 @@ struct TPrograma
     }
 };
 
-enum class TCaminho { EfeitoNulo, Incoerente, PesoPadrao, SemPortas };
+enum class TCaminho
+{
+    EfeitoNulo,
+    Incoerente,
+    PesoPadrao,
+    SemPortas
+};
 
 } // namespace
 
@@ -124,7 +128,8 @@ private Q_SLOTS:
         QTest::newRow("zero trial effect, from a reading")
             << TCaminho::EfeitoNulo << QStringLiteral("O efeito da massa de prova é nulo");
         QTest::newRow("incoherent correction, from a reading")
-            << TCaminho::Incoerente << QStringLiteral("Verifique se os valores dos vetores estão coerentes!");
+            << TCaminho::Incoerente
+            << QStringLiteral("Verifique se os valores dos vetores estão coerentes!");
         QTest::newRow("standard weight missing, from a reading")
             << TCaminho::PesoPadrao << QStringLiteral("Informe o peso da arruela na calibração!");
         QTest::newRow("no ports, from the silence timer's re-arm")
@@ -151,7 +156,8 @@ private Q_SLOTS:
             break;
         case TCaminho::PesoPadrao: {
             p.CalibracaoIdentidade();
-            Controle<QCheckBox>(p.App->Opcoes(), QStringLiteral("chckbxPesoPadrao"))->setChecked(true);
+            Controle<QCheckBox>(p.App->Opcoes(), QStringLiteral("chckbxPesoPadrao"))
+                ->setChecked(true);
             p.App->Calibra().DefineTextoDoCampo(TCampoCalibra::PesoPadrao, QStringLiteral("0"));
             TVectormeter &vm = p.App->Principal().Vectormeter(1);
             vm.SetPesoPadrao(0.0f);
@@ -166,7 +172,8 @@ private Q_SLOTS:
         }
         QVERIFY2(dialogos.Bloqueantes.isEmpty(), qPrintable(dialogos.Bloqueantes.join(u'|')));
         QCOMPARE(dialogos.Avisos, 1);
-        QVERIFY2(dialogos.Pedidos.last().Texto.startsWith(texto), qPrintable(dialogos.Pedidos.last().Texto));
+        QVERIFY2(dialogos.Pedidos.last().Texto.startsWith(texto),
+                 qPrintable(dialogos.Pedidos.last().Texto));
     }
 
     // The re-arm's message comes from the one-second timer itself: while it
@@ -260,7 +267,8 @@ private Q_SLOTS:
         QVERIFY(c.isVisible());
 
         c.MostraPagina(TPaginaCalibra::SemMassa);
-        QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("SpeedButtonLer")), Qt::LeftButton);
+        QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("SpeedButtonLer")),
+                          Qt::LeftButton);
         for (int i = 0; i < 3; ++i)
             p.Leitura("5.00", "30.0", "2.00", "100.0");
         QVERIFY(!c.Lendo());

@@ -54,7 +54,8 @@ private Q_SLOTS:
         // Measured again as it stands: the same correction, not approved, relay off.
         const Complexo calibrada1 = b.Correcao(1);
         QVERIFY(b.Remede());
-        b.RelesEsperados << "RELE0" << "RELE0";
+        b.RelesEsperados << "RELE0"
+                         << "RELE0";
         QCOMPARE(b.Reles(), b.RelesEsperados);
         QVERIFY2(Proximo(b.Correcao(1), calibrada1), Compara(b.Correcao(1), calibrada1));
         QVERIFY(!b.Aprovado(1) && !b.Aprovado(2));
@@ -65,7 +66,8 @@ private Q_SLOTS:
         b.Simulador.Comando("para");
         TfrmMain &main = b.App->Principal();
         const TControlesPrincipal ctl(main);
-        QTRY_COMPARE_WITH_TIMEOUT(ctl.lblEstab->text(), QStringLiteral(" Sem rotação..."), EsperaMs);
+        QTRY_COMPARE_WITH_TIMEOUT(ctl.lblEstab->text(), QStringLiteral(" Sem rotação..."),
+                                  EsperaMs);
         QCOMPARE(ctl.LabelRotacaoMain->text(), QStringLiteral("0 RPM"));
         QCOMPARE(ctl.StatusPaneMess->text(), QStringLiteral("Sem k0 (7)"));
         QCOMPARE(ctl.lblMedia->text(), QStringLiteral("Media 0/3"));
@@ -93,8 +95,9 @@ private Q_SLOTS:
         QVERIFY(vm2.MassDivider());
         QVERIFY(vm2.FMass1 > 0 && vm2.FMass2 > 0);
         QCOMPARE(std::fmod(vm2.FAngle1, 45.0f), 0.0f);
-        QVERIFY2(vm2.PanelDivisor()->Caption().contains(QStringLiteral("g a %1 graus").arg(vm2.FAngle1)),
-                 qPrintable(vm2.PanelDivisor()->Caption()));
+        QVERIFY2(
+            vm2.PanelDivisor()->Caption().contains(QStringLiteral("g a %1 graus").arg(vm2.FAngle1)),
+            qPrintable(vm2.PanelDivisor()->Caption()));
         b.Massa(2, vm2.FMass1, vm2.FAngle1);
         b.Massa(2, vm2.FMass2, vm2.FAngle2);
 
@@ -107,18 +110,22 @@ private Q_SLOTS:
         QCOMPARE(ctl.lblMedia->text(), QStringLiteral("Media 3/3"));
         QCOMPARE(ctl.StatusPaneMess->text(), QStringLiteral("Rotação OK"));
         QCOMPARE(ctl.LabelRotacaoMain->text(), QStringLiteral("1500 RPM"));
-        QVERIFY2(b.Aprovado(1) && b.Aprovado(2), qPrintable(vm1.PanelInfo1()->Caption() + vm2.PanelInfo1()->Caption()));
+        QVERIFY2(b.Aprovado(1) && b.Aprovado(2),
+                 qPrintable(vm1.PanelInfo1()->Caption() + vm2.PanelInfo1()->Caption()));
         // The ghost keeps the correction shown before the masses went on.
         QCOMPARE(vm1.GhostAmplitude(), mostrada1);
         for (int p : {1, 2})
             QVERIFY2(std::abs(b.Resto(p)) < 0.1 * d.Gramas.Ideal[p],
-                     qPrintable(QStringLiteral("%1 %2").arg(std::abs(b.Resto(p))).arg(d.Gramas.Ideal[p])));
+                     qPrintable(
+                         QStringLiteral("%1 %2").arg(std::abs(b.Resto(p))).arg(d.Gramas.Ideal[p])));
         // What the program shows is what is left on the rotor.
         for (int p : {1, 2}) {
             const Complexo resto = -b.Resto(p);
-            QVERIFY2(std::abs(b.Correcao(p) - resto) < 0.02 * unidade, Compara(b.Correcao(p), resto));
+            QVERIFY2(std::abs(b.Correcao(p) - resto) < 0.02 * unidade,
+                     Compara(b.Correcao(p), resto));
         }
-        QVERIFY2(vm1.PanelResultado()->Caption().startsWith(QStringLiteral("Adicionar ") + FormataValor(vm1.Amplitude())),
+        QVERIFY2(vm1.PanelResultado()->Caption().startsWith(QStringLiteral("Adicionar ") +
+                                                            FormataValor(vm1.Amplitude())),
                  qPrintable(vm1.PanelResultado()->Caption()));
 
         // A completed cycle is acted on once: later readings send nothing.
@@ -153,7 +160,8 @@ private Q_SLOTS:
         const Complexo influencia = b.Gemeo.Params().Influencia[1][1];
         b.Massa(2, MassaProva, 0);
         QVERIFY(b.LePagina(TPaginaCalibra::MassaPlano2));
-        QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("ButtonFim2Planos")), Qt::LeftButton);
+        QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("ButtonFim2Planos")),
+                          Qt::LeftButton);
         QVERIFY(c.isHidden());
         b.Retira(2, MassaProva, 0);
 
@@ -163,7 +171,8 @@ private Q_SLOTS:
         QVERIFY(!b.Aprovado(2));
 
         QVERIFY(b.Remede());
-        b.RelesEsperados << "RELE0" << "RELE0";
+        b.RelesEsperados << "RELE0"
+                         << "RELE0";
         QCOMPARE(b.Reles(), b.RelesEsperados);
 
         // This interface reports the standing rotor as speed 0 ("E0") instead

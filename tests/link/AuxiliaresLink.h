@@ -4,13 +4,12 @@
 // recorder of the fields the protocol hands on.
 
 #include "DispositivosRoteiro.h"
-
+#include "common/Dialogos.h"
 #include "link/ControladorLink.h"
 #include "link/Diagnostico.h"
-#include "common/Dialogos.h"
 #include "link/DispositivoHid.h"
-#include "link/IProcessaCampo.h"
 #include "link/EstadoInterface.h"
+#include "link/IProcessaCampo.h"
 #include "link/ListaPortas.h"
 #include "link/PortaSerialQt.h"
 #include "link/Protocolo.h"
@@ -22,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
 #include <fcntl.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -47,7 +45,7 @@ inline bool DeixaPassar(int ms)
 class TPtyTeste
 {
 public:
-    TPtyTeste(const QString& pasta, int numero) : Numero(numero)
+    TPtyTeste(const QString &pasta, int numero) : Numero(numero)
     {
         FMestre = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
         ::grantpt(FMestre);
@@ -74,7 +72,7 @@ public:
             FRecebido.append(buffer, n);
         return FRecebido;
     }
-    void Escreve(const QByteArray& bytes)
+    void Escreve(const QByteArray &bytes)
     {
         QVERIFY(::write(FMestre, bytes.constData(), size_t(bytes.size())) == bytes.size());
     }
@@ -102,13 +100,13 @@ private:
 class TSimuladorProcesso
 {
 public:
-    bool Inicia(const QString& pasta, int numero, QStringList extra = {})
+    bool Inicia(const QString &pasta, int numero, QStringList extra = {})
     {
         Link = QDir(pasta).absoluteFilePath(QStringLiteral("COM") + QString::number(numero));
         FProcesso.setProgram(QStringLiteral(MV330SIM));
-        FProcesso.setArguments(QStringList{"--pasta", pasta, "--porta", QString::number(numero), "--intervalo", "20",
-                                           "--subida", "60", "--ruido", "0"}
-                               + extra);
+        FProcesso.setArguments(QStringList{"--pasta", pasta, "--porta", QString::number(numero),
+                                           "--intervalo", "20", "--subida", "60", "--ruido", "0"} +
+                               extra);
         FProcesso.setProcessChannelMode(QProcess::SeparateChannels);
         FProcesso.start();
         if (!FProcesso.waitForStarted(20000))
@@ -116,7 +114,7 @@ public:
         return EsperaSaida("pronto");
     }
     // Waits (events processed) for a line of the simulator's output containing texto.
-    bool EsperaSaida(const char* texto, int ms = 20000)
+    bool EsperaSaida(const char *texto, int ms = 20000)
     {
         QDeadlineTimer prazo(ms);
         while (!prazo.hasExpired()) {
@@ -127,7 +125,7 @@ public:
         }
         return false;
     }
-    void Comando(const QByteArray& linha) { FProcesso.write(linha + '\n'); }
+    void Comando(const QByteArray &linha) { FProcesso.write(linha + '\n'); }
     void Termina()
     {
         if (FProcesso.state() != QProcess::NotRunning) {
@@ -135,10 +133,7 @@ public:
             FProcesso.waitForFinished(5000);
         }
     }
-    ~TSimuladorProcesso()
-    {
-        Termina();
-    }
+    ~TSimuladorProcesso() { Termina(); }
 
     QString Link;
     QByteArray Saida;
@@ -151,23 +146,28 @@ public:
     QStringList Mensagens; // "titulo|texto|icone", waiting or not
     int Bloqueantes = 0;   // of them, boxes that waited for the operator
     QString ArquivoEscolhido;
-    TRespostaMensagem Mensagem(QWidget*, const QString& texto, const QString& titulo, TIconeMensagem icone,
-                               TBotoesMensagem) override
+    TRespostaMensagem Mensagem(QWidget *, const QString &texto, const QString &titulo,
+                               TIconeMensagem icone, TBotoesMensagem) override
     {
         ++Bloqueantes;
         Mensagens.append(titulo + u'|' + texto + u'|' + QString::number(int(icone)));
         return TRespostaMensagem::Ok;
     }
-    void Aviso(QWidget*, const QString& texto, const QString& titulo, TIconeMensagem icone) override
+    void Aviso(QWidget *, const QString &texto, const QString &titulo,
+               TIconeMensagem icone) override
     {
         Mensagens.append(titulo + u'|' + texto + u'|' + QString::number(int(icone)));
     }
-    std::optional<QString> EntradaTexto(QWidget*, const QString&, const QString&, const QString&) override
+    std::optional<QString> EntradaTexto(QWidget *, const QString &, const QString &,
+                                        const QString &) override
     {
         return std::nullopt;
     }
-    QString AbrirArquivo(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
-    QString SalvarArquivo(QWidget*, const QString&, const QString&, const QString&) override
+    QString AbrirArquivo(QWidget *, const QString &, const QString &, const QString &) override
+    {
+        return {};
+    }
+    QString SalvarArquivo(QWidget *, const QString &, const QString &, const QString &) override
     {
         return ArquivoEscolhido;
     }
@@ -177,11 +177,14 @@ class TRegistroCampos : public IProcessaCampo
 {
 public:
     QStringList Campos;
-    void ProcessaCampo(QChar letra, const QString& valor) override { Campos.append(QString(letra) + u'=' + valor); }
+    void ProcessaCampo(QChar letra, const QString &valor) override
+    {
+        Campos.append(QString(letra) + u'=' + valor);
+    }
     QStringList ComLetra(QChar letra) const
     {
         QStringList r;
-        for (const QString& c : Campos)
+        for (const QString &c : Campos)
             if (c.front() == letra)
                 r.append(c.mid(2));
         return r;
@@ -198,8 +201,9 @@ struct TBancada
     TPortaSerialQt Porta;
     THidFalso Hid;
     TDialogosRegistro Dialogos;
-    TControladorLink Link{Estado, Protocolo, Porta, Hid, Diagnostico, Dialogos,
-                          [this] { return PortasDaPasta(Pasta.path()); }};
+    TControladorLink Link{Estado, Protocolo, Porta, Hid, Diagnostico, Dialogos, [this] {
+                              return PortasDaPasta(Pasta.path());
+                          }};
     TRegistroCampos Campos;
     QStringList StatusOpcoes;
     QStringList StatusSerial;
@@ -209,18 +213,21 @@ struct TBancada
     TBancada()
     {
         Protocolo.DefineReceptor(&Campos);
-        QObject::connect(&Link, &TControladorLink::statusOpcoes, [this](const QString& s) { StatusOpcoes.append(s); });
-        QObject::connect(&Link, &TControladorLink::statusPortaSerial, [this](const QString& s) { StatusSerial.append(s); });
-        QObject::connect(&Link, &TControladorLink::esperaTerminada, [this](bool b) { Terminadas.append(b); });
-        QObject::connect(&Link, &TControladorLink::serialVisivel, [this](bool b) { SerialVisivel.append(b); });
+        QObject::connect(&Link, &TControladorLink::statusOpcoes,
+                         [this](const QString &s) { StatusOpcoes.append(s); });
+        QObject::connect(&Link, &TControladorLink::statusPortaSerial,
+                         [this](const QString &s) { StatusSerial.append(s); });
+        QObject::connect(&Link, &TControladorLink::esperaTerminada,
+                         [this](bool b) { Terminadas.append(b); });
+        QObject::connect(&Link, &TControladorLink::serialVisivel,
+                         [this](bool b) { SerialVisivel.append(b); });
     }
 
     QStringList Diagnosticos() const
     {
         QStringList r;
-        for (const TEntradaDiagnostico& e : Diagnostico.Entradas())
+        for (const TEntradaDiagnostico &e : Diagnostico.Entradas())
             r.append(e.Texto);
         return r;
     }
 };
-

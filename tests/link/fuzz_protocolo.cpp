@@ -2,16 +2,14 @@
 // deliveries, over the serial and HID paths, under a comma or a point locale.
 // Checks that nothing crashes, the line buffer stays bounded, only
 // well-formed lines reach the pipeline and their values read as numbers.
+#include "common/LocaleNumerico.h"
 #include "link/EstadoInterface.h"
 #include "link/IProcessaCampo.h"
 #include "link/Protocolo.h"
 #include "link/ValorCampo.h"
 
-#include "common/LocaleNumerico.h"
-
 #include <QByteArray>
 #include <QLocale>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +19,7 @@ namespace {
 class TVerifica : public IProcessaCampo
 {
 public:
-    void ProcessaCampo(QChar letra, const QString& valor) override
+    void ProcessaCampo(QChar letra, const QString &valor) override
     {
         if (letra < u'A' || letra > u'G')
             std::abort();
@@ -42,7 +40,7 @@ public:
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 {
     if (tamanho < 2)
         return 0;
@@ -60,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     protocolo.DefineReceptor(&verifica);
     for (size_t i = 2; i < tamanho; i += pedaco) {
         const size_t n = std::min(pedaco, tamanho - i);
-        const QByteArray bytes(reinterpret_cast<const char*>(dados + i), qsizetype(n));
+        const QByteArray bytes(reinterpret_cast<const char *>(dados + i), qsizetype(n));
         if (hid)
             protocolo.ShowRead(bytes);
         else

@@ -1,7 +1,6 @@
 // The link controller over real pseudo-terminals: port search, the
 // operator's pick, lost links, commands, USB and HID events.
 #include "AuxiliaresLink.h"
-
 #include "link/Comandos.h"
 
 namespace {
@@ -9,8 +8,9 @@ namespace {
 // Generous and polled: a loaded machine must not fail a sound link.
 constexpr int PrazoMs = 20000;
 
-const char* const TextoSemPortas = "Você não possui portas de comunicação, verifique se o cabo USB está conectado ou se os "
-                                   "drivers estão instalados corretamente!";
+const char *const TextoSemPortas =
+    "Você não possui portas de comunicação, verifique se o cabo USB está conectado ou se os "
+    "drivers estão instalados corretamente!";
 
 } // namespace
 
@@ -56,14 +56,15 @@ void TstControlador::buscaEncontraNaSegundaDeTres()
     b.Link.ButtonBuscaPortaClick();
     QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, PrazoMs);
 
-    QCOMPARE(b.StatusOpcoes, (QStringList{"Procurando porta 3", "MV330 não encontrado", "Procurando porta 5",
-                                          "MV330 encontrado"}));
+    QCOMPARE(b.StatusOpcoes, (QStringList{"Procurando porta 3", "MV330 não encontrado",
+                                          "Procurando porta 5", "MV330 encontrado"}));
     QVERIFY(b.Porta.EstaAberta());
     QCOMPARE(b.Link.NumeroPorta(), 5);
     QCOMPARE(b.Estado.VersaoHardware, QStringLiteral("USB"));
     QVERIFY(b.Estado.InterfaceConectada);
     QVERIFY(b.Estado.Respondeu);
-    QCOMPARE(b.Diagnosticos().filter("MV330"), (QStringList{"(MV330 não encontrado)", "(MV330 encontrado)"}));
+    QCOMPARE(b.Diagnosticos().filter("MV330"),
+             (QStringList{"(MV330 não encontrado)", "(MV330 encontrado)"}));
     QCOMPARE(calado3.Recebido(), ComandoIdentificacao());
     QCOMPARE(calado8.Recebido(), QByteArray());
     QVERIFY(simulador.EsperaSaida("<- ATT"));
@@ -84,7 +85,8 @@ void TstControlador::buscaSemResposta()
     QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{false}, PrazoMs);
 
     QCOMPARE(b.StatusOpcoes.last(), QStringLiteral("MV330 não encontrado"));
-    QCOMPARE(b.StatusOpcoes.filter("Procurando"), (QStringList{"Procurando porta 1", "Procurando porta 2", "Procurando porta 4"}));
+    QCOMPARE(b.StatusOpcoes.filter("Procurando"),
+             (QStringList{"Procurando porta 1", "Procurando porta 2", "Procurando porta 4"}));
     QCOMPARE(b.Estado.VersaoHardware, QStringLiteral("Serial"));
     QVERIFY(!b.Estado.InterfaceConectada);
     // The last port tried stays open, but the port kept for the next start
@@ -92,7 +94,7 @@ void TstControlador::buscaSemResposta()
     QVERIFY(b.Porta.EstaAberta());
     QCOMPARE(b.Link.NumeroPorta(), 12);
     QVERIFY(!b.Link.LigacaoAtiva());
-    for (TPtyTeste* p : {&p1, &p2, &p4})
+    for (TPtyTeste *p : {&p1, &p2, &p4})
         QCOMPARE(p->Recebido(), ComandoIdentificacao());
 }
 
@@ -176,7 +178,8 @@ void TstControlador::pedidoDuranteEsperaNaoAninha()
     // The abandoned search does not come back: no further probe, no second verdict.
     QVERIFY(DeixaPassar(TControladorLink::EsperaRespostaMs + 300));
     QCOMPARE(b.Terminadas, QList<bool>{true});
-    QCOMPARE(b.StatusOpcoes, (QStringList{"Procurando porta 1", "Procurando porta 2", "MV330 encontrado"}));
+    QCOMPARE(b.StatusOpcoes,
+             (QStringList{"Procurando porta 1", "Procurando porta 2", "MV330 encontrado"}));
     QCOMPARE(b.Link.NumeroPorta(), 2);
 
     // A second search asked during a search starts over instead of nesting.
@@ -221,7 +224,8 @@ void TstControlador::portaOcupadaDitaNoDiagnostico()
     QCOMPARE(b.Diagnosticos(), QStringList{"(Porta 4 ocupada por outro programa)"});
     QVERIFY(b.StatusSerial.isEmpty());
     QVERIFY(b.Dialogos.Mensagens.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(b.StatusOpcoes.last(), QStringLiteral("MV330 não encontrado"), PrazoMs);
+    QTRY_COMPARE_WITH_TIMEOUT(b.StatusOpcoes.last(), QStringLiteral("MV330 não encontrado"),
+                              PrazoMs);
 }
 
 void TstControlador::portaInexistenteNaoAbre()
@@ -278,7 +282,8 @@ void TstControlador::portaPerdidaFechadaNoAviso()
             reaberta = porta.Abre(outra.Link);
     });
     QByteArray recebidos;
-    connect(&porta, &IPortaSerial::bytesRecebidos, this, [&](const QByteArray& bytes) { recebidos += bytes; });
+    connect(&porta, &IPortaSerial::bytesRecebidos, this,
+            [&](const QByteArray &bytes) { recebidos += bytes; });
 
     perdida.Fecha();
     QTRY_COMPARE_WITH_TIMEOUT(abertaNoAviso, QList<bool>{false}, PrazoMs);
@@ -297,7 +302,15 @@ void TstControlador::portaPerdidaFechadaNoAviso()
 
 namespace {
 
-enum class TCasoRearme { Ouvida, Calada, Perdida, Manual, FixaFechada, Hid };
+enum class TCasoRearme
+{
+    Ouvida,
+    Calada,
+    Perdida,
+    Manual,
+    FixaFechada,
+    Hid
+};
 
 } // namespace
 Q_DECLARE_METATYPE(TCasoRearme)
@@ -438,12 +451,18 @@ void TstControlador::usbConectou_data()
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<QString>("versao");
     QTest::addColumn<bool>("busca");
-    QTest::newRow("conversor") << "USB Serial Converter (ttyUSB0)" << "" << true;
-    QTest::newRow("porta com apos busca USB") << "Communications Port (ttyACM0)" << "USB" << true;
-    QTest::newRow("porta com com versao Serial") << "Communications Port (ttyACM0)" << "Serial" << false;
-    QTest::newRow("porta com sem versao") << "Communications Port (ttyACM0)" << "" << false;
-    QTest::newRow("outro aparelho") << "USB Input Device (hidraw0)" << "USB" << false;
-    QTest::newRow("maiusculas importam") << "usb serial converter" << "" << false;
+    QTest::newRow("conversor") << "USB Serial Converter (ttyUSB0)"
+                               << "" << true;
+    QTest::newRow("porta com apos busca USB") << "Communications Port (ttyACM0)"
+                                              << "USB" << true;
+    QTest::newRow("porta com com versao Serial") << "Communications Port (ttyACM0)"
+                                                 << "Serial" << false;
+    QTest::newRow("porta com sem versao") << "Communications Port (ttyACM0)"
+                                          << "" << false;
+    QTest::newRow("outro aparelho") << "USB Input Device (hidraw0)"
+                                    << "USB" << false;
+    QTest::newRow("maiusculas importam") << "usb serial converter"
+                                         << "" << false;
 }
 
 void TstControlador::usbConectou()
@@ -495,7 +514,8 @@ void TstControlador::hidEncontradoFechaSerial()
     // Reports are decoded by the HID rules, in order.
     b.Hid.Relatorio(QByteArray("A1 2.5\r\0garbage", 16));
     b.Hid.Relatorio("E1480\r");
-    QCOMPARE(b.Campos.Campos, (QStringList{QStringLiteral("A=12") + QLocale().decimalPoint() + "5", "E=1480"}));
+    QCOMPARE(b.Campos.Campos,
+             (QStringList{QStringLiteral("A=12") + QLocale().decimalPoint() + "5", "E=1480"}));
 
     // A second, identical interface: the first stays in use, statuses set again.
     b.Hid.Presentes = {"hid-1", "hid-2"};

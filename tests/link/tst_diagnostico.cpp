@@ -1,7 +1,6 @@
 // The diagnostics text: ageing, saving, and the port page that shows it.
 #include "AuxiliaresLink.h"
 #include "ControleNomeado.h"
-
 #include "options/PaginaPortaComunicacao.h"
 
 #include <QCheckBox>
@@ -41,7 +40,8 @@ void TstDiagnostico::envelheceUmaHoraDepoisDaPrimeira()
     for (int i = 0; i < 3599; ++i) {
         d.TickLog();
         if (i % 500 == 0)
-            d.Adiciona("A1 (Amplitude)", TDiagnostico::CorAmplitude); // later entries do not restart the hour
+            d.Adiciona("A1 (Amplitude)",
+                       TDiagnostico::CorAmplitude); // later entries do not restart the hour
     }
     QVERIFY(!d.Entradas().empty());
     QCOMPARE(limpezas, 0);
@@ -59,8 +59,10 @@ void TstDiagnostico::textoComDataHora_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("esperado");
-    QTest::newRow("pt_BR") << "pt_BR" << "A1 (Amplitude) - 05/03/2026 14:07:09";
-    QTest::newRow("en_US") << "en_US" << "A1 (Amplitude) - 3/5/26 2:07:09 PM";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "A1 (Amplitude) - 05/03/2026 14:07:09";
+    QTest::newRow("en_US") << "en_US"
+                           << "A1 (Amplitude) - 3/5/26 2:07:09 PM";
 }
 
 void TstDiagnostico::textoComDataHora()
@@ -69,7 +71,8 @@ void TstDiagnostico::textoComDataHora()
     QFETCH(QString, esperado);
     QLocale::setDefault(QLocale(locale));
     const QDateTime quando(QDate(2026, 3, 5), QTime(14, 7, 9));
-    const TEntradaDiagnostico e{"A1 (Amplitude)", TDiagnostico::CorAmplitude, quando.toMSecsSinceEpoch()};
+    const TEntradaDiagnostico e{"A1 (Amplitude)", TDiagnostico::CorAmplitude,
+                                quando.toMSecsSinceEpoch()};
     QCOMPARE(TDiagnostico::TextoCompleto(e), esperado);
 }
 
@@ -104,20 +107,27 @@ void TstDiagnostico::paginaTemControlesNomeados()
 {
     TBancada b;
     PaginaPortaComunicacao pagina(b.Link, b.Diagnostico, b.Dialogos);
-    for (const char* nome : {"cmbxPortaSerial", "ButtonBuscaPorta", "chckbxFixaPorta", "LblBaud", "ComboBoxBaudRate",
-                             "CheckBoxManual", "rchedtDiagnostico", "btnLog"}) {
-        auto* w = pagina.findChild<QWidget*>(nome);
+    for (const char *nome : {"cmbxPortaSerial", "ButtonBuscaPorta", "chckbxFixaPorta", "LblBaud",
+                             "ComboBoxBaudRate", "CheckBoxManual", "rchedtDiagnostico", "btnLog"}) {
+        auto *w = pagina.findChild<QWidget *>(nome);
         QVERIFY2(w, nome);
         QVERIFY2(!w->accessibleName().isEmpty(), nome);
     }
-    QCOMPARE(Controle<QPushButton>(pagina, QStringLiteral("ButtonBuscaPorta"))->text(), QStringLiteral("Busca Porta"));
-    QCOMPARE(Controle<QCheckBox>(pagina, QStringLiteral("chckbxFixaPorta"))->text(), QStringLiteral("Fixar porta"));
-    QCOMPARE(Controle<QCheckBox>(pagina, QStringLiteral("CheckBoxManual"))->text(), QStringLiteral("Digitar Valores"));
-    QCOMPARE(Controle<QPushButton>(pagina, QStringLiteral("btnLog"))->text(), QStringLiteral("Salvar Arquivo"));
-    QCOMPARE(Controle<QLabel>(pagina, QStringLiteral("LblBaud"))->text(), QStringLiteral("Baud Rate:"));
-    QCOMPARE(Controle<QComboBox>(pagina, QStringLiteral("cmbxPortaSerial"))->toolTip(), QStringLiteral("Selecione a porta serial"));
+    QCOMPARE(Controle<QPushButton>(pagina, QStringLiteral("ButtonBuscaPorta"))->text(),
+             QStringLiteral("Busca Porta"));
+    QCOMPARE(Controle<QCheckBox>(pagina, QStringLiteral("chckbxFixaPorta"))->text(),
+             QStringLiteral("Fixar porta"));
+    QCOMPARE(Controle<QCheckBox>(pagina, QStringLiteral("CheckBoxManual"))->text(),
+             QStringLiteral("Digitar Valores"));
+    QCOMPARE(Controle<QPushButton>(pagina, QStringLiteral("btnLog"))->text(),
+             QStringLiteral("Salvar Arquivo"));
+    QCOMPARE(Controle<QLabel>(pagina, QStringLiteral("LblBaud"))->text(),
+             QStringLiteral("Baud Rate:"));
+    QCOMPARE(Controle<QComboBox>(pagina, QStringLiteral("cmbxPortaSerial"))->toolTip(),
+             QStringLiteral("Selecione a porta serial"));
     QCOMPARE(Controle<QComboBox>(pagina, QStringLiteral("ComboBoxBaudRate"))->count(), 10);
-    QCOMPARE(Controle<QComboBox>(pagina, QStringLiteral("ComboBoxBaudRate"))->currentText(), QStringLiteral("9600"));
+    QCOMPARE(Controle<QComboBox>(pagina, QStringLiteral("ComboBoxBaudRate"))->currentText(),
+             QStringLiteral("9600"));
     QVERIFY(Controle<QTextEdit>(pagina, QStringLiteral("rchedtDiagnostico"))->isReadOnly());
 }
 
@@ -130,7 +140,8 @@ void TstDiagnostico::paginaMostraSoAsMaisNovas()
     const int total = PaginaPortaComunicacao::LinhasVisiveis * 2 + 7;
     for (int i = 0; i < total; ++i)
         b.Diagnostico.Adiciona(QStringLiteral("linha %1").arg(i), TDiagnostico::CorRoxa);
-    const QTextDocument* doc = Controle<QTextEdit>(pagina, QStringLiteral("rchedtDiagnostico"))->document();
+    const QTextDocument *doc =
+        Controle<QTextEdit>(pagina, QStringLiteral("rchedtDiagnostico"))->document();
     QVERIFY(doc->blockCount() >= PaginaPortaComunicacao::LinhasVisiveis);
     QVERIFY(doc->blockCount() <= PaginaPortaComunicacao::LinhasVisiveis * 11 / 10);
     QVERIFY(doc->lastBlock().text().startsWith(QStringLiteral("linha %1").arg(total - 1)));
@@ -147,16 +158,21 @@ void TstDiagnostico::paginaMostraEntradasColoridas()
     pagina.show();
     b.Protocolo.ComPortDataRecived("B270\r");
 
-    const QTextDocument* doc = Controle<QTextEdit>(pagina, QStringLiteral("rchedtDiagnostico"))->document();
+    const QTextDocument *doc =
+        Controle<QTextEdit>(pagina, QStringLiteral("rchedtDiagnostico"))->document();
     QCOMPARE(doc->blockCount(), 3);
     QVERIFY(doc->findBlockByNumber(1).text().startsWith("A12"));
-    QCOMPARE(doc->findBlockByNumber(1).begin().fragment().charFormat().foreground().color(), QColor(255, 0, 0));
-    QCOMPARE(doc->findBlockByNumber(2).begin().fragment().charFormat().foreground().color(), QColor(0, 0, 255));
-    QCOMPARE(doc->findBlockByNumber(0).begin().fragment().charFormat().foreground().color(), QColor(128, 0, 128));
+    QCOMPARE(doc->findBlockByNumber(1).begin().fragment().charFormat().foreground().color(),
+             QColor(255, 0, 0));
+    QCOMPARE(doc->findBlockByNumber(2).begin().fragment().charFormat().foreground().color(),
+             QColor(0, 0, 255));
+    QCOMPARE(doc->findBlockByNumber(0).begin().fragment().charFormat().foreground().color(),
+             QColor(128, 0, 128));
 
     for (int i = 0; i < TDiagnostico::TicksPorHora; ++i)
         b.Diagnostico.TickLog();
-    QVERIFY(Controle<QTextEdit>(pagina, QStringLiteral("rchedtDiagnostico"))->toPlainText().isEmpty());
+    QVERIFY(
+        Controle<QTextEdit>(pagina, QStringLiteral("rchedtDiagnostico"))->toPlainText().isEmpty());
 }
 
 void TstDiagnostico::paginaListaEscolheEEsconde()
@@ -168,8 +184,10 @@ void TstDiagnostico::paginaListaEscolheEEsconde()
     pagina.show();
     b.Link.AbrePortaArmazenada(5);
     QCOMPARE(Controle<QComboBox>(pagina, QStringLiteral("cmbxPortaSerial"))->count(), 2);
-    QCOMPARE(Controle<QComboBox>(pagina, QStringLiteral("cmbxPortaSerial"))->itemData(0).toInt(), 2);
-    QCOMPARE(Controle<QComboBox>(pagina, QStringLiteral("cmbxPortaSerial"))->currentData().toInt(), 5);
+    QCOMPARE(Controle<QComboBox>(pagina, QStringLiteral("cmbxPortaSerial"))->itemData(0).toInt(),
+             2);
+    QCOMPARE(Controle<QComboBox>(pagina, QStringLiteral("cmbxPortaSerial"))->currentData().toInt(),
+             5);
     QVERIFY(b.StatusOpcoes.isEmpty()); // selecting from code is not the operator's pick
 
     // The operator's pick.
@@ -182,7 +200,8 @@ void TstDiagnostico::paginaListaEscolheEEsconde()
     QCOMPARE(b.Porta.BaudRate(), 19200);
 
     b.Link.Habilita_Serial(false);
-    for (const char* nome : {"cmbxPortaSerial", "ButtonBuscaPorta", "chckbxFixaPorta", "LblBaud", "ComboBoxBaudRate"})
+    for (const char *nome :
+         {"cmbxPortaSerial", "ButtonBuscaPorta", "chckbxFixaPorta", "LblBaud", "ComboBoxBaudRate"})
         QVERIFY2(!Controle<QWidget>(pagina, QLatin1StringView(nome))->isVisible(), nome);
     QVERIFY(Controle<QCheckBox>(pagina, QStringLiteral("CheckBoxManual"))->isVisible());
     b.Link.Habilita_Serial(true);
@@ -190,13 +209,15 @@ void TstDiagnostico::paginaListaEscolheEEsconde()
 
     // Manual entry: no warning for an empty port list, and the windows are told.
     QList<bool> manual;
-    connect(&pagina, &PaginaPortaComunicacao::CheckBoxManualClick, [&](bool m) { manual.append(m); });
+    connect(&pagina, &PaginaPortaComunicacao::CheckBoxManualClick,
+            [&](bool m) { manual.append(m); });
     p2.Fecha();
     p5.Fecha();
-    auto* caixaManual = Controle<QCheckBox>(pagina, QStringLiteral("CheckBoxManual"));
+    auto *caixaManual = Controle<QCheckBox>(pagina, QStringLiteral("CheckBoxManual"));
     QTest::mouseClick(caixaManual, Qt::LeftButton, {}, QPoint(4, caixaManual->height() / 2));
     QCOMPARE(manual, QList<bool>{true});
-    QTest::mouseClick(Controle<QPushButton>(pagina, QStringLiteral("ButtonBuscaPorta")), Qt::LeftButton);
+    QTest::mouseClick(Controle<QPushButton>(pagina, QStringLiteral("ButtonBuscaPorta")),
+                      Qt::LeftButton);
     QVERIFY(b.Dialogos.Mensagens.isEmpty());
 }
 

@@ -88,9 +88,11 @@ void TestPipelineCalibracao::ramoCalibracaoPreencheCampos_data()
     QTest::newRow("residual page keeps the vectors")
         << PaginaCalibracao::ResidualInicial << true << vetores << semRI;
     QTest::newRow("without mass") << PaginaCalibracao::SemMassa << false << vetores << semRI;
-    QTest::newRow("without mass less residual") << PaginaCalibracao::SemMassa << true << vetores << comRI;
+    QTest::newRow("without mass less residual")
+        << PaginaCalibracao::SemMassa << true << vetores << comRI;
     QTest::newRow("mass plane 1") << PaginaCalibracao::MassaPlano1 << false << vetores << semRI;
-    QTest::newRow("mass plane 2 less residual") << PaginaCalibracao::MassaPlano2 << true << vetores << comRI;
+    QTest::newRow("mass plane 2 less residual")
+        << PaginaCalibracao::MassaPlano2 << true << vetores << comRI;
     QTest::newRow("ISO page writes nothing")
         << PaginaCalibracao::ISO1940 << false << QStringList{} << QStringList{};
 }

@@ -1,8 +1,8 @@
 // Port numbering and listing, and how USB devices are described and compared.
+#include "link/AvisoUsb.h"
 #include "link/DescricaoUsb.h"
 #include "link/HidMv330.h"
 #include "link/ListaPortas.h"
-#include "link/AvisoUsb.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -75,7 +75,7 @@ void TstPortasUsb::portasDaPasta()
     comum.close();
 
     QList<int> numeros;
-    for (const TPortaInfo& p : PortasDaPasta(pasta.path())) {
+    for (const TPortaInfo &p : PortasDaPasta(pasta.path())) {
         numeros.append(p.Numero);
         QCOMPARE(p.Caminho, QDir(pasta.path()).absoluteFilePath("COM" + QString::number(p.Numero)));
     }
@@ -87,11 +87,12 @@ void TstPortasUsb::portasDaPasta()
 
 void TstPortasUsb::juntaPortas()
 {
-    const QList<TPortaInfo> sistema{{21, "/dev/ttyUSB0", {}}, {1, "/dev/ttyS0", {}}, {9, "/dev/ttyS8", {}}};
+    const QList<TPortaInfo> sistema{
+        {21, "/dev/ttyUSB0", {}}, {1, "/dev/ttyS0", {}}, {9, "/dev/ttyS8", {}}};
     const QList<TPortaInfo> pasta{{9, "/p/COM9", {}}, {3, "/p/COM3", {}}};
     const QList<TPortaInfo> lista = JuntaPortas(sistema, pasta);
     QStringList caminhos;
-    for (const TPortaInfo& p : lista)
+    for (const TPortaInfo &p : lista)
         caminhos.append(QString::number(p.Numero) + u'=' + p.Caminho);
     QCOMPARE(caminhos, (QStringList{"1=/dev/ttyS0", "3=/p/COM3", "9=/p/COM9", "21=/dev/ttyUSB0"}));
 
@@ -108,9 +109,12 @@ void TstPortasUsb::textoPorta_data()
     QTest::addColumn<int>("numero");
     QTest::addColumn<QString>("caminho");
     QTest::addColumn<QString>("texto");
-    QTest::newRow("conversor") << 21 << "/dev/ttyUSB0" << "COM21 (ttyUSB0)";
-    QTest::newRow("link da pasta") << 9 << "/home/x/portas/COM9" << "COM9";
-    QTest::newRow("windows") << 3 << "COM3" << "COM3";
+    QTest::newRow("conversor") << 21 << "/dev/ttyUSB0"
+                               << "COM21 (ttyUSB0)";
+    QTest::newRow("link da pasta") << 9 << "/home/x/portas/COM9"
+                                   << "COM9";
+    QTest::newRow("windows") << 3 << "COM3"
+                             << "COM3";
 }
 
 void TstPortasUsb::textoPorta()
@@ -127,12 +131,18 @@ void TstPortasUsb::descricao_data()
     QTest::addColumn<QString>("driver");
     QTest::addColumn<bool>("conversor");
     QTest::addColumn<QString>("procura");
-    QTest::newRow("ftdi") << "tty" << "ftdi_sio" << true << "USB Serial Converter";
-    QTest::newRow("cp210x sem usb-serial visivel") << "tty" << "cp210x" << false << "USB Serial Converter";
-    QTest::newRow("cdc acm") << "tty" << "cdc_acm" << false << "Communications Port";
-    QTest::newRow("porta da placa") << "tty" << "" << false << "";
-    QTest::newRow("hid") << "hidraw" << "usbhid" << false << "USB Input Device";
-    QTest::newRow("outro") << "block" << "" << false << "";
+    QTest::newRow("ftdi") << "tty"
+                          << "ftdi_sio" << true << "USB Serial Converter";
+    QTest::newRow("cp210x sem usb-serial visivel") << "tty"
+                                                   << "cp210x" << false << "USB Serial Converter";
+    QTest::newRow("cdc acm") << "tty"
+                             << "cdc_acm" << false << "Communications Port";
+    QTest::newRow("porta da placa") << "tty"
+                                    << "" << false << "";
+    QTest::newRow("hid") << "hidraw"
+                         << "usbhid" << false << "USB Input Device";
+    QTest::newRow("outro") << "block"
+                           << "" << false << "";
 }
 
 void TstPortasUsb::descricao()
@@ -153,8 +163,10 @@ void TstPortasUsb::descricao()
 
 void TstPortasUsb::diferenca()
 {
-    const TDispositivosUsb antes{{"/sys/a", "USB Serial Converter (ttyUSB0)"}, {"/sys/b", "Communications Port (ttyACM0)"}};
-    const TDispositivosUsb depois{{"/sys/b", "Communications Port (ttyACM0)"}, {"/sys/c", "USB Input Device (hidraw0)"}};
+    const TDispositivosUsb antes{{"/sys/a", "USB Serial Converter (ttyUSB0)"},
+                                 {"/sys/b", "Communications Port (ttyACM0)"}};
+    const TDispositivosUsb depois{{"/sys/b", "Communications Port (ttyACM0)"},
+                                  {"/sys/c", "USB Input Device (hidraw0)"}};
     const TMudancasUsb m = DiferencaDispositivos(antes, depois);
     QCOMPARE(m.Removidos.size(), std::size_t(1));
     QCOMPARE(m.Removidos[0].second, QStringLiteral("USB Serial Converter (ttyUSB0)"));
@@ -179,22 +191,25 @@ void TstPortasUsb::avisoSoDoQueMudou()
     // the same devices are there, and a removal before an arrival.
     IAvisoUsb aviso;
     QStringList eventos;
-    QObject::connect(&aviso, &IAvisoUsb::OnUsbInsertion, [&](QObject* origem, const QString& tipo) {
+    QObject::connect(&aviso, &IAvisoUsb::OnUsbInsertion, [&](QObject *origem, const QString &tipo) {
         QCOMPARE(origem, &aviso);
         eventos << u'+' + tipo;
     });
-    QObject::connect(&aviso, &IAvisoUsb::OnUsbRemoval, [&](QObject* origem, const QString& tipo) {
+    QObject::connect(&aviso, &IAvisoUsb::OnUsbRemoval, [&](QObject *origem, const QString &tipo) {
         QCOMPARE(origem, &aviso);
         eventos << u'-' + tipo;
     });
-    const TDispositivosUsb antes{{"/sys/a", "USB Serial Converter (ttyUSB0)"}, {"/sys/b", "Communications Port (ttyACM0)"}};
+    const TDispositivosUsb antes{{"/sys/a", "USB Serial Converter (ttyUSB0)"},
+                                 {"/sys/b", "Communications Port (ttyACM0)"}};
     AvisaDiferenca(aviso, antes, antes);
     AvisaDiferenca(aviso, {}, {});
     QCOMPARE(eventos, QStringList());
 
-    const TDispositivosUsb depois{{"/sys/c", "USB Input Device (hidraw0)"}, {"/sys/b", "Communications Port (ttyACM0)"}};
+    const TDispositivosUsb depois{{"/sys/c", "USB Input Device (hidraw0)"},
+                                  {"/sys/b", "Communications Port (ttyACM0)"}};
     AvisaDiferenca(aviso, antes, depois);
-    QCOMPARE(eventos, (QStringList{"-USB Serial Converter (ttyUSB0)", "+USB Input Device (hidraw0)"}));
+    QCOMPARE(eventos,
+             (QStringList{"-USB Serial Converter (ttyUSB0)", "+USB Input Device (hidraw0)"}));
 }
 
 QTEST_GUILESS_MAIN(TstPortasUsb)

@@ -8,7 +8,6 @@
 
 #include <QLocale>
 #include <QtTest>
-
 #include <functional>
 #include <stdexcept>
 
@@ -20,7 +19,7 @@ public:
     QStringList Campos;
     QChar LetraQueFalha; // ProcessaCampo throws for this letter
     std::function<void(QChar)> AoReceber;
-    void ProcessaCampo(QChar letra, const QString& valor) override
+    void ProcessaCampo(QChar letra, const QString &valor) override
     {
         Campos.append(QString(letra) + u'=' + valor);
         if (AoReceber)
@@ -34,7 +33,7 @@ public:
 QStringList ComSeparador(QStringList lista)
 {
     const QString decimal = QLocale().decimalPoint();
-    for (QString& s : lista)
+    for (QString &s : lista)
         s.replace(u'%', decimal);
     return lista;
 }
@@ -70,18 +69,29 @@ void TstProtocolo::linhas_data()
     QTest::addColumn<QString>("resto");
 
     using L = QList<QByteArray>;
-    for (const QString& locale : {QStringLiteral("pt_BR"), QStringLiteral("en_US")}) {
-        auto linha = [&](const char* nome) -> QTestData& { return QTest::newRow(qPrintable(locale + u' ' + QLatin1String(nome))) << locale; };
+    for (const QString &locale : {QStringLiteral("pt_BR"), QStringLiteral("en_US")}) {
+        auto linha = [&](const char *nome) -> QTestData & {
+            return QTest::newRow(qPrintable(locale + u' ' + QLatin1String(nome))) << locale;
+        };
         const QStringList leitura{"A=12%5", "B=270", "C=3", "D=90", "E=1480"};
-        linha("leitura completa") << false << L{"A12.5\rB270\rC3\rD90\rE1480\r"} << leitura << false << "";
-        linha("virgula tambem") << false << L{"A12,5\rB270\rC3\rD90\rE1480\r"} << leitura << false << "";
-        linha("partida entre 1 e 2") << false << L{"A1", "2.5\rB270\rC3\rD90\rE1480\r"} << leitura << false << "";
-        linha("um byte por entrega") << false << L{"A", "1", "2", ".", "5", "\r"} << QStringList{"A=12%5"} << false << "";
-        linha("avancos de linha ignorados") << false << L{"A12.5\r\nB270\r\n"} << QStringList{"A=12%5", "B=270"} << false << "";
-        linha("identificacao descarta o resto") << false << L{"ATT=MV330\rA1\r"} << QStringList{} << true << "";
-        linha("identificacao com versao") << false << L{"ATT=MV330 v2.1\r"} << QStringList{} << true << "";
-        linha("identificacao de outro modelo") << false << L{"ATT=MV2\r"} << QStringList{} << false << "";
-        linha("letra recusada descarta entrega") << false << L{"X1\rA2\r", "A2\r"} << QStringList{"A=2"} << false << "";
+        linha("leitura completa") << false << L{"A12.5\rB270\rC3\rD90\rE1480\r"} << leitura << false
+                                  << "";
+        linha("virgula tambem") << false << L{"A12,5\rB270\rC3\rD90\rE1480\r"} << leitura << false
+                                << "";
+        linha("partida entre 1 e 2")
+            << false << L{"A1", "2.5\rB270\rC3\rD90\rE1480\r"} << leitura << false << "";
+        linha("um byte por entrega")
+            << false << L{"A", "1", "2", ".", "5", "\r"} << QStringList{"A=12%5"} << false << "";
+        linha("avancos de linha ignorados")
+            << false << L{"A12.5\r\nB270\r\n"} << QStringList{"A=12%5", "B=270"} << false << "";
+        linha("identificacao descarta o resto")
+            << false << L{"ATT=MV330\rA1\r"} << QStringList{} << true << "";
+        linha("identificacao com versao")
+            << false << L{"ATT=MV330 v2.1\r"} << QStringList{} << true << "";
+        linha("identificacao de outro modelo")
+            << false << L{"ATT=MV2\r"} << QStringList{} << false << "";
+        linha("letra recusada descarta entrega")
+            << false << L{"X1\rA2\r", "A2\r"} << QStringList{"A=2"} << false << "";
         linha("minuscula recusada") << false << L{"a1\rA2\r"} << QStringList{} << false << "";
         linha("sinal recusado") << false << L{"A-1\rB2\r"} << QStringList{} << false << "";
         linha("expoente recusado") << false << L{"A1e3\r"} << QStringList{} << false << "";
@@ -89,14 +99,24 @@ void TstProtocolo::linhas_data()
         linha("F simples") << false << L{"F\r"} << QStringList{"F=F"} << false << "";
         linha("F com digitos") << false << L{"F12\r"} << QStringList{"F=12"} << false << "";
         linha("valor vazio passa") << false << L{"E\r"} << QStringList{"E="} << false << "";
-        linha("dois separadores passam a verificacao") << false << L{"A1.2.3\r"} << QStringList{"A=1%2%3"} << false << "";
+        linha("dois separadores passam a verificacao")
+            << false << L{"A1.2.3\r"} << QStringList{"A=1%2%3"} << false << "";
         linha("linhas vazias") << false << L{"\r\r\r"} << QStringList{} << false << "";
-        linha("resto fica para a proxima entrega") << false << L{"G1200\rE14"} << QStringList{"G=1200"} << false << "E14";
-        linha("lixo binario") << false << L{QByteArray("\x00\xff\x80" "A1\r", 7), "B2\r"} << QStringList{"B=2"} << false << "";
-        linha("hid: branco retirado") << true << L{"A1 2.5\r"} << QStringList{"A=12%5"} << false << "";
-        linha("hid: identificacao nunca responde") << true << L{"ATT=MV330\r"} << QStringList{} << false << "";
+        linha("resto fica para a proxima entrega")
+            << false << L{"G1200\rE14"} << QStringList{"G=1200"} << false << "E14";
+        linha("lixo binario") << false
+                              << L{QByteArray("\x00\xff\x80"
+                                              "A1\r",
+                                              7),
+                                   "B2\r"}
+                              << QStringList{"B=2"} << false << "";
+        linha("hid: branco retirado")
+            << true << L{"A1 2.5\r"} << QStringList{"A=12%5"} << false << "";
+        linha("hid: identificacao nunca responde")
+            << true << L{"ATT=MV330\r"} << QStringList{} << false << "";
         linha("hid: sinal retirado") << true << L{"A-1\r"} << QStringList{"A=1"} << false << "";
-        linha("hid: avanco de linha retirado") << true << L{"G9\n00\r"} << QStringList{"G=900"} << false << "";
+        linha("hid: avanco de linha retirado")
+            << true << L{"G9\n00\r"} << QStringList{"G=900"} << false << "";
     }
 }
 
@@ -114,7 +134,7 @@ void TstProtocolo::linhas()
     TRegistroCampos registro;
     TProtocolo protocolo(estado);
     protocolo.DefineReceptor(&registro);
-    for (const QByteArray& bytes : entregas) {
+    for (const QByteArray &bytes : entregas) {
         if (hid)
             protocolo.ShowRead(bytes);
         else
@@ -132,15 +152,26 @@ void TstProtocolo::diagnostico_data()
     QTest::addColumn<QStringList>("textos");
     QTest::addColumn<QList<TCorRgb>>("cores");
 
-    QTest::newRow("rotulos e cores") << false << QByteArray("A1\rB2\rC3\rD4\rE5\rF\rG6\r")
-        << QStringList{"A1 (Amplitude)", "B2 (Fase)", "C3 (Amplitude)", "D4 (Fase)", "E5 (RPM)", "F (Calibrar)",
+    QTest::newRow("rotulos e cores")
+        << false << QByteArray("A1\rB2\rC3\rD4\rE5\rF\rG6\r")
+        << QStringList{"A1 (Amplitude)",
+                       "B2 (Fase)",
+                       "C3 (Amplitude)",
+                       "D4 (Fase)",
+                       "E5 (RPM)",
+                       "F (Calibrar)",
                        "G6 (Rotação sem estabilização)"}
-        << QList<TCorRgb>{0xFFFF0000, 0xFF0000FF, 0xFFFF0000, 0xFF0000FF, 0xFF008000, 0xFF0167E5, 0xFF800080};
-    QTest::newRow("G pelo hid") << true << QByteArray("G6\r") << QStringList{"G6 (Rotação)"} << QList<TCorRgb>{0xFF800080};
-    QTest::newRow("identificacao nao registrada") << false << QByteArray("ATT=MV330\r") << QStringList{} << QList<TCorRgb>{};
-    QTest::newRow("valor invalido registrado e recusado") << false << QByteArray("A-1\rB2\r")
-        << QStringList{"A-1 (Amplitude)"} << QList<TCorRgb>{0xFFFF0000};
-    QTest::newRow("letra recusada nao registrada") << false << QByteArray("X1\r") << QStringList{} << QList<TCorRgb>{};
+        << QList<TCorRgb>{0xFFFF0000, 0xFF0000FF, 0xFFFF0000, 0xFF0000FF,
+                          0xFF008000, 0xFF0167E5, 0xFF800080};
+    QTest::newRow("G pelo hid") << true << QByteArray("G6\r") << QStringList{"G6 (Rotação)"}
+                                << QList<TCorRgb>{0xFF800080};
+    QTest::newRow("identificacao nao registrada")
+        << false << QByteArray("ATT=MV330\r") << QStringList{} << QList<TCorRgb>{};
+    QTest::newRow("valor invalido registrado e recusado")
+        << false << QByteArray("A-1\rB2\r") << QStringList{"A-1 (Amplitude)"}
+        << QList<TCorRgb>{0xFFFF0000};
+    QTest::newRow("letra recusada nao registrada")
+        << false << QByteArray("X1\r") << QStringList{} << QList<TCorRgb>{};
 }
 
 void TstProtocolo::diagnostico()
@@ -161,7 +192,7 @@ void TstProtocolo::diagnostico()
 
     QStringList obtidos;
     QList<TCorRgb> coresObtidas;
-    for (const TEntradaDiagnostico& e : diagnostico.Entradas()) {
+    for (const TEntradaDiagnostico &e : diagnostico.Entradas()) {
         obtidos.append(e.Texto);
         coresObtidas.append(e.Cor);
     }
@@ -238,14 +269,22 @@ void TstProtocolo::valorDaLinha_data()
     QTest::addColumn<QString>("texto");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<float>("valor");
-    QTest::newRow("pt virgula") << "pt_BR" << "12,5" << true << 12.5f;
-    QTest::newRow("en ponto") << "en_US" << "12.5" << true << 12.5f;
-    QTest::newRow("inteiro") << "pt_BR" << "1480" << true << 1480.0f;
-    QTest::newRow("dois separadores") << "pt_BR" << "1,2,3" << false << -1.0f;
-    QTest::newRow("vazio") << "en_US" << "" << false << -1.0f;
-    QTest::newRow("so separador") << "en_US" << "." << false << -1.0f;
-    QTest::newRow("pt ponto") << "pt_BR" << "12.5" << false << -1.0f;
-    QTest::newRow("en virgula") << "en_US" << "1,480" << false << -1.0f;
+    QTest::newRow("pt virgula") << "pt_BR"
+                                << "12,5" << true << 12.5f;
+    QTest::newRow("en ponto") << "en_US"
+                              << "12.5" << true << 12.5f;
+    QTest::newRow("inteiro") << "pt_BR"
+                             << "1480" << true << 1480.0f;
+    QTest::newRow("dois separadores") << "pt_BR"
+                                      << "1,2,3" << false << -1.0f;
+    QTest::newRow("vazio") << "en_US"
+                           << "" << false << -1.0f;
+    QTest::newRow("so separador") << "en_US"
+                                  << "." << false << -1.0f;
+    QTest::newRow("pt ponto") << "pt_BR"
+                              << "12.5" << false << -1.0f;
+    QTest::newRow("en virgula") << "en_US"
+                                << "1,480" << false << -1.0f;
 }
 
 void TstProtocolo::valorDaLinha()

@@ -1,11 +1,9 @@
 // The interface simulator: its rotor model on its own, its line format and
 // commands, and readings carried end to end over a pseudo-terminal.
 #include "AuxiliaresLink.h"
-
 #include "ComandoSimulador.h"
 #include "LinhasInterface.h"
 #include "RotorModelo.h"
-
 #include "link/Comandos.h"
 #include "link/ValorCampo.h"
 
@@ -23,7 +21,7 @@ Complexo Vetor(double amp, double fase)
     return TRotorModelo::Polar(amp, fase);
 }
 
-float Valor(const QString& texto)
+float Valor(const QString &texto)
 {
     float v = -1;
     if (!LeValorCampo(texto, v))
@@ -72,7 +70,7 @@ void TstSimulador::massaNumPlanoMudaOsDois()
     const Complexo d1 = Vetor(depois.Amp1, depois.Fase1) - Vetor(antes.Amp1, antes.Fase1);
     const Complexo d2 = Vetor(depois.Amp2, depois.Fase2) - Vetor(antes.Amp2, antes.Fase2);
     // Both planes feel it, each through its own influence coefficient.
-    const auto& h = rotor.Params().Influencia;
+    const auto &h = rotor.Params().Influencia;
     QVERIFY(std::abs(d1 - h[0][plano - 1] * Vetor(4.0, 120.0)) < 1e-9);
     QVERIFY(std::abs(d2 - h[1][plano - 1] * Vetor(4.0, 120.0)) < 1e-9);
     QVERIFY(std::abs(d1) > 0.5 && std::abs(d2) > 0.5);
@@ -132,7 +130,8 @@ void TstSimulador::formatoDasLinhas()
 {
     // The interface's format does not follow the computer's settings.
     QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
-    QCOMPARE(LinhasLeitura({12.5, 270, 3, 359.96}, 1480.4, "\r"), QByteArray("A12.50\rB270.0\rC3.00\rD0.0\rE1480\r"));
+    QCOMPARE(LinhasLeitura({12.5, 270, 3, 359.96}, 1480.4, "\r"),
+             QByteArray("A12.50\rB270.0\rC3.00\rD0.0\rE1480\r"));
     QCOMPARE(LinhaRotacao('G', 12345.6, "\r\n"), QByteArray("G12346\r\n"));
     QCOMPARE(LinhaRotacao('G', -3, "\r"), QByteArray("G0\r"));
 }
@@ -147,8 +146,10 @@ void TstSimulador::comandos_data()
     QTest::newRow("massa") << "massa 2 1,5 90" << int(TTipoComando::Massa) << 2 << 1.5 << 90.0;
     QTest::newRow("retira") << "retira 1 3 45.5" << int(TTipoComando::Massa) << 1 << -3.0 << 45.5;
     QTest::newRow("plano 3") << "massa 3 1 0" << int(TTipoComando::Invalido) << 0 << 0.0 << 0.0;
-    QTest::newRow("massa negativa") << "massa 1 -1 0" << int(TTipoComando::Invalido) << 0 << 0.0 << 0.0;
-    QTest::newRow("faltam argumentos") << "massa 1" << int(TTipoComando::Invalido) << 0 << 0.0 << 0.0;
+    QTest::newRow("massa negativa")
+        << "massa 1 -1 0" << int(TTipoComando::Invalido) << 0 << 0.0 << 0.0;
+    QTest::newRow("faltam argumentos")
+        << "massa 1" << int(TTipoComando::Invalido) << 0 << 0.0 << 0.0;
     QTest::newRow("rpm") << "rpm 900" << int(TTipoComando::Rpm) << 0 << 0.0 << 0.0;
     QTest::newRow("rpm sem valor") << "rpm" << int(TTipoComando::Invalido) << 0 << 0.0 << 0.0;
     QTest::newRow("para0") << "para0" << int(TTipoComando::ParaComZero) << 0 << 0.0 << 0.0;
@@ -227,15 +228,18 @@ void TstSimulador::leiturasDePontaAPonta()
     TRotorModelo comMassa;
     comMassa.AdicionaMassa(1, 2, 90);
     const TLeituraRotor novo = comMassa.LeituraSemRuido(1500);
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(Valor(b.Campos.ComLetra(u'C').last()) - novo.Amp2) < 0.006, Prazo);
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(Valor(b.Campos.ComLetra(u'A').last()) - novo.Amp1) < 0.006, Prazo);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(Valor(b.Campos.ComLetra(u'C').last()) - novo.Amp2) < 0.006,
+                             Prazo);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(Valor(b.Campos.ComLetra(u'A').last()) - novo.Amp1) < 0.006,
+                             Prazo);
 
     // Half the speed: G lines, then a quarter of the amplitude.
     b.Campos.Campos.clear();
     simulador.Comando("rpm 750");
     QTRY_VERIFY_WITH_TIMEOUT(b.Campos.ComLetra(u'E').contains("750"), Prazo);
     QVERIFY(!b.Campos.ComLetra(u'G').isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(Valor(b.Campos.ComLetra(u'A').last()) - novo.Amp1 / 4) < 0.006, Prazo);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(Valor(b.Campos.ComLetra(u'A').last()) - novo.Amp1 / 4) < 0.006,
+                             Prazo);
 }
 
 void TstSimulador::relesELixoPeloSimulador()
@@ -292,7 +296,8 @@ void TstSimulador::linhasPartidasELongasPelaPorta()
     QTRY_COMPARE(b.Protocolo.LinhaRecebida(), QStringLiteral("B27"));
     porta.Escreve("0\r");
     QTRY_COMPARE(b.Campos.Campos.size(), 2);
-    QCOMPARE(b.Campos.Campos, (QStringList{QStringLiteral("A=12") + QLocale().decimalPoint() + "5", "B=270"}));
+    QCOMPARE(b.Campos.Campos,
+             (QStringList{QStringLiteral("A=12") + QLocale().decimalPoint() + "5", "B=270"}));
 
     // An endless line without a carriage return never grows the buffer past
     // its limit: once past it, the line is dropped up to its carriage return.

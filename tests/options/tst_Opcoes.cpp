@@ -1,32 +1,30 @@
 #include "ControleNomeado.h"
 #include "DialogosRoteiro.h"
-
 #include "app/Aplicacao.h"
-#include "link/FonteSemDispositivos.h"
 #include "app/Main.h"
 #include "calibrationwindow/uCalibra.h"
 #include "common/Configuracao.h"
-#include "link/Pipeline.h"
 #include "controls/NumIO.h"
 #include "controls/PainelEstilo.h"
 #include "controls/Vectormeter.h"
+#include "link/FonteSemDispositivos.h"
+#include "link/Pipeline.h"
 #include "options/ColorEdit.h"
 #include "options/uOpcoes.h"
 
 #include <QCheckBox>
-#include <QLocale>
-#include <QScopeGuard>
-#include <QPushButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-
 #include <functional>
 
 namespace {
@@ -69,7 +67,8 @@ struct TControlesOpcoes
           spedtTempo(Controle<QSpinBox>(o, QStringLiteral("spedtTempo")))
     {
         for (int i = 0; i < 3; ++i)
-            ItensResultado[i] = Controle<QRadioButton>(o, QStringLiteral("RadioGroupResultadoItem%1").arg(i));
+            ItensResultado[i] =
+                Controle<QRadioButton>(o, QStringLiteral("RadioGroupResultadoItem%1").arg(i));
         const QStringList sufixos = {QStringLiteral("Resultado"), QStringLiteral("Residual"),
                                      QStringLiteral("Divisor")};
         for (int i = 0; i < 3; ++i) {
@@ -129,7 +128,8 @@ class TestOpcoes : public QObject
 
     std::unique_ptr<TAplicacao> NovaAplicacao()
     {
-        return std::make_unique<TAplicacao>(Ini(), FPasta.path(), FDialogos, FPasta.filePath(QStringLiteral("portas")),
+        return std::make_unique<TAplicacao>(Ini(), FPasta.path(), FDialogos,
+                                            FPasta.filePath(QStringLiteral("portas")),
                                             FDispositivos);
     }
 
@@ -143,10 +143,12 @@ private Q_SLOTS:
         QStringList abas;
         for (int i = 0; i < o.PageControl->count(); ++i)
             abas << o.PageControl->tabText(i);
-        QCOMPARE(abas, QStringList({QStringLiteral("Vectômetros"), QStringLiteral("Indicador de qualidade"),
-                                    QStringLiteral("Resultado"), QStringLiteral("Porta Comunicação"),
-                                    QStringLiteral("Painel Residual"), QStringLiteral("Painel Divisor"),
-                                    QStringLiteral("Diversos"), QStringLiteral("Porta de Saída Auxiliar")}));
+        QCOMPARE(
+            abas,
+            QStringList({QStringLiteral("Vectômetros"), QStringLiteral("Indicador de qualidade"),
+                         QStringLiteral("Resultado"), QStringLiteral("Porta Comunicação"),
+                         QStringLiteral("Painel Residual"), QStringLiteral("Painel Divisor"),
+                         QStringLiteral("Diversos"), QStringLiteral("Porta de Saída Auxiliar")}));
         QCOMPARE(o.PageControl->tabText(o.PageControl->currentIndex()), QStringLiteral("Diversos"));
         QVERIFY(o.PageControl->isMovable());
         QCOMPARE(o.SpinEditCirculos->value(), 5);
@@ -171,11 +173,12 @@ private Q_SLOTS:
     void nomesDasCoresDosPaineis()
     {
         auto app = NovaAplicacao();
-        for (const QString &painel : {QStringLiteral("Resultado"), QStringLiteral("Residual"),
-                                     QStringLiteral("Divisor")}) {
+        for (const QString &painel :
+             {QStringLiteral("Resultado"), QStringLiteral("Residual"), QStringLiteral("Divisor")}) {
             for (const QString &nome : {QStringLiteral("edtColor%1").arg(painel) + u'1',
-                                       QStringLiteral("edtColor%1").arg(painel) + u'2'})
-                QVERIFY2(app->Opcoes().findChildren<TColorEdit *>(nome).size() == 1, qPrintable(nome));
+                                        QStringLiteral("edtColor%1").arg(painel) + u'2'})
+                QVERIFY2(app->Opcoes().findChildren<TColorEdit *>(nome).size() == 1,
+                         qPrintable(nome));
         }
     }
 
@@ -274,10 +277,12 @@ private Q_SLOTS:
     {
         auto app = NovaAplicacao();
         const TControlesOpcoes o(app->Opcoes());
-        for (TNumIO *campo : {o.NumIOCalAmplitude1, o.NumIOCalAmplitude2, o.NumIOCalPhase1, o.NumIOCalPhase2})
+        for (TNumIO *campo :
+             {o.NumIOCalAmplitude1, o.NumIOCalAmplitude2, o.NumIOCalPhase1, o.NumIOCalPhase2})
             campo->setText(QStringLiteral("12"));
         o.btnZerar->click();
-        for (TNumIO *campo : {o.NumIOCalAmplitude1, o.NumIOCalAmplitude2, o.NumIOCalPhase1, o.NumIOCalPhase2})
+        for (TNumIO *campo :
+             {o.NumIOCalAmplitude1, o.NumIOCalAmplitude2, o.NumIOCalPhase1, o.NumIOCalPhase2})
             QCOMPARE(campo->text(), QStringLiteral("0"));
     }
 
@@ -289,11 +294,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("doisPlanos");
         QTest::addColumn<bool>("comLeituras");
         QTest::addColumn<QStringList>("esperado"); // Amplitude 1, Fase 1, Amplitude 2, Fase 2
-        QTest::newRow("dois planos, a média") << true << true
-                                             << QStringList{"11,00", "30", "4,50", "200"};
-        QTest::newRow("sem leitura, o vetor sem massa") << true << false
-                                                        << QStringList{"7,5", "45", "3", "300"};
-        QTest::newRow("um plano no mancal 2") << false << true << QStringList{"0", "0", "4,50", "200"};
+        QTest::newRow("dois planos, a média")
+            << true << true << QStringList{"11,00", "30", "4,50", "200"};
+        QTest::newRow("sem leitura, o vetor sem massa")
+            << true << false << QStringList{"7,5", "45", "3", "300"};
+        QTest::newRow("um plano no mancal 2")
+            << false << true << QStringList{"0", "0", "4,50", "200"};
     }
     void ajusteCopiaMedia()
     {
@@ -316,7 +322,8 @@ private Q_SLOTS:
             TPipeline &p = app->Pipeline();
             p.AplicaRPMRef(1500.0f);
             p.ZeraMedia();
-            const QList<std::pair<const char *, const char *>> leituras = {{"10", "4"}, {"12", "5"}};
+            const QList<std::pair<const char *, const char *>> leituras = {{"10", "4"},
+                                                                           {"12", "5"}};
             for (const auto &[a1, a2] : leituras) {
                 p.ProcessaCampo(u'A', QString::fromLatin1(a1));
                 p.ProcessaCampo(u'B', QStringLiteral("30"));

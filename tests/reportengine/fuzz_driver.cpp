@@ -1,7 +1,6 @@
 // Without libFuzzer (no clang): runs the fuzz target once over each file
 // named on the command line, so a corpus is still checked.
 #include <QFile>
-
 #include <cstdint>
 #include <cstdio>
 
@@ -16,7 +15,8 @@ int main(int argc, char **argv)
             return 1;
         }
         const QByteArray bytes = arquivo.readAll();
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(bytes.constData()),
+                               size_t(bytes.size()));
     }
     std::printf("%d entradas\n", argc - 1);
     return 0;

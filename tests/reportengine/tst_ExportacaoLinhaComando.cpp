@@ -1,8 +1,7 @@
+#include "ArquivosTeste.h"
 #include "reportengine/ExportacaoLinhaComando.h"
 #include "reportengine/FormatoFr3.h"
 #include "reportengine/ModeloPadrao.h"
-
-#include "ArquivosTeste.h"
 
 #include <QImage>
 #include <QProcess>
@@ -24,8 +23,9 @@ private slots:
     void initTestCase()
     {
         FDados = Caminho("trabalho.BalDados");
-        GravaBytes(FDados, "[Dados]\r\nPesoRotor=85,25\r\nRPMTrabalho=1780\r\nRaio1=210\r\n[Gramas]\r\n"
-                           "Inicial1=12,34\r\nFinal1=1,11\r\n[Dados]\r\nMiligramas=0\r\n");
+        GravaBytes(FDados,
+                   "[Dados]\r\nPesoRotor=85,25\r\nRPMTrabalho=1780\r\nRaio1=210\r\n[Gramas]\r\n"
+                   "Inicial1=12,34\r\nFinal1=1,11\r\n[Dados]\r\nMiligramas=0\r\n");
         FModeloNovo = Caminho("novo.fr3");
         GravaBytes(FModeloNovo, "<?xml version=\"1.0\"?><ModeloRelatorio versao=\"9\"/>");
         FWmf = Caminho("desenho.wmf");
@@ -43,22 +43,30 @@ private slots:
         const QString pdf = Caminho("saida.pdf");
         QTest::newRow("sem dados") << QStringList{"--pdf", pdf} << "falta --dados";
         QTest::newRow("sem pdf") << QStringList{"--dados", FDados} << "falta --pdf";
-        QTest::newRow("opção desconhecida") << QStringList{"--dados", FDados, "--pdf", pdf, "--zoom", "2"}
-                                            << "opção desconhecida: --zoom";
-        QTest::newRow("sem valor") << QStringList{"--dados", FDados, "--pdf"} << "falta o valor de --pdf";
-        QTest::newRow("campo sem igual") << QStringList{"--dados", FDados, "--pdf", pdf, "--campo", "Cliente"}
-                                         << "Nome=Valor";
+        QTest::newRow("opção desconhecida")
+            << QStringList{"--dados", FDados, "--pdf", pdf, "--zoom", "2"}
+            << "opção desconhecida: --zoom";
+        QTest::newRow("sem valor")
+            << QStringList{"--dados", FDados, "--pdf"} << "falta o valor de --pdf";
+        QTest::newRow("campo sem igual")
+            << QStringList{"--dados", FDados, "--pdf", pdf, "--campo", "Cliente"} << "Nome=Valor";
         QTest::newRow("campo fora do modelo")
-            << QStringList{"--dados", FDados, "--pdf", pdf, "--campo", "Cor=azul"} << "não tem o campo \"Cor\"";
-        QTest::newRow("registro ausente") << QStringList{"--dados", Caminho("nao.BalDados"), "--pdf", pdf} << "nao.BalDados";
-        QTest::newRow("modelo ausente") << QStringList{"--relatorio", Caminho("nao.fr3"), "--dados", FDados, "--pdf", pdf}
-                                        << "Não foi possível abrir o modelo";
+            << QStringList{"--dados", FDados, "--pdf", pdf, "--campo", "Cor=azul"}
+            << "não tem o campo \"Cor\"";
+        QTest::newRow("registro ausente")
+            << QStringList{"--dados", Caminho("nao.BalDados"), "--pdf", pdf} << "nao.BalDados";
+        QTest::newRow("modelo ausente")
+            << QStringList{"--relatorio", Caminho("nao.fr3"), "--dados", FDados, "--pdf", pdf}
+            << "Não foi possível abrir o modelo";
         QTest::newRow("modelo mais novo")
-            << QStringList{"--relatorio", FModeloNovo, "--dados", FDados, "--pdf", pdf} << "versão 9";
-        QTest::newRow("figura wmf") << QStringList{"--dados", FDados, "--figura", FWmf, "--pdf", pdf}
-                                    << "Formato de figura não suportado";
+            << QStringList{"--relatorio", FModeloNovo, "--dados", FDados, "--pdf", pdf}
+            << "versão 9";
+        QTest::newRow("figura wmf")
+            << QStringList{"--dados", FDados, "--figura", FWmf, "--pdf", pdf}
+            << "Formato de figura não suportado";
         QTest::newRow("pasta de saída inexistente")
-            << QStringList{"--dados", FDados, "--pdf", Caminho("nao/existe/saida.pdf")} << "não foi possível gravar";
+            << QStringList{"--dados", FDados, "--pdf", Caminho("nao/existe/saida.pdf")}
+            << "não foi possível gravar";
     }
     void erros()
     {
@@ -80,14 +88,16 @@ private slots:
         QProcess programa;
         programa.setProcessEnvironment(ambiente);
         programa.start(QStringLiteral(BALANCEADOR),
-                       {"--dados", FDados, "--campo", "Cliente=Usina São João", "--figura", FFoto, "--pdf", pdf});
+                       {"--dados", FDados, "--campo", "Cliente=Usina São João", "--figura", FFoto,
+                        "--pdf", pdf});
         QVERIFY(programa.waitForFinished(60000));
         QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
         QVERIFY2(programa.exitCode() == 0, programa.readAllStandardError().constData());
         QCOMPARE(programa.readAllStandardError(), QByteArray());
         QVERIFY(LeBytes(pdf).startsWith("%PDF-"));
 
-        programa.start(QStringLiteral(BALANCEADOR), {"--dados", Caminho("nao.BalDados"), "--pdf", pdf});
+        programa.start(QStringLiteral(BALANCEADOR),
+                       {"--dados", Caminho("nao.BalDados"), "--pdf", pdf});
         QVERIFY(programa.waitForFinished(60000));
         QCOMPARE(programa.exitCode(), 1);
         const QByteArray saida = programa.readAllStandardError();

@@ -34,7 +34,8 @@ private slots:
         };
         // v0 = v1 + v1 + v1 + v1, v1 = v2 + ...: 4^14 terms if nothing stops it.
         for (int i = 0; i < 14; ++i)
-            FVariaveis.append({QStringLiteral("v%1").arg(i), QStringLiteral("v%1 + v%1 + v%1 + v%1").arg(i + 1)});
+            FVariaveis.append(
+                {QStringLiteral("v%1").arg(i), QStringLiteral("v%1 + v%1 + v%1 + v%1").arg(i + 1)});
         FVariaveis.append({QStringLiteral("v14"), QStringLiteral("1")});
         FVariaveis.append({QStringLiteral("w0"), QStringLiteral("w1 + w1")});
         FVariaveis.append({QStringLiteral("w1"), QStringLiteral("w2 + w2")});
@@ -77,20 +78,23 @@ private slots:
         QTest::newRow("vazio") << "" << false << "";
         QTest::newRow("uso dobrado em cadeia: limitado") << "v0" << false << "";
         QTest::newRow("uso dobrado curto") << "w0" << true << "4";
-        QTest::newRow("muitos parênteses") << QString(5000, u'(') + u'1' + QString(5000, u')') << false << "";
+        QTest::newRow("muitos parênteses")
+            << QString(5000, u'(') + u'1' + QString(5000, u')') << false << "";
     }
     void avalia()
     {
         QFETCH(QString, expressao);
         QFETCH(bool, valida);
         QFETCH(QString, impressa);
-        for (const QLocale &locale : {QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::English)}) {
+        for (const QLocale &locale :
+             {QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale(QLocale::English)}) {
             QLocale::setDefault(locale);
             const TAvaliador avaliador(FVariaveis);
             const auto valor = avaliador.Avalia(expressao);
             QCOMPARE(valor.has_value(), valida);
             if (valor)
-                QCOMPARE(valor->ComoTexto(), QString(impressa).replace(u'#', locale.decimalPoint()));
+                QCOMPARE(valor->ComoTexto(),
+                         QString(impressa).replace(u'#', locale.decimalPoint()));
         }
     }
 
@@ -100,8 +104,10 @@ private slots:
         QTest::addColumn<bool>("marcacao");
         QTest::addColumn<QString>("esperado");
         QTest::newRow("sem colchetes") << "Relatório" << false << "Relatório";
-        QTest::newRow("nome exato com espaços") << "Massa: [Peso Inicial 1] g" << false << "Massa: 12,50 g";
-        QTest::newRow("IIF da unidade") << "[Peso Inicial 1] [IIF(Miligramas,'mg','g')]" << false << "12,50 mg";
+        QTest::newRow("nome exato com espaços")
+            << "Massa: [Peso Inicial 1] g" << false << "Massa: 12,50 g";
+        QTest::newRow("IIF da unidade")
+            << "[Peso Inicial 1] [IIF(Miligramas,'mg','g')]" << false << "12,50 mg";
         QTest::newRow("desconhecido vazio") << "<[Nada]>" << false << "<>";
         QTest::newRow("malformado como escrito") << "a [1 +] b" << false << "a [1 +] b";
         QTest::newRow("sem fechar") << "a [Cliente" << false << "a [Cliente";
@@ -110,7 +116,8 @@ private slots:
         QTest::newRow("variável vazia") << "<[Vazia]>" << false << "<>";
         QTest::newRow("valor malformado como escrito") << "[Quebrada]" << false << "'sem fim";
         QTest::newRow("duplicada: a primeira") << "[Duplicada]" << false << "primeira";
-        QTest::newRow("marcação: valor escapado") << "<b>[<b>]</b>" << true << "<b>a &lt; b &amp; c</b>";
+        QTest::newRow("marcação: valor escapado")
+            << "<b>[<b>]</b>" << true << "<b>a &lt; b &amp; c</b>";
         QTest::newRow("sem marcação: valor cru") << "[<b>]" << false << "a < b & c";
         QTest::newRow("dois valores") << "[Dois]/[Dois]" << false << "2/2";
     }
@@ -141,7 +148,8 @@ private slots:
         QCOMPARE(m.NomesCategoria(QStringLiteral("Dados Adicionais")),
                  QStringList({QStringLiteral(" Cliente "), QString(), QStringLiteral("Peça \"x\""),
                               QStringLiteral(" Cliente ")}));
-        QCOMPARE(m.NomesCategoria(QStringLiteral(" Balanceamento")), QStringList{QStringLiteral("Peso Rotor")});
+        QCOMPARE(m.NomesCategoria(QStringLiteral(" Balanceamento")),
+                 QStringList{QStringLiteral("Peso Rotor")});
         QCOMPARE(m.NomesCategoria(QStringLiteral("Outra")), QStringList());
         QCOMPARE(TAvaliador(m.Variaveis).Expande(QStringLiteral("[ Balanceamento]|[ Cliente ]")),
                  QStringLiteral("|c"));

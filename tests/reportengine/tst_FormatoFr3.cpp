@@ -1,7 +1,6 @@
+#include "ArquivosTeste.h"
 #include "reportengine/FormatoFr3.h"
 #include "reportengine/ModeloPadrao.h"
-
-#include "ArquivosTeste.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -141,7 +140,8 @@ private slots:
         const QByteArray padrao = BytesModeloPadrao();
         QVERIFY(!padrao.isEmpty());
         const TLeituraModelo leituraPadrao = LeModelo(padrao);
-        QVERIFY2(leituraPadrao.Ok() && leituraPadrao.Avisos.isEmpty(), qPrintable(leituraPadrao.Avisos.join(u'\n')));
+        QVERIFY2(leituraPadrao.Ok() && leituraPadrao.Avisos.isEmpty(),
+                 qPrintable(leituraPadrao.Avisos.join(u'\n')));
         QCOMPARE(GravaModelo(leituraPadrao.Modelo), padrao);
     }
 
@@ -155,7 +155,8 @@ private slots:
         const TLeituraModelo lido = CarregaModelo(caminho);
         QVERIFY(lido.Ok());
         QCOMPARE(lido.Modelo, ModeloCompleto());
-        QVERIFY(!SalvaModelo(pasta.filePath(QStringLiteral("nao/existe/modelo.fr3")), ModeloCompleto(), &erro));
+        QVERIFY(!SalvaModelo(pasta.filePath(QStringLiteral("nao/existe/modelo.fr3")),
+                             ModeloCompleto(), &erro));
         QVERIFY(!erro.isEmpty());
     }
 
@@ -172,10 +173,12 @@ private slots:
         QVERIFY(balanceamento.contains(QStringLiteral("Total Atual ISOG")));
         QCOMPARE(balanceamento.last(), QStringLiteral("Miligramas"));
         QCOMPARE(m.NomesCategoria(QStringLiteral("Dados Adicionais")),
-                 QStringList({QStringLiteral("Cliente"), QStringLiteral("Peça"), QStringLiteral("Operador")}));
+                 QStringList({QStringLiteral("Cliente"), QStringLiteral("Peça"),
+                              QStringLiteral("Operador")}));
         for (const TVariavelModelo &v : m.Variaveis) {
             if (!EhCategoria(v))
-                QCOMPARE(v.Valor, v.Nome == u"Miligramas" ? QStringLiteral("False") : QStringLiteral("' '"));
+                QCOMPARE(v.Valor,
+                         v.Nome == u"Miligramas" ? QStringLiteral("False") : QStringLiteral("' '"));
         }
     }
 
@@ -184,57 +187,68 @@ private slots:
     void entradaRuim_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("erro");      // part of the message; empty: read
-        QTest::addColumn<int>("objetos");       // objects read on page 1
-        QTest::addColumn<QString>("aviso");     // part of the first warning
+        QTest::addColumn<QString>("erro");  // part of the message; empty: read
+        QTest::addColumn<int>("objetos");   // objects read on page 1
+        QTest::addColumn<QString>("aviso"); // part of the first warning
 
         const QByteArray bom = GravaModelo(ModeloCompleto());
         QTest::newRow("vazio") << QByteArray() << "vazio" << 0 << "";
         QTest::newRow("só brancos") << QByteArray(" \r\n\t") << "vazio" << 0 << "";
         QTest::newRow("truncado") << bom.left(bom.size() / 2) << "incompleto" << 0 << "";
-        QTest::newRow("binário") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "danificado" << 0 << "";
+        QTest::newRow("binário") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "danificado"
+                                 << 0 << "";
         QTest::newRow("XML de outro programa")
-            << QByteArray("<?xml version=\"1.0\"?><TfrxReport Version=\"6.0\"><TfrxReportPage/></TfrxReport>")
+            << QByteArray("<?xml version=\"1.0\"?><TfrxReport "
+                          "Version=\"6.0\"><TfrxReportPage/></TfrxReport>")
             << "não é um modelo" << 0 << "";
         QTest::newRow("versão mais nova") << Xml("", "7") << "versão 7" << 0 << "";
         QTest::newRow("sem versão") << Xml("", "x") << "versão" << 0 << "";
-        QTest::newRow("largura NaN") << Pagina("<Linha nome=\"L\" x=\"0\" y=\"0\" largura=\"nan\" altura=\"1\"/>"
-                                               "<Linha nome=\"ok\" x=\"0\" y=\"0\" largura=\"1\" altura=\"1\"/>")
-                                     << "" << 1 << "\"L\"";
-        QTest::newRow("infinito") << Pagina("<Retangulo nome=\"R\" x=\"inf\" y=\"0\" largura=\"1\" altura=\"1\"/>")
-                                  << "" << 0 << "\"R\"";
+        QTest::newRow("largura NaN")
+            << Pagina("<Linha nome=\"L\" x=\"0\" y=\"0\" largura=\"nan\" altura=\"1\"/>"
+                      "<Linha nome=\"ok\" x=\"0\" y=\"0\" largura=\"1\" altura=\"1\"/>")
+            << "" << 1 << "\"L\"";
+        QTest::newRow("infinito")
+            << Pagina("<Retangulo nome=\"R\" x=\"inf\" y=\"0\" largura=\"1\" altura=\"1\"/>") << ""
+            << 0 << "\"R\"";
         QTest::newRow("largura negativa")
-            << Pagina("<Texto nome=\"T\" x=\"0\" y=\"0\" largura=\"-5\" altura=\"1\">a</Texto>") << "" << 0 << "\"T\"";
+            << Pagina("<Texto nome=\"T\" x=\"0\" y=\"0\" largura=\"-5\" altura=\"1\">a</Texto>")
+            << "" << 0 << "\"T\"";
         QTest::newRow("fonte tamanho 0")
-            << Pagina("<Texto nome=\"T\" x=\"0\" y=\"0\" largura=\"5\" altura=\"1\" tamanho=\"0\">a</Texto>") << ""
-            << 0 << "fonte";
+            << Pagina("<Texto nome=\"T\" x=\"0\" y=\"0\" largura=\"5\" altura=\"1\" "
+                      "tamanho=\"0\">a</Texto>")
+            << "" << 0 << "fonte";
         QTest::newRow("fora da folha")
-            << Pagina("<Texto nome=\"T\" x=\"1e300\" y=\"0\" largura=\"5\" altura=\"1\">a</Texto>") << "" << 0
-            << "posição";
+            << Pagina("<Texto nome=\"T\" x=\"1e300\" y=\"0\" largura=\"5\" altura=\"1\">a</Texto>")
+            << "" << 0 << "posição";
         QTest::newRow("base64 ruim")
-            << Pagina("<Figura nome=\"F\" x=\"0\" y=\"0\" largura=\"5\" altura=\"5\">@@@!!</Figura>") << "" << 0
-            << "figura";
+            << Pagina(
+                   "<Figura nome=\"F\" x=\"0\" y=\"0\" largura=\"5\" altura=\"5\">@@@!!</Figura>")
+            << "" << 0 << "figura";
         QTest::newRow("base64 em linhas")
-            << Pagina("<Figura nome=\"F\" x=\"0\" y=\"0\" largura=\"5\" altura=\"5\">\n  iVBO\r\n Rw0K\tGgo=\n</Figura>")
+            << Pagina("<Figura nome=\"F\" x=\"0\" y=\"0\" largura=\"5\" altura=\"5\">\n  iVBO\r\n "
+                      "Rw0K\tGgo=\n</Figura>")
             << "" << 1 << "";
         QTest::newRow("texto longo demais")
             << Pagina("<Texto nome=\"T\" x=\"0\" y=\"0\" largura=\"5\" altura=\"1\">" +
                       QByteArray(kTamanhoMaximoTexto + 1, 'x') + "</Texto>")
             << "" << 0 << "longo demais";
         QTest::newRow("objeto desconhecido")
-            << Pagina("<Grafico nome=\"G\"/><Linha nome=\"L\" x=\"0\" y=\"0\" largura=\"1\" altura=\"1\"/>") << ""
-            << 1 << "";
-        QTest::newRow("página de dados") << Xml("<Pagina tipo=\"dados\"><Texto>x</Texto></Pagina>") << "" << 0
-                                         << "";
+            << Pagina("<Grafico nome=\"G\"/><Linha nome=\"L\" x=\"0\" y=\"0\" largura=\"1\" "
+                      "altura=\"1\"/>")
+            << "" << 1 << "";
+        QTest::newRow("página de dados")
+            << Xml("<Pagina tipo=\"dados\"><Texto>x</Texto></Pagina>") << "" << 0 << "";
         QByteArray muitos;
         for (int i = 0; i < 10000; ++i)
             muitos += "<Texto nome=\"T\" x=\"" + QByteArray::number(i % 700) + "\" y=\"" +
-                      QByteArray::number(i / 10) + "\" largura=\"30\" altura=\"12\">[Peso Inicial 1]</Texto>";
+                      QByteArray::number(i / 10) +
+                      "\" largura=\"30\" altura=\"12\">[Peso Inicial 1]</Texto>";
         QTest::newRow("10000 objetos") << Pagina(muitos) << "" << 10000 << "";
         QByteArray demais;
         for (int i = 0; i < kMaximoObjetos + 5; ++i)
             demais += "<Linha x=\"0\" y=\"0\" largura=\"1\" altura=\"1\"/>";
-        QTest::newRow("objetos além do limite") << Pagina(demais) << "" << kMaximoObjetos << "além de";
+        QTest::newRow("objetos além do limite")
+            << Pagina(demais) << "" << kMaximoObjetos << "além de";
     }
     void entradaRuim()
     {

@@ -1,13 +1,11 @@
+#include "ArquivosTeste.h"
 #include "reportengine/ExportaPdf.h"
 #include "reportengine/Figura.h"
 #include "reportengine/InfoPdf.h"
 #include "reportengine/ModeloPadrao.h"
 #include "reportengine/PreencheVariaveis.h"
 #include "reportengine/Renderizador.h"
-
 #include "reports/RelatorioVariaveis.h"
-
-#include "ArquivosTeste.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -57,7 +55,8 @@ class TstRelatorioPdf : public QObject
     static TModeloRelatorio Preenchido()
     {
         TModeloRelatorio m = ModeloPadrao();
-        PreencheVariaveis(m, VariaveisRelatorio(Registro(), Campos(), TCasasResultado::FormataValor));
+        PreencheVariaveis(m,
+                          VariaveisRelatorio(Registro(), Campos(), TCasasResultado::FormataValor));
         return m;
     }
 
@@ -120,7 +119,8 @@ class TstRelatorioPdf : public QObject
         return QStandardPaths::findExecutable(QString::fromLatin1(nome));
     }
 
-    static QString Executa(const QString &programa, const QStringList &argumentos, int *codigo = nullptr)
+    static QString Executa(const QString &programa, const QStringList &argumentos,
+                           int *codigo = nullptr)
     {
         QProcess p;
         p.start(programa, argumentos);
@@ -149,18 +149,23 @@ private slots:
         if (Ferramenta("pdfinfo").isEmpty() || Ferramenta("pdftotext").isEmpty())
             QSKIP("pdfinfo/pdftotext (poppler-utils) ausentes");
         const QString info = Executa(QStringLiteral("pdfinfo"), {caminho});
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Relatório de Balanceamento"))),
+        QVERIFY2(info.contains(
+                     QRegularExpression(QStringLiteral("Title:\\s+Relatório de Balanceamento"))),
                  qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Author:\\s+Veltrano"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Author:\\s+Veltrano"))),
+                 qPrintable(info));
         QVERIFY(info.contains(QRegularExpression(QStringLiteral("Subject:\\s+Veltrano"))));
-        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+Balanceador de 1 e 2 planos"))));
+        QVERIFY(info.contains(
+            QRegularExpression(QStringLiteral("Creator:\\s+Balanceador de 1 e 2 planos"))));
         QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))));
         QVERIFY(info.contains(QStringLiteral("(A4)")));
 
         const QString texto = Executa(QStringLiteral("pdftotext"), {caminho, QStringLiteral("-")});
-        for (const TVariavelRelatorio &v : VariaveisRelatorio(Registro(), Campos(), TCasasResultado::FormataValor)) {
+        for (const TVariavelRelatorio &v :
+             VariaveisRelatorio(Registro(), Campos(), TCasasResultado::FormataValor)) {
             if (v.Tipo == TTipoVariavel::Texto)
-                QVERIFY2(texto.contains(v.Texto), qPrintable(v.Nome + u'=' + v.Texto + u'\n' + texto));
+                QVERIFY2(texto.contains(v.Texto),
+                         qPrintable(v.Nome + u'=' + v.Texto + u'\n' + texto));
         }
         QVERIFY(texto.contains(QStringLiteral("Relatório de Balanceamento")));
         QVERIFY(texto.contains(QStringLiteral("Massa de correção (g)")));
@@ -168,8 +173,10 @@ private slots:
         if (Ferramenta("qpdf").isEmpty())
             QSKIP("qpdf ausente");
         int codigo = -1;
-        const QString verificacao = Executa(QStringLiteral("qpdf"), {QStringLiteral("--check"), caminho}, &codigo);
-        QVERIFY2(codigo == 0 && verificacao.contains(QStringLiteral("No syntax or stream encoding errors")),
+        const QString verificacao =
+            Executa(QStringLiteral("qpdf"), {QStringLiteral("--check"), caminho}, &codigo);
+        QVERIFY2(codigo == 0 &&
+                     verificacao.contains(QStringLiteral("No syntax or stream encoding errors")),
                  qPrintable(verificacao));
     }
 
@@ -193,7 +200,8 @@ private slots:
         GravaBytes(caminho, r.Pdf);
         const QString texto = Executa(QStringLiteral("pdftotext"), {caminho, QStringLiteral("-")});
         QVERIFY(texto.contains(QStringLiteral("Massa de correção (mg)")));
-        QVERIFY2(texto.contains(QStringLiteral("Peça: Ventilador <VT-42>")), qPrintable(texto.right(300)));
+        QVERIFY2(texto.contains(QStringLiteral("Peça: Ventilador <VT-42>")),
+                 qPrintable(texto.right(300)));
     }
 
     // One renderer at any resolution: the same page drawn at two scales puts
@@ -211,13 +219,16 @@ private slots:
             r.DesenhaPagina(p, 0, imagem == &pequena ? 50 : 150);
         }
         QCOMPARE(pequena.pixelColor(2, 2), QColor(Qt::white)); // the page background is printed
-        const QImage reduzida = grande.scaled(pequena.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage reduzida =
+            grande.scaled(pequena.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         // Title band and the polar diagrams' area carry ink at both scales.
         const QRect titulo(pequena.width() / 4, 20, pequena.width() / 2, 20);
         QVERIFY(PixelsEscuros(pequena, titulo) > 20);
         QVERIFY(PixelsEscuros(reduzida, titulo) > 20);
-        const double a = PixelsEscuros(pequena, pequena.rect()), b = PixelsEscuros(reduzida, reduzida.rect());
-        QVERIFY2(std::abs(a - b) / std::max(a, b) < 0.35, qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+        const double a = PixelsEscuros(pequena, pequena.rect()),
+                     b = PixelsEscuros(reduzida, reduzida.rect());
+        QVERIFY2(std::abs(a - b) / std::max(a, b) < 0.35,
+                 qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
     }
 
     // A text's frame lies on its box whatever the text did to the painter
@@ -247,8 +258,10 @@ private slots:
         QPainter painter(&imagem);
         TRenderizador(m).DesenhaPagina(painter, 0, 96);
         painter.end();
-        for (const QPoint ponto : {QPoint(20, 50), QPoint(220, 50), QPoint(120, 20), QPoint(120, 80)})
-            QVERIFY2(qGray(imagem.pixel(ponto)) < 128, qPrintable(QStringLiteral("%1,%2").arg(ponto.x()).arg(ponto.y())));
+        for (const QPoint ponto :
+             {QPoint(20, 50), QPoint(220, 50), QPoint(120, 20), QPoint(120, 80)})
+            QVERIFY2(qGray(imagem.pixel(ponto)) < 128,
+                     qPrintable(QStringLiteral("%1,%2").arg(ponto.x()).arg(ponto.y())));
     }
 
     // "PicturePeca" is loaded from the part picture's file when drawn; a
@@ -273,10 +286,13 @@ private slots:
         const double m0 = 10 / 25.4 * 40;
         const QRect quadro(int(m0 + 470 * s), int(m0 + 100 * s), int(230 * s), int(150 * s));
         QStringList avisos;
-        QVERIFY(PixelsEscuros(desenha(foto, &avisos), quadro) > quadro.width() * quadro.height() * 3 / 4);
+        QVERIFY(PixelsEscuros(desenha(foto, &avisos), quadro) >
+                quadro.width() * quadro.height() * 3 / 4);
         QVERIFY(avisos.isEmpty());
         QCOMPARE(PixelsEscuros(desenha(QString(), &avisos), quadro), 0);
-        QCOMPARE(PixelsEscuros(desenha(FPasta.filePath(QStringLiteral("sumiu.png")), &avisos), quadro), 0);
+        QCOMPARE(
+            PixelsEscuros(desenha(FPasta.filePath(QStringLiteral("sumiu.png")), &avisos), quadro),
+            0);
         QCOMPARE(avisos.size(), 1);
     }
 
@@ -293,14 +309,15 @@ private slots:
         pequena.fill(Qt::darkCyan);
         QTest::newRow("png") << Codifica(pequena, "PNG") << QSize(32, 24) << QSize(32, 24) << "";
         QTest::newRow("jpeg") << Codifica(pequena, "JPEG") << QSize(32, 24) << QSize(32, 24) << "";
-        QTest::newRow("bmp nunca ampliado") << Codifica(pequena, "BMP") << QSize(640, 480) << QSize(64, 48) << "";
+        QTest::newRow("bmp nunca ampliado")
+            << Codifica(pequena, "BMP") << QSize(640, 480) << QSize(64, 48) << "";
         QTest::newRow("ppm") << Codifica(pequena, "PPM") << QSize(16, 12) << QSize(16, 12) << "";
         QTest::newRow("svg no tamanho pedido")
             << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
                           "<circle cx=\"5\" cy=\"5\" r=\"4\" fill=\"red\"/></svg>")
             << QSize(200, 200) << QSize(200, 200) << "";
-        QTest::newRow("foto grande reduzida") << Codifica(Ruido(4000, 3000), "JPEG", 90) << QSize(400, 300)
-                                              << QSize(400, 300) << "";
+        QTest::newRow("foto grande reduzida")
+            << Codifica(Ruido(4000, 3000), "JPEG", 90) << QSize(400, 300) << QSize(400, 300) << "";
         QByteArray wmf = QByteArray::fromHex("d7cdc69a000000000000e803e8030000000000000000");
         wmf.append(64, '\0');
         QTest::newRow("wmf") << wmf << QSize(10, 10) << QSize() << kFormatoFiguraNaoSuportado;
@@ -310,8 +327,8 @@ private slots:
         QTest::newRow("emf") << emf << QSize(10, 10) << QSize() << kFormatoFiguraNaoSuportado;
         QTest::newRow("lixo") << QByteArray("isto não é figura") << QSize(10, 10) << QSize()
                               << kFormatoFiguraNaoSuportado;
-        QTest::newRow("30000 x 30000") << PngSoCabecalho(30000, 30000) << QSize(100, 100) << QSize()
-                                       << "grande demais";
+        QTest::newRow("30000 x 30000")
+            << PngSoCabecalho(30000, 30000) << QSize(100, 100) << QSize() << "grande demais";
     }
     void figuras()
     {

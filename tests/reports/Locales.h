@@ -2,7 +2,6 @@
 
 #include <QLocale>
 #include <QString>
-
 #include <array>
 
 // The two decimal separators every number test runs under.

@@ -1,3 +1,4 @@
+#include "ArquivosTeste.h"
 #include "common/ArquivoAtomico.h"
 #include "common/ArquivoTexto.h"
 #include "common/Ini.h"
@@ -7,10 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <limits>
 #include <QTest>
-
-#include "ArquivosTeste.h"
+#include <limits>
 
 Q_DECLARE_METATYPE(TCasasResultado)
 
@@ -184,10 +183,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<TCasasResultado>("casas");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("FormataValor") << TCasasResultado::FormataValor
-                                      << QString::fromLatin1(kArquivoFormataValor);
-        QTest::newRow("quatro casas") << TCasasResultado::Quatro
-                                      << QString::fromLatin1(kArquivoQuatroCasas);
+        QTest::newRow("FormataValor")
+            << TCasasResultado::FormataValor << QString::fromLatin1(kArquivoFormataValor);
+        QTest::newRow("quatro casas")
+            << TCasasResultado::Quatro << QString::fromLatin1(kArquivoQuatroCasas);
     }
     void arquivoNovo()
     {
@@ -220,8 +219,10 @@ private Q_SLOTS:
         QTest::newRow("abaixo de 4 casas") << 0.00004f << Q << QStringLiteral("0#0000");
         QTest::newRow("grande quatro") << 123456.0f << Q << QStringLiteral("123456#0000");
         QTest::newRow("invalido") << std::numeric_limits<float>::quiet_NaN() << F << QString();
-        QTest::newRow("invalido quatro") << std::numeric_limits<float>::quiet_NaN() << Q << QString();
-        QTest::newRow("infinito quatro") << std::numeric_limits<float>::infinity() << Q << QString();
+        QTest::newRow("invalido quatro")
+            << std::numeric_limits<float>::quiet_NaN() << Q << QString();
+        QTest::newRow("infinito quatro")
+            << std::numeric_limits<float>::infinity() << Q << QString();
     }
     void formatoResultado()
     {
@@ -274,8 +275,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("mancal1");
         QTest::addColumn<QString>("esperado");
         QTest::newRow("dois planos") << false << true << QStringLiteral("UmPlano=0 PlanoUsado=0");
-        QTest::newRow("um plano, mancal 1") << true << true << QStringLiteral("UmPlano=1 PlanoUsado=1");
-        QTest::newRow("um plano, mancal 2") << true << false << QStringLiteral("UmPlano=1 PlanoUsado=0");
+        QTest::newRow("um plano, mancal 1")
+            << true << true << QStringLiteral("UmPlano=1 PlanoUsado=1");
+        QTest::newRow("um plano, mancal 2")
+            << true << false << QStringLiteral("UmPlano=1 PlanoUsado=0");
     }
     void modoDePlanos()
     {
@@ -306,7 +309,8 @@ private Q_SLOTS:
         const TDadosBalanceamento d = TrabalhoExato();
         for (const QLocale &escritor : kLocales) {
             QLocale::setDefault(escritor);
-            const QString caminho = Caminho(QStringLiteral("volta %1.BalDados").arg(escritor.name()));
+            const QString caminho =
+                Caminho(QStringLiteral("volta %1.BalDados").arg(escritor.name()));
             QVERIFY(SalvaDadosBalanceamento(caminho, d, casas));
             // A record written under one separator is read under both.
             for (const QLocale &leitor : kLocales) {
@@ -370,7 +374,8 @@ private Q_SLOTS:
             QStringList invalidos;
             QVERIFY(CarregaDados(caminho, r, nullptr, &invalidos));
             QCOMPARE(r.PesoRotor, esperado);
-            QCOMPARE(invalidos, invalido ? QStringList{QStringLiteral("PesoRotor")} : QStringList());
+            QCOMPARE(invalidos,
+                     invalido ? QStringList{QStringLiteral("PesoRotor")} : QStringList());
         }
     }
 
@@ -409,10 +414,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("legivel");
-        QTest::newRow("binario") << QByteArray("[Dados]\r\nPesoRotor=1") + QByteArray("\0\0", 2) << false;
-        QTest::newRow("calibracao") << QByteArray("[Qualidade]\r\nIso=1\r\n[Massa]\r\nPesoP1=2\r\n") << true;
-        QTest::newRow("maior que o limite")
-            << QByteArray("[Dados]\r\nPesoRotor=1\r\n") + QByteArray(kTamanhoMaximoArquivoTexto, ';') << false;
+        QTest::newRow("binario") << QByteArray("[Dados]\r\nPesoRotor=1") + QByteArray("\0\0", 2)
+                                 << false;
+        QTest::newRow("calibracao")
+            << QByteArray("[Qualidade]\r\nIso=1\r\n[Massa]\r\nPesoP1=2\r\n") << true;
+        QTest::newRow("maior que o limite") << QByteArray("[Dados]\r\nPesoRotor=1\r\n") +
+                                                   QByteArray(kTamanhoMaximoArquivoTexto, ';')
+                                            << false;
     }
     void naoERegistro()
     {
@@ -424,11 +432,13 @@ private Q_SLOTS:
         r.PesoRotor = 5.0f;
         QString erro;
         QVERIFY(!CarregaDados(caminho, r, &erro));
-        QVERIFY2(erro.startsWith(QStringLiteral("Não foi possível abrir o arquivo \"")), qPrintable(erro));
+        QVERIFY2(erro.startsWith(QStringLiteral("Não foi possível abrir o arquivo \"")),
+                 qPrintable(erro));
         QCOMPARE(r.PesoRotor, 5.0f);
         // A file that could not be read is not replaced by a save either: what
         // it holds was never seen. A readable one keeps its other sections.
-        QCOMPARE(SalvaDadosBalanceamento(caminho, Trabalho(), TCasasResultado::Quatro, &erro), legivel);
+        QCOMPARE(SalvaDadosBalanceamento(caminho, Trabalho(), TCasasResultado::Quatro, &erro),
+                 legivel);
         if (!legivel)
             QCOMPARE(LeBytes(caminho), bytes);
     }
@@ -449,7 +459,8 @@ private Q_SLOTS:
         r.Miligramas = true;
         QString erro;
         QVERIFY(!CarregaDados(Caminho(nome), r, &erro));
-        QVERIFY2(erro.startsWith(QStringLiteral("Não foi possível abrir o arquivo \"")), qPrintable(erro));
+        QVERIFY2(erro.startsWith(QStringLiteral("Não foi possível abrir o arquivo \"")),
+                 qPrintable(erro));
         QVERIFY(erro.contains(nome));
         QVERIFY(erro.contains(u'\r')); // the reason on its own line
         QCOMPARE(r.PesoRotor, 5.0f);
@@ -476,13 +487,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("escolhido");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("sem extensao") << QStringLiteral("/d/rotor 5") << QStringLiteral("/d/rotor 5.BalDados");
-        QTest::newRow("com extensao") << QStringLiteral("/d/a.BalDados") << QStringLiteral("/d/a.BalDados");
-        QTest::newRow("outra caixa") << QStringLiteral("/d/a.baldados") << QStringLiteral("/d/a.baldados");
+        QTest::newRow("sem extensao")
+            << QStringLiteral("/d/rotor 5") << QStringLiteral("/d/rotor 5.BalDados");
+        QTest::newRow("com extensao")
+            << QStringLiteral("/d/a.BalDados") << QStringLiteral("/d/a.BalDados");
+        QTest::newRow("outra caixa")
+            << QStringLiteral("/d/a.baldados") << QStringLiteral("/d/a.baldados");
         // A dot inside the name is no extension: the data list shows only
         // "*.BalDados", so the record would never be listed.
-        QTest::newRow("ponto no nome") << QStringLiteral("/d/rotor 1.5 kg")
-                                       << QStringLiteral("/d/rotor 1.5 kg.BalDados");
+        QTest::newRow("ponto no nome")
+            << QStringLiteral("/d/rotor 1.5 kg") << QStringLiteral("/d/rotor 1.5 kg.BalDados");
         QTest::newRow("cancelado") << QString() << QString();
     }
     void extensaoPadrao()

@@ -63,8 +63,10 @@ private Q_SLOTS:
 
         // The profile's own format and code page.
         const QByteArray bytes = LeBytes(caminho);
-        QVERIFY(bytes.startsWith("[Dados Adicionais]\r\nCliente=A\xE7\xFA" "car & Cia. Ltda.\r\n"));
-        QVERIFY(bytes.endsWith("[Dados]\r\nImagemPeca=C:\\Fotos\\pe\xE7" "a 1.jpg\r\n"));
+        QVERIFY(bytes.startsWith("[Dados Adicionais]\r\nCliente=A\xE7\xFA"
+                                 "car & Cia. Ltda.\r\n"));
+        QVERIFY(bytes.endsWith("[Dados]\r\nImagemPeca=C:\\Fotos\\pe\xE7"
+                               "a 1.jpg\r\n"));
 
         const TDadosAdicionais lido = LeDadosAdicionais(caminho, Nomes(salvo));
         QCOMPARE(Nomes(lido), Nomes(salvo));
@@ -82,10 +84,11 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("C"), QStringLiteral("A")}
             << QStringList{QStringLiteral("3"), QStringLiteral("1")};
         QTest::newRow("parte dos campos")
-            << QStringList{QStringLiteral("B"), QStringLiteral("Ordem de Serviço"), QStringLiteral("a")}
+            << QStringList{QStringLiteral("B"), QStringLiteral("Ordem de Serviço"),
+                           QStringLiteral("a")}
             << QStringList{QStringLiteral("2"), QString(), QStringLiteral("1")};
-        QTest::newRow("nenhum em comum")
-            << QStringList{QStringLiteral("X"), QStringLiteral("Y")} << QStringList{QString(), QString()};
+        QTest::newRow("nenhum em comum") << QStringList{QStringLiteral("X"), QStringLiteral("Y")}
+                                         << QStringList{QString(), QString()};
         QTest::newRow("sem campos") << QStringList() << QStringList();
     }
     void outroModelo()
@@ -136,9 +139,10 @@ private Q_SLOTS:
     {
         const QString caminho = Caminho(QStringLiteral("quebra.Dados"));
         QVERIFY(SalvaDadosAdicionais(
-            caminho, Dados({{QStringLiteral("Obs"), QStringLiteral("linha 1\r\n[Dados]\nImagemPeca=x")},
-                            {QStringLiteral(" "), QStringLiteral("sem nome")}},
-                           QStringLiteral("/f.png"))));
+            caminho,
+            Dados({{QStringLiteral("Obs"), QStringLiteral("linha 1\r\n[Dados]\nImagemPeca=x")},
+                   {QStringLiteral(" "), QStringLiteral("sem nome")}},
+                  QStringLiteral("/f.png"))));
         const TDadosAdicionais lido = LeDadosAdicionais(caminho, {QStringLiteral("Obs")});
         QCOMPARE(Textos(lido), QStringList{QStringLiteral("linha 1 [Dados] ImagemPeca=x")});
         QCOMPARE(lido.ImagemPeca, QStringLiteral("/f.png"));
@@ -148,12 +152,13 @@ private Q_SLOTS:
     void gravacaoInterrompida()
     {
         const QString caminho = Caminho(QStringLiteral("antigo.Dados"));
-        QVERIFY(SalvaDadosAdicionais(caminho, Dados({{QStringLiteral("A"), QStringLiteral("1")}}, {})));
+        QVERIFY(
+            SalvaDadosAdicionais(caminho, Dados({{QStringLiteral("A"), QStringLiteral("1")}}, {})));
         const QByteArray antigo = LeBytes(caminho);
         DefineGanchoAntesDeRenomear([] { return false; });
         QString erro;
-        QVERIFY(!SalvaDadosAdicionais(caminho, Dados({{QStringLiteral("A"), QStringLiteral("2")}}, {}),
-                                      &erro));
+        QVERIFY(!SalvaDadosAdicionais(
+            caminho, Dados({{QStringLiteral("A"), QStringLiteral("2")}}, {}), &erro));
         QVERIFY(!erro.isEmpty());
         QCOMPARE(LeBytes(caminho), antigo);
     }
@@ -174,7 +179,8 @@ private Q_SLOTS:
         const QString salvo = pasta.filePath(QStringLiteral("cliente.Dados"));
         QVERIFY(QFile::exists(salvo));
 
-        QVERIFY(!AbrirDadosAdicionais(dialogos, nullptr, pasta.path(), {QStringLiteral("Cliente")}));
+        QVERIFY(
+            !AbrirDadosAdicionais(dialogos, nullptr, pasta.path(), {QStringLiteral("Cliente")}));
         dialogos.Arquivos = {salvo};
         const auto lido = AbrirDadosAdicionais(dialogos, nullptr, pasta.path(),
                                                {QStringLiteral("Cliente"), QStringLiteral("Peça")});
@@ -187,12 +193,14 @@ private Q_SLOTS:
         const QByteArray antigo = LeBytes(salvo);
         DefineGanchoAntesDeRenomear([] { return false; });
         dialogos.Arquivos = {salvo};
-        QVERIFY(!SalvarDadosAdicionais(dialogos, nullptr, pasta.path(),
-                                       Dados({{QStringLiteral("Cliente"), QStringLiteral("X")}}, {})));
+        QVERIFY(
+            !SalvarDadosAdicionais(dialogos, nullptr, pasta.path(),
+                                   Dados({{QStringLiteral("Cliente"), QStringLiteral("X")}}, {})));
         QCOMPARE(dialogos.Pedidos.size(), 6);
         QCOMPARE(dialogos.Pedidos.last().Titulo, QStringLiteral("Atenção"));
         QCOMPARE(dialogos.Pedidos.last().Icone, TIconeMensagem::Erro);
-        QVERIFY(dialogos.Pedidos.last().Texto.startsWith(QStringLiteral("Não foi possível gravar o arquivo")));
+        QVERIFY(dialogos.Pedidos.last().Texto.startsWith(
+            QStringLiteral("Não foi possível gravar o arquivo")));
         QCOMPARE(LeBytes(salvo), antigo);
     }
 
@@ -201,9 +209,10 @@ private Q_SLOTS:
     void arquivoRecusado_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("binario") << QByteArray("[Dados Adicionais]\r\nCliente=A") + QByteArray("\0\x01", 2);
-        QTest::newRow("maior que o limite")
-            << QByteArray("[Dados Adicionais]\r\nCliente=A\r\n") + QByteArray(kTamanhoMaximoArquivoTexto, ';');
+        QTest::newRow("binario") << QByteArray("[Dados Adicionais]\r\nCliente=A") +
+                                        QByteArray("\0\x01", 2);
+        QTest::newRow("maior que o limite") << QByteArray("[Dados Adicionais]\r\nCliente=A\r\n") +
+                                                   QByteArray(kTamanhoMaximoArquivoTexto, ';');
     }
     void arquivoRecusado()
     {
@@ -216,15 +225,18 @@ private Q_SLOTS:
         arquivo.close();
         TDialogosRoteiro dialogos;
         dialogos.Arquivos = {caminho};
-        QVERIFY(!AbrirDadosAdicionais(dialogos, nullptr, pasta.path(), {QStringLiteral("Cliente")}));
+        QVERIFY(
+            !AbrirDadosAdicionais(dialogos, nullptr, pasta.path(), {QStringLiteral("Cliente")}));
         QCOMPARE(dialogos.Pedidos.size(), 2);
         QCOMPARE(dialogos.Pedidos.last().Titulo, QStringLiteral("Atenção"));
         QVERIFY(dialogos.Pedidos.last().Texto.contains(QDir::toNativeSeparators(caminho)));
 
         dialogos.Arquivos = {caminho};
-        QVERIFY(!SalvarDadosAdicionais(dialogos, nullptr, pasta.path(),
-                                       Dados({{QStringLiteral("Cliente"), QStringLiteral("B")}}, {})));
-        QVERIFY(dialogos.Pedidos.last().Texto.startsWith(QStringLiteral("Não foi possível gravar o arquivo")));
+        QVERIFY(
+            !SalvarDadosAdicionais(dialogos, nullptr, pasta.path(),
+                                   Dados({{QStringLiteral("Cliente"), QStringLiteral("B")}}, {})));
+        QVERIFY(dialogos.Pedidos.last().Texto.startsWith(
+            QStringLiteral("Não foi possível gravar o arquivo")));
         QCOMPARE(LeBytes(caminho), bytes);
     }
 };

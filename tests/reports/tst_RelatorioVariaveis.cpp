@@ -78,7 +78,8 @@ private Q_SLOTS:
             QStringLiteral("Ideal gmm 2=106#5"),     QStringLiteral("Atual gmm 1=5#5"),
             QStringLiteral("Atual gmm 2=105#5"),
         };
-        const QStringList fim = {QStringLiteral("Miligramas=True"), QStringLiteral(" Dados Adicionais="),
+        const QStringList fim = {QStringLiteral("Miligramas=True"),
+                                 QStringLiteral(" Dados Adicionais="),
                                  QStringLiteral("Cliente=Açúcar"), QStringLiteral("Obs=d'água")};
         auto completa = [&](const QString &zeros) {
             QStringList r = comum;
@@ -86,24 +87,27 @@ private Q_SLOTS:
                 r.append(v.endsWith(u'#') ? v + u'0' + zeros : v + zeros);
             return r + fim;
         };
-        QTest::newRow("duas casas") << TCasasResultado::FormataValor << completa(QStringLiteral("0"));
+        QTest::newRow("duas casas")
+            << TCasasResultado::FormataValor << completa(QStringLiteral("0"));
         QTest::newRow("quatro casas") << TCasasResultado::Quatro << completa(QStringLiteral("000"));
     }
     void variaveis()
     {
         QFETCH(TCasasResultado, casas);
         QFETCH(QStringList, esperado);
-        const QList<TCampoAdicional> campos = {{QStringLiteral("Cliente"), QStringLiteral("Açúcar")},
-                                               {QStringLiteral("Obs"), QStringLiteral("d'água")}};
+        const QList<TCampoAdicional> campos = {
+            {QStringLiteral("Cliente"), QStringLiteral("Açúcar")},
+            {QStringLiteral("Obs"), QStringLiteral("d'água")}};
         for (const QLocale &locale : kLocales) {
             QLocale::setDefault(locale);
             QStringList obtido;
             for (const TVariavelRelatorio &v : VariaveisRelatorio(Registro(), campos, casas)) {
                 const bool categoria = v.Tipo == TTipoVariavel::Categoria;
                 QCOMPARE(categoria, v.Nome.startsWith(u' '));
-                const QString valor = v.Tipo == TTipoVariavel::Booleano
-                                          ? (v.Booleano ? QStringLiteral("True") : QStringLiteral("False"))
-                                          : v.Texto;
+                const QString valor =
+                    v.Tipo == TTipoVariavel::Booleano
+                        ? (v.Booleano ? QStringLiteral("True") : QStringLiteral("False"))
+                        : v.Texto;
                 obtido.append(v.Nome + u'=' + valor);
             }
             QStringList comSeparador;
@@ -115,7 +119,8 @@ private Q_SLOTS:
 
     void semCamposAdicionais()
     {
-        const QList<TVariavelRelatorio> v = VariaveisRelatorio(TRelatorio{}, {}, TCasasResultado::Quatro);
+        const QList<TVariavelRelatorio> v =
+            VariaveisRelatorio(TRelatorio{}, {}, TCasasResultado::Quatro);
         QCOMPARE(v.last().Nome, QStringLiteral(" Dados Adicionais"));
         QCOMPARE(v.last().Tipo, TTipoVariavel::Categoria);
     }

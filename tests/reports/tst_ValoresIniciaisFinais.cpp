@@ -1,10 +1,10 @@
 #include "DialogosRoteiro.h"
-#include "reports/ValoresIniciaisFinais.h"
 #include "balance/FormataValor.h"
 #include "balance/ISO1940.h"
 #include "common/ArquivoAtomico.h"
 #include "reports/Locales.h"
 #include "reports/TextoIni.h"
+#include "reports/ValoresIniciaisFinais.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,7 +49,8 @@ struct TQuatro
         TValores *v[] = {&Gramas, &Fase, &gmm, &ISOG};
         for (int q = 0; q < 4; ++q) {
             for (int p = 1; p <= 2; ++p) {
-                const float base = 10.0f * static_cast<float>(q + 1) + 100.0f * static_cast<float>(p - 1);
+                const float base =
+                    10.0f * static_cast<float>(q + 1) + 100.0f * static_cast<float>(p - 1);
                 v[q]->Inicial[p] = base + 0.25f;
                 v[q]->Final[p] = base + 0.5f;
                 v[q]->Ideal[p] = base + 0.75f;
@@ -107,11 +108,14 @@ private Q_SLOTS:
         for (int vez = 0; vez < 2; ++vez) {
             QCOMPARE(ValorInicial(dialogos, nullptr, r.Gramas, r.Fase, r.gmm, r.ISOG, modo, mancal),
                      resposta == TRespostaMensagem::Sim);
-            const QList<const TValores *> velhos = {&antes.Gramas, &antes.Fase, &antes.gmm, &antes.ISOG};
+            const QList<const TValores *> velhos = {&antes.Gramas, &antes.Fase, &antes.gmm,
+                                                    &antes.ISOG};
             const QList<TValores *> novos = r.Todos();
             for (int q = 0; q < 4; ++q) {
-                QCOMPARE(novos[q]->Inicial[1], copia1 ? velhos[q]->Final[1] : velhos[q]->Inicial[1]);
-                QCOMPARE(novos[q]->Inicial[2], copia2 ? velhos[q]->Final[2] : velhos[q]->Inicial[2]);
+                QCOMPARE(novos[q]->Inicial[1],
+                         copia1 ? velhos[q]->Final[1] : velhos[q]->Inicial[1]);
+                QCOMPARE(novos[q]->Inicial[2],
+                         copia2 ? velhos[q]->Final[2] : velhos[q]->Inicial[2]);
                 for (int p = 1; p <= 2; ++p) {
                     QCOMPARE(novos[q]->Final[p], velhos[q]->Final[p]);
                     QCOMPARE(novos[q]->Ideal[p], velhos[q]->Ideal[p]);
@@ -159,7 +163,8 @@ private Q_SLOTS:
             QCOMPARE(resultado.Desfecho, TDesfechoValorFinal::Gravado);
             QCOMPARE(resultado.Caminho, escolhido + QStringLiteral(".BalDados"));
             QCOMPARE(dialogos.Filtro, QStringLiteral("Arquivo de Dados MV380 (*.BalDados)"));
-            QCOMPARE(dialogos.CaminhoInicial, QDir(FPasta.path()).filePath(QStringLiteral("*.BalDados")));
+            QCOMPARE(dialogos.CaminhoInicial,
+                     QDir(FPasta.path()).filePath(QStringLiteral("*.BalDados")));
             QCOMPARE(dialogos.Pedidos.size(), 1); // only the dialog, no message
 
             TRelatorio lido;
@@ -167,7 +172,8 @@ private Q_SLOTS:
             QCOMPARE(lido.RPMBalanceamento, 2950.0f);
             QCOMPARE(lido.Raio2, 100.5f);
             QCOMPARE(lido.ResidualRotorKg, *LeNumeroFloat(FormataValor(iso.ResidualRotorGmmKg())));
-            QCOMPARE(lido.ResidualporPlano, *LeNumeroFloat(FormataValor(iso.ResidualPlanoPorPlanoGmm())));
+            QCOMPARE(lido.ResidualporPlano,
+                     *LeNumeroFloat(FormataValor(iso.ResidualPlanoPorPlanoGmm())));
             QVERIFY(lido.Miligramas);
             for (const TValores *v : {&lido.Gramas, &lido.Fase, &lido.gmm, &lido.ISOG}) {
                 QCOMPARE(v->Inicial[1], v->Final[1]);
@@ -189,10 +195,12 @@ private Q_SLOTS:
                                            << TDesfechoValorFinal::Cancelado << QString();
         // The name typed without extension names an existing record, which
         // the dialog never asked about.
-        QTest::newRow("nao substitui") << QStringLiteral("antigo") << TRespostaMensagem::Nao << false
-                                       << TDesfechoValorFinal::Cancelado << QStringLiteral("Confirmação");
-        QTest::newRow("gravacao falha") << QStringLiteral("antigo.BalDados") << TRespostaMensagem::Ok
-                                        << true << TDesfechoValorFinal::Falhou << QStringLiteral("Atenção");
+        QTest::newRow("nao substitui")
+            << QStringLiteral("antigo") << TRespostaMensagem::Nao << false
+            << TDesfechoValorFinal::Cancelado << QStringLiteral("Confirmação");
+        QTest::newRow("gravacao falha")
+            << QStringLiteral("antigo.BalDados") << TRespostaMensagem::Ok << true
+            << TDesfechoValorFinal::Falhou << QStringLiteral("Atenção");
     }
     void valorFinalNaoGrava()
     {
@@ -214,11 +222,12 @@ private Q_SLOTS:
         dialogos.Arquivos = {escolhido.isEmpty() ? QString() : pasta.filePath(escolhido)};
         dialogos.Respostas = {resposta};
 
-        const TResultadoValorFinal resultado =
-            ValorFinal(dialogos, nullptr, pasta.path(), TDadosBalanceamento{}, TCasasResultado::FormataValor);
+        const TResultadoValorFinal resultado = ValorFinal(
+            dialogos, nullptr, pasta.path(), TDadosBalanceamento{}, TCasasResultado::FormataValor);
         QCOMPARE(resultado.Desfecho, desfecho);
         QCOMPARE(LeBytes(antigo), QByteArray("[Dados]\r\nPesoRotor=7\r\n"));
-        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files), QStringList{QStringLiteral("antigo.BalDados")});
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("antigo.BalDados")});
         QCOMPARE(dialogos.Pedidos.size(), titulo.isEmpty() ? 1 : 2);
         if (!titulo.isEmpty()) {
             QCOMPARE(dialogos.Pedidos[1].Titulo, titulo);

@@ -59,8 +59,9 @@ private Q_SLOTS:
         TDialogosQt dialogos;
         const QString inicio = QDir(pasta.path()).filePath(QStringLiteral("*.CalBal"));
         const QString filtro = QStringLiteral("Arquivo Calibração MV330 (*.CalBal)");
-        const QString escolhido = salvar ? dialogos.SalvarArquivo(nullptr, QStringLiteral("Salva"), inicio, filtro)
-                                         : dialogos.AbrirArquivo(nullptr, QStringLiteral("Abre"), inicio, filtro);
+        const QString escolhido =
+            salvar ? dialogos.SalvarArquivo(nullptr, QStringLiteral("Salva"), inicio, filtro)
+                   : dialogos.AbrirArquivo(nullptr, QStringLiteral("Abre"), inicio, filtro);
         QVERIFY(escolhido.isEmpty());
         QCOMPARE(pastaVista, QDir(pasta.path()).absolutePath());
         QCOMPARE(nomeVisto, QStringLiteral("*.CalBal"));

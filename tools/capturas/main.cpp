@@ -7,14 +7,15 @@
 // typed by hand, as an operator would.
 //
 //   capturas <pasta de saída>
-#include "app/Aplicacao.h"
-#include "link/FonteSemDispositivos.h"
 #include "app/Main.h"
+
+#include "app/Aplicacao.h"
 #include "app/VistaPrincipal.h"
 #include "calibrationwindow/uCalibra.h"
 #include "common/Dialogos.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
+#include "link/FonteSemDispositivos.h"
 #include "options/PaginaPortaComunicacao.h"
 #include "options/uOpcoes.h"
 
@@ -28,7 +29,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QToolButton>
-
 #include <utility>
 
 namespace {
@@ -38,8 +38,8 @@ namespace {
 class TDialogosCaptura : public IDialogos
 {
 public:
-    TRespostaMensagem Mensagem(QWidget *, const QString &texto, const QString &titulo, TIconeMensagem,
-                               TBotoesMensagem botoes) override
+    TRespostaMensagem Mensagem(QWidget *, const QString &texto, const QString &titulo,
+                               TIconeMensagem, TBotoesMensagem botoes) override
     {
         QTextStream(stderr) << titulo << ": " << texto << '\n';
         return botoes == TBotoesMensagem::SimNao ? TRespostaMensagem::Sim : TRespostaMensagem::Ok;
@@ -78,11 +78,16 @@ void Preenche(TfrmCalibra &c, const Cenario &cenario)
     c.DefineDoisPlanos(cenario.DoisPlanos);
     c.DefineMancal(1);
     const QList<std::pair<TCampoCalibra, const char *>> campos = {
-        {TCampoCalibra::A1SM, "10"},  {TCampoCalibra::F1SM, "30"},    {TCampoCalibra::A2SM, "8"},     {TCampoCalibra::F2SM, "200"},
-        {TCampoCalibra::A1M1, "15"},  {TCampoCalibra::F1M1, "60"},    {TCampoCalibra::A2M1, "9"},     {TCampoCalibra::F2M1, "210"},
-        {TCampoCalibra::A1M2, "11"},  {TCampoCalibra::F1M2, "40"},    {TCampoCalibra::A2M2, "14"},    {TCampoCalibra::F2M2, "250"},
-        {TCampoCalibra::PesoM1, "5"}, {TCampoCalibra::AnguloM1, "0"}, {TCampoCalibra::RaioM1, "100"}, {TCampoCalibra::Div1, "8"},
-        {TCampoCalibra::PesoM2, "5"}, {TCampoCalibra::AnguloM2, "0"}, {TCampoCalibra::RaioM2, "100"}, {TCampoCalibra::Div2, "8"}};
+        {TCampoCalibra::A1SM, "10"},    {TCampoCalibra::F1SM, "30"},
+        {TCampoCalibra::A2SM, "8"},     {TCampoCalibra::F2SM, "200"},
+        {TCampoCalibra::A1M1, "15"},    {TCampoCalibra::F1M1, "60"},
+        {TCampoCalibra::A2M1, "9"},     {TCampoCalibra::F2M1, "210"},
+        {TCampoCalibra::A1M2, "11"},    {TCampoCalibra::F1M2, "40"},
+        {TCampoCalibra::A2M2, "14"},    {TCampoCalibra::F2M2, "250"},
+        {TCampoCalibra::PesoM1, "5"},   {TCampoCalibra::AnguloM1, "0"},
+        {TCampoCalibra::RaioM1, "100"}, {TCampoCalibra::Div1, "8"},
+        {TCampoCalibra::PesoM2, "5"},   {TCampoCalibra::AnguloM2, "0"},
+        {TCampoCalibra::RaioM2, "100"}, {TCampoCalibra::Div2, "8"}};
     for (const auto &[campo, texto] : campos)
         c.DefineTextoDoCampo(campo, QString::fromLatin1(texto));
 }
@@ -104,7 +109,8 @@ void PreparaTrabalho(TAplicacao &app, const Cenario &cenario)
     TfrmMain &main = app.Principal();
     TFormOpcoes &opcoes = app.Opcoes();
     Controle<QCheckBox>(opcoes, "ChckbxGost")->setChecked(true);
-    Controle<QRadioButton>(opcoes, "RadioGroupResultadoItem%1", static_cast<int>(cenario.Unidade))->click();
+    Controle<QRadioButton>(opcoes, "RadioGroupResultadoItem%1", static_cast<int>(cenario.Unidade))
+        ->click();
     // Typing the vectors by hand also shows the fields for it on both planes.
     Controle<QCheckBox>(app.PaginaPorta(), "CheckBoxManual")->setChecked(true);
     Preenche(app.Calibra(), cenario);
@@ -154,11 +160,15 @@ int main(int argc, char *argv[])
         TfrmMain &main = aplicacao.Principal();
         main.show();
         PreparaTrabalho(aplicacao, cenario);
-        const QString prefixo = saida + QStringLiteral("/principal-") + QString::fromLatin1(cenario.Nome);
+        const QString prefixo =
+            saida + QStringLiteral("/principal-") + QString::fromLatin1(cenario.Nome);
         for (const QSize &tamanho : tamanhos) {
             main.showNormal();
             main.resize(tamanho);
-            Salva(main, QStringLiteral("%1-%2x%3.png").arg(prefixo).arg(tamanho.width()).arg(tamanho.height()));
+            Salva(main, QStringLiteral("%1-%2x%3.png")
+                            .arg(prefixo)
+                            .arg(tamanho.width())
+                            .arg(tamanho.height()));
         }
         main.showMaximized();
         Salva(main, prefixo + QStringLiteral("-maximizada.png"));

@@ -4,14 +4,14 @@
 
 namespace {
 
-bool Numero(const QString& texto, double& valor)
+bool Numero(const QString &texto, double &valor)
 {
     bool ok = false;
     valor = QString(texto).replace(u',', u'.').toDouble(&ok);
     return ok;
 }
 
-TComando Invalido(const QString& erro)
+TComando Invalido(const QString &erro)
 {
     TComando c;
     c.Tipo = TTipoComando::Invalido;
@@ -19,7 +19,7 @@ TComando Invalido(const QString& erro)
     return c;
 }
 
-TComando ComandoMassa(const QStringList& p, bool retira)
+TComando ComandoMassa(const QStringList &p, bool retira)
 {
     if (p.size() != 4)
         return Invalido(QStringLiteral("uso: %1 <plano 1|2> <gramas> <angulo>").arg(p[0]));
@@ -40,7 +40,7 @@ TComando ComandoMassa(const QStringList& p, bool retira)
 
 } // namespace
 
-TComando InterpretaComando(const QString& linha)
+TComando InterpretaComando(const QString &linha)
 {
     const QString limpa = linha.trimmed();
     if (limpa.isEmpty())
@@ -65,16 +65,16 @@ TComando InterpretaComando(const QString& linha)
             return Invalido(QStringLiteral("uso: rpm <valor>"));
         return c;
     }
-    static const std::pair<const char16_t*, TTipoComando> simples[] = {
+    static const std::pair<const char16_t *, TTipoComando> simples[] = {
         {u"limpa", TTipoComando::Limpa},       {u"para", TTipoComando::Para},
-        {u"para0", TTipoComando::ParaComZero},
-        {u"parte", TTipoComando::Parte},       {u"silencio", TTipoComando::Silencio},
-        {u"fala", TTipoComando::Fala},         {u"f", TTipoComando::Calibrar},
-        {u"calibrar", TTipoComando::Calibrar}, {u"lixo", TTipoComando::Lixo},
-        {u"estado", TTipoComando::Estado},     {u"ajuda", TTipoComando::Ajuda},
-        {u"sair", TTipoComando::Sair},         {u"quit", TTipoComando::Sair},
+        {u"para0", TTipoComando::ParaComZero}, {u"parte", TTipoComando::Parte},
+        {u"silencio", TTipoComando::Silencio}, {u"fala", TTipoComando::Fala},
+        {u"f", TTipoComando::Calibrar},        {u"calibrar", TTipoComando::Calibrar},
+        {u"lixo", TTipoComando::Lixo},         {u"estado", TTipoComando::Estado},
+        {u"ajuda", TTipoComando::Ajuda},       {u"sair", TTipoComando::Sair},
+        {u"quit", TTipoComando::Sair},
     };
-    for (const auto& [texto, tipo] : simples) {
+    for (const auto &[texto, tipo] : simples) {
         if (nome == texto) {
             if (p.size() != 1)
                 return Invalido(QStringLiteral("o comando nao leva argumentos: ") + nome);
@@ -83,7 +83,8 @@ TComando InterpretaComando(const QString& linha)
             return c;
         }
     }
-    return Invalido(QStringLiteral("comando desconhecido: ") + p[0] + QStringLiteral(" (ajuda lista os comandos)"));
+    return Invalido(QStringLiteral("comando desconhecido: ") + p[0] +
+                    QStringLiteral(" (ajuda lista os comandos)"));
 }
 
 QString TextoAjuda()
@@ -94,7 +95,8 @@ QString TextoAjuda()
         "  retira <plano> <gramas> <angulo>  retira massa (o mesmo que massa negativa)\n"
         "  limpa                             retira todas as massas colocadas\n"
         "  rpm <valor>                       nova rotacao (linhas G ate estabilizar)\n"
-        "  para | parte                      para o rotor (G ate 0, depois silencio) | volta a girar\n"
+        "  para | parte                      para o rotor (G ate 0, depois silencio) | volta a "
+        "girar\n"
         "  para0                             para o rotor e, parado, envia leituras com E0\n"
         "  silencio | fala                   a interface deixa de enviar | volta a enviar\n"
         "  F                                 envia a linha F (pedido de calibracao)\n"

@@ -3,12 +3,13 @@
 #include <QString>
 
 // One command typed on the simulator's standard input.
-enum class TTipoComando {
+enum class TTipoComando
+{
     Nenhum,   // empty line
     Invalido, // Erro says why
     Massa,    // Plano, Gramas, Angulo (Gramas < 0 for "retira")
     Limpa,
-    Rpm,      // Valor
+    Rpm, // Valor
     Para,
     ParaComZero, // spins down, then readings at speed 0 ("E0") while stopped
     Parte,
@@ -16,7 +17,7 @@ enum class TTipoComando {
     Fala,
     Calibrar,
     Lixo,
-    Linha,    // Texto
+    Linha, // Texto
     Estado,
     Ajuda,
     Sair,
@@ -33,5 +34,5 @@ struct TComando
     QString Erro;
 };
 
-TComando InterpretaComando(const QString& linha);
+TComando InterpretaComando(const QString &linha);
 QString TextoAjuda();

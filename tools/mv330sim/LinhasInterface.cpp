@@ -18,12 +18,12 @@ double Fase(double graus)
 
 } // namespace
 
-QByteArray LinhaRotacao(char letra, double rpm, const QByteArray& fimLinha)
+QByteArray LinhaRotacao(char letra, double rpm, const QByteArray &fimLinha)
 {
     return letra + Numero(std::round(std::max(rpm, 0.0)), 0) + fimLinha;
 }
 
-QByteArray LinhasLeitura(const TLeituraRotor& l, double rpm, const QByteArray& fimLinha)
+QByteArray LinhasLeitura(const TLeituraRotor &l, double rpm, const QByteArray &fimLinha)
 {
     QByteArray s;
     s += 'A' + Numero(l.Amp1, 2) + fimLinha;

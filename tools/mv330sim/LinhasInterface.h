@@ -6,5 +6,5 @@
 
 // The lines as the interface sends them: a code letter, the value with a
 // point as decimal mark and no thousands separator, a carriage return.
-QByteArray LinhasLeitura(const TLeituraRotor& leitura, double rpm, const QByteArray& fimLinha);
-QByteArray LinhaRotacao(char letra, double rpm, const QByteArray& fimLinha);
+QByteArray LinhasLeitura(const TLeituraRotor &leitura, double rpm, const QByteArray &fimLinha);
+QByteArray LinhaRotacao(char letra, double rpm, const QByteArray &fimLinha);

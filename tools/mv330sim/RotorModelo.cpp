@@ -35,7 +35,7 @@ TRotorModelo::Parametros TRotorModelo::ParametrosPadrao()
     return p;
 }
 
-TRotorModelo::TRotorModelo(const Parametros& p) : FParams(p), FGerador(p.Semente)
+TRotorModelo::TRotorModelo(const Parametros &p) : FParams(p), FGerador(p.Semente)
 {
 }
 
@@ -59,8 +59,9 @@ TRotorModelo::Complexo TRotorModelo::DesbalanceamentoTotal(int plano) const
 
 TRotorModelo::Complexo TRotorModelo::Vibracao(int plano, double rpm) const
 {
-    const double escala = FParams.RpmNominal > 0 ? (rpm / FParams.RpmNominal) * (rpm / FParams.RpmNominal) : 0.0;
-    const auto& h = FParams.Influencia[plano - 1];
+    const double escala =
+        FParams.RpmNominal > 0 ? (rpm / FParams.RpmNominal) * (rpm / FParams.RpmNominal) : 0.0;
+    const auto &h = FParams.Influencia[plano - 1];
     return escala * (h[0] * DesbalanceamentoTotal(1) + h[1] * DesbalanceamentoTotal(2));
 }
 
@@ -75,7 +76,7 @@ TLeituraRotor TRotorModelo::LeituraSemRuido(double rpm) const
 TLeituraRotor TRotorModelo::Leitura(double rpm)
 {
     Complexo v[2] = {Vibracao(1, rpm), Vibracao(2, rpm)};
-    for (Complexo& x : v)
+    for (Complexo &x : v)
         x += Complexo(FNormal(FGerador), FNormal(FGerador)) * FParams.Ruido;
     return {std::abs(v[0]), NormalizaGraus(std::arg(v[0]) * GrausPorRadiano), std::abs(v[1]),
             NormalizaGraus(std::arg(v[1]) * GrausPorRadiano)};

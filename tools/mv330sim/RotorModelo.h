@@ -25,22 +25,23 @@ public:
     struct Parametros
     {
         Complexo Desbalanceamento[2]; // grams at the trial radius, as mass at angle
-        Complexo Influencia[2][2];    // [measured plane][correction plane]: units per gram at RpmNominal
+        Complexo Influencia[2]
+                           [2]; // [measured plane][correction plane]: units per gram at RpmNominal
         double RpmNominal = 1500;
-        double Ruido = 0.02;          // standard deviation of each vector component, units
+        double Ruido = 0.02; // standard deviation of each vector component, units
         unsigned Semente = 1;
     };
 
     static Parametros ParametrosPadrao();
     static Complexo Polar(double modulo, double anguloGraus);
 
-    explicit TRotorModelo(const Parametros& p = ParametrosPadrao());
+    explicit TRotorModelo(const Parametros &p = ParametrosPadrao());
 
     // plano 1 or 2; negative grams take mass away. Returns false for another plane.
     bool AdicionaMassa(int plano, double gramas, double anguloGraus);
     void LimpaMassas();
     Complexo DesbalanceamentoTotal(int plano) const;
-    const Parametros& Params() const { return FParams; }
+    const Parametros &Params() const { return FParams; }
 
     TLeituraRotor LeituraSemRuido(double rpm) const;
     TLeituraRotor Leitura(double rpm); // with noise from the seeded generator

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSocketNotifier>
-
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -18,7 +17,7 @@ namespace {
 
 constexpr qsizetype MaximoComando = 256;
 
-TRotorModelo::Parametros Parametros(const TOpcoesSimulador& o)
+TRotorModelo::Parametros Parametros(const TOpcoesSimulador &o)
 {
     TRotorModelo::Parametros p = TRotorModelo::ParametrosPadrao();
     p.Semente = o.Semente;
@@ -29,7 +28,7 @@ TRotorModelo::Parametros Parametros(const TOpcoesSimulador& o)
 
 } // namespace
 
-TSimulador::TSimulador(const TOpcoesSimulador& opcoes, QObject* parent)
+TSimulador::TSimulador(const TOpcoesSimulador &opcoes, QObject *parent)
     : QObject(parent), FOpcoes(opcoes), FRotor(Parametros(opcoes)), FRpmAlvo(opcoes.Rpm)
 {
     FTimer.setInterval(std::max(10, opcoes.IntervaloMs));
@@ -41,7 +40,7 @@ TSimulador::~TSimulador()
     Termina();
 }
 
-bool TSimulador::Inicia(QString* erro)
+bool TSimulador::Inicia(QString *erro)
 {
     FMestre = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (FMestre < 0 || ::grantpt(FMestre) != 0 || ::unlockpt(FMestre) != 0) {
@@ -63,7 +62,8 @@ bool TSimulador::Inicia(QString* erro)
         *erro = QStringLiteral("não foi possível criar a pasta ") + FOpcoes.Pasta;
         return false;
     }
-    FLink = QDir(FOpcoes.Pasta).absoluteFilePath(QStringLiteral("COM") + QString::number(FOpcoes.Porta));
+    FLink = QDir(FOpcoes.Pasta)
+                .absoluteFilePath(QStringLiteral("COM") + QString::number(FOpcoes.Porta));
     QFile::remove(FLink); // a link left by a simulator that was killed
     if (!QFile::link(escravo, FLink)) {
         *erro = QStringLiteral("não foi possível criar o link ") + FLink;
@@ -74,7 +74,8 @@ bool TSimulador::Inicia(QString* erro)
     if (!FOpcoes.ArquivoLog.isEmpty()) {
         FLog.setFileName(FOpcoes.ArquivoLog);
         if (!FLog.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-            std::fprintf(stderr, "mv330sim: log %s: %s\n", qPrintable(FOpcoes.ArquivoLog), qPrintable(FLog.errorString()));
+            std::fprintf(stderr, "mv330sim: log %s: %s\n", qPrintable(FOpcoes.ArquivoLog),
+                         qPrintable(FLog.errorString()));
     }
 
     FAvisoMestre = std::make_unique<QSocketNotifier>(FMestre, QSocketNotifier::Read);
@@ -99,18 +100,19 @@ void TSimulador::Termina()
         ::close(std::exchange(FMestre, -1));
 }
 
-void TSimulador::Mostra(const QString& texto)
+void TSimulador::Mostra(const QString &texto)
 {
     const QByteArray linha = texto.toUtf8();
     std::fprintf(stdout, "%s\n", linha.constData());
     std::fflush(stdout);
     if (FLog.isOpen()) {
-        FLog.write(QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8() + ' ' + linha + '\n');
+        FLog.write(QDateTime::currentDateTime().toString(Qt::ISODateWithMs).toUtf8() + ' ' + linha +
+                   '\n');
         FLog.flush();
     }
 }
 
-void TSimulador::Envia(const QByteArray& bytes)
+void TSimulador::Envia(const QByteArray &bytes)
 {
     if (FMestre < 0)
         return;
@@ -182,7 +184,7 @@ void TSimulador::LeMestre()
     }
 }
 
-void TSimulador::TrataRecebido(const QByteArray& linha)
+void TSimulador::TrataRecebido(const QByteArray &linha)
 {
     Mostra(QStringLiteral("<- ") + QString::fromLatin1(linha));
     if (linha == "ATT") {
@@ -196,9 +198,10 @@ void TSimulador::TrataRecebido(const QByteArray& linha)
 
 QString TSimulador::TextoEstado() const
 {
-    static const char* nomes[] = {"parado", "subindo", "estavel", "descendo"};
+    static const char *nomes[] = {"parado", "subindo", "estavel", "descendo"};
     const TLeituraRotor l = FRotor.LeituraSemRuido(FRpmAtual);
-    return QStringLiteral("estado %1 rpm %2 alvo %3%4 | plano 1: %5 a %6 graus | plano 2: %7 a %8 graus")
+    return QStringLiteral(
+               "estado %1 rpm %2 alvo %3%4 | plano 1: %5 a %6 graus | plano 2: %7 a %8 graus")
         .arg(QLatin1StringView(nomes[int(FEstado)]))
         .arg(FRpmAtual, 0, 'f', 0)
         .arg(FRpmAlvo, 0, 'f', 0)
@@ -209,7 +212,7 @@ QString TSimulador::TextoEstado() const
         .arg(l.Fase2, 0, 'f', 1);
 }
 
-void TSimulador::Executa(const TComando& c)
+void TSimulador::Executa(const TComando &c)
 {
     const QByteArray fim = FOpcoes.Crlf ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\r");
     switch (c.Tipo) {
@@ -220,7 +223,10 @@ void TSimulador::Executa(const TComando& c)
         return;
     case TTipoComando::Massa:
         FRotor.AdicionaMassa(c.Plano, c.Gramas, c.Angulo);
-        Mostra(QStringLiteral("ok massa plano %1 %2 g a %3 graus").arg(c.Plano).arg(c.Gramas).arg(c.Angulo));
+        Mostra(QStringLiteral("ok massa plano %1 %2 g a %3 graus")
+                   .arg(c.Plano)
+                   .arg(c.Gramas)
+                   .arg(c.Angulo));
         return;
     case TTipoComando::Limpa:
         FRotor.LimpaMassas();

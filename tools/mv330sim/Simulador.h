@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-
 #include <memory>
 
 class QSocketNotifier;
@@ -15,19 +14,25 @@ struct TComando;
 
 struct TOpcoesSimulador
 {
-    QString Pasta;              // folder of the "COMn" links
+    QString Pasta; // folder of the "COMn" links
     int Porta = 9;
     unsigned Semente = 1;
-    int IntervaloMs = 250;      // one reading (A..E) or one G line per interval
+    int IntervaloMs = 250; // one reading (A..E) or one G line per interval
     double Rpm = 1500;
-    int SubidaMs = 2000;        // spin-up time, G lines meanwhile
+    int SubidaMs = 2000; // spin-up time, G lines meanwhile
     double Ruido = 0.02;
     QString ArquivoLog;
-    bool Mudo = false;          // does not answer "ATT" (another device on the port)
-    bool Crlf = false;          // lines end in CR LF instead of CR
+    bool Mudo = false; // does not answer "ATT" (another device on the port)
+    bool Crlf = false; // lines end in CR LF instead of CR
 };
 
-enum class TEstadoRotor { Parado, Subindo, Estavel, Descendo };
+enum class TEstadoRotor
+{
+    Parado,
+    Subindo,
+    Estavel,
+    Descendo
+};
 
 // The MV330 interface on a pseudo-terminal: the program sees it as port
 // "COMn" through a symbolic link. Sends readings of a simulated rotor,
@@ -37,13 +42,13 @@ class TSimulador : public QObject
     Q_OBJECT
 
 public:
-    explicit TSimulador(const TOpcoesSimulador& opcoes, QObject* parent = nullptr);
+    explicit TSimulador(const TOpcoesSimulador &opcoes, QObject *parent = nullptr);
     ~TSimulador() override;
 
     // Opens the pseudo-terminal and makes the link; false with a reason.
-    bool Inicia(QString* erro);
+    bool Inicia(QString *erro);
     void Termina();
-    void Executa(const TComando& comando);
+    void Executa(const TComando &comando);
     QString CaminhoLink() const { return FLink; }
 
 signals:
@@ -52,9 +57,9 @@ signals:
 private:
     void Tick();
     void LeMestre();
-    void TrataRecebido(const QByteArray& linha);
-    void Envia(const QByteArray& bytes);
-    void Mostra(const QString& texto);
+    void TrataRecebido(const QByteArray &linha);
+    void Envia(const QByteArray &bytes);
+    void Mostra(const QString &texto);
     void MudaEstado(TEstadoRotor estado);
     QString TextoEstado() const;
 

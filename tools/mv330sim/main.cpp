@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -26,49 +25,70 @@ void AoSinal(int)
 
 QString PastaPadrao()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Veltrano/MV330/portas");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Veltrano/MV330/portas");
 }
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("mv330sim"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Simulador da interface MV330 numa pseudo-terminal."));
+    parser.setApplicationDescription(
+        QStringLiteral("Simulador da interface MV330 numa pseudo-terminal."));
     parser.addHelpOption();
-    const QCommandLineOption pasta(QStringLiteral("pasta"), QStringLiteral("Pasta dos links COMn."), QStringLiteral("pasta"), PastaPadrao());
-    const QCommandLineOption porta(QStringLiteral("porta"), QStringLiteral("Numero n do link COMn (padrao 9)."), QStringLiteral("n"), QStringLiteral("9"));
-    const QCommandLineOption semente(QStringLiteral("semente"), QStringLiteral("Semente do ruido (padrao 1)."), QStringLiteral("s"), QStringLiteral("1"));
-    const QCommandLineOption intervalo(QStringLiteral("intervalo"), QStringLiteral("Milissegundos entre leituras (padrao 250)."), QStringLiteral("ms"), QStringLiteral("250"));
-    const QCommandLineOption rpm(QStringLiteral("rpm"), QStringLiteral("Rotacao de trabalho (padrao 1500)."), QStringLiteral("rpm"), QStringLiteral("1500"));
-    const QCommandLineOption subida(QStringLiteral("subida"), QStringLiteral("Milissegundos ate estabilizar (padrao 2000)."), QStringLiteral("ms"), QStringLiteral("2000"));
-    const QCommandLineOption ruido(QStringLiteral("ruido"), QStringLiteral("Desvio do ruido, unidades (padrao 0.02)."), QStringLiteral("u"), QStringLiteral("0.02"));
-    const QCommandLineOption log(QStringLiteral("log"), QStringLiteral("Arquivo onde registrar os comandos recebidos."), QStringLiteral("arquivo"));
-    const QCommandLineOption mudo(QStringLiteral("mudo"), QStringLiteral("Nao responde a ATT (outro aparelho na porta)."));
-    const QCommandLineOption crlf(QStringLiteral("crlf"), QStringLiteral("Termina as linhas com CR LF."));
+    const QCommandLineOption pasta(QStringLiteral("pasta"), QStringLiteral("Pasta dos links COMn."),
+                                   QStringLiteral("pasta"), PastaPadrao());
+    const QCommandLineOption porta(QStringLiteral("porta"),
+                                   QStringLiteral("Numero n do link COMn (padrao 9)."),
+                                   QStringLiteral("n"), QStringLiteral("9"));
+    const QCommandLineOption semente(QStringLiteral("semente"),
+                                     QStringLiteral("Semente do ruido (padrao 1)."),
+                                     QStringLiteral("s"), QStringLiteral("1"));
+    const QCommandLineOption intervalo(QStringLiteral("intervalo"),
+                                       QStringLiteral("Milissegundos entre leituras (padrao 250)."),
+                                       QStringLiteral("ms"), QStringLiteral("250"));
+    const QCommandLineOption rpm(QStringLiteral("rpm"),
+                                 QStringLiteral("Rotacao de trabalho (padrao 1500)."),
+                                 QStringLiteral("rpm"), QStringLiteral("1500"));
+    const QCommandLineOption subida(QStringLiteral("subida"),
+                                    QStringLiteral("Milissegundos ate estabilizar (padrao 2000)."),
+                                    QStringLiteral("ms"), QStringLiteral("2000"));
+    const QCommandLineOption ruido(QStringLiteral("ruido"),
+                                   QStringLiteral("Desvio do ruido, unidades (padrao 0.02)."),
+                                   QStringLiteral("u"), QStringLiteral("0.02"));
+    const QCommandLineOption log(QStringLiteral("log"),
+                                 QStringLiteral("Arquivo onde registrar os comandos recebidos."),
+                                 QStringLiteral("arquivo"));
+    const QCommandLineOption mudo(QStringLiteral("mudo"),
+                                  QStringLiteral("Nao responde a ATT (outro aparelho na porta)."));
+    const QCommandLineOption crlf(QStringLiteral("crlf"),
+                                  QStringLiteral("Termina as linhas com CR LF."));
     parser.addOptions({pasta, porta, semente, intervalo, rpm, subida, ruido, log, mudo, crlf});
     parser.process(app);
 
     TOpcoesSimulador o;
     o.Pasta = parser.value(pasta);
     bool ok = true;
-    auto inteiro = [&](const QCommandLineOption& op, int minimo, int maximo) {
+    auto inteiro = [&](const QCommandLineOption &op, int minimo, int maximo) {
         bool b = false;
         const int v = parser.value(op).toInt(&b);
         if (!b || v < minimo || v > maximo) {
-            std::fprintf(stderr, "mv330sim: valor invalido para --%s\n", qPrintable(op.names().first()));
+            std::fprintf(stderr, "mv330sim: valor invalido para --%s\n",
+                         qPrintable(op.names().first()));
             ok = false;
         }
         return v;
     };
-    auto real = [&](const QCommandLineOption& op) {
+    auto real = [&](const QCommandLineOption &op) {
         bool b = false;
         const double v = parser.value(op).toDouble(&b);
         if (!b || v < 0) {
-            std::fprintf(stderr, "mv330sim: valor invalido para --%s\n", qPrintable(op.names().first()));
+            std::fprintf(stderr, "mv330sim: valor invalido para --%s\n",
+                         qPrintable(op.names().first()));
             ok = false;
         }
         return v;
