@@ -37,6 +37,16 @@ void TPonteCalibracao::MostraVectormeter(int plano, bool visivel)
     FMain.MostraPlano(plano, visivel);
 }
 
+float TPonteCalibracao::RaioCorrecao(int plano) const
+{
+    return FDados.RaioCorrecao[plano];
+}
+
+void TPonteCalibracao::DefineRaioCorrecao(int plano, float raio)
+{
+    FDados.RaioCorrecao[plano] = raio;
+}
+
 TValores &TPonteCalibracao::Gramas()
 {
     return FDados.Gramas;

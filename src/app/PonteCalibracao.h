@@ -34,6 +34,8 @@ public:
     // IPrincipalCalibra
     TVectormeter &Vectormeter(int plano) override;
     void MostraVectormeter(int plano, bool visivel) override;
+    float RaioCorrecao(int plano) const override;
+    void DefineRaioCorrecao(int plano, float raio) override;
     TValores &Gramas() override;
     TValores &Fase() override;
     TValores &Gmm() override;

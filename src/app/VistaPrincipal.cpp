@@ -191,8 +191,8 @@ void TVistaPrincipal::ErroCorrecao(const QString &mensagem)
 EntradasCalibracao TVistaPrincipal::LeEntradasCalibracao() const
 {
     EntradasCalibracao e = FCalibracao.Entradas();
-    e.RaioCorrecao1 = Vm(1).FRaioC;
-    e.RaioCorrecao2 = Vm(2).FRaioC;
+    e.RaioCorrecao1 = FDados.RaioCorrecao[1];
+    e.RaioCorrecao2 = FDados.RaioCorrecao[2];
     return e;
 }
 
@@ -217,7 +217,7 @@ void TVistaPrincipal::CompareNorma(int plano)
     entradas.Unidade = static_cast<UnidadeResultado>(FOpcoes.ResultadoIndice());
     entradas.Miligramas = e.Miligramas;
     entradas.RaioProva = plano == 1 ? e.Raio1 : e.Raio2;
-    entradas.RaioCorrecao = vm.FRaioC;
+    entradas.RaioCorrecao = FDados.RaioCorrecao[plano];
     const CoresNorma cores{Rgb(FOpcoes.CorQualidadeAprovada()), Rgb(FOpcoes.CorAbaixoQualidade())};
     const ExibicaoNorma x = ExibeNorma(entradas, FDados.Gramas, FDados.ISOG, FDados.gmm, cores);
     if (!x.Atualiza)
@@ -252,7 +252,7 @@ void TVistaPrincipal::MostraResultado(int plano)
     e.Amplitude = vm.Amplitude();
     e.Phase = vm.Phase();
     e.Arc = vm.FArc;
-    e.RaioC = vm.FRaioC;
+    e.RaioC = FDados.RaioCorrecao[plano];
     e.Mass1 = vm.FMass1;
     e.Mass2 = vm.FMass2;
     e.Angle1 = vm.FAngle1;
@@ -330,9 +330,9 @@ void TVistaPrincipal::PesoPadraoClick(int p)
 void TVistaPrincipal::RightClick(int p)
 {
     TVectormeter &vm = Vm(p);
-    const QString proposto = vm.FRaioC != 0.0f
-                                 ? FormataValor(vm.FRaioC)
-                                 : FCalibracao.DadosCorrecao().RaioProva[p == 2 ? 1 : 0];
+    const float atual = FDados.RaioCorrecao[p];
+    const QString proposto =
+        atual != 0.0f ? FormataValor(atual) : FCalibracao.DadosCorrecao().RaioProva[p == 2 ? 1 : 0];
     const std::optional<QString> texto =
         FDialogos.EntradaTexto(&FMain, QStringLiteral("Raio de Correção"),
                                QStringLiteral("Usar este raio (mm) para correção"), proposto);
@@ -350,9 +350,9 @@ void TVistaPrincipal::RightClick(int p)
             QStringLiteral("Atenção"), TIconeMensagem::Atencao);
         return;
     }
-    vm.FRaioC = *raio;
+    FDados.RaioCorrecao[p] = *raio;
     if (Ligados())
-        Vm(Outro(p)).FRaioC = *raio;
+        FDados.RaioCorrecao[Outro(p)] = *raio;
     RecalculaComNovoRaio(p);
 }
 

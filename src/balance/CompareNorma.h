@@ -22,7 +22,7 @@ struct EntradasNorma
     UnidadeResultado Unidade = UnidadeResultado::Gramas;
     bool Miligramas = false;   // "mili gramas" of the calibration window
     float RaioProva = 0.0f;    // trial radius of the plane (mm)
-    float RaioCorrecao = 0.0f; // FRaioC of the plane's vectormeter (mm)
+    float RaioCorrecao = 0.0f; // the plane's correction radius (mm)
 };
 
 struct ResultadoNorma

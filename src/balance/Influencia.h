@@ -51,7 +51,7 @@ struct EntradasCalibracao
     ModoPlanos Modo = ModoPlanos::DoisPlanos;
     int Mancal = 1;          // one plane: the plane balanced, 1 or 2
     bool Miligramas = false; // "mili gramas": masses are in mg
-    // FRaioC of vectormeter 1 / 2 (mm); 0 or less means not set.
+    // correction radius of plane 1 / 2 (mm); 0 or less means not set.
     float RaioCorrecao1 = 0.0f, RaioCorrecao2 = 0.0f;
 };
 

@@ -24,7 +24,7 @@ struct EntradasResultado
     float Amplitude = 0.0f;       // mass at the correction radius
     float Phase = 0.0f;           // degrees, already turned by 180 when removing
     float Arc = 0.0f;             // FArc: fractional position
-    float RaioC = 0.0f;           // FRaioC, mm
+    float RaioC = 0.0f;           // correction radius, mm
     // The split over two weight positions (FMass1/2, FAngle1/2, FArc1/2).
     float Mass1 = 0.0f, Mass2 = 0.0f;
     float Angle1 = 0.0f, Angle2 = 0.0f;

@@ -14,9 +14,12 @@ class IPrincipalCalibra
 public:
     virtual ~IPrincipalCalibra() = default;
 
-    // The plane's vectormeter; the calibration window sets its correction
-    // radius, divisions, standard weight, ghost, scale and result.
+    // The plane's vectormeter; the calibration window sets its divisions,
+    // standard weight, ghost, scale and result.
     virtual TVectormeter &Vectormeter(int plano) = 0;
+    // The plane's correction radius (mm; 0: not set), kept with the job data.
+    virtual float RaioCorrecao(int plano) const = 0;
+    virtual void DefineRaioCorrecao(int plano, float raio) = 0;
     // Mode visibility: vectormeter 1 hidden for bearing 2, 2 for bearing 1.
     virtual void MostraVectormeter(int plano, bool visivel) = 0;
 

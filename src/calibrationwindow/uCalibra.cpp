@@ -341,8 +341,7 @@ void TfrmCalibra::DefineMiligramas(bool miligramas)
 
 EntradasCalibracao TfrmCalibra::Entradas() const
 {
-    return EntradasDoRegistro(Registro(), FPrincipal.Vectormeter(1).FRaioC,
-                              FPrincipal.Vectormeter(2).FRaioC);
+    return EntradasDoRegistro(Registro(), FPrincipal.RaioCorrecao(1), FPrincipal.RaioCorrecao(2));
 }
 
 TDadosCorrecaoCalibra TfrmCalibra::DadosCorrecao() const

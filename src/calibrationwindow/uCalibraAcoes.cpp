@@ -252,7 +252,7 @@ void TfrmCalibra::CalculaQualidade()
 {
     const TRegistroCalibra r = Registro();
     for (int p = 1; p <= 2; ++p) {
-        if (FPrincipal.Vectormeter(p).FRaioC == 0.0f)
+        if (FPrincipal.RaioCorrecao(p) == 0.0f)
             PropoeRaioCorrecao(p, RaioProva(p));
     }
     ::CalculaQualidade(r, FPrincipal.ISO1940(),
@@ -275,11 +275,11 @@ void TfrmCalibra::SugerePeso()
 // another with "Raio de Correção": that one is never overwritten here.
 void TfrmCalibra::PropoeRaioCorrecao(int plano, float raio)
 {
-    TVectormeter &vm = FPrincipal.Vectormeter(plano);
+    const float atual = FPrincipal.RaioCorrecao(plano);
     float &proposto = FRaioProposto[static_cast<std::size_t>(plano - 1)];
-    if (vm.FRaioC != 0.0f && vm.FRaioC != proposto)
+    if (atual != 0.0f && atual != proposto)
         return;
-    vm.FRaioC = raio;
+    FPrincipal.DefineRaioCorrecao(plano, raio);
     proposto = raio;
 }
 

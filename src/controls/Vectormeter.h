@@ -145,7 +145,6 @@ public:
     int FArc1 = 0, FArc2 = 0;
     // Kept for the host.
     QString FUnit = QStringLiteral(" graus");
-    float FRaioC = 0;
 
 signals:
     void OnAmplitudeChange();

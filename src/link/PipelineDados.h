@@ -10,6 +10,8 @@
 // owns one and hands it to the pipeline, which writes the Final pairs of the
 // records after every reading and VetorRI1/VetorRi2 on the "Residual
 // Inicial" page; the calibration and result windows read them.
+// RaioCorrecao is set by the calibration window (it follows the trial radius)
+// and by the operator's "Raio de Correção"; the result display reads it.
 struct TDadosCorrecao
 {
     EstadoInfluencia Influencia;
@@ -18,6 +20,7 @@ struct TDadosCorrecao
     TValores Fase;
     TValores gmm;
     TValores ISOG;
+    TParPlanos RaioCorrecao; // correction radius of each plane, mm; 0: not set
 };
 
 // The pipeline's counters and flags. Start values are those of a fresh

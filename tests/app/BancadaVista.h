@@ -58,6 +58,7 @@ protected:
     TAplicacao &App() { return *FApp; }
     TVistaPrincipal &Vista() { return FApp->Vista(); }
     TVectormeter &Vm(int p) { return FApp->Principal().Vectormeter(p); }
+    float &RaioC(int p) { return FApp->Dados().RaioCorrecao[p]; }
     TfrmCalibra &Cal() { return FApp->Calibra(); }
     TFormOpcoes &Opc() { return FApp->Opcoes(); }
     QString Resultado(int p) { return Vm(p).PanelResultado()->Caption(); }
@@ -80,7 +81,7 @@ protected:
     // A correction on plane p: 2.5 g at 30 degrees, correction radius 100 mm.
     void Correcao(int p, float amplitude = 2.5f, float fase = 30.0f)
     {
-        Vm(p).FRaioC = 100.0f;
+        RaioC(p) = 100.0f;
         Vista().DefineFase(p, fase);
         Vista().DefineAmplitude(p, amplitude);
         Vista().MostraResultado(p);
@@ -99,8 +100,8 @@ protected:
             Cal().DefineTextoDoCampo(campo, QStringLiteral("0"));
         App().Dados().Influencia.B11 = {1.0, 0.0};
         App().Dados().Influencia.B22 = {1.0, 0.0};
-        Vm(1).FRaioC = 100.0f;
-        Vm(2).FRaioC = 100.0f;
+        RaioC(1) = 100.0f;
+        RaioC(2) = 100.0f;
     }
 
     // The state a refused action must leave untouched.
@@ -112,8 +113,16 @@ protected:
     };
     Foto Tira()
     {
-        return {Vm(1).Amplitude(),      Vm(1).Phase(),      Vm(2).Amplitude(),  Vm(2).Phase(),
-                Vm(1).GhostAmplitude(), Vm(1).GhostPhase(), Vm(1).GhostScale(), Vm(1).FRaioC,
-                Vm(2).FRaioC,           Resultado(1),       Resultado(2)};
+        return {Vm(1).Amplitude(),
+                Vm(1).Phase(),
+                Vm(2).Amplitude(),
+                Vm(2).Phase(),
+                Vm(1).GhostAmplitude(),
+                Vm(1).GhostPhase(),
+                Vm(1).GhostScale(),
+                RaioC(1),
+                RaioC(2),
+                Resultado(1),
+                Resultado(2)};
     }
 };

@@ -228,8 +228,9 @@ private Q_SLOTS:
             FApp->Vista().MostraEstabilizacao(texto);
             QVERIFY(QTest::qWaitForWindowExposed(&main));
             QCoreApplication::processEvents();
-            if (!estab->isVisible())
-                continue;
+            // The bar fits at every width here: a label pushed into the tool
+            // bar's overflow would be a text the operator never sees.
+            QVERIFY2(estab->isVisible(), qPrintable(texto));
             QVERIFY2(estab->fontMetrics().horizontalAdvance(texto) <= estab->contentsRect().width(),
                      qPrintable(texto));
             const QRect naJanela(estab->mapTo(&main, QPoint(0, 0)), estab->size());

@@ -79,8 +79,8 @@ private Q_SLOTS:
             QVERIFY(
                 FDialogos.Pedidos[1].Texto.contains(QStringLiteral("raio em mm, maior que zero")));
         }
-        QCOMPARE(Vm(1).FRaioC, raio1);
-        QCOMPARE(Vm(2).FRaioC, raio2);
+        QCOMPARE(RaioC(1), raio1);
+        QCOMPARE(RaioC(2), raio2);
         // The verdict follows: the permissible 1 g at 100 mm, at the new radius.
         QCOMPARE(Vm(1).TargetValue(), 100.0f / raio1);
         QCOMPARE(Vm(2).TargetValue(), 100.0f / raio2);
@@ -104,11 +104,11 @@ private Q_SLOTS:
         DoisPlanos();
         Cal().DefineTextoDoCampo(TCampoCalibra::RaioM2, QStringLiteral("80"));
         Vista().RefinaManual(2.5f, 30.0f, 1.0f, 90.0f);
-        Vm(2).FRaioC = 0.0f;
+        RaioC(2) = 0.0f;
         Vista().RightClick(2);
-        QCOMPARE(Vm(2).FRaioC, 80.0f);
+        QCOMPARE(RaioC(2), 80.0f);
         QCOMPARE(Vm(2).Amplitude(), 1.0f);
-        QCOMPARE(Vm(1).FRaioC, 100.0f);
+        QCOMPARE(RaioC(1), 100.0f);
     }
 
     // One plane: the correction of the calibration run is shown again at the new radius.

@@ -290,7 +290,7 @@ private Q_SLOTS:
         d.ISOG.Final[1] = 6.3f * final;
         d.gmm.Ideal[1] = 100.0f;
         d.gmm.Final[1] = 100.0f * final;
-        Vm(1).FRaioC = raioC;
+        RaioC(1) = raioC;
 
         Vista().CompareNorma(1);
 
@@ -315,11 +315,11 @@ private Q_SLOTS:
         Cal().DefineTextoDoCampo(TCampoCalibra::RaioM1, QStringLiteral("100"));
         App().Dados().Gramas.Ideal[1] = 1.0f;
         App().Dados().Gramas.Final[1] = 0.5f;
-        Vm(1).FRaioC = 100.0f;
+        RaioC(1) = 100.0f;
         Vista().CompareNorma(1);
         const QString aprovado = Vm(1).PanelResidual()->Caption();
         App().Dados().Gramas.Final[1] = 2.0f;
-        Vm(1).FRaioC = 0.0f;
+        RaioC(1) = 0.0f;
         Vista().CompareNorma(1);
         QCOMPARE(Vm(1).PanelResidual()->Caption(), aprovado);
         QCOMPARE(Vm(1).PanelInfo1()->Caption(), QStringLiteral("Plano 1\nAprovado"));

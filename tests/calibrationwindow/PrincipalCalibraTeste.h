@@ -15,6 +15,7 @@ class TPrincipalCalibraTeste : public IPrincipalCalibra
 public:
     TVectormeter Vm1, Vm2;
     TValores FGramas, FFase, FGmm, FISOG;
+    TParPlanos Raio; // correction radius of each plane, mm
     TISO1940 FIso;
     EstadoInfluencia FEstado;
     float FRPMRef = 0.0f;
@@ -37,6 +38,8 @@ public:
 
     TVectormeter &Vectormeter(int plano) override { return plano == 1 ? Vm1 : Vm2; }
     void MostraVectormeter(int plano, bool visivel) override { Visivel[plano - 1] = visivel; }
+    float RaioCorrecao(int plano) const override { return Raio[plano]; }
+    void DefineRaioCorrecao(int plano, float raio) override { Raio[plano] = raio; }
     TValores &Gramas() override { return FGramas; }
     TValores &Fase() override { return FFase; }
     TValores &Gmm() override { return FGmm; }

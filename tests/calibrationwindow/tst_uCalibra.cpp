@@ -210,13 +210,13 @@ private Q_SLOTS:
                                   C::AnguloM1, C::A1M2, C::F1M2, C::A2M1, C::F2M1})
                 j.DefineTextoDoCampo(campo, QString());
         }
-        b.Principal.Vm2.FRaioC = 0.0f;
+        b.Principal.Raio[2] = 0.0f;
         QSignalSpy fechou(&j, &TfrmCalibra::Fechou);
         QTest::mouseClick(Controle(j, "ButtonFim2Planos"), Qt::LeftButton);
         QVERIFY(!j.isVisible());
         QCOMPARE(fechou.count(), 1);
         QTEST(b.Principal.Chamadas, "chamadas");
-        QCOMPARE(b.Principal.Vm2.FRaioC, 100.0f);
+        QCOMPARE(b.Principal.Raio[2], 100.0f);
         QVERIFY(b.Principal.FGramas.Ideal[2] > 0.0f);
         QVERIFY(b.Principal.FGramas.Final[2] > 0.0f);
         QCOMPARE(b.Principal.FGmm.Inicial[2], 100.0f * b.Principal.FGramas.Final[2]);

@@ -119,7 +119,7 @@ private Q_SLOTS:
         QCOMPARE(Controle<QLabel>(j, "LabelPesoSugeridoP2")->text(),
                  QStringLiteral("Peso Sugerido:  gramas"));
         QCOMPARE(j.TextoStatus(), QStringLiteral("Colocar peso de prova no plano 1"));
-        QCOMPARE(b.Principal.Vm1.FRaioC, 100.0f);
+        QCOMPARE(b.Principal.Raio[1], 100.0f);
         Controle<QCheckBox>(j, "CheckBoxmg")->click();
         j.DefineTextoDoCampo(C::RaioM1, QStringLiteral("50"));
         QVERIFY(sugerido1->text().endsWith(QStringLiteral(" mili gramas")));
@@ -135,17 +135,17 @@ private Q_SLOTS:
         TfrmCalibra &j = b.J();
         j.DefineTextoDoCampo(C::RaioM1, QStringLiteral("100"));
         j.DefineTextoDoCampo(C::RaioM2, QStringLiteral("80"));
-        QCOMPARE(b.Principal.Vm1.FRaioC, 100.0f);
-        b.Principal.Vm1.FRaioC = 250.0f; // "Raio de Correção" on vectormeter 1
+        QCOMPARE(b.Principal.Raio[1], 100.0f);
+        b.Principal.Raio[1] = 250.0f; // "Raio de Correção" on vectormeter 1
         j.MostraPagina(TPaginaCalibra::MassaPlano1);
-        QCOMPARE(b.Principal.Vm1.FRaioC, 250.0f);
+        QCOMPARE(b.Principal.Raio[1], 250.0f);
         j.DefineTextoDoCampo(C::RaioM1, QStringLiteral("120"));
         j.MostraPagina(TPaginaCalibra::MassaPlano2);
-        QCOMPARE(b.Principal.Vm1.FRaioC, 250.0f);
+        QCOMPARE(b.Principal.Raio[1], 250.0f);
         QVERIFY(
             Controle<QLabel>(j, "LabelPesoSugeridoP1")->text().endsWith(QStringLiteral(" gramas")));
         j.DefineTextoDoCampo(C::RaioM2, QStringLiteral("90"));
-        QCOMPARE(b.Principal.Vm2.FRaioC, 90.0f);
+        QCOMPARE(b.Principal.Raio[2], 90.0f);
     }
 
     void leitura()

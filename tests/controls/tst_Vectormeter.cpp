@@ -116,7 +116,6 @@ void TstVectormeter::padroes()
     QCOMPARE(vm.AutoScale(), true);
     QCOMPARE(vm.ShowVelocidade(), false);
     QCOMPARE(vm.FUnit, QString(" graus"));
-    QCOMPARE(vm.FRaioC, 0.0f);
     QCOMPARE(vm.Dial().rotulos.size(), std::size_t(8));
     QVERIFY(!vm.Divisao().dividido);
 }

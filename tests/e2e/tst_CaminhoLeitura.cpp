@@ -84,8 +84,8 @@ struct TPrograma
             c.DefineTextoDoCampo(campo, QStringLiteral("1"));
         App->Dados().Influencia.B11 = {1.0, 0.0};
         App->Dados().Influencia.B22 = {1.0, 0.0};
-        for (TVectormeter *vm : TControlesPrincipal(App->Principal()).Vectormeter)
-            vm->FRaioC = 100.0f;
+        App->Dados().RaioCorrecao[1] = 100.0f;
+        App->Dados().RaioCorrecao[2] = 100.0f;
     }
 
     // The main branch measures: a reference speed and a cycle running.

@@ -82,7 +82,7 @@ private Q_SLOTS:
         TVectormeter &vm1 = *ctl.Vectormeter[0];
         b.Dialogos.Textos.append(QString::number(RaioCorrecao));
         QTest::mouseClick(vm1.ButtonRight(), Qt::LeftButton);
-        QCOMPARE(vm1.FRaioC, float(RaioCorrecao));
+        QCOMPARE(d.RaioCorrecao[1], float(RaioCorrecao));
         QVERIFY(std::abs(vm1.Amplitude() - d.Gramas.Final[1] / 2) < 0.01 * unidade);
         QVERIFY2(vm1.PanelResultado()->Caption().contains(QStringLiteral("no raio 200 mm")),
                  qPrintable(vm1.PanelResultado()->Caption()));

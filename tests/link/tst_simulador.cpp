@@ -8,6 +8,7 @@
 #include "link/ValorCampo.h"
 
 #include <complex>
+#include <numbers>
 
 namespace {
 
@@ -89,7 +90,7 @@ void TstSimulador::correcaoExataAnulaVibracao()
     TRotorModelo rotor;
     for (int p = 1; p <= 2; ++p) {
         const Complexo u = rotor.DesbalanceamentoTotal(p);
-        rotor.AdicionaMassa(p, std::abs(u), std::arg(u) * 180.0 / M_PI + 180.0);
+        rotor.AdicionaMassa(p, std::abs(u), std::arg(u) * 180.0 / std::numbers::pi + 180.0);
     }
     const TLeituraRotor l = rotor.LeituraSemRuido(1500);
     QVERIFY(l.Amp1 < 1e-9);
