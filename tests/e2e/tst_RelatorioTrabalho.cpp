@@ -5,6 +5,7 @@
 // job's masses, angles, permissible values and the typed fields.
 #include "BancadaTrabalho.h"
 #include "ControlesPrincipal.h"
+#include "common/Ini.h"
 #include "reportengine/ModeloPadrao.h"
 #include "reports/RelatorioVariaveis.h"
 #include "reportwindows/AbreArquivo.h"
@@ -141,6 +142,35 @@ private Q_SLOTS:
                 QVERIFY2(texto.contains(v.Texto.trimmed()),
                          qPrintable(v.Nome + QStringLiteral(" = ") + v.Texto));
         }
+    }
+
+    // A calibration file naming a template selects it in the report window
+    // when the calibration is opened.
+    void modeloDaCalibracao()
+    {
+        TBancadaTrabalho b;
+        const QString pasta = b.Arquivo(QStringLiteral("modelos da usina"));
+        QVERIFY(QDir().mkpath(pasta));
+        const QString modelo = QDir(pasta).filePath(QStringLiteral("Usina.fr3"));
+        QFile arquivo(modelo);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(BytesModeloPadrao());
+        arquivo.close();
+        TIniFile cal;
+        cal.GravaString(QStringLiteral("Qualidade"), QStringLiteral("Iso"), QStringLiteral("1"));
+        cal.GravaString(QStringLiteral("Relatorio"), QStringLiteral("Nome"), modelo);
+        const QString caminhoCal = b.Arquivo(QStringLiteral("rotor.CalBal"));
+        QVERIFY(cal.Salva(caminhoCal));
+
+        b.CriaPrograma(QStringLiteral("MV330.ini"), {caminhoCal});
+        TFrmRelatorio &r = b.App->Relatorio();
+        auto *modelos = r.findChild<QTableWidget *>(QStringLiteral("lstvwRelatorio"));
+        QVERIFY(modelos);
+        QCOMPARE(modelos->selectedItems().size(), 1);
+        QCOMPARE(modelos->selectedItems().first()->text(), QStringLiteral("Usina.fr3"));
+        QCOMPARE(r.Modelo().NomesCategoria(QStringLiteral("Dados Adicionais")),
+                 (QStringList{QStringLiteral("Cliente"), QStringLiteral("Peça"),
+                              QStringLiteral("Operador")}));
     }
 };
 
