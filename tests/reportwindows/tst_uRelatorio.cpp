@@ -344,6 +344,16 @@ private Q_SLOTS:
         QVERIFY(Campos(b.J()).isEmpty());
         QCOMPARE(b.J().Preview().Paginas(), 0);
         QCOMPARE(b.J().Modelo().Paginas.size(), 0);
+
+        // One that is there but is no template is told, and also gives an empty report.
+        QFile mau(QDir(b.Modelos()).filePath(QStringLiteral("Mau.fr3")));
+        QVERIFY(mau.open(QIODevice::WriteOnly));
+        mau.write("isto nao e um modelo");
+        mau.close();
+        b.J().SelecionaModeloRelatorio(mau.fileName());
+        QCOMPARE(b.Dialogos.Pedidos.size(), 1);
+        QCOMPARE(b.Dialogos.Pedidos.first().Titulo, QStringLiteral("Atenção"));
+        QVERIFY(b.J().Modelo().Vazio() || b.J().Modelo().Paginas.isEmpty());
     }
 
     void pdf()
