@@ -59,4 +59,11 @@ public:
         Pedidos.append({QString(), titulo, TIconeMensagem::Nenhum, caminho});
         return Arquivos.isEmpty() ? QString() : Arquivos.takeFirst();
     }
+    // Folders answered in order; an empty script cancels.
+    QList<QString> Pastas;
+    QString EscolherPasta(QWidget *, const QString &titulo, const QString &pasta) override
+    {
+        Pedidos.append({QString(), titulo, TIconeMensagem::Nenhum, pasta});
+        return Pastas.isEmpty() ? QString() : Pastas.takeFirst();
+    }
 };

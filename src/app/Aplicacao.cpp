@@ -181,6 +181,11 @@ void TAplicacao::Conecta()
         FRelatorio->show();
         FRelatorio->raise();
     });
+    FRelatorio->DefineQuatroCasas([this] { return FOpcoes->QuatroCasasDecimais(); });
+    connect(FRelatorio.get(), &TFrmRelatorio::EditarRelatorio, FDesigner.get(),
+            &TfrmReport::AbreModelo);
+    FPonte->DefineSelecaoModelo(
+        [this](const QString &caminho) { FRelatorio->SelecionaModeloRelatorio(caminho); });
     connect(main, &TfrmMain::NovoModelo, FAssistente.get(), [this] {
         FAssistente->show();
         FAssistente->raise();
@@ -236,7 +241,11 @@ void TAplicacao::ValorFinal()
     // The records' folder is the program's own: make it on first use.
     if (!FConfig.Relatorio.DirDados.isEmpty())
         QDir().mkpath(FConfig.Relatorio.DirDados);
-    ::ValorFinal(FDialogos, FMain.get(), FConfig.Relatorio.DirDados, dados, casas);
+    const TResultadoValorFinal resultado =
+        ::ValorFinal(FDialogos, FMain.get(), FConfig.Relatorio.DirDados, dados, casas);
+    // The new record shows in the report window's list without a restart.
+    if (resultado.Desfecho == TDesfechoValorFinal::Gravado)
+        FRelatorio->DirectoryDadosChange();
 }
 
 void TAplicacao::AbreArgumentos(const QStringList &argumentos)

@@ -153,10 +153,10 @@ void TPonteCalibracao::DefineArquivoCalibracao(const QString &nome)
     FMain.MostraArquivo(nome);
 }
 
-void TPonteCalibracao::SelecionaModeloRelatorio(const QString &)
+void TPonteCalibracao::SelecionaModeloRelatorio(const QString &caminho)
 {
-    // The report window does not list templates yet; the name stays in the
-    // calibration window and is written back with the file.
+    if (FSelecionaModelo)
+        FSelecionaModelo(caminho);
 }
 
 // --- what the reading path asks of the calibration window --------------------------

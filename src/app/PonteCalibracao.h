@@ -30,6 +30,11 @@ public:
     void DefineVista(TVistaPrincipal *vista) { FVista = vista; }
     void DefinePipeline(TPipeline *pipeline) { FPipeline = pipeline; }
     void DefineCalibra(TfrmCalibra *calibra) { FCalibra = calibra; }
+    // Who selects a report template named by a calibration file.
+    void DefineSelecaoModelo(std::function<void(const QString &)> seleciona)
+    {
+        FSelecionaModelo = std::move(seleciona);
+    }
 
     // IPrincipalCalibra
     TVectormeter &Vectormeter(int plano) override;
@@ -89,4 +94,5 @@ private:
     TVistaPrincipal *FVista = nullptr;
     TPipeline *FPipeline = nullptr;
     TfrmCalibra *FCalibra = nullptr;
+    std::function<void(const QString &)> FSelecionaModelo;
 };

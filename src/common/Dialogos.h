@@ -55,4 +55,13 @@ public:
                                  const QString &filtro) = 0;
     virtual QString SalvarArquivo(QWidget *dono, const QString &titulo, const QString &caminho,
                                   const QString &filtro) = 0;
+    // A folder chosen by the operator, starting in `pasta`; empty when
+    // cancelled. Doubles that never browse for folders need not answer it.
+    virtual QString EscolherPasta(QWidget *dono, const QString &titulo, const QString &pasta)
+    {
+        Q_UNUSED(dono);
+        Q_UNUSED(titulo);
+        Q_UNUSED(pasta);
+        return {};
+    }
 };

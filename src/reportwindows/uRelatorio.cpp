@@ -3,18 +3,74 @@
 #include "common/Configuracao.h"
 #include "common/Dialogos.h"
 #include "common/Ini.h"
+#include "reportengine/ModeloPadrao.h"
+#include "reports/ListaArquivos.h"
+#include "reportwindows/AbreArquivo.h"
+#include "reportwindows/EscolhePasta.h"
+#include "reportwindows/PreviewRelatorio.h"
 #include "ui/NomeControle.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kLarguraColunaEsquerda = 473;
+
+QTableWidget *NovaLista(QWidget *pai, const QString &nome, const QString &coluna,
+                        const QString &falado)
+{
+    auto *lista = new QTableWidget(0, 1, pai);
+    NomeiaControle(lista, nome, falado);
+    lista->setHorizontalHeaderLabels({coluna});
+    lista->horizontalHeader()->setStretchLastSection(true);
+    lista->verticalHeader()->hide();
+    lista->setShowGrid(true);
+    lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    lista->setWordWrap(false);
+    return lista;
+}
+
+void PreencheLista(QTableWidget *lista, const QList<TReportFile> &arquivos)
+{
+    const QSignalBlocker bloqueio(lista);
+    lista->clearContents();
+    lista->setRowCount(int(arquivos.size()));
+    for (int i = 0; i < arquivos.size(); ++i) {
+        auto *item = new QTableWidgetItem(arquivos[i].Nome);
+        item->setData(Qt::UserRole, arquivos[i].FileName);
+        item->setToolTip(arquivos[i].FileName);
+        lista->setItem(i, 0, item);
+    }
+    lista->resizeRowsToContents();
+}
+
+} // namespace
 
 TFrmRelatorio::TFrmRelatorio(const QString &caminhoIni, const QString &pastaDocumentos,
                              TConfigRelatorio &config, IDialogos &dialogos, QWidget *parent)
-    : QWidget(parent, Qt::Window), FConfig(config)
+    : QWidget(parent, Qt::Window), FConfig(config), FDialogos(dialogos),
+      FAbridorSistema(std::make_unique<TAbreArquivoSistema>()), FAbridor(FAbridorSistema.get()),
+      FQuatroCasas([] { return false; }), FModelo(ModeloPadrao())
 {
     NomeiaControle(this, QStringLiteral("FrmRelatorio"), QStringLiteral("Relatório"));
     setWindowTitle(QStringLiteral("Relatório"));
-    resize(900, 600);
+    resize(955, 598);
 
     const TIniFile ini = TIniFile::Carrega(caminhoIni);
     const bool precisaDocumentos =
@@ -28,10 +84,247 @@ TFrmRelatorio::TFrmRelatorio(const QString &caminhoIni, const QString &pastaDocu
         dialogos.Mensagem(nullptr, QStringLiteral("Não foi possível encontrar a pasta Documentos."),
                           QStringLiteral("Atenção"), TIconeMensagem::Erro);
     LeConfigRelatorio(ini, FConfig, pastaPadrao);
+
+    CriaControles();
+    FPreview->DefineZoom(TModoZoom::PaginaToda);
+    DirectoryModeloRelatorio->DefinePasta(FConfig.DirRel);
+    DirectoryDados->DefinePasta(FConfig.DirDados);
+    DirectoryModeloRelatorioChange();
+    DirectoryDadosChange();
+}
+
+TFrmRelatorio::~TFrmRelatorio() = default;
+
+void TFrmRelatorio::DefineQuatroCasas(std::function<bool()> quatroCasas)
+{
+    FQuatroCasas = std::move(quatroCasas);
+}
+
+void TFrmRelatorio::DefineAbridor(IAbreArquivo *abridor)
+{
+    FAbridor = abridor ? abridor : FAbridorSistema.get();
+}
+
+QToolButton *TFrmRelatorio::NovoBotao(QWidget *pai, const QString &nome, const QString &dica,
+                                      int icone)
+{
+    auto *botao = new QToolButton(pai);
+    NomeiaControle(botao, nome, dica);
+    botao->setToolTip(dica);
+    botao->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icone)));
+    botao->setAutoRaise(true);
+    return botao;
+}
+
+void TFrmRelatorio::CriaControles()
+{
+    auto *esquerda = new QWidget(this);
+    esquerda->setFixedWidth(kLarguraColunaEsquerda);
+    auto *coluna = new QVBoxLayout(esquerda);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->addWidget(CriaDadosAdicionais(), 1);
+    coluna->addWidget(CriaArquivo(), 1);
+
+    grpbxPreview = new QGroupBox(QStringLiteral("Preview"), this);
+    grpbxPreview->setObjectName(QStringLiteral("grpbxPreview"));
+    auto *preview = new QVBoxLayout(grpbxPreview);
+    FPreview = new TPreviewRelatorio(grpbxPreview);
+    NomeiaControle(FPreview, QStringLiteral("frxPreview"), QStringLiteral("Preview"));
+    preview->addWidget(FPreview);
+
+    auto *corpo = new QHBoxLayout;
+    corpo->addWidget(esquerda);
+    corpo->addWidget(grpbxPreview, 1);
+
+    auto *janela = new QVBoxLayout(this);
+    janela->setContentsMargins(4, 4, 4, 4);
+    janela->addLayout(corpo, 1);
+    janela->addWidget(CriaBarra());
+}
+
+QWidget *TFrmRelatorio::CriaDadosAdicionais()
+{
+    auto *grupo = new QGroupBox(QStringLiteral("Dados Adicionais"), this);
+    grupo->setObjectName(QStringLiteral("grpbxDadosAdicionais"));
+    btnFigura = NovoBotao(grupo, QStringLiteral("btnFigura"),
+                          QStringLiteral("Adicionar figura da peça"), QStyle::SP_FileDialogStart);
+    btnRetiraFigura = NovoBotao(grupo, QStringLiteral("btnRetiraFigura"),
+                                QStringLiteral("Retirar figura da peça"), QStyle::SP_TrashIcon);
+    btnSalvarDados =
+        NovoBotao(grupo, QStringLiteral("btnSalvarDados"),
+                  QStringLiteral("Salvar dados adicionais"), QStyle::SP_DialogSaveButton);
+    btnAbrirDados =
+        NovoBotao(grupo, QStringLiteral("btnAbrirDados"), QStringLiteral("Abrir dados adicionais"),
+                  QStyle::SP_DialogOpenButton);
+    edtFigura = new QLineEdit(grupo);
+    NomeiaControle(edtFigura, QStringLiteral("edtFigura"), QStringLiteral("Figura da peça"));
+    edtFigura->setReadOnly(true);
+
+    auto *botoes = new QHBoxLayout;
+    for (QToolButton *b : {btnFigura, btnRetiraFigura, btnSalvarDados, btnAbrirDados}) {
+        b->setEnabled(false);
+        botoes->addWidget(b);
+    }
+    botoes->addWidget(edtFigura, 1);
+
+    ScrollBox = new QScrollArea(grupo);
+    NomeiaControle(ScrollBox, QStringLiteral("ScrollBox"), QStringLiteral("Dados Adicionais"));
+    FAreaCampos = new QWidget(ScrollBox);
+    FAreaCampos->setObjectName(QStringLiteral("ScrollBoxCampos"));
+    ScrollBox->setWidget(FAreaCampos);
+    ScrollBox->setWidgetResizable(false);
+    FAreaCampos->resize(330, 30);
+
+    auto *layout = new QVBoxLayout(grupo);
+    layout->addLayout(botoes);
+    layout->addWidget(ScrollBox, 1);
+
+    connect(btnFigura, &QToolButton::clicked, this, &TFrmRelatorio::btnFiguraClick);
+    connect(btnRetiraFigura, &QToolButton::clicked, this, &TFrmRelatorio::btnRetiraFiguraClick);
+    connect(btnSalvarDados, &QToolButton::clicked, this, &TFrmRelatorio::btnSalvarDadosClick);
+    connect(btnAbrirDados, &QToolButton::clicked, this, &TFrmRelatorio::btnAbrirDadosClick);
+    return grupo;
+}
+
+QWidget *TFrmRelatorio::CriaArquivo()
+{
+    auto *grupo = new QGroupBox(QStringLiteral("Arquivo"), this);
+    grupo->setObjectName(QStringLiteral("grpbxArquivo"));
+
+    auto *modelos = new QGroupBox(QStringLiteral("Modelos de Relatório"), grupo);
+    modelos->setObjectName(QStringLiteral("grpbxModelos"));
+    DirectoryModeloRelatorio =
+        new TEscolhePasta(QStringLiteral("DirectoryModeloRelatorio"), FDialogos, modelos);
+    DirectoryModeloRelatorio->Campo()->setAccessibleName(QStringLiteral("Pasta dos modelos"));
+    lstvwRelatorio = NovaLista(modelos, QStringLiteral("lstvwRelatorio"), QStringLiteral("Modelos"),
+                               QStringLiteral("Modelos de Relatório"));
+    auto *m = new QVBoxLayout(modelos);
+    m->addWidget(DirectoryModeloRelatorio);
+    m->addWidget(lstvwRelatorio, 1);
+
+    auto *dados = new QGroupBox(QStringLiteral("Lista de Dados de Balanceamento"), grupo);
+    dados->setObjectName(QStringLiteral("grpbxDados"));
+    DirectoryDados = new TEscolhePasta(QStringLiteral("DirectoryDados"), FDialogos, dados);
+    DirectoryDados->Campo()->setAccessibleName(QStringLiteral("Pasta dos dados"));
+    lstvwDados = NovaLista(dados, QStringLiteral("lstvwDados"), QStringLiteral("Arquivos"),
+                           QStringLiteral("Lista de Dados de Balanceamento"));
+    auto *d = new QVBoxLayout(dados);
+    d->addWidget(DirectoryDados);
+    d->addWidget(lstvwDados, 1);
+
+    auto *layout = new QHBoxLayout(grupo);
+    layout->addWidget(modelos);
+    layout->addWidget(dados);
+
+    connect(DirectoryModeloRelatorio, &TEscolhePasta::PastaMudou, this,
+            &TFrmRelatorio::DirectoryModeloRelatorioChange);
+    connect(DirectoryDados, &TEscolhePasta::PastaMudou, this, &TFrmRelatorio::DirectoryDadosChange);
+    connect(lstvwRelatorio, &QTableWidget::itemSelectionChanged, this,
+            [this] { lstvwRelatorioClick(lstvwRelatorio); });
+    connect(lstvwDados, &QTableWidget::itemSelectionChanged, this,
+            [this] { lstvwRelatorioClick(lstvwDados); });
+    return grupo;
+}
+
+QWidget *TFrmRelatorio::CriaBarra()
+{
+    auto *barra = new QWidget(this);
+    barra->setObjectName(QStringLiteral("pnBarra"));
+    auto *rotulo = new QLabel(QStringLiteral("   Zoom"), barra);
+    rotulo->setObjectName(QStringLiteral("lblZoom"));
+    cmbxZoom = new QComboBox(barra);
+    cmbxZoom->setObjectName(QStringLiteral("cmbxZoom"));
+    cmbxZoom->addItems({QStringLiteral("25%"), QStringLiteral("50%"), QStringLiteral("75%"),
+                        QStringLiteral("100%"), QStringLiteral("Toda página"),
+                        QStringLiteral("Largura da página")});
+    cmbxZoom->setCurrentText(QStringLiteral("Toda página"));
+    rotulo->setBuddy(cmbxZoom);
+
+    tlbtnGeraRelatorio = NovoBotao(barra, QStringLiteral("tlbtnGeraRelatorio"),
+                                   QStringLiteral("Gerar Relatório"), QStyle::SP_DialogSaveButton);
+    tlbtnGeraRelatorio->setText(QStringLiteral("Relatório"));
+    tlbtnGeraRelatorio->setAccessibleName(QString());
+    tlbtnGeraRelatorio->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    TlbtnReDo = NovoBotao(barra, QStringLiteral("TlbtnReDo"), QStringLiteral("Remontar Relatório"),
+                          QStyle::SP_BrowserReload);
+    tlbtnEditarRelatorio =
+        NovoBotao(barra, QStringLiteral("tlbtnEditarRelatorio"), QStringLiteral("Editar Relatório"),
+                  QStyle::SP_FileDialogDetailedView);
+
+    auto *layout = new QHBoxLayout(barra);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(rotulo);
+    layout->addWidget(cmbxZoom);
+    layout->addSpacing(12);
+    layout->addWidget(tlbtnGeraRelatorio);
+    layout->addWidget(TlbtnReDo);
+    layout->addWidget(tlbtnEditarRelatorio);
+    layout->addStretch(1);
+
+    connect(cmbxZoom, &QComboBox::activated, this, &TFrmRelatorio::cmbxZoomChange);
+    connect(tlbtnGeraRelatorio, &QToolButton::clicked, this,
+            &TFrmRelatorio::tlbtnGeraRelatorioClick);
+    connect(TlbtnReDo, &QToolButton::clicked, this, &TFrmRelatorio::TlbtnReDoClick);
+    connect(tlbtnEditarRelatorio, &QToolButton::clicked, this,
+            [this] { emit EditarRelatorio(CaminhoSelecionado(lstvwRelatorio)); });
+    return barra;
+}
+
+void TFrmRelatorio::DirectoryModeloRelatorioChange()
+{
+    FConfig.DirRel = DirectoryModeloRelatorio->Pasta();
+    PreencheLista(lstvwRelatorio, FileSearch(FConfig.DirRel, QStringLiteral("*.fr3")));
+}
+
+void TFrmRelatorio::DirectoryDadosChange()
+{
+    FConfig.DirDados = DirectoryDados->Pasta();
+    // The record on show stays selected when it is still there.
+    const QString selecionado = CaminhoSelecionado(lstvwDados);
+    PreencheLista(lstvwDados, FileSearch(FConfig.DirDados, QStringLiteral("*.BalDados")));
+    const QSignalBlocker bloqueio(lstvwDados);
+    for (int i = 0; i < lstvwDados->rowCount(); ++i)
+        if (!selecionado.isEmpty() &&
+            lstvwDados->item(i, 0)->data(Qt::UserRole).toString() == selecionado)
+            lstvwDados->selectRow(i);
+}
+
+bool TFrmRelatorio::SelecionaModeloRelatorio(const QString &caminho)
+{
+    const QFileInfo arquivo(caminho);
+    const QString pasta = QDir::toNativeSeparators(arquivo.absolutePath());
+    if (QFileInfo(pasta).isDir()) {
+        DirectoryModeloRelatorio->DefinePasta(pasta);
+        DirectoryModeloRelatorioChange();
+    }
+    const QString nome = arquivo.fileName();
+    for (int i = 0; i < lstvwRelatorio->rowCount(); ++i) {
+        if (!lstvwRelatorio->item(i, 0)->text().startsWith(nome, Qt::CaseInsensitive))
+            continue;
+        {
+            const QSignalBlocker bloqueio(lstvwRelatorio);
+            lstvwRelatorio->selectRow(i);
+        }
+        lstvwRelatorio->setFocus();
+        lstvwRelatorioClick(lstvwRelatorio);
+        return true;
+    }
+    const QSignalBlocker bloqueio(lstvwRelatorio);
+    lstvwRelatorio->clearSelection();
+    return false;
+}
+
+QString TFrmRelatorio::CaminhoSelecionado(const QTableWidget *lista) const
+{
+    const QList<QTableWidgetItem *> itens = lista->selectedItems();
+    return itens.isEmpty() ? QString() : itens.first()->data(Qt::UserRole).toString();
 }
 
 void TFrmRelatorio::closeEvent(QCloseEvent *evento)
 {
     evento->ignore();
     hide();
+    FModelo = TModeloRelatorio();
+    FPreview->Limpa();
+    emit Fechou();
 }

@@ -1,11 +1,32 @@
 #pragma once
 
-#include <QWidget>
+#include "reportengine/ModeloRelatorio.h"
+#include "reports/DadosAdicionais.h"
+#include "reports/Relatorio.h"
 
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class IAbreArquivo;
 class IDialogos;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QTableWidget;
+class QToolButton;
+class TEscolhePasta;
+class TPreviewRelatorio;
 struct TConfigRelatorio;
 
-// The report generation window "Relatório". Reads its two folders while created.
+// The report generation window "Relatório": a template from the template
+// folder and a balancing record from the data folder, the template's
+// additional fields, the part's picture, the preview and the PDF export.
+// Reads its two folders while created; closing it only hides it.
 class TFrmRelatorio : public QWidget
 {
     Q_OBJECT
@@ -13,10 +34,86 @@ class TFrmRelatorio : public QWidget
 public:
     TFrmRelatorio(const QString &caminhoIni, const QString &pastaDocumentos,
                   TConfigRelatorio &config, IDialogos &dialogos, QWidget *parent = nullptr);
+    ~TFrmRelatorio() override;
+
+    // Where the option "Resultado com 4 casas decimais" is read at each rebuild.
+    void DefineQuatroCasas(std::function<bool()> quatroCasas);
+    // Who opens the exported PDF; the system's viewer unless told otherwise.
+    void DefineAbridor(IAbreArquivo *abridor);
+
+    // Rescans the data folder (after "Valor final" wrote a record).
+    void DirectoryDadosChange();
+    // A template named by a calibration file: its folder becomes the template
+    // folder when it exists, and the first entry whose name begins with the
+    // file's name is selected and handled as a click. False when none matches.
+    bool SelecionaModeloRelatorio(const QString &caminho);
+
+    // What the window holds, as the operator sees it in the preview.
+    const TRelatorio &Relatorio() const { return FRelatorio; }
+    const QString &FiguraRotor() const { return FFiguraRotor; }
+    const TModeloRelatorio &Modelo() const { return FModelo; }
+    const TPreviewRelatorio &Preview() const { return *FPreview; }
+
+signals:
+    // "Editar Relatório": the selected template's file (empty when none).
+    void EditarRelatorio(const QString &caminho);
+    void Fechou();
 
 protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
+    void CriaControles();
+    QWidget *CriaDadosAdicionais();
+    QWidget *CriaArquivo();
+    QWidget *CriaBarra();
+    QToolButton *NovoBotao(QWidget *pai, const QString &nome, const QString &dica, int icone);
+
+    void DirectoryModeloRelatorioChange();
+    void lstvwRelatorioClick(QTableWidget *lista);
+    void MontaPreview();
+    void PreparaRelatorio();
+    void CarregaModeloSelecionado(bool avisa);
+    void RecriaCampos(const QStringList &nomes);
+    void cmbxZoomChange();
+    void TlbtnReDoClick();
+    void tlbtnGeraRelatorioClick();
+    void btnFiguraClick();
+    void btnRetiraFiguraClick();
+    void btnSalvarDadosClick();
+    void btnAbrirDadosClick();
+    QString CaminhoSelecionado(const QTableWidget *lista) const;
+    QStringList NomesCampos() const;
+    QList<TCampoAdicional> CamposAdicionais() const;
+
     TConfigRelatorio &FConfig;
+    IDialogos &FDialogos;
+    std::unique_ptr<IAbreArquivo> FAbridorSistema;
+    IAbreArquivo *FAbridor = nullptr;
+    std::function<bool()> FQuatroCasas;
+
+    TModeloRelatorio FModelo; // the loaded report
+    TRelatorio FRelatorio;
+    QString FFiguraRotor;
+    QString FCaminhoRegistro;   // the record read into FRelatorio
+    QList<QLineEdit *> FCampos; // the additional fields, in template order
+    QList<QLabel *> FRotulos;
+
+    QToolButton *btnFigura = nullptr;
+    QToolButton *btnRetiraFigura = nullptr;
+    QToolButton *btnSalvarDados = nullptr;
+    QToolButton *btnAbrirDados = nullptr;
+    QLineEdit *edtFigura = nullptr;
+    QScrollArea *ScrollBox = nullptr;
+    QWidget *FAreaCampos = nullptr;
+    TEscolhePasta *DirectoryModeloRelatorio = nullptr;
+    QTableWidget *lstvwRelatorio = nullptr;
+    TEscolhePasta *DirectoryDados = nullptr;
+    QTableWidget *lstvwDados = nullptr;
+    QGroupBox *grpbxPreview = nullptr;
+    TPreviewRelatorio *FPreview = nullptr;
+    QComboBox *cmbxZoom = nullptr;
+    QToolButton *tlbtnGeraRelatorio = nullptr;
+    QToolButton *TlbtnReDo = nullptr;
+    QToolButton *tlbtnEditarRelatorio = nullptr;
 };

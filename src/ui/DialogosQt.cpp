@@ -126,3 +126,8 @@ QString TDialogosQt::SalvarArquivo(QWidget *dono, const QString &titulo, const Q
         return {};
     return dialogo.selectedFiles().first();
 }
+
+QString TDialogosQt::EscolherPasta(QWidget *dono, const QString &titulo, const QString &pasta)
+{
+    return QFileDialog::getExistingDirectory(dono, titulo, pasta);
+}

@@ -16,4 +16,5 @@ public:
                          const QString &filtro) override;
     QString SalvarArquivo(QWidget *dono, const QString &titulo, const QString &caminho,
                           const QString &filtro) override;
+    QString EscolherPasta(QWidget *dono, const QString &titulo, const QString &pasta) override;
 };

@@ -2,7 +2,9 @@
 // files, to check the look without an interface: a two-plane and a
 // one-plane job, with results in grams and in g·mm, and a two-plane job
 // after an incoherent vector, each at 800 × 600, at the
-// design size 1003 × 601, at 1300 × 900, at 1920 × 1080 and maximised.
+// design size 1003 × 601, at 1300 × 900, at 1920 × 1080 and maximised;
+// and the report window with the first job's report prepared, at 1003 × 601
+// and 1920 × 1080.
 // The texts are the program's own: a calibration is finished and a vector
 // typed by hand, as an operator would.
 //
@@ -18,14 +20,19 @@
 #include "link/FonteSemDispositivos.h"
 #include "options/PaginaPortaComunicacao.h"
 #include "options/uOpcoes.h"
+#include "reportengine/ModeloPadrao.h"
+#include "reportwindows/uRelatorio.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QToolButton>
@@ -55,8 +62,9 @@ public:
     }
     QString SalvarArquivo(QWidget *, const QString &, const QString &, const QString &) override
     {
-        return {};
+        return std::exchange(ProximoArquivo, QString());
     }
+    QString ProximoArquivo; // the answer of the next save dialog, once
 };
 
 struct Cenario
@@ -133,6 +141,41 @@ void Salva(QWidget &janela, const QString &caminho)
     QTextStream(stdout) << caminho << '\n';
 }
 
+// "Valor final" into the data folder, then the report window with the
+// built-in template, the new record and two additional fields.
+void CapturaRelatorio(TAplicacao &app, TDialogosCaptura &dialogos, const QString &pasta,
+                      const QString &saida)
+{
+    const QString dados = pasta + QStringLiteral("/Arquivos de Balanceamento");
+    QDir().mkpath(dados);
+    const QString modelo = dados + QStringLiteral("/Relatório de Balanceamento.fr3");
+    QFile arquivo(modelo);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(BytesModeloPadrao()) < 0)
+        qFatal("não foi possível gravar o modelo");
+    arquivo.close();
+    dialogos.ProximoArquivo = dados + QStringLiteral("/Rotor 42.BalDados");
+    Controle<QToolButton>(app.Principal(), "tlbtnValorFinal")->click();
+
+    TFrmRelatorio &relatorio = app.Relatorio();
+    relatorio.show();
+    relatorio.SelecionaModeloRelatorio(modelo);
+    Controle<QTableWidget>(relatorio, "lstvwDados")->selectRow(0);
+    const std::pair<const char *, const char *> campos[] = {{"Cliente", "Usina Piloto"},
+                                                            {"Operador", "J. Silva"}};
+    for (QLabel *rotulo : relatorio.findChildren<QLabel *>())
+        for (const auto &[nome, texto] : campos)
+            if (rotulo->text() == QString::fromUtf8(nome))
+                qobject_cast<QLineEdit *>(rotulo->buddy())->setText(QString::fromUtf8(texto));
+    Controle<QToolButton>(relatorio, "TlbtnReDo")->click();
+    for (const QSize &tamanho : {QSize(1003, 601), QSize(1920, 1080)}) {
+        relatorio.resize(tamanho);
+        Salva(relatorio, QStringLiteral("%1/relatorio-%2x%3.png")
+                             .arg(saida)
+                             .arg(tamanho.width())
+                             .arg(tamanho.height()));
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -172,6 +215,8 @@ int main(int argc, char *argv[])
         }
         main.showMaximized();
         Salva(main, prefixo + QStringLiteral("-maximizada.png"));
+        if (&cenario == &cenarios[0])
+            CapturaRelatorio(aplicacao, dialogos, pasta.path(), saida);
     }
     return 0;
 }

@@ -1,0 +1,237 @@
+// What the report window does when the operator acts on it: the list
+// clicks, the rebuild, the picture, the additional data and the PDF.
+#include "common/Configuracao.h"
+#include "common/Dialogos.h"
+#include "reportengine/ExportaPdf.h"
+#include "reportengine/Figura.h"
+#include "reportengine/FormatoFr3.h"
+#include "reportengine/PreencheVariaveis.h"
+#include "reports/ArquivoDados.h"
+#include "reports/DadosAdicionais.h"
+#include "reports/RelatorioVariaveis.h"
+#include "reports/SalvarComo.h"
+#include "reportwindows/AbreArquivo.h"
+#include "reportwindows/PreviewRelatorio.h"
+#include "reportwindows/uRelatorio.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QToolButton>
+
+namespace {
+
+const QString kFiltroPdf = QStringLiteral("Arquivo de Relatório (*.pdf)");
+const QString kFiltroFiguras =
+    QStringLiteral("Figuras (*.bmp *.ico *.emf *.wmf *.jpg *.jpeg *.png *.gif *.svg *.tif *.tiff);;"
+                   "Todos os arquivos (*)");
+
+// Positions of the additional fields in the scroll area.
+constexpr int kPassoCampo = 30;
+constexpr int kEsquerdaCampo = 120;
+constexpr int kLarguraCampo = 200;
+
+} // namespace
+
+void TFrmRelatorio::lstvwRelatorioClick(QTableWidget *lista)
+{
+    const bool modelos = lista == lstvwRelatorio;
+    if (modelos) {
+        FFiguraRotor.clear();
+        edtFigura->clear();
+        if (!CaminhoSelecionado(lstvwRelatorio).isEmpty()) {
+            CarregaModeloSelecionado(true);
+            for (QToolButton *b : {btnSalvarDados, btnAbrirDados, btnFigura, btnRetiraFigura})
+                b->setEnabled(true);
+            RecriaCampos(FModelo.NomesCategoria(QStringLiteral("Dados Adicionais")));
+            cmbxZoom->setCurrentText(QStringLiteral("100%"));
+            cmbxZoomChange();
+            PreparaRelatorio();
+        }
+    } else {
+        const QString registro = CaminhoSelecionado(lstvwDados);
+        if (!registro.isEmpty()) {
+            TRelatorio lido;
+            QString erro;
+            if (!CarregaDados(registro, lido, &erro)) {
+                // The record on show and the report stay; so does the list's
+                // selection, which goes back to that record.
+                FDialogos.Mensagem(this, erro, QStringLiteral("Atenção"), TIconeMensagem::Erro);
+                const QSignalBlocker bloqueio(lstvwDados);
+                lstvwDados->clearSelection();
+                for (int i = 0; i < lstvwDados->rowCount(); ++i)
+                    if (lstvwDados->item(i, 0)->data(Qt::UserRole).toString() == FCaminhoRegistro)
+                        lstvwDados->selectRow(i);
+                return;
+            }
+            FRelatorio = lido;
+            FCaminhoRegistro = registro;
+        }
+    }
+    const QString modelo = CaminhoSelecionado(lstvwRelatorio);
+    if (modelo.isEmpty() || CaminhoSelecionado(lstvwDados).isEmpty())
+        return;
+    CarregaModeloSelecionado(!modelos);
+    MontaPreview();
+    PreparaRelatorio();
+    grpbxPreview->setTitle(TituloPreview(lstvwRelatorio->selectedItems().first()->text()));
+}
+
+void TFrmRelatorio::CarregaModeloSelecionado(bool avisa)
+{
+    const QString caminho = CaminhoSelecionado(lstvwRelatorio);
+    TLeituraModelo leitura = CarregaModelo(caminho);
+    FModelo = leitura.Ok() ? std::move(leitura.Modelo) : TModeloRelatorio();
+    // A template gone from its folder leaves the report empty in silence; one
+    // that is there but cannot be read is worth a word.
+    if (!leitura.Ok() && avisa && QFileInfo::exists(caminho))
+        FDialogos.Mensagem(this, leitura.Erro, QStringLiteral("Atenção"), TIconeMensagem::Atencao);
+}
+
+void TFrmRelatorio::RecriaCampos(const QStringList &nomes)
+{
+    qDeleteAll(FRotulos);
+    qDeleteAll(FCampos);
+    FRotulos.clear();
+    FCampos.clear();
+    for (int i = 0; i < nomes.size(); ++i) {
+        const int topo = (i + 1) * kPassoCampo;
+        auto *campo = new QLineEdit(FAreaCampos);
+        campo->setObjectName(QStringLiteral("lbledtCampo%1").arg(i + 1));
+        campo->setGeometry(kEsquerdaCampo, topo, kLarguraCampo, campo->sizeHint().height());
+        auto *rotulo = new QLabel(nomes[i], FAreaCampos);
+        rotulo->setObjectName(QStringLiteral("lblCampo%1").arg(i + 1));
+        rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        rotulo->setGeometry(0, topo, kEsquerdaCampo - 4, campo->height());
+        rotulo->setToolTip(nomes[i]);
+        rotulo->setBuddy(campo);
+        campo->show();
+        rotulo->show();
+        FCampos.append(campo);
+        FRotulos.append(rotulo);
+    }
+    FAreaCampos->resize(kEsquerdaCampo + kLarguraCampo + 10, (int(nomes.size()) + 2) * kPassoCampo);
+}
+
+QList<TCampoAdicional> TFrmRelatorio::CamposAdicionais() const
+{
+    QList<TCampoAdicional> campos;
+    for (int i = 0; i < FCampos.size(); ++i)
+        campos.append({FRotulos[i]->text(), FCampos[i]->text()});
+    return campos;
+}
+
+QStringList TFrmRelatorio::NomesCampos() const
+{
+    QStringList nomes;
+    for (const QLabel *rotulo : FRotulos)
+        nomes.append(rotulo->text());
+    return nomes;
+}
+
+void TFrmRelatorio::MontaPreview()
+{
+    const TCasasResultado casas =
+        FQuatroCasas() ? TCasasResultado::Quatro : TCasasResultado::FormataValor;
+    PreencheVariaveis(FModelo, VariaveisRelatorio(FRelatorio, CamposAdicionais(), casas));
+}
+
+void TFrmRelatorio::PreparaRelatorio()
+{
+    FPreview->Prepara(FModelo, FFiguraRotor);
+}
+
+void TFrmRelatorio::cmbxZoomChange()
+{
+    const QString zoom = cmbxZoom->currentText();
+    if (zoom == QStringLiteral("Toda página"))
+        FPreview->DefineZoom(TModoZoom::PaginaToda);
+    else if (zoom == QStringLiteral("Largura da página"))
+        FPreview->DefineZoom(TModoZoom::LarguraPagina);
+    else
+        FPreview->DefineZoom(TModoZoom::Fator, QString(zoom).remove(u'%').toInt() / 100.0);
+}
+
+void TFrmRelatorio::TlbtnReDoClick()
+{
+    if (CaminhoSelecionado(lstvwRelatorio).isEmpty() || CaminhoSelecionado(lstvwDados).isEmpty())
+        return;
+    // Closing the window emptied the report; the template still selected is
+    // the one to rebuild, not a blank page.
+    if (FModelo.Vazio())
+        CarregaModeloSelecionado(true);
+    MontaPreview();
+    PreparaRelatorio();
+}
+
+void TFrmRelatorio::tlbtnGeraRelatorioClick()
+{
+    const QString caminho = EscolheArquivoParaSalvar(
+        FDialogos, this, QDir(FConfig.DirDados).filePath(QStringLiteral("*.pdf")), kFiltroPdf,
+        QStringLiteral(".pdf"));
+    if (caminho.isEmpty())
+        return;
+    PreparaRelatorio();
+    QString erro;
+    if (!ExportaPdf(FModelo, FFiguraRotor, caminho, &erro)) {
+        AvisaFalhaGravacao(FDialogos, this, caminho, erro);
+        return;
+    }
+    FAbridor->Abre(caminho);
+}
+
+void TFrmRelatorio::btnFiguraClick()
+{
+    const QString pasta =
+        FFiguraRotor.isEmpty() ? FConfig.DirDados : QFileInfo(FFiguraRotor).absolutePath();
+    const QString caminho =
+        FDialogos.AbrirArquivo(this, QStringLiteral("Abrir"), pasta, kFiltroFiguras);
+    if (caminho.isEmpty())
+        return;
+    const TArquivoFigura figura = LeArquivoFigura(caminho);
+    if (!figura.Erro.isEmpty()) {
+        FDialogos.Mensagem(this,
+                           QStringLiteral("Não foi possível usar a figura \"%1\".\r%2")
+                               .arg(QDir::toNativeSeparators(caminho), figura.Erro),
+                           QStringLiteral("Atenção"), TIconeMensagem::Atencao);
+        return;
+    }
+    FFiguraRotor = QDir::toNativeSeparators(caminho);
+    edtFigura->setText(FFiguraRotor);
+    PreparaRelatorio();
+}
+
+void TFrmRelatorio::btnRetiraFiguraClick()
+{
+    if (FDialogos.Mensagem(this, QStringLiteral("Deseja realmente apagar a figura?"),
+                           QStringLiteral("Informação"), TIconeMensagem::Informacao,
+                           TBotoesMensagem::SimNao) != TRespostaMensagem::Sim)
+        return;
+    edtFigura->clear();
+    FFiguraRotor.clear();
+    PreparaRelatorio();
+}
+
+void TFrmRelatorio::btnSalvarDadosClick()
+{
+    SalvarDadosAdicionais(FDialogos, this, FConfig.DirDados,
+                          TDadosAdicionais{CamposAdicionais(), FFiguraRotor});
+}
+
+void TFrmRelatorio::btnAbrirDadosClick()
+{
+    const std::optional<TDadosAdicionais> dados =
+        AbrirDadosAdicionais(FDialogos, this, FConfig.DirDados, NomesCampos());
+    if (!dados)
+        return;
+    for (int i = 0; i < FCampos.size() && i < dados->Campos.size(); ++i)
+        FCampos[i]->setText(dados->Campos[i].Texto);
+    FFiguraRotor = dados->ImagemPeca;
+    edtFigura->setText(FFiguraRotor);
+}

@@ -1,0 +1,178 @@
+// A balancing job against the interface simulator that ends in a report:
+// "Valor final" writes the record into the data folder, the report window
+// lists it at once, the operator picks the built-in template and the record,
+// types two additional fields and exports the PDF, whose text holds the
+// job's masses, angles, permissible values and the typed fields.
+#include "BancadaTrabalho.h"
+#include "ControlesPrincipal.h"
+#include "common/Ini.h"
+#include "reportengine/ModeloPadrao.h"
+#include "reports/RelatorioVariaveis.h"
+#include "reportwindows/AbreArquivo.h"
+#include "reportwindows/uRelatorio.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableWidget>
+
+namespace {
+
+class TAbreArquivoTeste : public IAbreArquivo
+{
+public:
+    QStringList Abertos;
+    void Abre(const QString &caminho) override { Abertos.append(caminho); }
+};
+
+bool Clica(QTableWidget *lista, const QString &nome)
+{
+    for (int i = 0; i < lista->rowCount(); ++i) {
+        if (lista->item(i, 0)->text() != nome)
+            continue;
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                          lista->visualItemRect(lista->item(i, 0)).center());
+        return true;
+    }
+    return false;
+}
+
+QString TextoDoPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestRelatorioTrabalho : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void relatorioDoTrabalho()
+    {
+        TBancadaTrabalho b;
+        QVERIFY(b.Pasta.isValid());
+        // The program's folder of records and templates, with one template.
+        const QString pasta = b.Arquivo(QStringLiteral("Documentos/Arquivos de Balanceamento"));
+        QVERIFY(QDir().mkpath(pasta));
+        QFile modelo(QDir(pasta).filePath(QStringLiteral("Padrao.fr3")));
+        QVERIFY(modelo.open(QIODevice::WriteOnly));
+        modelo.write(BytesModeloPadrao());
+        modelo.close();
+
+        QVERIFY(b.IniciaSimulador());
+        b.CriaPrograma();
+        QVERIFY(b.Conecta());
+        CalibraDoisPlanos(b);
+        if (QTest::currentTestFailed())
+            return;
+
+        TFrmRelatorio &r = b.App->Relatorio();
+        TAbreArquivoTeste abridor;
+        r.DefineAbridor(&abridor);
+        auto *dados = r.findChild<QTableWidget *>(QStringLiteral("lstvwDados"));
+        auto *modelos = r.findChild<QTableWidget *>(QStringLiteral("lstvwRelatorio"));
+        QVERIFY(dados && modelos);
+        QCOMPARE(dados->rowCount(), 0);
+
+        const QString registro = QDir(pasta).filePath(QStringLiteral("Trabalho.BalDados"));
+        b.Dialogos.Arquivos.append(registro);
+        QTest::mouseClick(TControlesPrincipal(b.App->Principal()).tlbtnValorFinal, Qt::LeftButton);
+        QVERIFY(QFileInfo::exists(registro));
+        QCOMPARE(dados->rowCount(), 1);
+        QCOMPARE(dados->item(0, 0)->text(), QStringLiteral("Trabalho.BalDados"));
+
+        // "Relatório" → "Novo Relatório".
+        auto *menu = b.App->Principal().findChild<QMenu *>(QStringLiteral("PopupMenuRelatorio"));
+        QVERIFY(menu);
+        for (QAction *acao : menu->actions())
+            if (acao->text().remove(u'&') == QStringLiteral("Novo Relatório"))
+                acao->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+
+        QVERIFY(Clica(modelos, QStringLiteral("Padrao.fr3")));
+        QVERIFY(Clica(dados, QStringLiteral("Trabalho.BalDados")));
+        QLineEdit *cliente = nullptr;
+        QLineEdit *peca = nullptr;
+        for (QLabel *rotulo : r.findChildren<QLabel *>()) {
+            if (rotulo->text() == QStringLiteral("Cliente"))
+                cliente = qobject_cast<QLineEdit *>(rotulo->buddy());
+            if (rotulo->text() == QStringLiteral("Peça"))
+                peca = qobject_cast<QLineEdit *>(rotulo->buddy());
+        }
+        QVERIFY(cliente && peca);
+        QTest::keyClicks(cliente, QStringLiteral("Usina Piloto"));
+        QTest::keyClicks(peca, QStringLiteral("Rotor 42"));
+        QTest::mouseClick(r.findChild<QToolButton *>(QStringLiteral("TlbtnReDo")), Qt::LeftButton);
+
+        const QString pdf = b.Arquivo(QStringLiteral("Relatorio.pdf"));
+        b.Dialogos.Arquivos.append(pdf);
+        QTest::mouseClick(r.findChild<QToolButton *>(QStringLiteral("tlbtnGeraRelatorio")),
+                          Qt::LeftButton);
+        QVERIFY(QFileInfo::exists(pdf));
+        QCOMPARE(abridor.Abertos, QStringList{pdf});
+
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext não instalado: o texto do PDF não foi conferido");
+        const QString texto = TextoDoPdf(pdf);
+        QVERIFY(!texto.isEmpty());
+        QVERIFY(texto.contains(QStringLiteral("Usina Piloto")));
+        QVERIFY(texto.contains(QStringLiteral("Rotor 42")));
+        // The job's numbers as the report prints them, from the record the
+        // program wrote (its values agree with the job: ConfereValorFinal).
+        const TRelatorio &lido = r.Relatorio();
+        QVERIFY(lido.Gramas.Ideal[1] > 0 && lido.Gramas.Inicial[1] > 0);
+        const QStringList nomes = {
+            QStringLiteral("Peso Inicial 1"),   QStringLiteral("Peso Inicial 2"),
+            QStringLiteral("Peso Final 1"),     QStringLiteral("Peso Final 2"),
+            QStringLiteral("Ângulo Inicial 1"), QStringLiteral("Ângulo Inicial 2"),
+            QStringLiteral("Ângulo Final 1"),   QStringLiteral("Ângulo Final 2"),
+            QStringLiteral("Ideal Gramas 1"),   QStringLiteral("Ideal Gramas 2"),
+            QStringLiteral("Ideal ISOG 1"),     QStringLiteral("Ideal gmm 1")};
+        for (const TVariavelRelatorio &v :
+             VariaveisRelatorio(lido, {}, TCasasResultado::FormataValor)) {
+            if (nomes.contains(v.Nome))
+                QVERIFY2(texto.contains(v.Texto.trimmed()),
+                         qPrintable(v.Nome + QStringLiteral(" = ") + v.Texto));
+        }
+    }
+
+    // A calibration file naming a template selects it in the report window
+    // when the calibration is opened.
+    void modeloDaCalibracao()
+    {
+        TBancadaTrabalho b;
+        const QString pasta = b.Arquivo(QStringLiteral("modelos da usina"));
+        QVERIFY(QDir().mkpath(pasta));
+        const QString modelo = QDir(pasta).filePath(QStringLiteral("Usina.fr3"));
+        QFile arquivo(modelo);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.write(BytesModeloPadrao());
+        arquivo.close();
+        TIniFile cal;
+        cal.GravaString(QStringLiteral("Qualidade"), QStringLiteral("Iso"), QStringLiteral("1"));
+        cal.GravaString(QStringLiteral("Relatorio"), QStringLiteral("Nome"), modelo);
+        const QString caminhoCal = b.Arquivo(QStringLiteral("rotor.CalBal"));
+        QVERIFY(cal.Salva(caminhoCal));
+
+        b.CriaPrograma(QStringLiteral("MV330.ini"), {caminhoCal});
+        TFrmRelatorio &r = b.App->Relatorio();
+        auto *modelos = r.findChild<QTableWidget *>(QStringLiteral("lstvwRelatorio"));
+        QVERIFY(modelos);
+        QCOMPARE(modelos->selectedItems().size(), 1);
+        QCOMPARE(modelos->selectedItems().first()->text(), QStringLiteral("Usina.fr3"));
+        QCOMPARE(r.Modelo().NomesCategoria(QStringLiteral("Dados Adicionais")),
+                 (QStringList{QStringLiteral("Cliente"), QStringLiteral("Peça"),
+                              QStringLiteral("Operador")}));
+    }
+};
+
+QTEST_MAIN(TestRelatorioTrabalho)
+#include "tst_RelatorioTrabalho.moc"

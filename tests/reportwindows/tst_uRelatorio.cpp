@@ -1,0 +1,453 @@
+// The report window as the operator uses it: folders and lists, the click
+// algorithm, the rebuild, the additional fields, the part picture, the PDF
+// and what happens when files vanish or are not what they claim to be.
+#include "BancadaRelatorio.h"
+#include "reportwindows/PreviewRelatorio.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QToolButton>
+
+namespace {
+
+QString Falado(QWidget *controle)
+{
+    QAccessibleInterface *i = QAccessible::queryAccessibleInterface(controle);
+    return i ? i->text(QAccessible::Name) : QString();
+}
+
+QList<QLineEdit *> Campos(TFrmRelatorio &j)
+{
+    QList<QLineEdit *> campos;
+    for (int i = 1;; ++i) {
+        auto *campo = j.findChild<QLineEdit *>(QStringLiteral("lbledtCampo%1").arg(i));
+        if (!campo)
+            return campos;
+        campos.append(campo);
+    }
+}
+
+QStringList Rotulos(TFrmRelatorio &j)
+{
+    QStringList rotulos;
+    for (QLineEdit *campo : Campos(j))
+        rotulos.append(Falado(campo));
+    return rotulos;
+}
+
+const QStringList kBotoesDados = {QStringLiteral("btnFigura"), QStringLiteral("btnRetiraFigura"),
+                                  QStringLiteral("btnSalvarDados"),
+                                  QStringLiteral("btnAbrirDados")};
+
+} // namespace
+
+class TestuRelatorio : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void controles()
+    {
+        TBancadaRelatorio b;
+        TFrmRelatorio &j = b.J();
+        QCOMPARE(j.windowTitle(), QStringLiteral("Relatório"));
+        QCOMPARE(j.size(), QSize(955, 598));
+        const struct
+        {
+            const char *nome;
+            const char *dica;
+        } botoes[] = {{"btnFigura", "Adicionar figura da peça"},
+                      {"btnRetiraFigura", "Retirar figura da peça"},
+                      {"btnSalvarDados", "Salvar dados adicionais"},
+                      {"btnAbrirDados", "Abrir dados adicionais"},
+                      {"tlbtnGeraRelatorio", "Gerar Relatório"},
+                      {"TlbtnReDo", "Remontar Relatório"},
+                      {"tlbtnEditarRelatorio", "Editar Relatório"}};
+        for (const auto &botao : botoes) {
+            auto *bt = b.C<QToolButton>(QString::fromLatin1(botao.nome));
+            QCOMPARE(bt->toolTip(), QString::fromUtf8(botao.dica));
+            QVERIFY(!Falado(bt).isEmpty());
+        }
+        QCOMPARE(b.C<QToolButton>(QStringLiteral("tlbtnGeraRelatorio"))->text(),
+                 QStringLiteral("Relatório"));
+        for (const QString &nome : kBotoesDados)
+            QVERIFY2(!b.C(nome)->isEnabled(), qPrintable(nome));
+        QVERIFY(b.C<QLineEdit>(QStringLiteral("edtFigura"))->isReadOnly());
+        auto *zoom = b.C<QComboBox>(QStringLiteral("cmbxZoom"));
+        QStringList itens;
+        for (int i = 0; i < zoom->count(); ++i)
+            itens.append(zoom->itemText(i));
+        QCOMPARE(itens, (QStringList{"25%", "50%", "75%", "100%", QStringLiteral("Toda página"),
+                                     QStringLiteral("Largura da página")}));
+        QCOMPARE(j.Preview().ModoZoom(), TModoZoom::PaginaToda);
+        QCOMPARE(b.ListaModelos()->horizontalHeaderItem(0)->text(), QStringLiteral("Modelos"));
+        QCOMPARE(b.ListaDados()->horizontalHeaderItem(0)->text(), QStringLiteral("Arquivos"));
+        QCOMPARE(b.C<QGroupBox>(QStringLiteral("grpbxPreview"))->title(),
+                 QStringLiteral("Preview"));
+        QVERIFY(b.C(QStringLiteral("ScrollBox")));
+        QCOMPARE(b.C(QStringLiteral("DirectoryModeloRelatorio"))->width() > 0, true);
+        // The built-in report is loaded until a template is chosen.
+        QCOMPARE(j.Modelo().Titulo, QStringLiteral("Relatório de Balanceamento"));
+    }
+
+    // Lists hold the folder's files of their kind, sorted by name without
+    // regard to letter case; folders and subfolders' files are not listed.
+    void listasDasPastas()
+    {
+        TBancadaRelatorio b;
+        b.EscreveModelo(QStringLiteral("b.fr3"), {});
+        b.EscreveModelo(QStringLiteral("A.fr3"), {});
+        b.EscreveModelo(QStringLiteral("c.FR3"), {});
+        QDir(b.Modelos()).mkpath(QStringLiteral("sub.fr3"));
+        b.EscreveModelo(QStringLiteral("sub.fr3/d.fr3"), {});
+        QFile(QDir(b.Modelos()).filePath(QStringLiteral("nota.txt"))).open(QIODevice::WriteOnly);
+        // Browsing for the folder again rescans it.
+        b.Dialogos.Pastas.append(b.Modelos());
+        QTest::mouseClick(b.C<QToolButton>(QStringLiteral("DirectoryModeloRelatorioProcura")),
+                          Qt::LeftButton);
+        QCOMPARE(b.Dialogos.Pedidos.last().Titulo, QStringLiteral("Selecione o diretório"));
+        QCOMPARE(TBancadaRelatorio::Nomes(b.ListaModelos()),
+                 (QStringList{"A.fr3", "b.fr3", "c.FR3", "Rotor.fr3"}));
+        const QString outra = b.Pasta.filePath(QStringLiteral("outra"));
+        QDir().mkpath(outra);
+        QFile(QDir(outra).filePath(QStringLiteral("x.BalDados"))).open(QIODevice::WriteOnly);
+        b.Dialogos.Pastas.append(outra);
+        QTest::mouseClick(b.C<QToolButton>(QStringLiteral("DirectoryDadosProcura")),
+                          Qt::LeftButton);
+        QCOMPARE(TBancadaRelatorio::Nomes(b.ListaDados()), QStringList{"x.BalDados"});
+        QCOMPARE(QDir::fromNativeSeparators(b.Config.DirDados), outra);
+        // A cancelled browse changes nothing.
+        QTest::mouseClick(b.C<QToolButton>(QStringLiteral("DirectoryDadosProcura")),
+                          Qt::LeftButton);
+        QCOMPARE(QDir::fromNativeSeparators(b.Config.DirDados), outra);
+    }
+
+    // A record chosen before a template fills the record but shows nothing;
+    // the template then builds the report from it with empty fields.
+    void registroAntesDoModelo()
+    {
+        TBancadaRelatorio b;
+        TFrmRelatorio &j = b.J();
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaDados(), QStringLiteral("Trabalho.BalDados")));
+        QCOMPARE(j.Relatorio().PesoRotor, 10.0f);
+        QCOMPARE(j.Relatorio().Gramas.Inicial[1], 12.5f);
+        QCOMPARE(j.Preview().Paginas(), 0);
+        QCOMPARE(j.Modelo().Titulo, QStringLiteral("Relatório de Balanceamento"));
+
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Rotor.fr3")));
+        QCOMPARE(Rotulos(j), (QStringList{QStringLiteral("Cliente"), QStringLiteral("Peça")}));
+        for (QLineEdit *campo : Campos(j))
+            QVERIFY(campo->text().isEmpty());
+        for (const QString &nome : kBotoesDados)
+            QVERIFY2(b.C(nome)->isEnabled(), qPrintable(nome));
+        QCOMPARE(b.Valor(QStringLiteral("Peso Inicial 1")), ComSeparador("'12#50'"));
+        QCOMPARE(b.Valor(QStringLiteral("Peso Rotor")), ComSeparador("'10#00'"));
+        QCOMPARE(b.Valor(QStringLiteral("Miligramas")), QStringLiteral("False"));
+        QCOMPARE(b.Valor(QStringLiteral("Cliente")), QStringLiteral("''"));
+        QCOMPARE(j.Preview().Paginas(), 1);
+        QCOMPARE(j.Preview().Modelo(), j.Modelo());
+        QCOMPARE(b.C<QComboBox>(QStringLiteral("cmbxZoom"))->currentText(), QStringLiteral("100%"));
+        QCOMPARE(j.Preview().ModoZoom(), TModoZoom::Fator);
+        QCOMPARE(j.Preview().FatorAtual(), 1.0);
+        QCOMPARE(b.C<QGroupBox>(QStringLiteral("grpbxPreview"))->title(), QStringLiteral("Rotor"));
+        // The preview really draws the page (not a blank sheet).
+        const QImage pagina = j.Preview().ImagemPagina(0);
+        QVERIFY(!pagina.isNull());
+        int tinta = 0;
+        for (int y = 0; y < pagina.height(); ++y)
+            for (int x = 0; x < pagina.width(); ++x)
+                tinta += pagina.pixelColor(x, y).lightness() < 128;
+        QVERIFY(tinta > 20);
+    }
+
+    // A template alone shows its own stored values and builds its fields.
+    void modeloSozinho()
+    {
+        TBancadaRelatorio b;
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Rotor.fr3")));
+        QCOMPARE(b.Valor(QStringLiteral("Cliente")), QStringLiteral("'padrão'"));
+        QCOMPARE(b.Valor(QStringLiteral("Peso Inicial 1")), QStringLiteral("'0'"));
+        QCOMPARE(b.J().Preview().Paginas(), 1);
+        QCOMPARE(b.C<QGroupBox>(QStringLiteral("grpbxPreview"))->title(),
+                 QStringLiteral("Preview"));
+        // "Remontar Relatório" needs a record as well.
+        QTest::mouseClick(b.C<QToolButton>(QStringLiteral("TlbtnReDo")), Qt::LeftButton);
+        QCOMPARE(b.Valor(QStringLiteral("Cliente")), QStringLiteral("'padrão'"));
+    }
+
+    // Typing changes the report only at the rebuild; a new template click
+    // empties the fields.
+    void digitacaoSoNaRemontagem()
+    {
+        TBancadaRelatorio b;
+        TFrmRelatorio &j = b.J();
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Rotor.fr3")));
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaDados(), QStringLiteral("Trabalho.BalDados")));
+        const QList<QLineEdit *> campos = Campos(j);
+        QCOMPARE(campos.size(), 2);
+        QTest::keyClicks(campos[0], QStringLiteral("Usina d'Água"));
+        QTest::keyClicks(campos[1], QStringLiteral("Rotor 7"));
+        QCOMPARE(b.Valor(QStringLiteral("Cliente")), QStringLiteral("''"));
+        QCOMPARE(j.Preview().Modelo().Variavel(QStringLiteral("Cliente"))->Valor,
+                 QStringLiteral("''"));
+        QTest::mouseClick(b.C<QToolButton>(QStringLiteral("TlbtnReDo")), Qt::LeftButton);
+        QCOMPARE(b.Valor(QStringLiteral("Cliente")), QStringLiteral("'Usina d''Água'"));
+        QCOMPARE(b.Valor(QStringLiteral("Peça")), QStringLiteral("'Rotor 7'"));
+        QCOMPARE(j.Preview().Modelo(), j.Modelo());
+        // The additional category comes last, after "Miligramas", in field order.
+        const QList<TVariavelModelo> &v = j.Modelo().Variaveis;
+        QCOMPARE(v.at(v.size() - 3).Nome, QStringLiteral(" Dados Adicionais"));
+        QCOMPARE(v.at(v.size() - 4).Nome, QStringLiteral("Miligramas"));
+        QCOMPARE(v.first().Nome, QStringLiteral(" Balanceamento"));
+
+        b.EscreveModelo(QStringLiteral("Outro.fr3"), {QStringLiteral("Cliente")});
+        b.J().SelecionaModeloRelatorio(QDir(b.Modelos()).filePath(QStringLiteral("Outro.fr3")));
+        QCOMPARE(Rotulos(j), QStringList{QStringLiteral("Cliente")});
+        QVERIFY(Campos(j).first()->text().isEmpty());
+        QCOMPARE(b.Valor(QStringLiteral("Cliente")), QStringLiteral("''"));
+    }
+
+    // The four-decimal option switches the results at the next rebuild,
+    // not the rotor data.
+    void quatroCasas()
+    {
+        TBancadaRelatorio b;
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Rotor.fr3")));
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaDados(), QStringLiteral("Trabalho.BalDados")));
+        QCOMPARE(b.Valor(QStringLiteral("Peso Inicial 1")), ComSeparador("'12#50'"));
+        b.QuatroCasas = true;
+        QCOMPARE(b.Valor(QStringLiteral("Peso Inicial 1")), ComSeparador("'12#50'"));
+        QTest::mouseClick(b.C<QToolButton>(QStringLiteral("TlbtnReDo")), Qt::LeftButton);
+        QCOMPARE(b.Valor(QStringLiteral("Peso Inicial 1")), ComSeparador("'12#5000'"));
+        QCOMPARE(b.Valor(QStringLiteral("Atual Gramas 1")), ComSeparador("'0#2500'"));
+        QCOMPARE(b.Valor(QStringLiteral("Peso Rotor")), ComSeparador("'10#00'"));
+        QCOMPARE(b.Valor(QStringLiteral("RPM Trabalho")), ComSeparador("'1500#00'"));
+    }
+
+    void tituloPreview_data()
+    {
+        QTest::addColumn<QString>("arquivo");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("simples") << "Rotor.fr3"
+                                 << "Rotor";
+        QTest::newRow("no meio") << "a.fr3.b.fr3"
+                                 << "a.b";
+        QTest::newRow("colado") << "x.fr3x.fr3"
+                                << "xx";
+    }
+    void tituloPreview()
+    {
+        QFETCH(QString, arquivo);
+        QFETCH(QString, titulo);
+        TBancadaRelatorio b;
+        b.EscreveModelo(arquivo, {});
+        b.J().DirectoryDadosChange();
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaDados(), QStringLiteral("Trabalho.BalDados")));
+        QVERIFY(b.J().SelecionaModeloRelatorio(QDir(b.Modelos()).filePath(arquivo)));
+        QCOMPARE(b.C<QGroupBox>(QStringLiteral("grpbxPreview"))->title(), titulo);
+        // No additional variables for a template without the category.
+        QVERIFY(Campos(b.J()).isEmpty());
+    }
+
+    // The part picture: added, refused when it is not a picture, removed
+    // after the question; removed, nothing is loaded any more.
+    void figuraDaPeca()
+    {
+        TBancadaRelatorio b;
+        TFrmRelatorio &j = b.J();
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Rotor.fr3")));
+        const QString foto = b.Pasta.filePath(QStringLiteral("peca.png"));
+        QImage imagem(20, 10, QImage::Format_RGB32);
+        imagem.fill(Qt::red);
+        QVERIFY(imagem.save(foto));
+        auto *edt = b.C<QLineEdit>(QStringLiteral("edtFigura"));
+        auto *figura = b.C<QToolButton>(QStringLiteral("btnFigura"));
+
+        QTest::mouseClick(figura, Qt::LeftButton); // cancelled
+        QVERIFY(j.FiguraRotor().isEmpty());
+        b.Dialogos.Arquivos.append(foto);
+        QTest::mouseClick(figura, Qt::LeftButton);
+        QCOMPARE(QDir::fromNativeSeparators(j.FiguraRotor()), foto);
+        QCOMPARE(edt->text(), j.FiguraRotor());
+        QCOMPARE(j.Preview().FiguraPeca(), j.FiguraRotor());
+
+        const QString falsa = b.Pasta.filePath(QStringLiteral("falsa.jpg"));
+        QFile f(falsa);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("isto nao e uma figura");
+        f.close();
+        const int antes = int(b.Dialogos.Pedidos.size());
+        b.Dialogos.Arquivos.append(falsa);
+        QTest::mouseClick(figura, Qt::LeftButton);
+        QCOMPARE(b.Dialogos.Pedidos.size(), antes + 2);
+        QVERIFY2(b.UltimaMensagem().contains(QStringLiteral("falsa.jpg")),
+                 qPrintable(b.UltimaMensagem()));
+        QCOMPARE(QDir::fromNativeSeparators(j.FiguraRotor()), foto);
+
+        auto *retira = b.C<QToolButton>(QStringLiteral("btnRetiraFigura"));
+        b.Dialogos.Respostas.append(TRespostaMensagem::Nao);
+        QTest::mouseClick(retira, Qt::LeftButton);
+        QCOMPARE(b.UltimaMensagem(), QStringLiteral("Deseja realmente apagar a figura?"));
+        QCOMPARE(b.Dialogos.Pedidos.last().Titulo, QStringLiteral("Informação"));
+        QCOMPARE(QDir::fromNativeSeparators(j.FiguraRotor()), foto);
+        QTest::mouseClick(retira, Qt::LeftButton); // Sim
+        QVERIFY(j.FiguraRotor().isEmpty());
+        QVERIFY(edt->text().isEmpty());
+        QVERIFY(j.Preview().FiguraPeca().isEmpty());
+        // Drawn again without a picture file: the photo's red is gone.
+        const QImage pagina = j.Preview().ImagemPagina(0);
+        bool vermelho = false;
+        for (int y = 0; y < pagina.height() && !vermelho; y += 2)
+            for (int x = 0; x < pagina.width() && !vermelho; x += 2)
+                vermelho = pagina.pixelColor(x, y) == QColor(Qt::red);
+        QVERIFY(!vermelho);
+    }
+
+    // A record deleted after it was listed: the error is told and nothing
+    // changes, the selection included.
+    void registroApagado()
+    {
+        TBancadaRelatorio b;
+        TFrmRelatorio &j = b.J();
+        b.EscreveRegistro(QStringLiteral("Outro.BalDados"), 3.0f);
+        b.J().DirectoryDadosChange();
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Rotor.fr3")));
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaDados(), QStringLiteral("Trabalho.BalDados")));
+        const TModeloRelatorio antes = j.Modelo();
+        QVERIFY(QFile::remove(QDir(b.Dados()).filePath(QStringLiteral("Outro.BalDados"))));
+        const int pedidos = int(b.Dialogos.Pedidos.size());
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaDados(), QStringLiteral("Outro.BalDados")));
+        QCOMPARE(b.Dialogos.Pedidos.size(), pedidos + 1);
+        QVERIFY2(b.UltimaMensagem().contains(QStringLiteral("Outro.BalDados")),
+                 qPrintable(b.UltimaMensagem()));
+        QCOMPARE(j.Relatorio().Gramas.Inicial[1], 12.5f);
+        QCOMPARE(j.Modelo(), antes);
+        QCOMPARE(j.Preview().Modelo(), antes);
+        QCOMPARE(b.ListaDados()->selectedItems().first()->text(),
+                 QStringLiteral("Trabalho.BalDados"));
+    }
+
+    // A template gone when it is loaded: an empty report, no message.
+    void modeloAusente()
+    {
+        TBancadaRelatorio b;
+        QVERIFY(QFile::remove(QDir(b.Modelos()).filePath(QStringLiteral("Rotor.fr3"))));
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaDados(), QStringLiteral("Trabalho.BalDados")));
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Rotor.fr3")));
+        QVERIFY(b.Dialogos.Pedidos.isEmpty());
+        QVERIFY(Campos(b.J()).isEmpty());
+        QCOMPARE(b.J().Preview().Paginas(), 0);
+        QCOMPARE(b.J().Modelo().Paginas.size(), 0);
+
+        // One that is there but is no template is told, and also gives an empty report.
+        QFile mau(QDir(b.Modelos()).filePath(QStringLiteral("Mau.fr3")));
+        QVERIFY(mau.open(QIODevice::WriteOnly));
+        mau.write("isto nao e um modelo");
+        mau.close();
+        b.J().SelecionaModeloRelatorio(mau.fileName());
+        QCOMPARE(b.Dialogos.Pedidos.size(), 1);
+        QCOMPARE(b.Dialogos.Pedidos.first().Titulo, QStringLiteral("Atenção"));
+        QVERIFY(b.J().Modelo().Vazio() || b.J().Modelo().Paginas.isEmpty());
+    }
+
+    void pdf()
+    {
+        TBancadaRelatorio b;
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Rotor.fr3")));
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaDados(), QStringLiteral("Trabalho.BalDados")));
+        auto *gera = b.C<QToolButton>(QStringLiteral("tlbtnGeraRelatorio"));
+        QTest::mouseClick(gera, Qt::LeftButton); // cancelled
+        QVERIFY(b.Abridor.Abertos.isEmpty());
+        QCOMPARE(QDir::fromNativeSeparators(b.Dialogos.Pedidos.last().Caminho),
+                 QDir(b.Dados()).filePath(QStringLiteral("*.pdf")));
+
+        const QString semExtensao = b.Pasta.filePath(QStringLiteral("relatorio"));
+        b.Dialogos.Arquivos.append(semExtensao);
+        QTest::mouseClick(gera, Qt::LeftButton);
+        QFile pdf(semExtensao + QStringLiteral(".pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
+        QCOMPARE(b.Abridor.Abertos, QStringList{semExtensao + QStringLiteral(".pdf")});
+    }
+
+    // A PDF path that cannot be written: a clear message, no file, no viewer.
+    void pdfIgravavel()
+    {
+        TBancadaRelatorio b;
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Rotor.fr3")));
+        const QString caminho = b.Pasta.filePath(QStringLiteral("nao/existe/r.pdf"));
+        b.Dialogos.Arquivos.append(caminho);
+        QTest::mouseClick(b.C<QToolButton>(QStringLiteral("tlbtnGeraRelatorio")), Qt::LeftButton);
+        QVERIFY2(b.UltimaMensagem().startsWith(QStringLiteral("Não foi possível gravar")),
+                 qPrintable(b.UltimaMensagem()));
+        QVERIFY(!QFileInfo::exists(caminho));
+        QVERIFY(b.Abridor.Abertos.isEmpty());
+    }
+
+    // Additional data saved and opened again: the texts and the picture path
+    // come back; the report waits for the rebuild.
+    void dadosAdicionais()
+    {
+        TBancadaRelatorio b;
+        TFrmRelatorio &j = b.J();
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Rotor.fr3")));
+        QTest::keyClicks(Campos(j)[0], QStringLiteral("Usina"));
+        const QString arquivo = b.Pasta.filePath(QStringLiteral("extra.Dados"));
+        b.Dialogos.Arquivos.append(arquivo);
+        QTest::mouseClick(b.C<QToolButton>(QStringLiteral("btnSalvarDados")), Qt::LeftButton);
+        QVERIFY(QFileInfo::exists(arquivo));
+        Campos(j)[0]->clear();
+        b.Dialogos.Arquivos.append(arquivo);
+        QTest::mouseClick(b.C<QToolButton>(QStringLiteral("btnAbrirDados")), Qt::LeftButton);
+        QCOMPARE(Campos(j)[0]->text(), QStringLiteral("Usina"));
+        QCOMPARE(b.Valor(QStringLiteral("Cliente")), QStringLiteral("'padrão'"));
+    }
+
+    // A calibration file's template: its folder becomes the template folder
+    // and the entry is handled as a click; an unknown one selects nothing.
+    void modeloDaCalibracao()
+    {
+        TBancadaRelatorio b;
+        const QString outra = b.Pasta.filePath(QStringLiteral("outros modelos"));
+        QDir().mkpath(outra);
+        QVERIFY(SalvaModelo(QDir(outra).filePath(QStringLiteral("Cal.fr3")),
+                            ModeloCom({QStringLiteral("Operador")})));
+        QVERIFY(b.J().SelecionaModeloRelatorio(QDir(outra).filePath(QStringLiteral("Cal.fr3"))));
+        QCOMPARE(QDir::fromNativeSeparators(b.Config.DirRel), outra);
+        QCOMPARE(b.ListaModelos()->selectedItems().first()->text(), QStringLiteral("Cal.fr3"));
+        QCOMPARE(Rotulos(b.J()), QStringList{QStringLiteral("Operador")});
+        QVERIFY(!b.J().SelecionaModeloRelatorio(QDir(outra).filePath(QStringLiteral("X.fr3"))));
+        QVERIFY(b.ListaModelos()->selectedItems().isEmpty());
+    }
+
+    // Closing hides the window and empties the report; the choices stay, and
+    // "Remontar Relatório" builds the selected template again.
+    void fechar()
+    {
+        TBancadaRelatorio b;
+        TFrmRelatorio &j = b.J();
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Rotor.fr3")));
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaDados(), QStringLiteral("Trabalho.BalDados")));
+        QSignalSpy fechou(&j, &TFrmRelatorio::Fechou);
+        j.close();
+        QVERIFY(!j.isVisible());
+        QCOMPARE(fechou.size(), 1);
+        QVERIFY(j.Modelo().Vazio());
+        QCOMPARE(j.Preview().Paginas(), 0);
+        j.show();
+        QCOMPARE(Campos(j).size(), 2);
+        QCOMPARE(j.Relatorio().Gramas.Inicial[1], 12.5f);
+        QTest::mouseClick(b.C<QToolButton>(QStringLiteral("TlbtnReDo")), Qt::LeftButton);
+        QCOMPARE(j.Preview().Paginas(), 1);
+        QCOMPARE(b.Valor(QStringLiteral("Peso Inicial 1")), ComSeparador("'12#50'"));
+    }
+};
+
+QTEST_MAIN(TestuRelatorio)
+#include "tst_uRelatorio.moc"
