@@ -150,6 +150,12 @@ void TControladorLink::BuscaAposSilencio()
     Busca(true);
 }
 
+bool TControladorLink::UsaPorta(int numero) const
+{
+    return numero != 0 &&
+           (numero == FNumeroPorta || (FPorta.EstaAberta() && numero == FPortaEmUso));
+}
+
 bool TControladorLink::LigacaoAtiva() const
 {
     return FHid.EmUso() || (FPorta.EstaAberta() && FPortaOuvida);
@@ -164,7 +170,13 @@ void TControladorLink::Busca(bool automatica)
     FEstado.Respondeu = false;
     FechaPorta();
     AtualizaListaPortas();
-    if (FPortas.isEmpty()) {
+    const int saida = FPortaSaida ? FPortaSaida() : 0;
+    FSondas.clear();
+    for (const TPortaInfo &p : std::as_const(FPortas)) {
+        if (p.Numero != saida)
+            FSondas.append(p);
+    }
+    if (FSondas.isEmpty()) {
         if (!FEntradaManual && !(automatica && FAvisouSemPortas)) {
             FAvisouSemPortas = true;
             FDialogos.Aviso(
@@ -176,7 +188,7 @@ void TControladorLink::Busca(bool automatica)
         }
         return;
     }
-    Seleciona(FPortas.first().Numero);
+    Seleciona(FSondas.first().Numero);
     FEspera = TEsperaPorta::Busca;
     FIndiceSonda = 0;
     ComecaSonda();
@@ -184,7 +196,7 @@ void TControladorLink::Busca(bool automatica)
 
 void TControladorLink::ComecaSonda()
 {
-    const TPortaInfo porta = FPortas.at(FIndiceSonda);
+    const TPortaInfo porta = FSondas.at(FIndiceSonda);
     FEstado.BuscaEsgotada = false;
     Seleciona(porta.Numero);
     AbrePorta(porta.Numero);
@@ -260,7 +272,7 @@ void TControladorLink::TerminaEspera()
     EntradaBusca(QStringLiteral("(MV330 não encontrado)"));
     FEstado.VersaoHardware = QStringLiteral("Serial");
     FEstado.InterfaceConectada = false;
-    if (++FIndiceSonda < FPortas.size()) {
+    if (++FIndiceSonda < FSondas.size()) {
         ComecaSonda();
         return;
     }
