@@ -26,6 +26,46 @@ double MiligramasInteiros(float massa, bool miligramas)
     return centesimos * 1000.0;
 }
 
+// Each value's text is made once per line, however often the template uses it.
+class TTextosValores
+{
+public:
+    explicit TTextosValores(const TValoresSaida &v) : FValores(v) {}
+
+    const QString &Rotacao()
+    {
+        return Texto(0, [this] { return CincoDigitos(FValores.Rotacao); });
+    }
+    const QString &Gmm(int p)
+    {
+        return Texto(1 + p, [this, p] { return FormataValor(FValores.gmm[p]); });
+    }
+    const QString &Iso(int p)
+    {
+        return Texto(3 + p, [this, p] { return FormataValor(FValores.ISOG[p]); });
+    }
+    const QString &Grs(int p)
+    {
+        return Texto(5 + p, [this, p] {
+            return CincoDigitos(MiligramasInteiros(FValores.Gramas[p], FValores.Miligramas));
+        });
+    }
+
+private:
+    template <typename F> const QString &Texto(int i, F faz)
+    {
+        if (!FFeito[i]) {
+            FTextos[i] = faz();
+            FFeito[i] = true;
+        }
+        return FTextos[i];
+    }
+
+    const TValoresSaida &FValores;
+    std::array<QString, 7> FTextos;
+    std::array<bool, 7> FFeito{};
+};
+
 bool Segue(const QString &modelo, qsizetype i, QLatin1StringView palavra)
 {
     return QStringView(modelo).mid(i, palavra.size()).compare(palavra, Qt::CaseInsensitive) == 0;
@@ -56,6 +96,7 @@ TTextoSaida MontaTextoSaida(const QString &modelo, const TValoresSaida &v)
         r.Falha = TFalhaTextoSaida::LongoDemais;
         return r;
     }
+    TTextosValores textos(v);
     QString &saida = r.Texto;
     saida.reserve(modelo.size() * 2);
     const qsizetype n = modelo.size();
@@ -64,7 +105,7 @@ TTextoSaida MontaTextoSaida(const QString &modelo, const TValoresSaida &v)
         const QChar c = modelo.at(i);
         if (c == u'%') {
             if (Segue(modelo, i + 1, QLatin1StringView("ROT"))) {
-                saida += CincoDigitos(v.Rotacao);
+                saida += textos.Rotacao();
                 i += 4;
                 continue;
             }
@@ -80,12 +121,7 @@ TTextoSaida MontaTextoSaida(const QString &modelo, const TValoresSaida &v)
                     return r;
                 }
                 const int p = d == u'1' ? 0 : 1;
-                if (gmm)
-                    saida += FormataValor(v.gmm[p]);
-                else if (iso)
-                    saida += FormataValor(v.ISOG[p]);
-                else
-                    saida += CincoDigitos(MiligramasInteiros(v.Gramas[p], v.Miligramas));
+                saida += gmm ? textos.Gmm(p) : iso ? textos.Iso(p) : textos.Grs(p);
                 i += 5;
                 continue;
             }
