@@ -5,10 +5,10 @@
 #include "link/PortaSaida.h"
 #include "ui/NomeControle.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,20 +95,24 @@ PaginaPortaSaida::PaginaPortaSaida(TPortaSaida &saida, QWidget *parent)
                  Ajuda(this, QStringLiteral("lblExemploSaida"),
                        QStringLiteral("ATT %ROT \\n\\r %GMM1 %GMM2 \\n\\r")));
 
-    auto *grade = new QGridLayout(this);
-    grade->addWidget(CheckBoxSaidaAtiva, 0, 0);
-    grade->addLayout(form, 1, 0);
-    grade->addWidget(ButtonEnviaTeste, 2, 0, Qt::AlignLeft);
-    grade->addWidget(
-        Rotulo(this, QStringLiteral("LabelComandosSaida"), QStringLiteral("Comandos Recebidos:")),
-        3, 0);
-    grade->addWidget(Ajuda(this, QStringLiteral("lblComandosSaida"), kComandos), 4, 0);
-    grade->addWidget(Rotulo(this, QStringLiteral("LabelVariaveisSaida"),
-                            QStringLiteral("Variáveis disponíveis:")),
-                     0, 1);
-    grade->addWidget(Ajuda(this, QStringLiteral("lblVariaveisSaida"), kVariaveis), 1, 1, 4, 1);
-    grade->setColumnStretch(0, 1);
-    grade->setRowStretch(5, 1);
+    auto *esquerda = new QVBoxLayout;
+    esquerda->addWidget(CheckBoxSaidaAtiva);
+    esquerda->addLayout(form);
+    esquerda->addWidget(ButtonEnviaTeste, 0, Qt::AlignLeft);
+    esquerda->addSpacing(12);
+    esquerda->addWidget(
+        Rotulo(this, QStringLiteral("LabelComandosSaida"), QStringLiteral("Comandos Recebidos:")));
+    esquerda->addWidget(Ajuda(this, QStringLiteral("lblComandosSaida"), kComandos));
+    esquerda->addStretch();
+    auto *direita = new QVBoxLayout;
+    direita->addWidget(Rotulo(this, QStringLiteral("LabelVariaveisSaida"),
+                              QStringLiteral("Variáveis disponíveis:")));
+    direita->addWidget(Ajuda(this, QStringLiteral("lblVariaveisSaida"), kVariaveis));
+    direita->addStretch();
+    auto *colunas = new QHBoxLayout(this);
+    colunas->addLayout(esquerda, 1);
+    colunas->addSpacing(12);
+    colunas->addLayout(direita);
 
     connect(CheckBoxSaidaAtiva, &QCheckBox::toggled, &FSaida, &TPortaSaida::DefineAtiva);
     connect(EditSaida, &QLineEdit::textChanged, &FSaida, &TPortaSaida::DefineModelo);
