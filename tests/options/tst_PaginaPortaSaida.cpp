@@ -164,6 +164,26 @@ private Q_SLOTS:
         QVERIFY(ligacao.Saida.PortaAberta());
     }
 
+    // Settings naming the interface's port as output port too: the output is
+    // refused, and the interface's search still probes its own port.
+    void mesmaPortaNasDuasSecoes()
+    {
+        TPtyTeste p5(Portas(), 5);
+        TIniFile ini;
+        ini.GravaInteiro(QStringLiteral("Configuração"), QStringLiteral("COM Port"), 5);
+        ini.GravaInteiro(QStringLiteral("Saida"), QStringLiteral("COM Port"), 5);
+        QVERIFY(ini.Salva(Ini()));
+        auto app = NovaAplicacao();
+        TLigacao &ligacao = app->Ligacao();
+        QVERIFY(ligacao.Link.PortaAberta());
+        QVERIFY(!ligacao.Saida.PortaAberta());
+        QCOMPARE(FDialogos.Avisos, 1);
+        QVERIFY(FDialogos.Pedidos.first().Texto.contains(QStringLiteral("interface MV330")));
+        ligacao.Link.ButtonBuscaPortaClick();
+        QVERIFY(DeixaPassar(50));
+        QCOMPARE(p5.Recebido(), QByteArray("ATT\r"));
+    }
+
     // Told once, the port stays closed, the other keys still load and the
     // stored number is written back at closing.
     void portaArmazenadaQueNaoAbre()
