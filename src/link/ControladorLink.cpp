@@ -208,6 +208,16 @@ void TControladorLink::ComecaSonda()
 
 void TControladorLink::cmbxPortaSerialChange(int numero)
 {
+    // The pick sends "ATT": never to the equipment on the output port.
+    if (numero != 0 && FPortaSaida && FPortaSaida() == numero) {
+        FDialogos.Aviso(FDonoMensagens,
+                        QStringLiteral("A porta COM%1 é a porta de saída auxiliar e não pode ser "
+                                       "a porta da interface MV330. Escolha outra porta.")
+                            .arg(numero),
+                        QStringLiteral("Atenção"), TIconeMensagem::Atencao);
+        Seleciona(FNumeroPorta);
+        return;
+    }
     CancelaEspera();
     FEstado.InterfaceConectada = false;
     // Only a fresh answer from this port counts.

@@ -66,8 +66,8 @@ public:
     // The interface is heard: the HID device is in use, or the open serial
     // port has answered or delivered a valid line since it was opened.
     bool LigacaoAtiva() const;
-    // The auxiliary output port (0 for none): a search never probes it, as
-    // "ATT" would go to other equipment.
+    // The auxiliary output port (0 for none): a search never probes it and
+    // the operator's pick refuses it, as "ATT" would go to other equipment.
     void DefinePortaSaida(std::function<int()> portaSaida) { FPortaSaida = std::move(portaSaida); }
     // The port is the interface's: its stored port or the one open now.
     bool UsaPorta(int numero) const;

@@ -245,6 +245,17 @@ void TstPortaSaida::buscaNaoSondaPortaSaida()
     QCOMPARE(p3.Recebido(), ComandoIdentificacao());
     QVERIFY(link.Link.UsaPorta(3)); // the last port tried stays open
     QVERIFY(!link.Link.UsaPorta(2));
+
+    // Nor does the operator's pick: refused with a message, the port kept.
+    QSignalSpy selecionada(&link.Link, &TControladorLink::portaSelecionada);
+    link.Link.cmbxPortaSerialChange(2);
+    QVERIFY(DeixaPassar(50));
+    QCOMPARE(p2.Recebido(), QByteArray());
+    QCOMPARE(link.Dialogos.Mensagens.size(), 1);
+    QVERIFY(link.Dialogos.Mensagens.first().contains(QStringLiteral("COM2")));
+    QCOMPARE(link.Dialogos.Bloqueantes, 0);
+    QCOMPARE(selecionada.size(), 1);
+    QCOMPARE(selecionada.first().first().toInt(), link.Link.NumeroPorta());
 }
 
 QTEST_GUILESS_MAIN(TstPortaSaida)
