@@ -11,6 +11,7 @@
 #include "controls/NumIO.h"
 #include "link/Pipeline.h"
 #include "options/PaginaPortaComunicacao.h"
+#include "options/PaginaPortaSaida.h"
 #include "options/uOpcoes.h"
 #include "reports/ArquivoDados.h"
 #include "reports/ValoresIniciaisFinais.h"
@@ -73,6 +74,7 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
 
     Conecta();
     ConectaLeitura();
+    ConectaSaida();
     // An interface already plugged in as a HID device is found as on arrival.
     FLigacao->Link.HidDeviceControllerEnumerate();
     if (FConfigIlegivel)
@@ -111,6 +113,12 @@ void TAplicacao::CriaLigacaoNasOpcoes()
     connect(&link, &TControladorLink::statusPortaSerial, FMain.get(), &TfrmMain::MostraPortaSerial);
     // The options window opens the stored interface port while it is created.
     link.AbrePortaArmazenada(FConfig.Opcoes.ComPort);
+
+    TPortaSaida &saida = FLigacao->Saida;
+    FPaginaSaida = new PaginaPortaSaida(saida, FOpcoes.get());
+    FOpcoes->DefinePaginaSaida(FPaginaSaida);
+    saida.DefineDonoMensagens(FOpcoes.get());
+    connect(&saida, &TPortaSaida::status, FOpcoes.get(), &TFormOpcoes::MostraStatus);
 }
 
 void TAplicacao::AplicaConfigCalibra()
@@ -120,6 +128,8 @@ void TAplicacao::AplicaConfigCalibra()
     FPaginaPorta->DefinePortaFixa(FConfig.Opcoes.FixarPorta);
     FPaginaPorta->DefineBaudRate(FConfig.Opcoes.BaudRateMain);
     FLigacao->Link.ComboBoxBaudRateChange(FPaginaPorta->IndiceBaudRate());
+    // "Saida": the output port is opened right after its number is read.
+    FPaginaSaida->AplicaConfig(FConfig.Opcoes);
 }
 
 void TAplicacao::Conecta()
@@ -214,6 +224,27 @@ void TAplicacao::ConectaLeitura()
     main->TimerTempoporta->start();
 }
 
+// The output port reads the main window's results at each send, sends once
+// per completed average and restarts the average on "BALANCE".
+void TAplicacao::ConectaSaida()
+{
+    TPortaSaida &saida = FLigacao->Saida;
+    saida.DefineValores([this] {
+        TValoresSaida v;
+        v.Rotacao = FPipeline->Estado().Rotacao;
+        for (int plano = 1; plano <= 2; ++plano) {
+            v.Gramas[plano - 1] = FDados.Gramas.Final[plano];
+            v.gmm[plano - 1] = FDados.gmm.Final[plano];
+            v.ISOG[plano - 1] = FDados.ISOG.Final[plano];
+        }
+        v.Miligramas = FCalibra->Miligramas();
+        return v;
+    });
+    FPipeline->DefineSaida([&saida] { saida.EnviaAutomatico(); });
+    TPipeline *pipeline = FPipeline.get();
+    connect(&saida, &TPortaSaida::balancePedido, this, [pipeline] { pipeline->ZeraMedia(); });
+}
+
 // After the interface has been silent for the re-arm time, look for it again
 // if the link is lost (the link knows about manual entry and a fixed port).
 void TAplicacao::BuscaAposSilencio()
@@ -259,6 +290,7 @@ bool TAplicacao::GravaConfig()
     if (FConfigIlegivel)
         return false;
     FOpcoes->GuardaConfig();
+    FPaginaSaida->GuardaConfig(FConfig.Opcoes);
     FConfig.Principal.VersaoHardware = FLigacao->Estado.VersaoHardware;
     FConfig.Opcoes.ComPort = FLigacao->Link.NumeroPorta();
     FConfig.Opcoes.FixarPorta = FPaginaPorta->PortaFixa();

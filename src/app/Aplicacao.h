@@ -11,6 +11,7 @@
 class IDialogos;
 class IFonteDispositivos;
 class PaginaPortaComunicacao;
+class PaginaPortaSaida;
 class TFormOpcoes;
 class TFrmRelatorio;
 class TPipeline;
@@ -53,6 +54,7 @@ public:
     TPipeline &Pipeline() const { return *FPipeline; }
     TVistaPrincipal &Vista() const { return *FVista; }
     PaginaPortaComunicacao &PaginaPorta() const { return *FPaginaPorta; }
+    PaginaPortaSaida &PaginaSaida() const { return *FPaginaSaida; }
     TDadosCorrecao &Dados() { return FDados; }
     const TConfiguracao &Config() const { return FConfig; }
 
@@ -71,6 +73,7 @@ private:
     void AplicaConfigCalibra();
     void Conecta();
     void ConectaLeitura();
+    void ConectaSaida();
     void ValorFinal();
     void BuscaAposSilencio();
 
@@ -87,6 +90,7 @@ private:
     std::unique_ptr<TfrmMain> FMain;
     std::unique_ptr<TFormOpcoes> FOpcoes;
     PaginaPortaComunicacao *FPaginaPorta = nullptr;
+    PaginaPortaSaida *FPaginaSaida = nullptr;
     std::unique_ptr<TFrmRelatorio> FRelatorio;
     std::unique_ptr<TfrmReport> FDesigner;
     std::unique_ptr<TfrmReportWizard> FAssistente;

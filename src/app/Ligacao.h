@@ -3,6 +3,7 @@
 #include "link/ControladorLink.h"
 #include "link/Diagnostico.h"
 #include "link/EstadoInterface.h"
+#include "link/PortaSaida.h"
 #include "link/PortaSerialQt.h"
 #include "link/Protocolo.h"
 
@@ -23,4 +24,7 @@ struct TLigacao
     TDiagnostico Diagnostico;
     TPortaSerialQt Porta;
     TControladorLink Link;
+    // The auxiliary output port, on a serial port of its own.
+    TPortaSerialQt PortaSerialSaida;
+    TPortaSaida Saida;
 };

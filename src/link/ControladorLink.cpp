@@ -150,6 +150,12 @@ void TControladorLink::BuscaAposSilencio()
     Busca(true);
 }
 
+bool TControladorLink::UsaPorta(int numero) const
+{
+    return numero != 0 &&
+           (numero == FNumeroPorta || (FPorta.EstaAberta() && numero == FPortaEmUso));
+}
+
 bool TControladorLink::LigacaoAtiva() const
 {
     return FHid.EmUso() || (FPorta.EstaAberta() && FPortaOuvida);
@@ -164,7 +170,13 @@ void TControladorLink::Busca(bool automatica)
     FEstado.Respondeu = false;
     FechaPorta();
     AtualizaListaPortas();
-    if (FPortas.isEmpty()) {
+    const int saida = FPortaSaida ? FPortaSaida() : 0;
+    FSondas.clear();
+    for (const TPortaInfo &p : std::as_const(FPortas)) {
+        if (p.Numero != saida)
+            FSondas.append(p);
+    }
+    if (FSondas.isEmpty()) {
         if (!FEntradaManual && !(automatica && FAvisouSemPortas)) {
             FAvisouSemPortas = true;
             FDialogos.Aviso(
@@ -176,7 +188,7 @@ void TControladorLink::Busca(bool automatica)
         }
         return;
     }
-    Seleciona(FPortas.first().Numero);
+    Seleciona(FSondas.first().Numero);
     FEspera = TEsperaPorta::Busca;
     FIndiceSonda = 0;
     ComecaSonda();
@@ -184,7 +196,7 @@ void TControladorLink::Busca(bool automatica)
 
 void TControladorLink::ComecaSonda()
 {
-    const TPortaInfo porta = FPortas.at(FIndiceSonda);
+    const TPortaInfo porta = FSondas.at(FIndiceSonda);
     FEstado.BuscaEsgotada = false;
     Seleciona(porta.Numero);
     AbrePorta(porta.Numero);
@@ -196,6 +208,16 @@ void TControladorLink::ComecaSonda()
 
 void TControladorLink::cmbxPortaSerialChange(int numero)
 {
+    // The pick sends "ATT": never to the equipment on the output port.
+    if (numero != 0 && FPortaSaida && FPortaSaida() == numero) {
+        FDialogos.Aviso(FDonoMensagens,
+                        QStringLiteral("A porta COM%1 é a porta de saída auxiliar e não pode ser "
+                                       "a porta da interface MV330. Escolha outra porta.")
+                            .arg(numero),
+                        QStringLiteral("Atenção"), TIconeMensagem::Atencao);
+        Seleciona(FNumeroPorta);
+        return;
+    }
     CancelaEspera();
     FEstado.InterfaceConectada = false;
     // Only a fresh answer from this port counts.
@@ -260,7 +282,7 @@ void TControladorLink::TerminaEspera()
     EntradaBusca(QStringLiteral("(MV330 não encontrado)"));
     FEstado.VersaoHardware = QStringLiteral("Serial");
     FEstado.InterfaceConectada = false;
-    if (++FIndiceSonda < FPortas.size()) {
+    if (++FIndiceSonda < FSondas.size()) {
         ComecaSonda();
         return;
     }

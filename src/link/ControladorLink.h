@@ -66,6 +66,11 @@ public:
     // The interface is heard: the HID device is in use, or the open serial
     // port has answered or delivered a valid line since it was opened.
     bool LigacaoAtiva() const;
+    // The auxiliary output port (0 for none): a search never probes it and
+    // the operator's pick refuses it, as "ATT" would go to other equipment.
+    void DefinePortaSaida(std::function<int()> portaSaida) { FPortaSaida = std::move(portaSaida); }
+    // The port is the interface's: its stored port or the one open now.
+    bool UsaPorta(int numero) const;
     // The window that owns the link's message boxes (the options window).
     void DefineDonoMensagens(QWidget *dono) { FDonoMensagens = dono; }
 
@@ -127,6 +132,8 @@ private:
     FuncaoListaPortas FListaPortas;
 
     QList<TPortaInfo> FPortas;
+    QList<TPortaInfo> FSondas; // the ports a search probes: all but the output port
+    std::function<int()> FPortaSaida;
     int FNumeroPorta = 0;
     int FPortaEmUso = 0;           // the port opened last (probe, pick, stored)
     bool FPortaOuvida = false;     // FPortaEmUso answered since it was opened

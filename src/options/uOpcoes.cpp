@@ -17,7 +17,6 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -64,20 +63,6 @@ QLabel *Legenda(QFormLayout *form, const QString &texto, QWidget *controle)
     return rotulo;
 }
 
-const QStringList kTaxas = {
-    QStringLiteral("1200"),   QStringLiteral("2400"),  QStringLiteral("4800"),
-    QStringLiteral("9600"),   QStringLiteral("14400"), QStringLiteral("19200"),
-    QStringLiteral("38400"),  QStringLiteral("56000"), QStringLiteral("57600"),
-    QStringLiteral("115200"),
-};
-
-void SelecionaTexto(QComboBox *combo, const QString &texto)
-{
-    const int indice = combo->findText(texto);
-    if (indice >= 0)
-        combo->setCurrentIndex(indice);
-}
-
 } // namespace
 
 TFormOpcoes::TFormOpcoes(const QString &caminhoIni, TConfigOpcoes &config, QWidget *parent)
@@ -92,6 +77,9 @@ TFormOpcoes::TFormOpcoes(const QString &caminhoIni, TConfigOpcoes &config, QWidg
     TabPortaComunicacao = new QWidget(PageControl);
     TabPortaComunicacao->setObjectName(QStringLiteral("TabPortaComunicacao"));
     new QVBoxLayout(TabPortaComunicacao);
+    TabPortaSaida = new QWidget(PageControl);
+    TabPortaSaida->setObjectName(QStringLiteral("TabPortaSaidaAuxiliar"));
+    new QVBoxLayout(TabPortaSaida);
     PageControl->addTab(CriaAbaVectometros(), QStringLiteral("Vectômetros"));
     PageControl->addTab(CriaAbaIndicador(), QStringLiteral("Indicador de qualidade"));
     PageControl->addTab(CriaAbaResultado(), QStringLiteral("Resultado"));
@@ -101,7 +89,7 @@ TFormOpcoes::TFormOpcoes(const QString &caminhoIni, TConfigOpcoes &config, QWidg
     PageControl->addTab(CriaAbaPainel(TPainelVectormeter::Divisor),
                         QStringLiteral("Painel Divisor"));
     PageControl->addTab(CriaAbaDiversos(), QStringLiteral("Diversos"));
-    PageControl->addTab(CriaAbaSaida(), QStringLiteral("Porta de Saída Auxiliar"));
+    PageControl->addTab(TabPortaSaida, QStringLiteral("Porta de Saída Auxiliar"));
     PageControl->setCurrentIndex(6);
 
     StatusPaneOpcoes = new QLabel(this);
@@ -287,46 +275,6 @@ QWidget *TFormOpcoes::CriaAbaDiversos()
     return aba;
 }
 
-QWidget *TFormOpcoes::CriaAbaSaida()
-{
-    auto *aba = new QWidget;
-    auto *layout = new QVBoxLayout(aba);
-    CheckBoxSaidaAtiva =
-        NovaCaixa(aba, QStringLiteral("CheckBoxSaidaAtiva"), QStringLiteral("Ativa"), false);
-    layout->addWidget(CheckBoxSaidaAtiva);
-    auto *form = new QFormLayout;
-    PortComboBoxSaida = new QComboBox(aba);
-    NomeiaControle(PortComboBoxSaida, QStringLiteral("PortComboBoxSaida"));
-    PortComboBoxSaida->setToolTip(QStringLiteral("Selecione a porta serial"));
-    PortComboBoxSaida->addItem(QString(), 0);
-    for (int n = 1; n <= 50; ++n)
-        PortComboBoxSaida->addItem(QStringLiteral("COM%1").arg(n), n);
-    ComboBoxBRsaida = new QComboBox(aba);
-    NomeiaControle(ComboBoxBRsaida, QStringLiteral("ComboBoxBRsaida"));
-    ComboBoxBRsaida->addItems(kTaxas);
-    SelecionaTexto(ComboBoxBRsaida, QStringLiteral("9600"));
-    EditSaida = new QLineEdit(aba);
-    NomeiaControle(EditSaida, QStringLiteral("EditSaida"));
-    Legenda(form, QStringLiteral("Porta Saída:"), PortComboBoxSaida);
-    Legenda(form, QStringLiteral("Baud Rate:"), ComboBoxBRsaida);
-    Legenda(form, QStringLiteral("Linha de Saída:"), EditSaida);
-    auto *exemplo = new QLabel(QStringLiteral("ATT %ROT \\n\\r %GMM1 %GMM2 \\n\\r"), aba);
-    exemplo->setObjectName(QStringLiteral("lblExemploSaida"));
-    exemplo->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(QStringLiteral("Exemplo:"), exemplo);
-    auto *variaveis = new QLabel(
-        QStringLiteral(
-            "\\n = Nova Linha (#10)\n\\r = Carrier Return (#13)\n\n%ROT = Rotação Atual\n\n"
-            "Para Valores em g.mm:\n%GMM1 \n%GMM2 \n\nPara Valor em ISO G\n%ISO1\n%ISO2\n\n"
-            "Para Valores em Gramas:\n%GRS1\n%GRS2"),
-        aba);
-    variaveis->setObjectName(QStringLiteral("lblVariaveisSaida"));
-    form->addRow(QStringLiteral("Variáveis disponíveis:"), variaveis);
-    layout->addLayout(form);
-    layout->addStretch();
-    return aba;
-}
-
 template <typename Acao> void TFormOpcoes::ParaCadaVectormeter(Acao acao)
 {
     for (TVectormeter *vm : FVectormeters) {
@@ -498,11 +446,6 @@ void TFormOpcoes::AplicaConfig()
     NumIOCalAmplitude2->setText(c.Massa2);
     NumIOCalPhase1->setText(c.Angulo1);
     NumIOCalPhase2->setText(c.Angulo2);
-    CheckBoxSaidaAtiva->setChecked(c.SaidaAtivo);
-    const int porta = PortComboBoxSaida->findData(c.SaidaComPort);
-    PortComboBoxSaida->setCurrentIndex(qMax(0, porta));
-    SelecionaTexto(ComboBoxBRsaida, c.SaidaBaudRate);
-    EditSaida->setText(c.TextoSaida);
 
     SpinEditCirculosChange();
     SpinEditEspessuraLinhaChange();
@@ -549,10 +492,6 @@ void TFormOpcoes::GuardaConfig() const
     c.Massa2 = NumIOCalAmplitude2->text();
     c.Angulo1 = NumIOCalPhase1->text();
     c.Angulo2 = NumIOCalPhase2->text();
-    c.SaidaAtivo = CheckBoxSaidaAtiva->isChecked();
-    c.SaidaComPort = PortComboBoxSaida->currentData().toInt();
-    c.SaidaBaudRate = ComboBoxBRsaida->currentText();
-    c.TextoSaida = EditSaida->text();
 }
 
 void TFormOpcoes::Posiciona(const QPoint &ancora, const QScreen *tela)
@@ -572,6 +511,11 @@ void TFormOpcoes::Posiciona(const QPoint &ancora, const QScreen *tela)
 void TFormOpcoes::DefinePaginaPorta(QWidget *pagina)
 {
     TabPortaComunicacao->layout()->addWidget(pagina);
+}
+
+void TFormOpcoes::DefinePaginaSaida(QWidget *pagina)
+{
+    TabPortaSaida->layout()->addWidget(pagina);
 }
 
 void TFormOpcoes::MostraStatus(const QString &texto)

@@ -13,7 +13,6 @@ class QColor;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScreen;
@@ -67,6 +66,8 @@ public:
     void Posiciona(const QPoint &ancora, const QScreen *tela);
     // The link's page goes on the tab "Porta Comunicação".
     void DefinePaginaPorta(QWidget *pagina);
+    // The output port's page goes on the tab "Porta de Saída Auxiliar".
+    void DefinePaginaSaida(QWidget *pagina);
     // The link's messages, in the window's status pane.
     void MostraStatus(const QString &texto);
 
@@ -108,7 +109,6 @@ private:
     QWidget *CriaAbaResultado();
     QWidget *CriaAbaPainel(TPainelVectormeter painel);
     QWidget *CriaAbaDiversos();
-    QWidget *CriaAbaSaida();
     void CriaControlesPainel(TPainelVectormeter painel, QWidget *dono);
     template <typename Acao> void ParaCadaVectormeter(Acao acao);
 
@@ -133,6 +133,7 @@ private:
     QTabWidget *PageControl = nullptr;
     QLabel *StatusPaneOpcoes = nullptr;
     QWidget *TabPortaComunicacao = nullptr;
+    QWidget *TabPortaSaida = nullptr;
 
     // "Vectômetros"
     QSpinBox *SpinEditCirculos = nullptr;
@@ -173,9 +174,4 @@ private:
     QCheckBox *chckbxValorInicial = nullptr;
     QCheckBox *chckbxPesoPadrao = nullptr;
     QSpinBox *spedtTempo = nullptr;
-    // "Porta de Saída Auxiliar"
-    QCheckBox *CheckBoxSaidaAtiva = nullptr;
-    QComboBox *PortComboBoxSaida = nullptr;
-    QComboBox *ComboBoxBRsaida = nullptr;
-    QLineEdit *EditSaida = nullptr;
 };

@@ -76,6 +76,21 @@ public:
     {
         QVERIFY(::write(FMestre, bytes.constData(), size_t(bytes.size())) == bytes.size());
     }
+    // Much more than the pseudo-terminal holds: written as the program reads it.
+    bool EscreveTudo(const QByteArray &bytes, int prazoMs = 60000)
+    {
+        QDeadlineTimer prazo(prazoMs);
+        qsizetype feito = 0;
+        while (feito < bytes.size() && !prazo.hasExpired()) {
+            const ssize_t n =
+                ::write(FMestre, bytes.constData() + feito, size_t(bytes.size() - feito));
+            if (n > 0)
+                feito += n;
+            else
+                QTest::qWait(1);
+        }
+        return feito == bytes.size();
+    }
     // The cable is pulled: both of our ends go away.
     void Fecha()
     {

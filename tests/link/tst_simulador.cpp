@@ -159,6 +159,10 @@ void TstSimulador::comandos_data()
     QTest::newRow("vazia") << "   " << int(TTipoComando::Nenhum) << 0 << 0.0 << 0.0;
     QTest::newRow("desconhecido") << "voa" << int(TTipoComando::Invalido) << 0 << 0.0 << 0.0;
     QTest::newRow("sair") << "sair" << int(TTipoComando::Sair) << 0 << 0.0 << 0.0;
+    QTest::newRow("balance") << "BALANCE" << int(TTipoComando::Balance) << 0 << 0.0 << 0.0;
+    QTest::newRow("resultado") << "resultado" << int(TTipoComando::Resultado) << 0 << 0.0 << 0.0;
+    QTest::newRow("resultado com argumento")
+        << "resultado 1" << int(TTipoComando::Invalido) << 0 << 0.0 << 0.0;
 }
 
 void TstSimulador::comandos()

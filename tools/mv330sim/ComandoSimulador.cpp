@@ -66,13 +66,14 @@ TComando InterpretaComando(const QString &linha)
         return c;
     }
     static const std::pair<const char16_t *, TTipoComando> simples[] = {
-        {u"limpa", TTipoComando::Limpa},       {u"para", TTipoComando::Para},
-        {u"para0", TTipoComando::ParaComZero}, {u"parte", TTipoComando::Parte},
-        {u"silencio", TTipoComando::Silencio}, {u"fala", TTipoComando::Fala},
-        {u"f", TTipoComando::Calibrar},        {u"calibrar", TTipoComando::Calibrar},
-        {u"lixo", TTipoComando::Lixo},         {u"estado", TTipoComando::Estado},
-        {u"ajuda", TTipoComando::Ajuda},       {u"sair", TTipoComando::Sair},
-        {u"quit", TTipoComando::Sair},
+        {u"limpa", TTipoComando::Limpa},         {u"para", TTipoComando::Para},
+        {u"para0", TTipoComando::ParaComZero},   {u"parte", TTipoComando::Parte},
+        {u"silencio", TTipoComando::Silencio},   {u"fala", TTipoComando::Fala},
+        {u"f", TTipoComando::Calibrar},          {u"calibrar", TTipoComando::Calibrar},
+        {u"lixo", TTipoComando::Lixo},           {u"estado", TTipoComando::Estado},
+        {u"ajuda", TTipoComando::Ajuda},         {u"sair", TTipoComando::Sair},
+        {u"quit", TTipoComando::Sair},           {u"balance", TTipoComando::Balance},
+        {u"resultado", TTipoComando::Resultado},
     };
     for (const auto &[texto, tipo] : simples) {
         if (nome == texto) {
@@ -103,5 +104,7 @@ QString TextoAjuda()
         "  lixo                              envia uma linha de lixo\n"
         "  linha <texto>                     envia o texto e um retorno de carro\n"
         "  estado                            mostra o estado do rotor\n"
+        "  balance | resultado               envia BALANCE | RESULTADO pela porta de saida "
+        "(--saida)\n"
         "  sair                              termina (remove o link da porta)\n");
 }

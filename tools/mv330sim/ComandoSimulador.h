@@ -19,6 +19,8 @@ enum class TTipoComando
     Lixo,
     Linha, // Texto
     Estado,
+    Balance,   // "BALANCE" to the program's output port
+    Resultado, // "RESULTADO" to the program's output port
     Ajuda,
     Sair,
 };

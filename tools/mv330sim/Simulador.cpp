@@ -2,6 +2,7 @@
 
 #include "ComandoSimulador.h"
 #include "LinhasInterface.h"
+#include "PontaSaida.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -78,6 +79,13 @@ bool TSimulador::Inicia(QString *erro)
                          qPrintable(FLog.errorString()));
     }
 
+    if (FOpcoes.PortaSaida > 0) {
+        FSaida = std::make_unique<TPontaSaida>(FOpcoes.Pasta, FOpcoes.PortaSaida,
+                                               [this](const QString &t) { Mostra(t); });
+        if (!FSaida->Inicia(erro))
+            return false;
+    }
+
     FAvisoMestre = std::make_unique<QSocketNotifier>(FMestre, QSocketNotifier::Read);
     connect(FAvisoMestre.get(), &QSocketNotifier::activated, this, &TSimulador::LeMestre);
     Mostra(QStringLiteral("pronto COM%1 -> %2 (%3)").arg(FOpcoes.Porta).arg(escravo, FLink));
@@ -89,6 +97,8 @@ bool TSimulador::Inicia(QString *erro)
 void TSimulador::Termina()
 {
     FTimer.stop();
+    if (FSaida)
+        FSaida->Termina();
     FAvisoMestre.reset();
     if (!FLink.isEmpty()) {
         QFile::remove(FLink);
@@ -273,6 +283,18 @@ void TSimulador::Executa(const TComando &c)
     case TTipoComando::Estado:
         Mostra(TextoEstado());
         return;
+    case TTipoComando::Balance:
+    case TTipoComando::Resultado: {
+        if (!FSaida) {
+            Mostra(QStringLiteral("erro: sem porta de saida (use --saida n)"));
+            return;
+        }
+        const QByteArray comando = c.Tipo == TTipoComando::Balance ? QByteArrayLiteral("BALANCE")
+                                                                   : QByteArrayLiteral("RESULTADO");
+        FSaida->Envia(comando + fim);
+        Mostra(QStringLiteral("ok ") + QString::fromLatin1(comando) + QStringLiteral(" enviado"));
+        return;
+    }
     case TTipoComando::Ajuda:
         Mostra(TextoAjuda());
         return;

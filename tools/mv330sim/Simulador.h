@@ -10,6 +10,7 @@
 #include <memory>
 
 class QSocketNotifier;
+class TPontaSaida;
 struct TComando;
 
 struct TOpcoesSimulador
@@ -22,8 +23,9 @@ struct TOpcoesSimulador
     int SubidaMs = 2000; // spin-up time, G lines meanwhile
     double Ruido = 0.02;
     QString ArquivoLog;
-    bool Mudo = false; // does not answer "ATT" (another device on the port)
-    bool Crlf = false; // lines end in CR LF instead of CR
+    bool Mudo = false;  // does not answer "ATT" (another device on the port)
+    bool Crlf = false;  // lines end in CR LF instead of CR
+    int PortaSaida = 0; // also play the equipment on the program's output port "COMn"
 };
 
 enum class TEstadoRotor
@@ -72,6 +74,7 @@ private:
     QTimer FTimer;
     QByteArray FRecebido;
     QFile FLog;
+    std::unique_ptr<TPontaSaida> FSaida;
 
     TEstadoRotor FEstado = TEstadoRotor::Parado;
     double FRpmAtual = 0;

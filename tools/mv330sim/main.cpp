@@ -67,7 +67,12 @@ int main(int argc, char *argv[])
                                   QStringLiteral("Nao responde a ATT (outro aparelho na porta)."));
     const QCommandLineOption crlf(QStringLiteral("crlf"),
                                   QStringLiteral("Termina as linhas com CR LF."));
-    parser.addOptions({pasta, porta, semente, intervalo, rpm, subida, ruido, log, mudo, crlf});
+    const QCommandLineOption saida(
+        QStringLiteral("saida"),
+        QStringLiteral("Faz tambem o aparelho na porta de saida auxiliar, link COMn."),
+        QStringLiteral("n"), QStringLiteral("0"));
+    parser.addOptions(
+        {pasta, porta, semente, intervalo, rpm, subida, ruido, log, mudo, crlf, saida});
     parser.process(app);
 
     TOpcoesSimulador o;
@@ -102,6 +107,11 @@ int main(int argc, char *argv[])
     o.ArquivoLog = parser.value(log);
     o.Mudo = parser.isSet(mudo);
     o.Crlf = parser.isSet(crlf);
+    o.PortaSaida = inteiro(saida, 0, 255);
+    if (ok && o.PortaSaida == o.Porta) {
+        std::fprintf(stderr, "mv330sim: --saida deve ser outra porta que --porta\n");
+        ok = false;
+    }
     if (!ok)
         return 2;
 

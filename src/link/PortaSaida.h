@@ -1,0 +1,98 @@
+#pragma once
+
+#include "link/ListaPortas.h"
+#include "link/TextoSaida.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <functional>
+
+class IDialogos;
+class IPortaSerial;
+class QWidget;
+
+// The auxiliary output port towards other equipment: sends the result line
+// built from the operator's template and obeys "BALANCE" (a new averaging
+// cycle) and "RESULTADO" (send the results now). It holds no widget: the
+// options window's tab sets it and shows what its signals say.
+class TPortaSaida : public QObject
+{
+    Q_OBJECT
+
+public:
+    using FuncaoListaPortas = std::function<QList<TPortaInfo>()>;
+    using FuncaoValores = std::function<TValoresSaida()>;
+    // A received line longer than this without a carriage return is noise:
+    // it is dropped up to its carriage return, so the buffer never grows.
+    static constexpr int MaximoLinha = 256;
+
+    TPortaSaida(IPortaSerial &porta, IDialogos &dialogos, FuncaoListaPortas listaPortas,
+                QObject *parent = nullptr);
+
+    // What the template reads of the main window, at each send.
+    void DefineValores(FuncaoValores valores) { FValores = std::move(valores); }
+    // Whether a port is the interface's: never taken as output port.
+    void DefinePortaInterface(std::function<bool(int)> usa) { FPortaInterface = std::move(usa); }
+    // The window that owns the port's message boxes (the options window).
+    void DefineDonoMensagens(QWidget *dono) { FDonoMensagens = dono; }
+
+    // "Ativa", "Linha de Saída" and "Baud Rate" of the tab.
+    void DefineAtiva(bool ativa) { FAtiva = ativa; }
+    bool Ativa() const { return FAtiva; }
+    void DefineModelo(const QString &modelo) { FModelo = modelo; }
+    const QString &Modelo() const { return FModelo; }
+    // The rate applies at once to an open port.
+    void DefineBaudRate(qint32 baud);
+
+    // Start-up: the stored port number is kept (and saved again) even when
+    // the port cannot be opened; the failure is told once.
+    void AbrePortaArmazenada(int numero);
+    // The operator's pick: the port is closed, the list refreshed and the
+    // chosen port opened. The interface's own port is refused with a
+    // message and the previous choice stays. Returns the port now chosen.
+    int PortComboBoxSaidaChange(int numero);
+    void AtualizaListaPortas();
+    int NumeroPorta() const { return FNumeroPorta; }
+    const QList<TPortaInfo> &Portas() const { return FPortas; }
+    bool PortaAberta() const;
+
+    // Once per completed average (the pipeline's output hook): sends when
+    // "Ativa" is on and the port is open. A template that gives no text is
+    // told in the status pane, never by a box per cycle.
+    void EnviaAutomatico();
+    // "Enviar como Teste": sends when "Ativa" is on; a failure is told.
+    void ButtonEnviaTesteClick();
+    // One received line, its carriage return included.
+    void ProcessaComandoSaida(const QByteArray &linha);
+
+signals:
+    // "BALANCE": the pipeline's ZeraMedia.
+    void balancePedido();
+    // For the options window's status pane.
+    void status(const QString &texto);
+    void portasAtualizadas(const QList<TPortaInfo> &portas);
+
+private:
+    void ComPortSaidaDataRecived(const QByteArray &bytes);
+    void LigacaoPerdida(const QString &motivo);
+    // Builds the line and writes it in one piece; the failure's text, or empty.
+    QString Envia();
+    bool Abre(int numero, QString &erro);
+    void Avisa(const QString &texto);
+
+    IPortaSerial &FPorta;
+    IDialogos &FDialogos;
+    FuncaoListaPortas FListaPortas;
+    FuncaoValores FValores;
+    std::function<bool(int)> FPortaInterface;
+    QWidget *FDonoMensagens = nullptr;
+
+    QList<TPortaInfo> FPortas;
+    int FNumeroPorta = 0;
+    bool FAtiva = false;
+    QString FModelo;
+
+    QByteArray FLinha;
+    bool FDescartando = false; // an overlong line: bytes dropped up to its CR
+    bool FAposCR = false;      // a line feed right after a CR ends no command
+};
