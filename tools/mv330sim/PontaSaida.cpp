@@ -40,51 +40,27 @@ TPontaSaida::~TPontaSaida()
 
 bool TPontaSaida::Inicia(QString *erro)
 {
-    FMestre = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (FMestre < 0 || ::grantpt(FMestre) != 0 || ::unlockpt(FMestre) != 0) {
-        *erro = QStringLiteral("posix_openpt: ") + QString::fromLocal8Bit(strerror(errno));
+    if (!FTerminal.Abre(FPasta, FPorta, erro))
         return false;
-    }
-    const QString escravo = QString::fromLocal8Bit(::ptsname(FMestre));
-    FEscravo = ::open(escravo.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
-    if (FEscravo >= 0) {
-        termios t{};
-        if (::tcgetattr(FEscravo, &t) == 0) {
-            ::cfmakeraw(&t);
-            ::tcsetattr(FEscravo, TCSANOW, &t);
-        }
-    }
-    FLink = QDir(FPasta).absoluteFilePath(QStringLiteral("COM") + QString::number(FPorta));
-    QFile::remove(FLink);
-    if (!QDir().mkpath(FPasta) || !QFile::link(escravo, FLink)) {
-        *erro = QStringLiteral("não foi possível criar o link ") + FLink;
-        FLink.clear();
-        return false;
-    }
-    FAviso = std::make_unique<QSocketNotifier>(FMestre, QSocketNotifier::Read);
+    FAviso = std::make_unique<QSocketNotifier>(FTerminal.Mestre(), QSocketNotifier::Read);
     connect(FAviso.get(), &QSocketNotifier::activated, this, &TPontaSaida::LeMestre);
-    FMostra(QStringLiteral("saida pronta COM%1 -> %2 (%3)").arg(FPorta).arg(escravo, FLink));
+    FMostra(QStringLiteral("saida pronta COM%1 -> %2 (%3)")
+                .arg(FPorta)
+                .arg(FTerminal.Escravo(), FTerminal.Link()));
     return true;
 }
 
 void TPontaSaida::Termina()
 {
     FAviso.reset();
-    if (!FLink.isEmpty()) {
-        QFile::remove(FLink);
-        FLink.clear();
-    }
-    if (FEscravo >= 0)
-        ::close(std::exchange(FEscravo, -1));
-    if (FMestre >= 0)
-        ::close(std::exchange(FMestre, -1));
+    FTerminal.Fecha();
 }
 
 void TPontaSaida::Envia(const QByteArray &bytes)
 {
-    if (FMestre < 0)
+    if (FTerminal.Mestre() < 0)
         return;
-    const ssize_t n = ::write(FMestre, bytes.constData(), size_t(bytes.size()));
+    const ssize_t n = ::write(FTerminal.Mestre(), bytes.constData(), size_t(bytes.size()));
     (void)n;
 }
 
@@ -93,7 +69,7 @@ void TPontaSaida::LeMestre()
 {
     char buffer[512];
     for (;;) {
-        const ssize_t n = ::read(FMestre, buffer, sizeof buffer);
+        const ssize_t n = ::read(FTerminal.Mestre(), buffer, sizeof buffer);
         if (n > 0) {
             for (ssize_t i = 0; i < n; ++i) {
                 if (buffer[i] == '\r' || buffer[i] == '\n')

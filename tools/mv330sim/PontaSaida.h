@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PseudoTerminal.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -33,9 +35,7 @@ private:
     QString FPasta;
     int FPorta;
     FuncaoMostra FMostra;
-    int FMestre = -1;
-    int FEscravo = -1; // kept open: no hang-up between program sessions
-    QString FLink;
+    TPseudoTerminal FTerminal;
     std::unique_ptr<QSocketNotifier> FAviso;
     QByteArray FLinha;
 };

@@ -43,34 +43,8 @@ TSimulador::~TSimulador()
 
 bool TSimulador::Inicia(QString *erro)
 {
-    FMestre = ::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK);
-    if (FMestre < 0 || ::grantpt(FMestre) != 0 || ::unlockpt(FMestre) != 0) {
-        *erro = QStringLiteral("posix_openpt: ") + QString::fromLocal8Bit(strerror(errno));
+    if (!FTerminal.Abre(FOpcoes.Pasta, FOpcoes.Porta, erro))
         return false;
-    }
-    const QString escravo = QString::fromLocal8Bit(::ptsname(FMestre));
-    // Raw from the start: no echo of our own lines back to us, no line editing.
-    FEscravo = ::open(escravo.toLocal8Bit().constData(), O_RDWR | O_NOCTTY);
-    if (FEscravo >= 0) {
-        termios t{};
-        if (::tcgetattr(FEscravo, &t) == 0) {
-            ::cfmakeraw(&t);
-            ::tcsetattr(FEscravo, TCSANOW, &t);
-        }
-    }
-
-    if (!QDir().mkpath(FOpcoes.Pasta)) {
-        *erro = QStringLiteral("não foi possível criar a pasta ") + FOpcoes.Pasta;
-        return false;
-    }
-    FLink = QDir(FOpcoes.Pasta)
-                .absoluteFilePath(QStringLiteral("COM") + QString::number(FOpcoes.Porta));
-    QFile::remove(FLink); // a link left by a simulator that was killed
-    if (!QFile::link(escravo, FLink)) {
-        *erro = QStringLiteral("não foi possível criar o link ") + FLink;
-        FLink.clear();
-        return false;
-    }
 
     if (!FOpcoes.ArquivoLog.isEmpty()) {
         FLog.setFileName(FOpcoes.ArquivoLog);
@@ -86,9 +60,11 @@ bool TSimulador::Inicia(QString *erro)
             return false;
     }
 
-    FAvisoMestre = std::make_unique<QSocketNotifier>(FMestre, QSocketNotifier::Read);
+    FAvisoMestre = std::make_unique<QSocketNotifier>(FTerminal.Mestre(), QSocketNotifier::Read);
     connect(FAvisoMestre.get(), &QSocketNotifier::activated, this, &TSimulador::LeMestre);
-    Mostra(QStringLiteral("pronto COM%1 -> %2 (%3)").arg(FOpcoes.Porta).arg(escravo, FLink));
+    Mostra(QStringLiteral("pronto COM%1 -> %2 (%3)")
+               .arg(FOpcoes.Porta)
+               .arg(FTerminal.Escravo(), FTerminal.Link()));
     MudaEstado(TEstadoRotor::Subindo);
     FTimer.start();
     return true;
@@ -100,14 +76,7 @@ void TSimulador::Termina()
     if (FSaida)
         FSaida->Termina();
     FAvisoMestre.reset();
-    if (!FLink.isEmpty()) {
-        QFile::remove(FLink);
-        FLink.clear();
-    }
-    if (FEscravo >= 0)
-        ::close(std::exchange(FEscravo, -1));
-    if (FMestre >= 0)
-        ::close(std::exchange(FMestre, -1));
+    FTerminal.Fecha();
 }
 
 void TSimulador::Mostra(const QString &texto)
@@ -124,10 +93,10 @@ void TSimulador::Mostra(const QString &texto)
 
 void TSimulador::Envia(const QByteArray &bytes)
 {
-    if (FMestre < 0)
+    if (FTerminal.Mestre() < 0)
         return;
     // Nobody reading: the terminal's buffer fills and the rest is dropped, as on a cable.
-    const ssize_t n = ::write(FMestre, bytes.constData(), size_t(bytes.size()));
+    const ssize_t n = ::write(FTerminal.Mestre(), bytes.constData(), size_t(bytes.size()));
     (void)n;
 }
 
@@ -176,7 +145,7 @@ void TSimulador::LeMestre()
 {
     char buffer[512];
     for (;;) {
-        const ssize_t n = ::read(FMestre, buffer, sizeof buffer);
+        const ssize_t n = ::read(FTerminal.Mestre(), buffer, sizeof buffer);
         if (n > 0) {
             for (ssize_t i = 0; i < n; ++i) {
                 if (buffer[i] == '\r') {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PseudoTerminal.h"
 #include "RotorModelo.h"
 
 #include <QByteArray>
@@ -51,7 +52,7 @@ public:
     bool Inicia(QString *erro);
     void Termina();
     void Executa(const TComando &comando);
-    QString CaminhoLink() const { return FLink; }
+    QString CaminhoLink() const { return FTerminal.Link(); }
 
 signals:
     void sairPedido();
@@ -67,9 +68,7 @@ private:
 
     TOpcoesSimulador FOpcoes;
     TRotorModelo FRotor;
-    int FMestre = -1;
-    int FEscravo = -1; // kept open so the master never sees a hang-up between program sessions
-    QString FLink;
+    TPseudoTerminal FTerminal;
     std::unique_ptr<QSocketNotifier> FAvisoMestre;
     QTimer FTimer;
     QByteArray FRecebido;
