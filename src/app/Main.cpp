@@ -1,6 +1,7 @@
 #include "app/Main.h"
 
 #include "app/BarraRotacao.h"
+#include "app/DocumentoAjuda.h"
 #include "app/JanelaAjuda.h"
 #include "common/Configuracao.h"
 #include "common/Ini.h"
@@ -563,11 +564,10 @@ void TfrmMain::closeEvent(QCloseEvent *evento)
 
 void TfrmMain::tlbtnAjudaClick()
 {
-    const QString documento =
-        QCoreApplication::applicationDirPath() + QStringLiteral("/Ajuda MV330.pdf");
     if (RestauraJanelaAjuda(QStringLiteral("Ajuda MV330")))
         return;
+    const QString documento = DocumentoAjuda(QCoreApplication::applicationDirPath());
     // A missing document or viewer is not the operator's concern: no message.
-    if (QFileInfo::exists(documento) && FLimiteAjuda.PodeAbrir(FRelogio.elapsed()))
+    if (!documento.isEmpty() && FLimiteAjuda.PodeAbrir(FRelogio.elapsed()))
         QDesktopServices::openUrl(QUrl::fromLocalFile(documento));
 }

@@ -4,6 +4,7 @@
 #include "DispositivosRoteiro.h"
 #include "app/Aplicacao.h"
 #include "app/BarraRotacao.h"
+#include "app/DocumentoAjuda.h"
 #include "app/JanelaAjuda.h"
 #include "app/Ligacao.h"
 #include "app/Main.h"
@@ -310,6 +311,68 @@ private Q_SLOTS:
         QCOMPARE(abridor.Abertos.size(), 1);
         QCOMPARE(abridor.Abertos[0].toLocalFile(), documento);
     }
+
+    // The manual beside the program wins; an installed program on Linux
+    // finds it in share/balanceador of its prefix; nowhere gives empty.
+    void documentoAjuda_data()
+    {
+        QTest::addColumn<bool>("aoLado");
+        QTest::addColumn<bool>("instalado");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("ao lado") << true << false << QStringLiteral("bin/Ajuda MV330.pdf");
+        QTest::newRow("os dois") << true << true << QStringLiteral("bin/Ajuda MV330.pdf");
+#ifndef Q_OS_WIN
+        QTest::newRow("instalado")
+            << false << true << QStringLiteral("share/balanceador/Ajuda MV330.pdf");
+#endif
+        QTest::newRow("nenhum") << false << false << QString();
+    }
+    void documentoAjuda()
+    {
+        QFETCH(bool, aoLado);
+        QFETCH(bool, instalado);
+        QFETCH(QString, esperado);
+        QTemporaryDir prefixo;
+        QDir raiz(prefixo.path());
+        QVERIFY(raiz.mkpath(QStringLiteral("bin")));
+        QVERIFY(raiz.mkpath(QStringLiteral("share/balanceador")));
+        auto cria = [&](const QString &caminho) {
+            QFile arquivo(raiz.filePath(caminho));
+            QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        };
+        if (aoLado)
+            cria(QStringLiteral("bin/Ajuda MV330.pdf"));
+        if (instalado)
+            cria(QStringLiteral("share/balanceador/Ajuda MV330.pdf"));
+        const QString obtido = DocumentoAjuda(raiz.filePath(QStringLiteral("bin")));
+        QCOMPARE(obtido, esperado.isEmpty() ? QString() : raiz.filePath(esperado));
+    }
+
+#ifndef Q_OS_WIN
+    // "Ajuda" of an installed program opens the manual from the data folder.
+    void ajudaAbreDocumentoInstalado()
+    {
+        const QString pasta =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../share/balanceador");
+        QVERIFY(QDir().mkpath(pasta));
+        const QString documento = QDir::cleanPath(pasta + QStringLiteral("/Ajuda MV330.pdf"));
+        QFile arquivo(documento);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.close();
+        const auto apaga = qScopeGuard([&] { QDir(pasta).removeRecursively(); });
+        QVERIFY(!QFileInfo::exists(QCoreApplication::applicationDirPath() +
+                                   QStringLiteral("/Ajuda MV330.pdf")));
+        TAbridor abridor;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &abridor, "abre");
+        const auto solta =
+            qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
+
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
+        TControlesPrincipal(app.Principal()).tlbtnAjuda->click();
+        QCOMPARE(abridor.Abertos.size(), 1);
+        QCOMPARE(abridor.Abertos[0].toLocalFile(), documento);
+    }
+#endif
 
     // At most one opening in each interval; the interval counts from the last opening.
     void limiteDaAjuda_data()
