@@ -67,7 +67,7 @@ public:
         o.X = x;
         o.Y = y;
         o.Largura = largura;
-        o.Altura = tamanho > 10 ? 20 : kAlturaLinha - 1;
+        o.Altura = tamanho > 12 ? 34 : tamanho > 10 ? 20 : kAlturaLinha - 1;
         o.Texto = texto;
         o.TamanhoFonte = tamanho;
         o.Negrito = negrito;
@@ -322,7 +322,7 @@ TModeloRelatorio CreateFields(const TRespostasWizard &r)
     AdicionaVariaveisBalanceamento(modelo, r);
 
     TDisposicao d(modelo);
-    d.Texto(0, d.Reserva(34), kLarguraUtil, modelo.Titulo, true, QColor(), false, 11);
+    d.Texto(0, d.Reserva(34), kLarguraUtil, modelo.Titulo, true, QColor(), false, 16);
     {
         TObjetoRelatorio linha;
         linha.Tipo = TTipoObjeto::Linha;
