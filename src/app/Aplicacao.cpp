@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -54,7 +55,9 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
     FRelatorio =
         std::make_unique<TFrmRelatorio>(caminhoIni, pastaDocumentos, FConfig.Relatorio, dialogos);
     FDesigner = std::make_unique<TfrmReport>();
-    FAssistente = std::make_unique<TfrmReportWizard>();
+    FAssistente = std::make_unique<TfrmReportWizard>(
+        QFileInfo(caminhoIni).absoluteDir().filePath(QStringLiteral("Relatório.ini")), dialogos,
+        [this] { return FConfig.Relatorio.DirRel; });
     FSobre = std::make_unique<TfrmAbout>(FMain.get());
 
     FPonte =
@@ -196,10 +199,9 @@ void TAplicacao::Conecta()
             &TfrmReport::AbreModelo);
     FPonte->DefineSelecaoModelo(
         [this](const QString &caminho) { FRelatorio->SelecionaModeloRelatorio(caminho); });
-    connect(main, &TfrmMain::NovoModelo, FAssistente.get(), [this] {
-        FAssistente->show();
-        FAssistente->raise();
-    });
+    connect(main, &TfrmMain::NovoModelo, FAssistente.get(), &TfrmReportWizard::NovoModelo);
+    connect(FAssistente.get(), &TfrmReportWizard::ModeloCriado, FDesigner.get(),
+            &TfrmReport::AbreModelo);
 }
 
 void TAplicacao::ConectaLeitura()

@@ -17,8 +17,12 @@
 #include "link/Pipeline.h"
 #include "options/uOpcoes.h"
 #include "reportwindows/uRelatorio.h"
+#include "reportwindows/uReport.h"
+#include "reportwindows/uWizReport.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -30,6 +34,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -612,6 +617,38 @@ private Q_SLOTS:
         QVERIFY(app.Calibra().isVisible());
         app.Calibra().close();
         QVERIFY(!ctl.tlbtnCalibrar->isChecked());
+    }
+
+    // "Novo Modelo" opens the wizard on "Relatório.ini" beside the settings
+    // file; its finished template opens in the designer.
+    void novoModeloAbreAssistenteEDesigner()
+    {
+        QVERIFY(QDir().mkpath(FPasta.path()));
+        GravaBytes(FPasta.filePath(QStringLiteral("Relatório.ini")),
+                   QStringLiteral("[Relatório]\r\nNumeroCampos=3\r\n").toLatin1());
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
+        const TControlesPrincipal ctl(app.Principal());
+        QAction *novoModelo = nullptr;
+        for (QAction *a : ctl.ToolButtonRelatorio->menu()->actions())
+            if (a->text() == QStringLiteral("Novo Modelo"))
+                novoModelo = a;
+        QVERIFY(novoModelo);
+        novoModelo->trigger();
+        TfrmReportWizard &wizard = app.Assistente();
+        QVERIFY(wizard.isVisible());
+        QCOMPARE(wizard.currentId(), 0);
+        QCOMPARE(wizard.findChild<QSpinBox *>(QStringLiteral("spedtCampos"))->value(), 3);
+        while (wizard.currentId() < 5)
+            wizard.next();
+        const QString modelo = FPasta.filePath(QStringLiteral("modelo.fr3"));
+        FDialogos.Arquivos = {modelo};
+        QVERIFY(!app.Designer().isVisible());
+        wizard.findChild<QAbstractButton *>(QStringLiteral("btnFinalizar"))->click();
+        QVERIFY(!wizard.isVisible());
+        QVERIFY(QFile::exists(modelo));
+        QVERIFY(app.Designer().isVisible());
+        QCOMPARE(FDialogos.Pedidos.last().Caminho,
+                 QDir(app.Config().Relatorio.DirRel).filePath(QStringLiteral("*.fr3")));
     }
 
     void calibracaoMostradaNaPrimeiraAtivacao()

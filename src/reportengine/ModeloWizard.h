@@ -1,0 +1,13 @@
+#pragma once
+
+#include "reportengine/ModeloRelatorio.h"
+#include "reports/RespostasWizard.h"
+
+// The fresh template the wizard hands to the designer: the report variables
+// the operator chose, each with the value ' ' until a report fills it, in
+// the categories "Dados Adicionais" and "Balanceamento"; the logo and the
+// part drawing as picture objects "Logotipo" (top 250, left 10) and
+// "Desenho" (top 350, left 10), in report units of 1/96 inch, when their
+// files can be read; and a labelled layout of every chosen variable, so the
+// template prints a useful report before any editing.
+TModeloRelatorio CreateFields(const TRespostasWizard &respostas);
