@@ -1,6 +1,7 @@
 // Every painted text of the main window fits its panel, measured with the
 // font metrics of what is painted, at the window sizes an operator uses and
 // in the middle of real jobs: two planes and one plane, grams and g.mm.
+#include "CalibracaoExemplo.h"
 #include "ControleNomeado.h"
 #include "DialogosRoteiro.h"
 #include "app/Aplicacao.h"
@@ -73,25 +74,7 @@ void Prepara(TAplicacao &app, Trabalho trabalho)
         app.Opcoes(), QStringLiteral("RadioGroupResultadoItem%1").arg(static_cast<int>(c.Unidade)))
         ->click();
     Controle<QCheckBox>(app.PaginaPorta(), QStringLiteral("CheckBoxManual"))->setChecked(true);
-    cal.DefineTextoDoCampo(TCampoCalibra::ComboBoxISO, QStringLiteral("6,3"));
-    cal.DefineTextoDoCampo(TCampoCalibra::PesoRotor, QString::fromLatin1(c.PesoRotor));
-    cal.DefineTextoDoCampo(TCampoCalibra::RPMTrabalho, QStringLiteral("3000"));
-    cal.DefineMiligramas(c.Miligramas);
-    cal.DefineDoisPlanos(c.DoisPlanos);
-    cal.DefineMancal(1);
-    const QList<std::pair<TCampoCalibra, const char *>> campos = {
-        {TCampoCalibra::A1SM, "10"},    {TCampoCalibra::F1SM, "30"},
-        {TCampoCalibra::A2SM, "8"},     {TCampoCalibra::F2SM, "200"},
-        {TCampoCalibra::A1M1, "15"},    {TCampoCalibra::F1M1, "60"},
-        {TCampoCalibra::A2M1, "9"},     {TCampoCalibra::F2M1, "210"},
-        {TCampoCalibra::A1M2, "11"},    {TCampoCalibra::F1M2, "40"},
-        {TCampoCalibra::A2M2, "14"},    {TCampoCalibra::F2M2, "250"},
-        {TCampoCalibra::PesoM1, "5"},   {TCampoCalibra::AnguloM1, "0"},
-        {TCampoCalibra::RaioM1, "100"}, {TCampoCalibra::Div1, "8"},
-        {TCampoCalibra::PesoM2, "5"},   {TCampoCalibra::AnguloM2, "0"},
-        {TCampoCalibra::RaioM2, "100"}, {TCampoCalibra::Div2, "8"}};
-    for (const auto &[campo, texto] : campos)
-        cal.DefineTextoDoCampo(campo, QString::fromLatin1(texto));
+    PreencheCalibracaoExemplo(cal, c.PesoRotor, c.Miligramas, c.DoisPlanos);
     cal.FimCalibraClick();
     app.Vista().RefinaManual(3.0f, 40.0f, 1.5f, 210.0f);
     if (trabalho == Trabalho::Incoerente)

@@ -11,6 +11,7 @@
 //   capturas <pasta de saída>
 #include "app/Main.h"
 
+#include "CalibracaoExemplo.h"
 #include "app/Aplicacao.h"
 #include "app/VistaPrincipal.h"
 #include "calibrationwindow/uCalibra.h"
@@ -79,25 +80,7 @@ struct Cenario
 
 void Preenche(TfrmCalibra &c, const Cenario &cenario)
 {
-    c.DefineTextoDoCampo(TCampoCalibra::ComboBoxISO, QStringLiteral("6,3"));
-    c.DefineTextoDoCampo(TCampoCalibra::PesoRotor, QString::fromLatin1(cenario.PesoRotor));
-    c.DefineTextoDoCampo(TCampoCalibra::RPMTrabalho, QStringLiteral("3000"));
-    c.DefineMiligramas(cenario.Miligramas);
-    c.DefineDoisPlanos(cenario.DoisPlanos);
-    c.DefineMancal(1);
-    const QList<std::pair<TCampoCalibra, const char *>> campos = {
-        {TCampoCalibra::A1SM, "10"},    {TCampoCalibra::F1SM, "30"},
-        {TCampoCalibra::A2SM, "8"},     {TCampoCalibra::F2SM, "200"},
-        {TCampoCalibra::A1M1, "15"},    {TCampoCalibra::F1M1, "60"},
-        {TCampoCalibra::A2M1, "9"},     {TCampoCalibra::F2M1, "210"},
-        {TCampoCalibra::A1M2, "11"},    {TCampoCalibra::F1M2, "40"},
-        {TCampoCalibra::A2M2, "14"},    {TCampoCalibra::F2M2, "250"},
-        {TCampoCalibra::PesoM1, "5"},   {TCampoCalibra::AnguloM1, "0"},
-        {TCampoCalibra::RaioM1, "100"}, {TCampoCalibra::Div1, "8"},
-        {TCampoCalibra::PesoM2, "5"},   {TCampoCalibra::AnguloM2, "0"},
-        {TCampoCalibra::RaioM2, "100"}, {TCampoCalibra::Div2, "8"}};
-    for (const auto &[campo, texto] : campos)
-        c.DefineTextoDoCampo(campo, QString::fromLatin1(texto));
+    PreencheCalibracaoExemplo(c, cenario.PesoRotor, cenario.Miligramas, cenario.DoisPlanos);
 }
 
 // A control of a window, found by its control name as an operator finds it by its caption.
