@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +24,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -60,6 +62,29 @@ void PreencheLista(QTableWidget *lista, const QList<TReportFile> &arquivos)
     lista->resizeRowsToContents();
 }
 
+// Refills a list and selects again, without a click, the file that was
+// selected when it is still there.
+void RecarregaLista(QTableWidget *lista, const QList<TReportFile> &arquivos,
+                    const QString &selecionado)
+{
+    PreencheLista(lista, arquivos);
+    if (selecionado.isEmpty())
+        return;
+    const QSignalBlocker bloqueio(lista);
+    for (int i = 0; i < lista->rowCount(); ++i)
+        if (lista->item(i, 0)->data(Qt::UserRole).toString() == selecionado)
+            lista->selectRow(i);
+}
+
+QTimer *NovoRele(QObject *pai, std::function<void()> acao)
+{
+    auto *rele = new QTimer(pai);
+    rele->setSingleShot(true);
+    rele->setInterval(150);
+    QObject::connect(rele, &QTimer::timeout, pai, std::move(acao));
+    return rele;
+}
+
 } // namespace
 
 TFrmRelatorio::TFrmRelatorio(const QString &caminhoIni, const QString &pastaDocumentos,
@@ -85,6 +110,10 @@ TFrmRelatorio::TFrmRelatorio(const QString &caminhoIni, const QString &pastaDocu
                           QStringLiteral("Atenção"), TIconeMensagem::Erro);
     LeConfigRelatorio(ini, FConfig, pastaPadrao);
 
+    FVigia = new QFileSystemWatcher(this);
+    connect(FVigia, &QFileSystemWatcher::directoryChanged, this, &TFrmRelatorio::PastaMudouNoDisco);
+    FReleModelos = NovoRele(this, [this] { DirectoryModeloRelatorioChange(); });
+    FReleDados = NovoRele(this, [this] { DirectoryDadosChange(); });
     CriaControles();
     FPreview->DefineZoom(TModoZoom::PaginaToda);
     DirectoryModeloRelatorio->DefinePasta(FConfig.DirRel);
@@ -273,20 +302,39 @@ QWidget *TFrmRelatorio::CriaBarra()
 void TFrmRelatorio::DirectoryModeloRelatorioChange()
 {
     FConfig.DirRel = DirectoryModeloRelatorio->Pasta();
-    PreencheLista(lstvwRelatorio, FileSearch(FConfig.DirRel, QStringLiteral("*.fr3")));
+    RecarregaLista(lstvwRelatorio, FileSearch(FConfig.DirRel, QStringLiteral("*.fr3")),
+                   CaminhoSelecionado(lstvwRelatorio));
+    VigiaPastas();
 }
 
 void TFrmRelatorio::DirectoryDadosChange()
 {
     FConfig.DirDados = DirectoryDados->Pasta();
     // The record on show stays selected when it is still there.
-    const QString selecionado = CaminhoSelecionado(lstvwDados);
-    PreencheLista(lstvwDados, FileSearch(FConfig.DirDados, QStringLiteral("*.BalDados")));
-    const QSignalBlocker bloqueio(lstvwDados);
-    for (int i = 0; i < lstvwDados->rowCount(); ++i)
-        if (!selecionado.isEmpty() &&
-            lstvwDados->item(i, 0)->data(Qt::UserRole).toString() == selecionado)
-            lstvwDados->selectRow(i);
+    RecarregaLista(lstvwDados, FileSearch(FConfig.DirDados, QStringLiteral("*.BalDados")),
+                   CaminhoSelecionado(lstvwDados));
+    VigiaPastas();
+}
+
+void TFrmRelatorio::VigiaPastas()
+{
+    // Templates saved by the wizard or the designer and records written by
+    // another program appear without the operator browsing again.
+    const QStringList antes = FVigia->directories();
+    if (!antes.isEmpty())
+        FVigia->removePaths(antes);
+    for (const QString &pasta : {FConfig.DirRel, FConfig.DirDados})
+        if (!pasta.isEmpty() && QFileInfo(pasta).isDir() && !FVigia->directories().contains(pasta))
+            FVigia->addPath(pasta);
+}
+
+void TFrmRelatorio::PastaMudouNoDisco(const QString &pasta)
+{
+    // A save arrives as several changes (temporary file, rename): rescan once.
+    if (QDir(pasta) == QDir(FConfig.DirRel))
+        FReleModelos->start();
+    if (QDir(pasta) == QDir(FConfig.DirDados))
+        FReleDados->start();
 }
 
 bool TFrmRelatorio::SelecionaModeloRelatorio(const QString &caminho)

@@ -13,11 +13,13 @@
 class IAbreArquivo;
 class IDialogos;
 class QComboBox;
+class QFileSystemWatcher;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QTableWidget;
+class QTimer;
 class QToolButton;
 class TEscolhePasta;
 class TPreviewRelatorio;
@@ -26,7 +28,8 @@ struct TConfigRelatorio;
 // The report generation window "Relatório": a template from the template
 // folder and a balancing record from the data folder, the template's
 // additional fields, the part's picture, the preview and the PDF export.
-// Reads its two folders while created; closing it only hides it.
+// Reads its two folders while created and again whenever a file comes or
+// goes in them; closing it only hides it.
 class TFrmRelatorio : public QWidget
 {
     Q_OBJECT
@@ -70,6 +73,8 @@ private:
     QToolButton *NovoBotao(QWidget *pai, const QString &nome, const QString &dica, int icone);
 
     void DirectoryModeloRelatorioChange();
+    void VigiaPastas();
+    void PastaMudouNoDisco(const QString &pasta);
     void lstvwRelatorioClick(QTableWidget *lista);
     void MontaPreview();
     void PreparaRelatorio();
@@ -98,6 +103,9 @@ private:
     QString FCaminhoRegistro;   // the record read into FRelatorio
     QList<QLineEdit *> FCampos; // the additional fields, in template order
     QList<QLabel *> FRotulos;
+    QFileSystemWatcher *FVigia = nullptr;
+    QTimer *FReleModelos = nullptr; // coalesces the changes of one save
+    QTimer *FReleDados = nullptr;
 
     QToolButton *btnFigura = nullptr;
     QToolButton *btnRetiraFigura = nullptr;

@@ -128,6 +128,25 @@ private Q_SLOTS:
         QCOMPARE(QDir::fromNativeSeparators(b.Config.DirDados), outra);
     }
 
+    // A template saved by the wizard or the designer, or a record written by
+    // another program, shows up without browsing again; the template on show
+    // stays selected through the rescan.
+    void listasSeguemAsPastas()
+    {
+        TBancadaRelatorio b;
+        b.ListaModelos()->selectRow(0);
+        const QString rotor = b.ListaModelos()->item(0, 0)->text();
+        b.EscreveModelo(QStringLiteral("Novo.fr3"), {});
+        QTRY_COMPARE(TBancadaRelatorio::Nomes(b.ListaModelos()), (QStringList{"Novo.fr3", rotor}));
+        QCOMPARE(b.ListaModelos()->selectedItems().value(0)->text(), rotor);
+        QFile(QDir(b.Dados()).filePath(QStringLiteral("externo.BalDados")))
+            .open(QIODevice::WriteOnly);
+        QTRY_VERIFY(
+            TBancadaRelatorio::Nomes(b.ListaDados()).contains(QStringLiteral("externo.BalDados")));
+        QVERIFY(QFile::remove(QDir(b.Modelos()).filePath(QStringLiteral("Novo.fr3"))));
+        QTRY_COMPARE(TBancadaRelatorio::Nomes(b.ListaModelos()), QStringList{rotor});
+    }
+
     // A record chosen before a template fills the record but shows nothing;
     // the template then builds the report from it with empty fields.
     void registroAntesDoModelo()
