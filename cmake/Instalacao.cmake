@@ -6,6 +6,9 @@ include(GNUInstallDirs)
 install(TARGETS Balanceador RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # Help finds the manual here, relative to the program (src/app/DocumentoAjuda).
 install(FILES "${PROJECT_BINARY_DIR}/src/app/Ajuda MV330.pdf" DESTINATION ${CMAKE_INSTALL_DATADIR}/balanceador)
+# The calibration made for the interface simulator's rotor, for trying the program.
+install(FILES "${PROJECT_SOURCE_DIR}/dist/demonstracao/Demonstracao.CalBal"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/balanceador/exemplos)
 
 if(UNIX AND NOT APPLE)
   set(MV_LINUX "${PROJECT_SOURCE_DIR}/dist/linux")

@@ -209,6 +209,7 @@ void TAplicacao::ConectaLeitura()
     TfrmMain *main = FMain.get();
     TPipeline *pipeline = FPipeline.get();
     FLigacao->Protocolo.DefineReceptor(pipeline);
+    FVista->DefineSemCalibracao([pipeline] { return !(pipeline->Estado().RPMRef > 0.0f); });
     FVista->DefineAcoesLeitura([pipeline] { pipeline->EnviaRele(); },
                                [pipeline](bool cheio) { pipeline->DefineGhostFilled(cheio); });
 

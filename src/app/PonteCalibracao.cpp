@@ -100,6 +100,8 @@ float TPonteCalibracao::RPMRef() const
 void TPonteCalibracao::DefineRPMRef(float rpm)
 {
     FPipeline->AplicaRPMRef(rpm);
+    if (FVista)
+        FVista->AtualizaAvisoCalibracao();
 }
 
 float TPonteCalibracao::Rotacao() const

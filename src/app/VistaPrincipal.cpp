@@ -121,8 +121,28 @@ void TVistaPrincipal::MostraMedia(const QString &texto)
     FMain.MostraMedia(texto);
 }
 
+void TVistaPrincipal::DefineSemCalibracao(std::function<bool()> semCalibracao)
+{
+    FSemCalibracao = std::move(semCalibracao);
+    AtualizaAvisoCalibracao();
+}
+
+void TVistaPrincipal::AtualizaAvisoCalibracao()
+{
+    MostraStatus(FTextoStatus);
+}
+
 void TVistaPrincipal::MostraStatus(const QString &texto)
 {
+    FTextoStatus = texto;
+    // Without a calibration there is no reference speed, so every speed is
+    // "above" it: that verdict would only mislead a first-time operator.
+    const bool semCalibracao = FSemCalibracao && FSemCalibracao();
+    if (semCalibracao &&
+        (texto.isEmpty() || texto == QStringLiteral("Rotação acima da Referência"))) {
+        FMain.DefineTextoStatus(QStringLiteral("Sem calibração: pressione Calibração"));
+        return;
+    }
     FMain.DefineTextoStatus(texto);
 }
 

@@ -27,6 +27,12 @@ public:
     // Relay command after a manual entry, and the ghost flag of the reading path.
     void DefineAcoesLeitura(std::function<void()> enviaRele, std::function<void(bool)> ghostFilled);
 
+    // Whether no calibration exists yet (no reference speed): the status pane
+    // then tells the operator what to do first.
+    void DefineSemCalibracao(std::function<bool()> semCalibracao);
+    // Shows or withdraws that advice after the calibration changed.
+    void AtualizaAvisoCalibracao();
+
     // IVistaLeitura
     void MostraRotacao(const QString &texto) override;
     void MostraEstabilizacao(const QString &texto) override;
@@ -81,5 +87,7 @@ private:
     std::function<void()> FEnviaRele;
     std::function<void(bool)> FGhostFilled;
     QString FUltimoErro;
+    QString FTextoStatus; // the reading path's last status text
+    std::function<bool()> FSemCalibracao;
     bool FEntradaManual = false;
 };
