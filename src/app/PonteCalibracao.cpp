@@ -80,6 +80,7 @@ void TPonteCalibracao::CompareNorma(int plano)
 void TPonteCalibracao::MostraResultado(int plano)
 {
     FVista->MostraResultado(plano);
+    FVista->AtualizaAvisoCalibracao();
 }
 
 void TPonteCalibracao::tlbtnValorInicialClick()
