@@ -18,13 +18,16 @@
 namespace {
 
 const QStringList kOpcoes = {QStringLiteral("--relatorio"), QStringLiteral("--dados"),
-                             QStringLiteral("--campo"), QStringLiteral("--figura"),
-                             QStringLiteral("--pdf")};
+                             QStringLiteral("--campo"),     QStringLiteral("--figura"),
+                             QStringLiteral("--pdf"),       QStringLiteral("--quatro-casas")};
 
 struct TPedido
 {
     QString Modelo, Dados, Figura, Pdf;
     QList<QPair<QString, QString>> Campos;
+    // As the option "Resultado com 4 casas decimais", which only the
+    // running program knows.
+    bool QuatroCasas = false;
 };
 
 QString LePedido(const QStringList &argumentos, TPedido &pedido)
@@ -33,6 +36,10 @@ QString LePedido(const QStringList &argumentos, TPedido &pedido)
         const QString &opcao = argumentos[i];
         if (!kOpcoes.contains(opcao))
             return QStringLiteral("opção desconhecida: %1").arg(opcao);
+        if (opcao == u"--quatro-casas") {
+            pedido.QuatroCasas = true;
+            continue;
+        }
         if (i + 1 >= argumentos.size())
             return QStringLiteral("falta o valor de %1").arg(opcao);
         const QString valor = argumentos[++i];
@@ -107,7 +114,10 @@ QString ExportaPdfArgumentos(const QStringList &argumentos, QStringList *avisos)
             return QStringLiteral("o modelo não tem o campo \"%1\"").arg(nome);
         it->Texto = campo.second;
     }
-    PreencheVariaveis(modelo, VariaveisRelatorio(relatorio, campos, TCasasResultado::FormataValor));
+    PreencheVariaveis(modelo,
+                      VariaveisRelatorio(relatorio, campos,
+                                         pedido.QuatroCasas ? TCasasResultado::Quatro
+                                                            : TCasasResultado::FormataValor));
 
     if (!pedido.Figura.isEmpty()) {
         const TArquivoFigura figura = LeArquivoFigura(pedido.Figura);

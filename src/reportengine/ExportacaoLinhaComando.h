@@ -5,7 +5,8 @@
 
 // The PDF export from the command line:
 //   Balanceador [--relatorio MODELO.fr3] --dados TRABALHO.BalDados
-//               [--campo Nome=Valor ...] [--figura FOTO.jpg] --pdf SAIDA.pdf
+//               [--campo Nome=Valor ...] [--figura FOTO.jpg] [--quatro-casas]
+//               --pdf SAIDA.pdf
 // It runs without a window or a display and without touching a running copy
 // of the program.
 

@@ -4,7 +4,9 @@
 #include "reportengine/ModeloPadrao.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +77,46 @@ private slots:
         const QString mensagem = ExportaPdfArgumentos(argumentos);
         QVERIFY2(mensagem.contains(erro), qPrintable(mensagem));
         QVERIFY(!QFile::exists(Caminho("saida.pdf")));
+    }
+
+    // "--quatro-casas" prints the results as the option "Resultado com 4
+    // casas decimais" does in the window; without it, two decimals.
+    void quatroCasas_data()
+    {
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<QString>("peso");
+        QTest::newRow("padrão") << QStringList{} << QStringLiteral("12,34");
+        QTest::newRow("quatro casas") << QStringList{"--quatro-casas"} << QStringLiteral("12,3400");
+    }
+    void quatroCasas()
+    {
+        QFETCH(QStringList, extra);
+        QFETCH(QString, peso);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) ausente");
+        const QLocale original;
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        const QString modelo = Caminho("peso.fr3");
+        TModeloRelatorio m;
+        m.DefineVariavel(QStringLiteral("Peso Inicial 1"), QStringLiteral("'0'"));
+        TPaginaModelo pagina = NovaPagina();
+        TObjetoRelatorio texto;
+        texto.Largura = 400;
+        texto.Altura = 30;
+        texto.Texto = QStringLiteral("Peso=[Peso Inicial 1]");
+        pagina.Objetos.append(texto);
+        m.Paginas.append(pagina);
+        QVERIFY(SalvaModelo(modelo, m));
+        const QString pdf = Caminho("casas.pdf");
+        const QString erro = ExportaPdfArgumentos(
+            QStringList{"--relatorio", modelo, "--dados", FDados, "--pdf", pdf} + extra);
+        QLocale::setDefault(original);
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(60000));
+        const QString lido = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(lido.contains(QStringLiteral("Peso=") + peso + u'\n'), qPrintable(lido));
     }
 
     // The real program, with the display and the platform taken out of its
