@@ -20,12 +20,31 @@ if(UNIX AND NOT APPLE)
   # udev reads lib/udev/rules.d under /usr; under another prefix the rule
   # is installed for reference and must be copied to /etc/udev/rules.d.
   install(FILES "${MV_LINUX}/70-mv330.rules" DESTINATION lib/udev/rules.d)
+
+  # What Debian asks of every package: the manual page, the changelog and
+  # the copyright, compressed as its policy says (gzip -9n: no name, no time).
+  set(MV_DEBIAN "${PROJECT_SOURCE_DIR}/dist/debian")
+  set(MV_DEBIAN_GZ "${PROJECT_BINARY_DIR}/dist/debian")
+  add_custom_command(
+    OUTPUT "${MV_DEBIAN_GZ}/Balanceador.1.gz" "${MV_DEBIAN_GZ}/changelog.gz"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${MV_DEBIAN_GZ}"
+    COMMAND ${CMAKE_COMMAND} -E copy "${MV_DEBIAN}/Balanceador.1" "${MV_DEBIAN}/changelog"
+            "${MV_DEBIAN_GZ}"
+    COMMAND gzip -9nf "${MV_DEBIAN_GZ}/Balanceador.1" "${MV_DEBIAN_GZ}/changelog"
+    DEPENDS "${MV_DEBIAN}/Balanceador.1" "${MV_DEBIAN}/changelog"
+    VERBATIM)
+  add_custom_target(documentos_debian ALL DEPENDS "${MV_DEBIAN_GZ}/Balanceador.1.gz"
+                                                  "${MV_DEBIAN_GZ}/changelog.gz")
+  install(FILES "${MV_DEBIAN_GZ}/Balanceador.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES "${MV_DEBIAN_GZ}/changelog.gz" "${MV_DEBIAN}/copyright"
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/balanceador)
 endif()
 
 set(CPACK_PACKAGE_NAME balanceador)
 set(CPACK_PACKAGE_VENDOR "Veltrano")
 set(CPACK_PACKAGE_CONTACT "Veltrano <suporte@veltrano.com.br>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Balanceador de 1 e 2 planos - balanceamento de rotores")
+# Debian's summary must not start with the package's own name.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "balanceamento de rotores em 1 e 2 planos com a interface MV330")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
        "Balanceamento dinâmico de rotores no campo, em um ou dois planos de correção,\n"
        "com a interface de medição MV330 (porta serial ou USB HID): calibração com\n"
