@@ -293,6 +293,16 @@ void TAplicacao::AbreArgumentos(const QStringList &argumentos)
 {
     FMain->HasParams = FCalibra->AbreArquivosDosArgumentos(argumentos);
     FCalibra->hide();
+    // A record double-clicked in the file manager opens in the report window.
+    // The main window is shown after this: the report window comes to the
+    // front once the event loop runs.
+    for (const QString &a : argumentos)
+        if (a.endsWith(kExtensaoDadosBalanceamento, Qt::CaseInsensitive) &&
+            FRelatorio->SelecionaRegistro(a))
+            QTimer::singleShot(0, FRelatorio.get(), [this] {
+                FRelatorio->raise();
+                FRelatorio->activateWindow();
+            });
 }
 
 bool TAplicacao::GravaConfig()

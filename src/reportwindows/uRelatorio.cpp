@@ -362,6 +362,28 @@ bool TFrmRelatorio::SelecionaModeloRelatorio(const QString &caminho)
     return false;
 }
 
+bool TFrmRelatorio::SelecionaRegistro(const QString &caminho)
+{
+    const QFileInfo arquivo(caminho);
+    if (!arquivo.isFile())
+        return false;
+    DirectoryDados->DefinePasta(QDir::toNativeSeparators(arquivo.absolutePath()));
+    DirectoryDadosChange();
+    for (int i = 0; i < lstvwDados->rowCount(); ++i) {
+        if (QFileInfo(lstvwDados->item(i, 0)->data(Qt::UserRole).toString()) != arquivo)
+            continue;
+        {
+            const QSignalBlocker bloqueio(lstvwDados);
+            lstvwDados->selectRow(i);
+        }
+        lstvwRelatorioClick(lstvwDados);
+        show();
+        raise();
+        return true;
+    }
+    return false;
+}
+
 QString TFrmRelatorio::CaminhoSelecionado(const QTableWidget *lista) const
 {
     const QList<QTableWidgetItem *> itens = lista->selectedItems();

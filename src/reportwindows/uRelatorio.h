@@ -50,6 +50,10 @@ public:
     // folder when it exists, and the first entry whose name begins with the
     // file's name is selected and handled as a click. False when none matches.
     bool SelecionaModeloRelatorio(const QString &caminho);
+    // A record opened from outside (a double-click on a ".BalDados"): its
+    // folder becomes the data folder, the record is selected and handled as
+    // a click, and the window is shown. False when the file is not there.
+    bool SelecionaRegistro(const QString &caminho);
 
     // What the window holds, as the operator sees it in the preview.
     const TRelatorio &Relatorio() const { return FRelatorio; }

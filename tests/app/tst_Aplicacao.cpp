@@ -651,6 +651,25 @@ private Q_SLOTS:
                  QDir(app.Config().Relatorio.DirRel).filePath(QStringLiteral("*.fr3")));
     }
 
+    // A record double-clicked in the file manager: the report window shows
+    // it, its folder listed; a missing one or another file changes nothing.
+    void registroDaLinhaDeComando()
+    {
+        const QString pasta = FPasta.filePath(QStringLiteral("registros"));
+        QVERIFY(QDir().mkpath(pasta));
+        const QString registro = QDir(pasta).filePath(QStringLiteral("Rotor 7.BalDados"));
+        GravaBytes(registro, "[Dados]\r\nPesoRotor=85,25\r\n");
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
+        app.AbreArgumentos({QStringLiteral("Balanceador"), QDir(pasta).filePath("nao.BalDados"),
+                            QDir(pasta).filePath("nota.txt")});
+        QVERIFY(app.Relatorio().isHidden());
+        app.AbreArgumentos({QStringLiteral("Balanceador"), registro});
+        QVERIFY(app.Relatorio().isVisible());
+        QCOMPARE(app.Relatorio().Relatorio().PesoRotor, 85.25f);
+        QCOMPARE(QDir(app.Config().Relatorio.DirDados), QDir(pasta));
+        QVERIFY(FDialogos.Pedidos.isEmpty());
+    }
+
     void calibracaoMostradaNaPrimeiraAtivacao()
     {
         TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);

@@ -53,7 +53,10 @@ private Q_SLOTS:
         const qsizetype reles = b.Reles().size();
         b.Simulador.Comando("balance");
         QVERIFY(b.Simulador.EsperaSaida("ok BALANCE enviado"));
-        QTRY_VERIFY_WITH_TIMEOUT(b.Reles().size() > reles, EsperaMs);
+        // Both relay commands of the cycle (off at the restart, then the
+        // verdict), as "Refazer Medidas" gives them, so none is still on its
+        // way when "RESULTADO" is checked for sending none.
+        QTRY_VERIFY_WITH_TIMEOUT(b.Reles().size() >= reles + 2, EsperaMs);
         QTRY_COMPARE_WITH_TIMEOUT(Linhas(b).size(), 3, EsperaMs);
         QVERIFY(b.App->Pipeline().Estado().ResultadoEnviado);
 
