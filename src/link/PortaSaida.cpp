@@ -28,6 +28,31 @@ TPortaSaida::TPortaSaida(IPortaSerial &porta, IDialogos &dialogos, FuncaoListaPo
 {
     connect(&FPorta, &IPortaSerial::bytesRecebidos, this, &TPortaSaida::ComPortSaidaDataRecived);
     connect(&FPorta, &IPortaSerial::ligacaoPerdida, this, &TPortaSaida::LigacaoPerdida);
+    FReabertura = new QTimer(this);
+    FReabertura->setInterval(IntervaloReaberturaMs);
+    connect(FReabertura, &QTimer::timeout, this, &TPortaSaida::Reabre);
+}
+
+void TPortaSaida::TentaDeNovoDepois()
+{
+    if (FNumeroPorta != 0 && !FPorta.EstaAberta())
+        FReabertura->start();
+}
+
+void TPortaSaida::Reabre()
+{
+    if (FNumeroPorta == 0 || FPorta.EstaAberta()) {
+        FReabertura->stop();
+        return;
+    }
+    // Quietly: the loss was told once; the list on the tab is left alone.
+    FPortas = FListaPortas ? FListaPortas() : QList<TPortaInfo>{};
+    QString erro;
+    if (Abre(FNumeroPorta, erro) && FPorta.EstaAberta()) {
+        FReabertura->stop();
+        emit status(
+            QStringLiteral("Porta de saída %1 aberta de novo").arg(NomePorta(FNumeroPorta)));
+    }
 }
 
 void TPortaSaida::DefineBaudRate(qint32 baud)
@@ -89,6 +114,7 @@ void TPortaSaida::AbrePortaArmazenada(int numero)
     if (!Abre(numero, erro)) {
         emit status(erro);
         Avisa(erro);
+        TentaDeNovoDepois();
     }
 }
 
@@ -105,6 +131,7 @@ int TPortaSaida::PortComboBoxSaidaChange(int numero)
     if (!Abre(numero, erro)) {
         emit status(erro);
         Avisa(erro);
+        TentaDeNovoDepois();
     } else if (numero != 0) {
         emit status(QStringLiteral("Porta de saída %1 aberta").arg(NomePorta(numero)));
     }
@@ -191,4 +218,5 @@ void TPortaSaida::LigacaoPerdida(const QString &motivo)
     FAposCR = false;
     emit status(
         QStringLiteral("Porta de saída %1 perdida: %2").arg(NomePorta(FNumeroPorta), motivo));
+    TentaDeNovoDepois();
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QTimer>
 #include <functional>
 
 class IDialogos;
@@ -25,6 +26,9 @@ public:
     // A received line longer than this without a carriage return is noise:
     // it is dropped up to its carriage return, so the buffer never grows.
     static constexpr int MaximoLinha = 256;
+    // A chosen port that is lost or not there is tried again this often, so
+    // a replugged adapter or a restarted peer is served without the operator.
+    static constexpr int IntervaloReaberturaMs = 2000;
 
     TPortaSaida(IPortaSerial &porta, IDialogos &dialogos, FuncaoListaPortas listaPortas,
                 QObject *parent = nullptr);
@@ -79,6 +83,8 @@ private:
     QString Envia();
     bool Abre(int numero, QString &erro);
     void Avisa(const QString &texto);
+    void TentaDeNovoDepois();
+    void Reabre();
 
     IPortaSerial &FPorta;
     IDialogos &FDialogos;
@@ -89,6 +95,7 @@ private:
 
     QList<TPortaInfo> FPortas;
     int FNumeroPorta = 0;
+    QTimer *FReabertura = nullptr;
     bool FAtiva = false;
     QString FModelo;
 

@@ -201,6 +201,16 @@ void TstPortaSaida::extremoFechadoNoMeioDaLinha()
     QCOMPARE(b.Saida.NumeroPorta(), 6); // kept for the next start
     b.Saida.EnviaAutomatico();          // nothing to write to, nothing breaks
     QCOMPARE(b.Balances, 0);
+
+    // The peer comes back on the same port: it is opened again, told once,
+    // and obeyed, without the operator.
+    TPtyTeste devolta(b.Pasta.path(), 6);
+    QTRY_VERIFY_WITH_TIMEOUT(b.Saida.PortaAberta(), PrazoMs);
+    QCOMPARE(b.Status.last(), QStringLiteral("Porta de saída COM6 aberta de novo"));
+    QCOMPARE(b.Status.size(), 2);
+    devolta.Escreve("BALANCE\r");
+    QTRY_COMPARE_WITH_TIMEOUT(b.Balances, 1, PrazoMs);
+    QVERIFY(b.Dialogos.Mensagens.isEmpty());
 }
 
 void TstPortaSaida::portaDaInterfaceRecusada()
