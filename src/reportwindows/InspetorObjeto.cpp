@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -71,7 +72,10 @@ QPushButton *TInspetorObjeto::Botao(const QString &nome, const QString &texto)
 
 void TInspetorObjeto::Cria()
 {
-    auto *layout = new QFormLayout(this);
+    auto *coluna = new QVBoxLayout(this);
+    auto *layout = new QFormLayout;
+    coluna->addLayout(layout);
+    coluna->addStretch(1); // the fields stay together at the top
     layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     lblSelecao = new QLabel;
     lblSelecao->setObjectName(QStringLiteral("lblSelecao"));
@@ -134,7 +138,7 @@ void TInspetorObjeto::Cria()
     btnCorTexto = Botao(QStringLiteral("btnCorTexto"), QStringLiteral("Cor do te&xto..."));
     btnCorFundo = Botao(QStringLiteral("btnCorFundo"), QStringLiteral("Cor de f&undo..."));
     btnSemFundo = Botao(QStringLiteral("btnSemFundo"), QStringLiteral("Sem fundo"));
-    auto *linhaCores = new QHBoxLayout;
+    auto *linhaCores = new QVBoxLayout;
     linhaCores->addWidget(btnCorTexto);
     linhaCores->addWidget(btnCorFundo);
     linhaCores->addWidget(btnSemFundo);

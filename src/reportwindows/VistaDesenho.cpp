@@ -16,7 +16,6 @@ TVistaDesenho::TVistaDesenho(TCenaDesenho *cena, QWidget *parent)
     setCacheMode(QGraphicsView::CacheBackground);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
     setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    setBackgroundBrush(QColor(128, 128, 128));
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -1,6 +1,7 @@
 #include "reportwindows/uReport.h"
 
 #include "common/Dialogos.h"
+#include "reportengine/EdicaoDesenho.h"
 #include "reportengine/FormatoFr3.h"
 #include "reports/SalvarComo.h"
 #include "reportwindows/ArvoreDados.h"
@@ -152,12 +153,16 @@ void TfrmReport::CriaPaineis()
         addDockWidget(lado, d);
         return d;
     };
-    doca(QStringLiteral("dckInspetor"), QStringLiteral("Inspetor de objetos"), rolagem,
-         Qt::RightDockWidgetArea);
-    doca(QStringLiteral("dckArvoreRelatorio"), QStringLiteral("Árvore do relatório"), FArvore,
-         Qt::LeftDockWidgetArea);
+    QDockWidget *inspetor =
+        doca(QStringLiteral("dckInspetor"), QStringLiteral("Inspetor de objetos"), rolagem,
+             Qt::RightDockWidgetArea);
+    QDockWidget *arvore =
+        doca(QStringLiteral("dckArvoreRelatorio"), QStringLiteral("Árvore do relatório"), FArvore,
+             Qt::LeftDockWidgetArea);
     doca(QStringLiteral("dckArvoreDados"), QStringLiteral("Árvore de dados"), FDados,
          Qt::LeftDockWidgetArea);
+    // The page keeps most of the window.
+    resizeDocks({inspetor, arvore}, {290, 190}, Qt::Horizontal);
 }
 
 QAction *TfrmReport::Acao(const QString &nome, const QString &texto, const QKeySequence &atalho,
@@ -438,6 +443,7 @@ void TfrmReport::ComecaModelo(const TModeloRelatorio &modelo, const QString &cam
     }();
     AplicaModelo(m, TVistaEdicao{impressas.isEmpty() ? 0 : impressas.first(), {}});
     FPilha->setClean();
+    FVista->ensureVisible(QRectF(AreaFolha(FCena->Folha()).topLeft(), QSizeF(1, 1)));
     MostraStatus(caminho.isEmpty()
                      ? QStringLiteral("Novo modelo.")
                      : QStringLiteral("Modelo aberto: %1").arg(QDir::toNativeSeparators(caminho)));

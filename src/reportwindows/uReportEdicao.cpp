@@ -122,6 +122,7 @@ void TfrmReport::MostraPagina(int indice)
     if (indice == FPagina || !PaginasImpressas().contains(indice))
         return;
     AplicaModelo(FModelo, {indice, {}});
+    FVista->ensureVisible(QRectF(AreaFolha(FCena->Folha()).topLeft(), QSizeF(1, 1)));
 }
 
 void TfrmReport::DefineZoom(double fator)
