@@ -30,7 +30,9 @@ public:
         Pedidos.append({texto, titulo, icone, QString()});
         if (!Respostas.isEmpty())
             return Respostas.takeFirst();
-        return botoes == TBotoesMensagem::SimNao ? TRespostaMensagem::Sim : TRespostaMensagem::Ok;
+        return botoes == TBotoesMensagem::SimNao || botoes == TBotoesMensagem::SimNaoCancelar
+                   ? TRespostaMensagem::Sim
+                   : TRespostaMensagem::Ok;
     }
     // Non-blocking messages are recorded like the others and also counted apart,
     // so a test can tell that nothing waited on the operator.
@@ -65,5 +67,23 @@ public:
     {
         Pedidos.append({QString(), titulo, TIconeMensagem::Nenhum, pasta});
         return Pastas.isEmpty() ? QString() : Pastas.takeFirst();
+    }
+    // Fonts and colours answered in order; an empty script cancels.
+    QList<TFonteEscolhida> Fontes;
+    std::optional<TFonteEscolhida> EscolherFonte(QWidget *, const QString &titulo,
+                                                 const TFonteEscolhida &) override
+    {
+        Pedidos.append({QString(), titulo, TIconeMensagem::Nenhum, QString()});
+        if (Fontes.isEmpty())
+            return std::nullopt;
+        return Fontes.takeFirst();
+    }
+    QList<quint32> Cores;
+    std::optional<quint32> EscolherCor(QWidget *, const QString &titulo, quint32) override
+    {
+        Pedidos.append({QString(), titulo, TIconeMensagem::Nenhum, QString()});
+        if (Cores.isEmpty())
+            return std::nullopt;
+        return Cores.takeFirst();
     }
 };

@@ -54,7 +54,8 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
 
     FRelatorio =
         std::make_unique<TFrmRelatorio>(caminhoIni, pastaDocumentos, FConfig.Relatorio, dialogos);
-    FDesigner = std::make_unique<TfrmReport>();
+    FDesigner = std::make_unique<TfrmReport>(dialogos);
+    FDesigner->DefinePastaModelos([this] { return FConfig.Relatorio.DirRel; });
     FAssistente = std::make_unique<TfrmReportWizard>(
         QFileInfo(caminhoIni).absoluteDir().filePath(QStringLiteral("Relatório.ini")), dialogos,
         [this] { return FConfig.Relatorio.DirRel; });

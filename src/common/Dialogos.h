@@ -1,9 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 
 class QWidget;
+
+// A font as the font dialog gives it, in plain values (this library has no
+// GUI types).
+struct TFonteEscolhida
+{
+    QString Familia;
+    double Pontos = 10;
+    bool Negrito = false, Italico = false, Sublinhado = false;
+    bool operator==(const TFonteEscolhida &) const = default;
+};
 
 enum class TIconeMensagem
 {
@@ -17,7 +28,8 @@ enum class TBotoesMensagem
 {
     Ok,
     SimNao,
-    OkCancelar
+    OkCancelar,
+    SimNaoCancelar
 };
 enum class TRespostaMensagem
 {
@@ -63,5 +75,24 @@ public:
         Q_UNUSED(titulo);
         Q_UNUSED(pasta);
         return {};
+    }
+    // The system's font dialog starting at `inicial`; nothing when cancelled.
+    // Doubles that never ask for fonts need not answer it.
+    virtual std::optional<TFonteEscolhida> EscolherFonte(QWidget *dono, const QString &titulo,
+                                                         const TFonteEscolhida &inicial)
+    {
+        Q_UNUSED(dono);
+        Q_UNUSED(titulo);
+        Q_UNUSED(inicial);
+        return std::nullopt;
+    }
+    // The system's colour dialog; colours as 0xAARRGGBB. Nothing when cancelled.
+    virtual std::optional<quint32> EscolherCor(QWidget *dono, const QString &titulo,
+                                               quint32 inicial)
+    {
+        Q_UNUSED(dono);
+        Q_UNUSED(titulo);
+        Q_UNUSED(inicial);
+        return std::nullopt;
     }
 };

@@ -143,7 +143,8 @@ void TRenderizador::DesenhaTexto(QPainter &painter, const TObjetoRelatorio &o)
         painter.setFont(fonte);
         painter.setPen(o.Cor);
         const int quebra = o.Quebra ? Qt::TextWordWrap : 0;
-        painter.drawText(texto, int(o.Alinhamento) | quebra, FAvaliador.Expande(o.Texto));
+        painter.drawText(texto, int(o.Alinhamento) | quebra,
+                         FMostraExpressoes ? o.Texto : FAvaliador.Expande(o.Texto));
         return;
     }
     QTextDocument documento;
@@ -155,7 +156,7 @@ void TRenderizador::DesenhaTexto(QPainter &painter, const TObjetoRelatorio &o)
     opcao.setWrapMode(o.Quebra ? QTextOption::WordWrap : QTextOption::NoWrap);
     documento.setDefaultTextOption(opcao);
     documento.setTextWidth(texto.width());
-    documento.setHtml(FAvaliador.Expande(o.Texto, true));
+    documento.setHtml(FMostraExpressoes ? o.Texto : FAvaliador.Expande(o.Texto, true));
     double y = texto.top();
     const double altura = documento.size().height();
     if (o.Alinhamento & Qt::AlignVCenter)

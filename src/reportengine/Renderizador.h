@@ -31,11 +31,18 @@ public:
     // at `pontosPorPolegada` from the sheet's top-left corner.
     void DesenhaPagina(QPainter &painter, int indice, double pontosPorPolegada);
 
+    // Draws one object; `painter` is in report units with its origin at the
+    // printable area's top-left corner (the designer draws each object so).
+    void DesenhaObjeto(QPainter &painter, const TObjetoRelatorio &objeto);
+
+    // In the designer the texts show what is written in them ("[Peso
+    // Inicial 1]"), not their values: the operator lays out the fields.
+    void DefineMostraExpressoes(bool mostra) { FMostraExpressoes = mostra; }
+
     // What could not be drawn (an unreadable picture, ...), once each.
     const QStringList &Avisos() const { return FAvisos; }
 
 private:
-    void DesenhaObjeto(QPainter &painter, const TObjetoRelatorio &objeto);
     void DesenhaTexto(QPainter &painter, const TObjetoRelatorio &objeto);
     void DesenhaFigura(QPainter &painter, const TObjetoRelatorio &objeto);
     void DesenhaMoldura(QPainter &painter, const TObjetoRelatorio &objeto);
@@ -49,4 +56,5 @@ private:
     QByteArray FBytesFiguraPeca;
     QList<int> FImpressas;
     QStringList FAvisos;
+    bool FMostraExpressoes = false;
 };

@@ -1,25 +1,133 @@
 #pragma once
 
-#include <QWidget>
+#include "reportengine/ModeloRelatorio.h"
+#include "reportwindows/ComandosDesenho.h"
 
+#include <QByteArray>
+#include <QMainWindow>
+#include <functional>
+
+class IDialogos;
+class QAction;
+class QComboBox;
 class QLabel;
+class QTabWidget;
+class QUndoStack;
+class TArvoreDados;
+class TArvoreRelatorio;
+class TCenaDesenho;
+class TDialogoPagina;
+class TDialogoVariaveis;
+class TInspetorObjeto;
 class TPreviewRelatorio;
+class TVistaDesenho;
 
-// The report template designer window "Relatório". Until the editor is
-// built it shows the template read-only, with its stored values, drawn by
-// the same renderer as the preview and the PDF.
-class TfrmReport : public QWidget
+// The report template designer "Relatório": the tabs "Designer" (the page
+// as it prints, its objects selected, moved, resized and edited) and
+// "Preview" (the template as the report window prepares it), the menus
+// "Arquivo", "Editar", "Relatório", "Visualizar" and "Ajuda", the object
+// inspector, the report tree and the data tree. Every change is one step
+// of the undo stack; saves are atomic and never overwrite, unasked, a file
+// another program changed since it was opened here.
+class TfrmReport : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit TfrmReport(QWidget *parent = nullptr);
+    explicit TfrmReport(IDialogos &dialogos, QWidget *parent = nullptr);
+    ~TfrmReport() override;
 
-    // Loads the template file `caminho` (an empty or missing path shows an
-    // empty report) and shows the window.
+    // The folder "Abrir" and "Salvar como" start in (the report window's
+    // template folder).
+    void DefinePastaModelos(std::function<QString()> pasta) { FPastaModelos = std::move(pasta); }
+
+    // Loads the template file `caminho` (an empty path: a new template) and
+    // shows the window. Unsaved changes are asked about first; "Cancelar"
+    // keeps them on show.
     void AbreModelo(const QString &caminho);
 
+    const TModeloRelatorio &Modelo() const { return FModelo; }
+    const QString &Caminho() const { return FCaminho; }
+    int PaginaAtual() const { return FPagina; }
+    bool Alterado() const;
+    TCenaDesenho &Cena() const { return *FCena; }
+    TVistaDesenho &Vista() const { return *FVista; }
+    QUndoStack &Pilha() const { return *FPilha; }
+
+    // The commands of the menus.
+    void Novo();
+    void Abrir();
+    bool Salvar();
+    bool SalvarComo();
+    void Inserir(TTipoObjeto tipo);
+    void InserirVariavel(const QString &nome, const QPointF &ponto);
+    void InserirFigura();
+    void Copiar();
+    void Recortar();
+    void Colar();
+    void Excluir();
+    void SelecionarTudo();
+    void TrazerParaFrente();
+    void EnviarParaTras();
+    void NovaPaginaModelo();
+    void ExcluirPagina();
+    void ConfigurarPagina();
+    void Variaveis();
+    void MostraPagina(int indice);
+    void DefineZoom(double fator);
+
+signals:
+    // A template was saved to `caminho`.
+    void ModeloSalvo(const QString &caminho);
+
+protected:
+    void closeEvent(QCloseEvent *evento) override;
+
 private:
-    QLabel *FAviso = nullptr;
+    void CriaMenus();
+    QAction *Acao(const QString &nome, const QString &texto, const QKeySequence &atalho,
+                  void (TfrmReport::*fazer)());
+    void CriaPaineis();
+    void Carrega(const QString &caminho);
+    void ComecaModelo(const TModeloRelatorio &modelo, const QString &caminho,
+                      const QByteArray &bytesDisco);
+    bool Grava(const QString &caminho);
+    bool ConfirmaDescarte();
+
+    TVistaEdicao VistaAtual() const;
+    // One undoable change: the template becomes `novo`, the designer shows `vista`.
+    void Altera(const QString &descricao, const TModeloRelatorio &novo, const TVistaEdicao &vista,
+                int mescla = kMesclaNenhuma);
+    void AplicaModelo(const TModeloRelatorio &modelo, const TVistaEdicao &vista);
+    void SelecaoMudou();
+    void GeometriaAlterada(int mescla);
+    void AdicionaObjetos(const QString &descricao, const QList<TObjetoRelatorio> &objetos);
+    QPointF PontoInsercao() const;
+    QList<int> PaginasImpressas() const;
+    void MostraStatus(const QString &texto);
+    void AtualizaAcoes();
+
+    IDialogos &FDialogos;
+    std::function<QString()> FPastaModelos;
+    TModeloRelatorio FModelo;
+    QString FCaminho;
+    QByteArray FBytesDisco; // the file as loaded or last saved; null when none
+    int FPagina = 0;
+    QUndoStack *FPilha = nullptr;
+
+    QTabWidget *pgctrlReport = nullptr;
+    TCenaDesenho *FCena = nullptr;
+    TVistaDesenho *FVista = nullptr;
     TPreviewRelatorio *FPreview = nullptr;
+    TInspetorObjeto *FInspetor = nullptr;
+    TArvoreRelatorio *FArvore = nullptr;
+    TArvoreDados *FDados = nullptr;
+    TDialogoVariaveis *FDialogoVariaveis = nullptr;
+    TDialogoPagina *FDialogoPagina = nullptr;
+    QComboBox *cmbxPagina = nullptr;
+    QComboBox *cmbxZoomDesenho = nullptr;
+    QLabel *pnStatus = nullptr;
+    QLabel *pnArquivo = nullptr;
+    QAction *FAcaoGrade = nullptr;
+    QList<QAction *> FAcoesSelecao;
 };

@@ -1,8 +1,10 @@
 #include "ui/DialogosQt.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -33,6 +35,8 @@ QMessageBox::StandardButtons BotoesQt(TBotoesMensagem botoes)
         return QMessageBox::Yes | QMessageBox::No;
     case TBotoesMensagem::OkCancelar:
         return QMessageBox::Ok | QMessageBox::Cancel;
+    case TBotoesMensagem::SimNaoCancelar:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case TBotoesMensagem::Ok:
         break;
     }
@@ -130,4 +134,30 @@ QString TDialogosQt::SalvarArquivo(QWidget *dono, const QString &titulo, const Q
 QString TDialogosQt::EscolherPasta(QWidget *dono, const QString &titulo, const QString &pasta)
 {
     return QFileDialog::getExistingDirectory(dono, titulo, pasta);
+}
+
+std::optional<TFonteEscolhida> TDialogosQt::EscolherFonte(QWidget *dono, const QString &titulo,
+                                                          const TFonteEscolhida &inicial)
+{
+    QFont fonte(inicial.Familia);
+    fonte.setPointSizeF(inicial.Pontos > 0 ? inicial.Pontos : 10);
+    fonte.setBold(inicial.Negrito);
+    fonte.setItalic(inicial.Italico);
+    fonte.setUnderline(inicial.Sublinhado);
+    bool ok = false;
+    const QFont escolhida = QFontDialog::getFont(&ok, fonte, dono, titulo);
+    if (!ok)
+        return std::nullopt;
+    return TFonteEscolhida{escolhida.family(), escolhida.pointSizeF(), escolhida.bold(),
+                           escolhida.italic(), escolhida.underline()};
+}
+
+std::optional<quint32> TDialogosQt::EscolherCor(QWidget *dono, const QString &titulo,
+                                                quint32 inicial)
+{
+    const QColor cor = QColorDialog::getColor(QColor::fromRgba(inicial), dono, titulo,
+                                              QColorDialog::ShowAlphaChannel);
+    if (!cor.isValid())
+        return std::nullopt;
+    return cor.rgba();
 }

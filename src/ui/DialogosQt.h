@@ -17,4 +17,8 @@ public:
     QString SalvarArquivo(QWidget *dono, const QString &titulo, const QString &caminho,
                           const QString &filtro) override;
     QString EscolherPasta(QWidget *dono, const QString &titulo, const QString &pasta) override;
+    std::optional<TFonteEscolhida> EscolherFonte(QWidget *dono, const QString &titulo,
+                                                 const TFonteEscolhida &inicial) override;
+    std::optional<quint32> EscolherCor(QWidget *dono, const QString &titulo,
+                                       quint32 inicial) override;
 };

@@ -3,8 +3,8 @@
 // one-plane job, with results in grams and in g·mm, and a two-plane job
 // after an incoherent vector, each at 800 × 600, at the
 // design size 1003 × 601, at 1300 × 900, at 1920 × 1080 and maximised;
-// and the report window with the first job's report prepared, at 1003 × 601
-// and 1920 × 1080.
+// and the report window with the first job's report prepared and the
+// designer on a wizard's template, at 1003 × 601 and 1920 × 1080.
 // The texts are the program's own: a calibration is finished and a vector
 // typed by hand, as an operator would.
 //
@@ -21,14 +21,20 @@
 #include "link/FonteSemDispositivos.h"
 #include "options/PaginaPortaComunicacao.h"
 #include "options/uOpcoes.h"
+#include "reportengine/FormatoFr3.h"
 #include "reportengine/ModeloPadrao.h"
+#include "reportengine/ModeloWizard.h"
+#include "reports/RespostasWizard.h"
+#include "reportwindows/CenaDesenho.h"
 #include "reportwindows/uRelatorio.h"
+#include "reportwindows/uReport.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -159,6 +165,45 @@ void CapturaRelatorio(TAplicacao &app, TDialogosCaptura &dialogos, const QString
     }
 }
 
+// The designer on a fresh template of the wizard (logo, drawing, three
+// fields, masses and grades of two planes) with a field selected.
+void CapturaDesenho(TAplicacao &app, const QString &pasta, const QString &saida)
+{
+    TRespostasWizard respostas;
+    const auto figura = [&pasta](const char *nome, QColor cor, QSize tamanho) {
+        QImage imagem(tamanho, QImage::Format_RGB32);
+        imagem.fill(cor);
+        for (int y = 0; y < tamanho.height(); y += 8)
+            for (int x = (y / 8 % 2) * 8; x < tamanho.width(); x += 16)
+                imagem.setPixelColor(x, y, Qt::white);
+        const QString caminho = pasta + u'/' + QString::fromLatin1(nome);
+        imagem.save(caminho);
+        return caminho;
+    };
+    respostas.Logotipo = figura("logo.png", QColor(0, 90, 160), QSize(240, 80));
+    respostas.Desenho = figura("desenho.png", QColor(200, 200, 200), QSize(300, 200));
+    respostas.Campos = {QStringLiteral("Cliente"), QStringLiteral("Peça"),
+                        QStringLiteral("Operador")};
+    respostas.MostrarGramas = respostas.MostrarISOG = respostas.PesoRotor = true;
+    const QString modelo = pasta + QStringLiteral("/Modelo da usina.fr3");
+    if (!SalvaModelo(modelo, CreateFields(respostas)))
+        qFatal("não foi possível gravar o modelo do designer");
+    TfrmReport &designer = app.Designer();
+    designer.AbreModelo(modelo);
+    designer.Cena().Seleciona({1});
+    for (const QSize &tamanho : {QSize(1003, 601), QSize(1920, 1080)}) {
+        designer.resize(tamanho);
+        Salva(designer, QStringLiteral("%1/designer-%2x%3.png")
+                            .arg(saida)
+                            .arg(tamanho.width())
+                            .arg(tamanho.height()));
+    }
+    if (qEnvironmentVariableIsSet("MV_CAPTURA_ESPERA")) {
+        designer.resize(1300, 900);
+        QApplication::exec(); // left open to be looked at (under Xvfb)
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -198,8 +243,10 @@ int main(int argc, char *argv[])
         }
         main.showMaximized();
         Salva(main, prefixo + QStringLiteral("-maximizada.png"));
-        if (&cenario == &cenarios[0])
+        if (&cenario == &cenarios[0]) {
             CapturaRelatorio(aplicacao, dialogos, pasta.path(), saida);
+            CapturaDesenho(aplicacao, pasta.path(), saida);
+        }
     }
     return 0;
 }
