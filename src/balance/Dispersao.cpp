@@ -2,6 +2,7 @@
 
 #include "balance/Geral.h"
 
+#include <algorithm>
 #include <cmath>
 
 TCovariancia operator+(const TCovariancia &a, const TCovariancia &b)
@@ -105,5 +106,7 @@ double VarianciaAoLongo(const TCovariancia &c, double x, double y)
     const double n2 = x * x + y * y;
     if (!(n2 > 0.0))
         return 0.0;
-    return (x * x * c.xx + 2 * x * y * c.xy + y * y * c.yy) / n2;
+    // A covariance of rank one (all the scatter across the direction) may
+    // round to a hair below zero.
+    return std::max(0.0, (x * x * c.xx + 2 * x * y * c.xy + y * y * c.yy) / n2);
 }
