@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -293,6 +294,9 @@ void TfrmMain::CriaVectormeter(int plano, QWidget *painel)
     incerteza->setWordWrap(true);
     incerteza->setTextFormat(Qt::PlainText);
     incerteza->setVisible(false);
+    QFont fonte = incerteza->font();
+    fonte.setPointSizeF(fonte.pointSizeF() * 1.2);
+    incerteza->setFont(fonte);
     // As tall as its lines; the vectormeter takes the rest.
     incerteza->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addWidget(incerteza, 0);
