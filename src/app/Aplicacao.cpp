@@ -275,9 +275,10 @@ void TAplicacao::ValorFinal()
     campos.UmPlano = !r.DoisPlanos;
     campos.Mancal1 = r.Mancal1;
     campos.Miligramas = r.Mg;
-    const TDadosBalanceamento dados =
+    TDadosBalanceamento dados =
         DadosValorFinal(campos, FPipeline->Estado().RPMRef, FIso, FDados.Gramas, FDados.Fase,
                         FDados.gmm, FDados.ISOG);
+    dados.Incerteza = FDados.Incerteza;
     const TCasasResultado casas =
         FOpcoes->QuatroCasasDecimais() ? TCasasResultado::Quatro : TCasasResultado::FormataValor;
     // The records' folder is the program's own: make it on first use.

@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -282,8 +283,24 @@ void TfrmMain::CriaVectormeter(int plano, QWidget *painel)
     vm->EditAmplitude()->setToolTip(QStringLiteral("Pressione Enter para atualizar"));
     vm->EditFase()->setToolTip(QStringLiteral("Pressione Enter para atualizar"));
     vm->ButtonDown()->setVisible(false);
-    painel->layout()->addWidget(vm);
+    auto *layout = static_cast<QVBoxLayout *>(painel->layout());
+    layout->addWidget(vm, 1);
     FVectormeters[plano - 1] = vm;
+
+    // A label, so a screen reader speaks the lines and follows their changes.
+    auto *incerteza = new QLabel(painel);
+    NomeiaControle(incerteza, QStringLiteral("lblIncerteza%1").arg(plano));
+    incerteza->setAlignment(Qt::AlignCenter);
+    incerteza->setWordWrap(true);
+    incerteza->setTextFormat(Qt::PlainText);
+    incerteza->setVisible(false);
+    QFont fonte = incerteza->font();
+    fonte.setPointSizeF(fonte.pointSizeF() * 1.2);
+    incerteza->setFont(fonte);
+    // As tall as its lines; the vectormeter takes the rest.
+    incerteza->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    layout->addWidget(incerteza, 0);
+    FIncertezas[plano - 1] = incerteza;
 }
 
 void TfrmMain::CriaStatusBar()
@@ -295,6 +312,8 @@ void TfrmMain::CriaStatusBar()
     pnFilePath = NovoPainelStatus(barra, QStringLiteral("pnFilePath"));
     StatusPaneMess = NovoPainelStatus(barra, QStringLiteral("StatusPaneMess"));
     RzStatusCalibra = NovoPainelStatus(barra, QStringLiteral("RzStatusCalibra"));
+    pnQualidadeCalibra = NovoPainelStatus(barra, QStringLiteral("pnQualidadeCalibra"));
+    pnQualidadeCalibra->setVisible(false);
 }
 
 void TfrmMain::LeConfig(const QString &caminhoIni)
@@ -450,6 +469,25 @@ void TfrmMain::DefineTextoStatus(const QString &texto)
 void TfrmMain::MostraPedidoCalibracao(const QString &texto)
 {
     RzStatusCalibra->setText(texto);
+}
+
+void TfrmMain::MostraIncerteza(int plano, const QString &texto)
+{
+    QLabel *label = FIncertezas[plano - 1];
+    label->setText(texto);
+    label->setVisible(!texto.isEmpty());
+}
+
+QString TfrmMain::TextoIncerteza(int plano) const
+{
+    return FIncertezas[plano - 1]->text();
+}
+
+void TfrmMain::MostraQualidadeCalibracao(const QString &texto)
+{
+    pnQualidadeCalibra->setText(texto);
+    pnQualidadeCalibra->setToolTip(texto);
+    pnQualidadeCalibra->setVisible(!texto.isEmpty());
 }
 
 void TfrmMain::MostraPortaSerial(const QString &texto)

@@ -51,6 +51,12 @@ public:
     void MostraMedia(const QString &texto);
     void DefineTextoStatus(const QString &texto);
     void MostraPedidoCalibracao(const QString &texto);
+    // The uncertainty lines under plane 1 or 2's result; empty hides them.
+    void MostraIncerteza(int plano, const QString &texto);
+    QString TextoIncerteza(int plano) const;
+    // The advice on the last calibration's trial runs (pnQualidadeCalibra);
+    // empty hides the pane.
+    void MostraQualidadeCalibracao(const QString &texto);
     void MostraPortaSerial(const QString &texto);
     void MostraArquivo(const QString &nome);
     // The speed bar under the speed.
@@ -142,6 +148,9 @@ private:
     QLabel *pnFilePath = nullptr;
     QLabel *StatusPaneMess = nullptr;
     QLabel *RzStatusCalibra = nullptr;
+    QLabel *pnQualidadeCalibra = nullptr;
+    // lblIncerteza1, lblIncerteza2: under each vectormeter.
+    std::array<QLabel *, 2> FIncertezas{};
     // Plane 1 and plane 2.
     std::array<TVectormeter *, 2> FVectormeters{};
 };

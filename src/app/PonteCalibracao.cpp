@@ -206,6 +206,22 @@ void TPonteCalibracao::SoltaBotaoLer()
         FCalibra->TerminaLeitura();
 }
 
+void TPonteCalibracao::EscreveIncerteza(int plano, const std::optional<TCovariancia> &covariancia)
+{
+    if (FCalibra)
+        FCalibra->DefineIncertezaVetor(FCalibra->PaginaAtual(), plano, covariancia);
+}
+
+void TPonteCalibracao::DefineIncerteza(int plano, const TIncertezaPlano &incerteza)
+{
+    FDados.Incerteza[plano - 1] = incerteza;
+}
+
+void TPonteCalibracao::MostraQualidadeCalibracao(const QString &texto)
+{
+    FMain.MostraQualidadeCalibracao(texto);
+}
+
 void TPonteCalibracao::EscreveVetor(int plano, const QString &amplitude, const QString &fase)
 {
     if (!FCalibra)

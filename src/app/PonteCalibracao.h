@@ -62,6 +62,8 @@ public:
     void SuspendeResultado() override;
     void ZeraMedia() override;
     bool InterfaceConectada() const override;
+    void DefineIncerteza(int plano, const TIncertezaPlano &incerteza) override;
+    void MostraQualidadeCalibracao(const QString &texto) override;
     void DefineArquivoCalibracao(const QString &nome) override;
     void SelecionaModeloRelatorio(const QString &caminho) override;
 
@@ -72,6 +74,7 @@ public:
     bool BotaoLerAbaixado() const override;
     void SoltaBotaoLer() override;
     void EscreveVetor(int plano, const QString &amplitude, const QString &fase) override;
+    void EscreveIncerteza(int plano, const std::optional<TCovariancia> &covariancia) override;
     void MostraRotacao(const QString &texto) override;
     void MostraRPMRef(const QString &texto) override;
     void MostraStatus(const QString &texto) override;

@@ -290,8 +290,26 @@ void TVistaPrincipal::MostraResultado(int plano)
     vm.PanelDivisor()->SetFontColor(QColor::fromRgb(t.MarkColor));
     vm.PanelDivisor()->SetCaption(t.PanelDivisor);
     vm.PanelResultado()->SetCaption(t.PanelResultado);
+    MostraIncerteza(plano, e.Invalido);
     if (t.PedePesoPadrao)
         FDialogos.Aviso(&FMain, MensagemPesoPadrao, TituloPesoPadrao, TIconeMensagem::Atencao);
+}
+
+// The lines under the result: the masses at the correction radius, as the
+// result shows them, against the permissible residual at the same radius.
+void TVistaPrincipal::MostraIncerteza(int plano, bool invalido)
+{
+    const std::optional<TIncertezaPlano> &incerteza = FDados.Incerteza[plano - 1];
+    if (!incerteza) {
+        FMain.MostraIncerteza(plano, QString());
+        return;
+    }
+    const EntradasCalibracao e = FCalibracao.Entradas();
+    const float raioProva = plano == 1 ? e.Raio1 : e.Raio2;
+    const float raioCorrecao = FDados.RaioCorrecao[plano];
+    const float escala = raioCorrecao > 0.0f && raioProva > 0.0f ? raioProva / raioCorrecao : 1.0f;
+    FMain.MostraIncerteza(plano, TextoIncerteza(invalido ? TIncertezaPlano{} : *incerteza, escala,
+                                                FDados.Gramas.Ideal[plano], e.Miligramas));
 }
 
 // --- the operator's buttons -------------------------------------------------------------
@@ -386,6 +404,11 @@ void TVistaPrincipal::RecalculaComNovoRaio(int p)
     if (d == Desfecho::Ignorado || d == Desfecho::EfeitoNulo)
         return;
     const int plano = doisPlanos ? p : PlanoDoMancal(e);
+    // One plane shows the calibration's own correction again; two planes
+    // the last one, whose uncertainty at the trial radius stands.
+    if (!doisPlanos)
+        FDados.Incerteza[plano - 1] =
+            IncertezaCorrecao(FDados.Influencia, r, e, {true, {}, {}})[plano - 1];
     CompareNorma(plano);
     MostraResultado(plano);
     if (doisPlanos && Ligados()) {
@@ -493,6 +516,7 @@ void TVistaPrincipal::RefinaManual(float a1, float f1, float a2, float f2)
         CapturaFantasmaManual(2);
         d = PublicaCorrecao(*this, FDados, Corrige2Planos(FDados.Influencia, v1, v2, e, Iso()), e);
         if (d == Desfecho::Publicado || d == Desfecho::Incoerente) {
+            FDados.Incerteza = {TIncertezaPlano{}, TIncertezaPlano{}}; // typed: no scatter
             MostraResultado(1);
             MostraResultado(2);
             CompareNorma(1);
@@ -507,6 +531,7 @@ void TVistaPrincipal::RefinaManual(float a1, float f1, float a2, float f2)
         CapturaFantasmaManual(p);
         d = PublicaCorrecao(*this, FDados, Corrige1Plano(FDados.Influencia, v, e, Iso()), e);
         if (d == Desfecho::Publicado || d == Desfecho::Incoerente) {
+            FDados.Incerteza[p - 1] = TIncertezaPlano{}; // typed: no scatter
             MostraResultado(p);
             CompareNorma(p);
         }

@@ -77,6 +77,7 @@ private:
     bool Ligados() const;
     void RecalculaComNovoRaio(int plano);
     void CapturaFantasmaManual(int plano);
+    void MostraIncerteza(int plano, bool invalido);
     void VetorDigitado();
 
     TfrmMain &FMain;

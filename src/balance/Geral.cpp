@@ -75,6 +75,7 @@ std::optional<TVetor> AcumulaMedia(TVetorMedio &m, int n)
     const float y = m.Vin.Amp * static_cast<float>(std::sin(rad));
     m.SomaCos += x;
     m.SomaSen += y;
+    m.Dispersao.Acumula(x, y);
     m.MediaCos = m.SomaCos / static_cast<float>(n);
     m.MediaSen = m.SomaSen / static_cast<float>(n);
     const float amp = Modulo(m.MediaCos, m.MediaSen);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "balance/Dispersao.h"
+
 #include <optional>
 
 // Vector arithmetic of the balancing: the vector of one plane, its running
@@ -26,6 +28,8 @@ struct TVetorMedio
     float AmpSen = 0.0f; // kept for the record's layout; unused
     float MediaCos = 0.0f;
     float MediaSen = 0.0f;
+    // Scatter of the readings averaged since the last reset (standard error).
+    TDispersao Dispersao;
 };
 
 // A value per plane; index 0 is plane 1, index 1 is plane 2.

@@ -148,6 +148,7 @@ ResultadoCorrecao CalculaInfluencia2Planos(EstadoInfluencia &estado, const Entra
         const TComplexo b21 = -(a21 * inversoD);
         const TComplexo b22 = a11 * inversoD;
         if (Finito(b11) && Finito(b12) && Finito(b21) && Finito(b22)) {
+            estado.Calibracao = e;
             estado.B11 = b11;
             estado.B12 = b12;
             estado.B21 = b21;
@@ -210,6 +211,7 @@ ResultadoCorrecao CalculaInfluencia1Plano(EstadoInfluencia &estado, const Entrad
                                           const TISO1940 &iso)
 {
     const DadosUmPlano u = UmPlano(e);
+    estado.Calibracao = e;
     estado.VetorInicial = u.O;
 
     const double ro = Radianos(u.O.Fase);

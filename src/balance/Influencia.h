@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 class TISO1940;
 
@@ -24,19 +25,26 @@ struct TComplexo
     double Im = 0.0;
 };
 
-// State of the influence computation. Lives as long as the program, starts
-// all zero, and is replaced only by the computations below.
-struct EstadoInfluencia
+// What is known of the calibration's own uncertainty: the effective
+// covariance of each measured vector (none when typed by hand or read from a
+// file without it) and the standard uncertainty of the trial masses'
+// placement, in degrees.
+struct TIncertezasCalibracao
 {
-    // Inverse of the two-plane influence matrix.
-    TComplexo B11, B12, B21, B22;
-    // Negated plane vectors of the last two-plane correction.
-    TComplexo UltimaLeitura1, UltimaLeitura2;
-    // One plane: reading without trial mass, trial effect, trial angle used.
-    TVetor VetorInicial;
-    float EfeitoAmp = 0.0f;
-    float EfeitoFase = 0.0f; // degrees, not wrapped
-    float AnguloProva = 0.0f;
+    enum Vetor
+    {
+        O1,
+        O2,
+        R11,
+        R21,
+        R12,
+        R22,
+        Quantos
+    };
+    std::array<std::optional<TCovariancia>, Quantos> Vetores;
+    float DesvioAnguloProva = 1.0f;
+
+    bool operator==(const TIncertezasCalibracao &) const = default;
 };
 
 // Inputs the computations read at every call: the calibration record as it
@@ -53,6 +61,27 @@ struct EntradasCalibracao
     bool Miligramas = false; // "mili gramas": masses are in mg
     // correction radius of plane 1 / 2 (mm); 0 or less means not set.
     float RaioCorrecao1 = 0.0f, RaioCorrecao2 = 0.0f;
+    // Scatter of the measured vectors (none where typed) and of the trial
+    // masses' placement.
+    TIncertezasCalibracao Incertezas;
+};
+
+// State of the influence computation. Lives as long as the program, starts
+// all zero, and is replaced only by the computations below.
+struct EstadoInfluencia
+{
+    // Inverse of the two-plane influence matrix.
+    TComplexo B11, B12, B21, B22;
+    // Negated plane vectors of the last two-plane correction.
+    TComplexo UltimaLeitura1, UltimaLeitura2;
+    // One plane: reading without trial mass, trial effect, trial angle used.
+    TVetor VetorInicial;
+    float EfeitoAmp = 0.0f;
+    float EfeitoFase = 0.0f; // degrees, not wrapped
+    float AnguloProva = 0.0f;
+    // The calibration inputs the coefficients above came from (vectors and
+    // their scatter), for the uncertainty of later corrections.
+    EntradasCalibracao Calibracao;
 };
 
 // What a computation writes for one plane.

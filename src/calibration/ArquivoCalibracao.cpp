@@ -3,6 +3,7 @@
 #include "balance/FormataValor.h"
 #include "balance/NumIOParse.h"
 #include "calibration/CamposCalibra.h"
+#include "calibration/IncertezaArquivo.h"
 #include "common/Ini.h"
 #include "common/LocaleNumerico.h"
 
@@ -231,6 +232,7 @@ TRegistroCalibra LeArquivoCalibracao(const TIniFile &ini, QStringList *invalidos
     LeCampos(l, r, TSecaoCalibra::Massa);
 
     r.Relatorio = l.Texto(kRelatorio, QStringLiteral("Nome"), QString());
+    r.Incertezas = LeIncertezasCalibracao(ini, r);
     return r;
 }
 
@@ -301,6 +303,7 @@ void GravaArquivoCalibracao(TIniFile &ini, const TRegistroCalibra &r)
     GravaCampos(ini, r, TSecaoCalibra::Residual);
     GravaCampos(ini, r, TSecaoCalibra::Vetores);
     GravaCampos(ini, r, TSecaoCalibra::Massa);
+    GravaIncertezasCalibracao(ini, r);
 }
 
 bool SalvaArquivoCalibracao(const QString &caminho, const TRegistroCalibra &r, QString *erro)

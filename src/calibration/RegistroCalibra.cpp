@@ -67,5 +67,6 @@ EntradasCalibracao EntradasDoRegistro(const TRegistroCalibra &r, float raioCorre
     e.Miligramas = r.Mg;
     e.RaioCorrecao1 = raioCorrecao1;
     e.RaioCorrecao2 = raioCorrecao2;
+    e.Incertezas = r.Incertezas;
     return e;
 }

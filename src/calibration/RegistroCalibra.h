@@ -70,6 +70,8 @@ struct TRegistroCalibra
     QString PesoM2, AnguloM2, RaioM2, DivM2;
     // "Relatorio"/"Nome": read and kept, never written.
     QString Relatorio;
+    // The scatter of the measured vectors ("Incerteza"); none where typed.
+    TIncertezasCalibracao Incertezas;
 
     bool operator==(const TRegistroCalibra &) const = default;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class TISO1940;
+struct TIncertezaPlano;
 class TVectormeter;
 struct EstadoInfluencia;
 struct TValores;
@@ -62,6 +64,15 @@ public:
     virtual void ZeraMedia() = 0;
     // The interface port is open or the interface was found.
     virtual bool InterfaceConectada() const = 0;
+
+    // The uncertainty of the correction just computed for a plane in use.
+    virtual void DefineIncerteza(int plano, const TIncertezaPlano &incerteza)
+    {
+        Q_UNUSED(plano);
+        Q_UNUSED(incerteza);
+    }
+    // The advice on the trial runs (empty: none), shown without waiting.
+    virtual void MostraQualidadeCalibracao(const QString &texto) { Q_UNUSED(texto); }
 
     // The status pane pnFilePath: name of the loaded calibration file.
     virtual void DefineArquivoCalibracao(const QString &nome) = 0;

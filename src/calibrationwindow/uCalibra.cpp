@@ -134,6 +134,45 @@ void TfrmCalibra::Conecta()
     connect(Campo(C::PesoPadrao), &TNumIO::OnChange, this, &TfrmCalibra::NumIOPesoPadraoChange);
     connect(Campo(C::RaioM1), &TNumIO::OnChange, this, &TfrmCalibra::SugerePeso);
     connect(Campo(C::RaioM2), &TNumIO::OnChange, this, &TfrmCalibra::SugerePeso);
+    // A vector typed or changed by hand has no known scatter.
+    for (TPaginaCalibra pagina :
+         {TPaginaCalibra::SemMassa, TPaginaCalibra::MassaPlano1, TPaginaCalibra::MassaPlano2})
+        for (int plano = 1; plano <= 2; ++plano)
+            for (TComponenteVetor parte : {TComponenteVetor::Amplitude, TComponenteVetor::Fase})
+                connect(Campo(*CampoDoVetor(pagina, plano, parte)), &TNumIO::OnChange, this,
+                        [this, pagina, plano] { DefineIncertezaVetor(pagina, plano, {}); });
+}
+
+namespace {
+
+// Where a page's plane vector sits among the calibration's six.
+std::optional<TIncertezasCalibracao::Vetor> VetorDaPagina(TPaginaCalibra pagina, int plano)
+{
+    using V = TIncertezasCalibracao;
+    switch (pagina) {
+    case TPaginaCalibra::SemMassa:
+        return plano == 1 ? V::O1 : V::O2;
+    case TPaginaCalibra::MassaPlano1:
+        return plano == 1 ? V::R11 : V::R21;
+    case TPaginaCalibra::MassaPlano2:
+        return plano == 1 ? V::R12 : V::R22;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void TfrmCalibra::DefineIncertezaVetor(TPaginaCalibra pagina, int plano,
+                                       const std::optional<TCovariancia> &covariancia)
+{
+    if (const auto vetor = VetorDaPagina(pagina, plano))
+        FIncertezas.Vetores[*vetor] = covariancia;
+}
+
+QString TfrmCalibra::TextoQualidadeProva() const
+{
+    return lblQualidadeProva->text();
 }
 
 void TfrmCalibra::ConectaOpcoes()

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class IDialogos;
 class IPrincipalCalibra;
@@ -95,6 +96,12 @@ public:
     int MaximoVelocimetro() const;
     void DefinePonteiro(TPonteiroRotacao ponteiro);
     TPonteiroRotacao Ponteiro() const { return FPonteiro; }
+    // The effective covariance of the vector just written into a page's
+    // plane (EscreveVetor); changing either of its fields forgets it.
+    void DefineIncertezaVetor(TPaginaCalibra pagina, int plano,
+                              const std::optional<TCovariancia> &covariancia);
+    // The advice on the trial runs of the last "Finalizar" (lblQualidadeProva).
+    QString TextoQualidadeProva() const;
     // Manual entry "Digitar Valores" (CheckBoxManualClick): the sixteen
     // reading fields editable and the read button hidden.
     void CheckBoxManualClick(bool manual);
@@ -197,6 +204,7 @@ private:
     QPushButton *SpeedButtonLer = nullptr;
     QPushButton *ButtonFim2Planos = nullptr;
     QLabel *StatusPaneCalibra = nullptr;
+    QLabel *lblQualidadeProva = nullptr;
     QTabWidget *PageCalibra = nullptr;
 
     QWidget *TabSheetCliente = nullptr;
@@ -238,6 +246,10 @@ private:
     QGroupBox *GroupBoxM2P1 = nullptr, *GroupBoxM2P2 = nullptr;
     QLabel *LabelPesoSugeridoP2 = nullptr;
     QToolButton *tlbtnSimetria = nullptr;
+
+    // Scatter of the six measured vectors, in TIncertezasCalibracao's order.
+    TIncertezasCalibracao FIncertezas;
+    void MostraQualidadeProva(const EntradasCalibracao &entradas);
 
     // The numeric fields, by their ids; built once from the calibration field table.
     std::array<TNumIO *, kNumeroCamposCalibra> FCampos{};

@@ -1,7 +1,9 @@
 // The calibration window's handlers: pages, reading, mode, field rules,
 // the data check and the finish.
 #include "balance/ISO1940.h"
+#include "balance/IncertezaCorrecao.h"
 #include "balance/Influencia.h"
+#include "balance/QualidadeProva.h"
 #include "calibration/ConfereCalibra.h"
 #include "calibration/QualidadeCalibra.h"
 #include "calibrationwindow/IPrincipalCalibra.h"
@@ -324,6 +326,16 @@ void TfrmCalibra::PublicaResultado(const ResultadoCorrecao &r)
     }
 }
 
+// Advice on the trial runs, here and in the main window's status bar; it
+// asks nothing, so the finish goes on.
+void TfrmCalibra::MostraQualidadeProva(const EntradasCalibracao &entradas)
+{
+    const TQualidadeProva q = AvaliaProva(entradas);
+    lblQualidadeProva->setText(q.Avisos.join(QLatin1Char('\n')));
+    lblQualidadeProva->setVisible(!q.Avisos.isEmpty());
+    FPrincipal.MostraQualidadeCalibracao(q.Avisos.join(QStringLiteral("; ")));
+}
+
 void TfrmCalibra::FimCalibraClick()
 {
     IPrincipalCalibra &p = FPrincipal;
@@ -339,6 +351,7 @@ void TfrmCalibra::FimCalibraClick()
 
     // The computation's outcome decides whether the finish goes on.
     const EntradasCalibracao entradas = Entradas();
+    MostraQualidadeProva(entradas);
     const ResultadoCorrecao r =
         DoisPlanos() ? CalculaInfluencia2Planos(p.Influencia(), entradas, p.ISO1940())
                      : CalculaInfluencia1Plano(p.Influencia(), entradas, p.ISO1940());
@@ -348,6 +361,11 @@ void TfrmCalibra::FimCalibraClick()
         return;
     }
     PublicaResultado(r);
+    const TIncertezaCorrecao incerteza =
+        IncertezaCorrecao(p.Influencia(), r, entradas, {true, {}, {}});
+    for (int k = 1; k <= 2; ++k)
+        if (UsaPlano(k))
+            p.DefineIncerteza(k, incerteza[k - 1]);
     if (r.Tipo == Desfecho::Incoerente)
         FDialogos.Mensagem(this, r.Mensagem, r.Titulo, TIconeMensagem::Atencao);
 

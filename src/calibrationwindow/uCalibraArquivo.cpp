@@ -43,6 +43,7 @@ TRegistroCalibra TfrmCalibra::Registro() const
 
     r.UsarResidual = UsarResidual();
     r.Relatorio = FModeloRelatorio;
+    r.Incertezas = FIncertezas;
     return r;
 }
 
@@ -99,6 +100,8 @@ void TfrmCalibra::AplicaRegistro(const TRegistroCalibra &r)
     AplicaCampos(r, TSecaoCalibra::Residual);
     AplicaCampos(r, TSecaoCalibra::Vetores);
     AplicaCampos(r, TSecaoCalibra::Massa);
+    // After the vectors: writing their fields forgot the scatter.
+    FIncertezas = r.Incertezas;
 
     const float rpmRef = FPrincipal.RPMRef();
     if (rpmRef > 0.0f) {

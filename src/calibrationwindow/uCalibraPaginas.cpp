@@ -137,6 +137,15 @@ QWidget *TfrmCalibra::CriaPainelEsquerdo()
                    QStringLiteral("Finalizar"));
     ButtonFim2Planos->setMinimumHeight(40);
     v->addWidget(ButtonFim2Planos);
+
+    // Advice only: the calibration is finished all the same.
+    lblQualidadeProva = new QLabel(painel);
+    NomeiaControle(lblQualidadeProva, QStringLiteral("lblQualidadeProva"));
+    lblQualidadeProva->setWordWrap(true);
+    lblQualidadeProva->setTextFormat(Qt::PlainText);
+    lblQualidadeProva->setStyleSheet(QStringLiteral("color: #a00000;"));
+    lblQualidadeProva->setVisible(false);
+    v->addWidget(lblQualidadeProva);
     v->addStretch();
     painel->setFixedWidth(170);
     return painel;

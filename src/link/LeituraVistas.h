@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 class TISO1940;
 
@@ -91,6 +92,13 @@ public:
     // Writes the averaged vector of plane 1 or 2 into its two fields on the
     // page on show, one of the pages that take readings (PaginaDeLeitura).
     virtual void EscreveVetor(int plano, const QString &amplitude, const QString &fase) = 0;
+    // Right after EscreveVetor: the effective covariance of the vector just
+    // written, its rounding included (none below two readings).
+    virtual void EscreveIncerteza(int plano, const std::optional<TCovariancia> &covariancia)
+    {
+        Q_UNUSED(plano);
+        Q_UNUSED(covariancia);
+    }
 
     virtual void MostraRotacao(const QString &texto) = 0; // LabelRotacao
     virtual void MostraRPMRef(const QString &texto) = 0;  // LabelRPMRef

@@ -170,9 +170,10 @@ void TPipeline::AvancaMedia(TVetor &a1, TVetor &a2)
 bool TPipeline::CorrigeMedia(TVetor a1, TVetor a2)
 {
     const EntradasCalibracao entradas = FVista.LeEntradasCalibracao();
-    const ResultadoCorrecao r =
-        CorrigeLeitura(FDados.Influencia, FDados.Referencia, FVista.LeOpcoesCorrecao(), a1, a2,
-                       entradas, FVista.Iso());
+    const OpcoesCorrecao opcoes = FVista.LeOpcoesCorrecao();
+    const ResultadoCorrecao r = CorrigeLeitura(FDados.Influencia, FDados.Referencia, opcoes, a1, a2,
+                                               entradas, FVista.Iso());
+    DefineIncertezaDaMedia(r, entradas, opcoes);
     switch (PublicaCorrecao(FVista, FDados, r, entradas)) {
     case Desfecho::Ignorado:
         return true;
@@ -193,6 +194,27 @@ bool TPipeline::CorrigeMedia(TVetor a1, TVetor a2)
         FVista.CompareNorma(plano);
     }
     return true;
+}
+
+// The scatter of both running averages (and of the initial residual taken
+// off them) carried into the correction just computed.
+void TPipeline::DefineIncertezaDaMedia(const ResultadoCorrecao &r,
+                                       const EntradasCalibracao &entradas,
+                                       const OpcoesCorrecao &opcoes)
+{
+    if (r.Tipo != Desfecho::Publicado && r.Tipo != Desfecho::Incoerente)
+        return;
+    TLeituraCorrigida leitura;
+    leitura.Plano1 = CovarianciaEfetiva(FEstado.VetorMedioP1.Dispersao);
+    leitura.Plano2 = CovarianciaEfetiva(FEstado.VetorMedioP2.Dispersao);
+    if (opcoes.UsarResidualInicial) {
+        leitura.Plano1 = SomaIncerteza(leitura.Plano1, FDados.Referencia.IncertezaRI1);
+        leitura.Plano2 = SomaIncerteza(leitura.Plano2, FDados.Referencia.IncertezaRi2);
+    }
+    const TIncertezaCorrecao incerteza = IncertezaCorrecao(FDados.Influencia, r, entradas, leitura);
+    for (int k = 0; k < 2; ++k)
+        if (r.Planos[k].FasePublicada || r.Planos[k].Invalido)
+            FDados.Incerteza[k] = incerteza[k];
 }
 
 bool TPipeline::ConfereRotacao()

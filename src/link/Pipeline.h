@@ -62,6 +62,8 @@ private:
     void RamoPrincipal();
     void RamoCalibracao();
     bool CorrigeMedia(TVetor a1, TVetor a2);
+    void DefineIncertezaDaMedia(const ResultadoCorrecao &r, const EntradasCalibracao &entradas,
+                                const OpcoesCorrecao &opcoes);
     void AvancaMedia(TVetor &a1, TVetor &a2);
     void ReiniciaContagem();
     void MostraStatus(const QString &texto);

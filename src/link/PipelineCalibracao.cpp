@@ -5,6 +5,19 @@
 #include "link/LeituraRegras.h"
 #include "link/Pipeline.h"
 
+namespace {
+
+// The page's fields hold the vector rounded: that rounding is part of what
+// the calibration will compute with.
+std::optional<TCovariancia> ComArredondamento(const std::optional<TCovariancia> &c, TVetor v)
+{
+    if (!c)
+        return std::nullopt;
+    return *c + CovarianciaArredondamento(v);
+}
+
+} // namespace
+
 void TPipeline::RamoCalibracao()
 {
     FCalibracao.PosicaoMedidor(ArredondaPar(FEstado.Rotacao));
@@ -37,15 +50,23 @@ void TPipeline::RamoCalibracao()
         FCalibracao.SoltaBotaoLer();
 
     if (PaginaDeLeitura(pagina)) {
+        std::optional<TCovariancia> c1 = CovarianciaEfetiva(FEstado.VetorMedioP1.Dispersao);
+        std::optional<TCovariancia> c2 = CovarianciaEfetiva(FEstado.VetorMedioP2.Dispersao);
         if (pagina != PaginaCalibracao::ResidualInicial && residual) {
             a1 = SubtraiVetor(a1, FDados.Referencia.VetorRI1);
             a2 = SubtraiVetor(a2, FDados.Referencia.VetorRi2);
+            c1 = SomaIncerteza(c1, FDados.Referencia.IncertezaRI1);
+            c2 = SomaIncerteza(c2, FDados.Referencia.IncertezaRi2);
         }
         FCalibracao.EscreveVetor(1, FormataValor(a1.Amp), TextoFase(a1.Fase));
+        FCalibracao.EscreveIncerteza(1, ComArredondamento(c1, a1));
         FCalibracao.EscreveVetor(2, FormataValor(a2.Amp), TextoFase(a2.Fase));
+        FCalibracao.EscreveIncerteza(2, ComArredondamento(c2, a2));
         if (pagina == PaginaCalibracao::ResidualInicial) {
             FDados.Referencia.VetorRI1 = a1;
             FDados.Referencia.VetorRi2 = a2;
+            FDados.Referencia.IncertezaRI1 = c1;
+            FDados.Referencia.IncertezaRi2 = c2;
         }
     }
     MostraProgresso();

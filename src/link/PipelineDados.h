@@ -2,6 +2,7 @@
 
 #include "balance/CaminhoCorrecao.h"
 #include "balance/Geral.h"
+#include "balance/IncertezaCorrecao.h"
 #include "balance/Influencia.h"
 
 #include <QString>
@@ -21,6 +22,9 @@ struct TDadosCorrecao
     TValores gmm;
     TValores ISOG;
     TParPlanos RaioCorrecao; // correction radius of each plane, mm; 0: not set
+    // Uncertainty of the correction shown in each plane ([0] plane 1), set
+    // with it by every correction path; none before the first.
+    std::array<std::optional<TIncertezaPlano>, 2> Incerteza;
 };
 
 // The pipeline's counters and flags. Start values are those of a fresh

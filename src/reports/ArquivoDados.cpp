@@ -19,7 +19,6 @@ QString Chave(const char *etapa, int plano)
 {
     return QLatin1String(etapa) + QString::number(plano);
 }
-
 class TEscritor
 {
 public:
@@ -70,6 +69,55 @@ private:
     QStringList FInvalidos;
 };
 
+// Beside the keys above, never instead of them: readers that do not know it keep it.
+const QString kIncerteza = QStringLiteral("Incerteza");
+constexpr const char *kChavesIncerteza[] = {"Peso", "Angulo", "Residuo", "DesvioResiduo"};
+
+// Section "Incerteza": four numbers per plane (masses at the trial radius,
+// the angle in degrees); all empty when the correction's uncertainty was
+// not known. Written only where there is something to say, or to clear what
+// an older save of the same file said.
+void GravaIncerteza(TIniFile &ini, const std::array<std::optional<TIncertezaPlano>, 2> &incerteza)
+{
+    if (!incerteza[0] && !incerteza[1] && !ini.TemSecao(kIncerteza))
+        return;
+    for (int p = 1; p <= 2; ++p) {
+        const std::optional<TIncertezaPlano> &i = incerteza[p - 1];
+        const bool conhecida = i && i->Conhecida;
+        const float valores[] = {conhecida ? i->Gramas : 0.0f, conhecida ? i->Graus : 0.0f,
+                                 conhecida ? i->Residuo : 0.0f,
+                                 conhecida ? i->DesvioResiduo : 0.0f};
+        for (int k = 0; k < 4; ++k)
+            ini.GravaString(kIncerteza, Chave(kChavesIncerteza[k], p),
+                            conhecida ? FormataValor(valores[k]) : QString());
+    }
+}
+
+// A plane whose four keys are all numbers is known; keys present but empty
+// (or not numbers) say it was unknown; no keys, nothing.
+std::optional<TIncertezaPlano> LeIncerteza(const TIniFile &ini, int p)
+{
+    TIncertezaPlano i;
+    float *campos[] = {&i.Gramas, &i.Graus, &i.Residuo, &i.DesvioResiduo};
+    bool alguma = false;
+    bool todas = true;
+    for (int k = 0; k < 4; ++k) {
+        const QString chave = Chave(kChavesIncerteza[k], p);
+        alguma = alguma || ini.TemChave(kIncerteza, chave);
+        const auto valor = LeNumeroFloat(ini.LeString(kIncerteza, chave, QString()));
+        if (valor && *valor >= 0.0f)
+            *campos[k] = *valor;
+        else
+            todas = false;
+    }
+    if (!alguma)
+        return std::nullopt;
+    if (!todas)
+        return TIncertezaPlano{};
+    i.Conhecida = true;
+    return i;
+}
+
 } // namespace
 
 QString FormataResultado(float valor, TCasasResultado casas)
@@ -107,6 +155,7 @@ void GravaDadosBalanceamento(TIniFile &ini, const TDadosBalanceamento &d, TCasas
     // Says which bearing a one-plane job measured; a two-plane job has none.
     e.Booleano(QStringLiteral("PlanoUsado"), d.UmPlano && d.Mancal1);
     e.Booleano(QStringLiteral("Miligramas"), d.Miligramas);
+    GravaIncerteza(ini, d.Incerteza);
 }
 
 bool SalvaDadosBalanceamento(const QString &caminho, const TDadosBalanceamento &dados,
@@ -145,6 +194,7 @@ QStringList LeDadosBalanceamento(const TIniFile &ini, TRelatorio &r)
     }
 
     r.Miligramas = ini.LeBooleano(kDados, QStringLiteral("Miligramas"), false);
+    r.Incerteza = {LeIncerteza(ini, 1), LeIncerteza(ini, 2)};
     return l.Invalidos();
 }
 

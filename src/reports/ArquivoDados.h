@@ -42,6 +42,9 @@ struct TDadosBalanceamento
     bool UmPlano = false;    // "Um Plano" chosen
     bool Mancal1 = false;    // RadioButtonMancal1 checked ("PlanoUsado" in one-plane jobs)
     bool Miligramas = false; // CheckBoxmg checked
+    // The uncertainty of each plane's final correction, as the main window
+    // shows it ([0] plane 1); none: no correction was shown with one.
+    std::array<std::optional<TIncertezaPlano>, 2> Incerteza;
 };
 
 // Text of one result value: "%2.4f" with the locale's decimal separator, or

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "balance/Geral.h"
+#include "balance/IncertezaCorrecao.h"
+
+#include <array>
+#include <optional>
 
 // The balancing record as the report window holds it: read from a
 // ".BalDados" file by CarregaDados, which starts every record from these
@@ -19,6 +23,9 @@ struct TRelatorio
     TValores Gramas;
     TValores Fase; // Ideal unused: an angle has no permissible value
     bool Miligramas = false;
+    // Section "Incerteza": the uncertainty of each plane's final correction;
+    // none when the record has no such section (or no entry for the plane).
+    std::array<std::optional<TIncertezaPlano>, 2> Incerteza;
 };
 
 // How result values (mass, angle, g·mm, grade) are written: by FormataValor,

@@ -1,5 +1,6 @@
 #include "reports/RelatorioVariaveis.h"
 
+#include "balance/FormataValor.h"
 #include "reports/TextoIni.h"
 
 namespace {
@@ -36,6 +37,31 @@ public:
     {
         FLista.append({nome, TTipoVariavel::Booleano, {}, valor});
     }
+    // "Incerteza Peso p", "Incerteza Ângulo p", "Resíduo Previsto p",
+    // "Desvio Resíduo p": numbers with FormataValor's decimals (the 95 %
+    // half-widths, the expected residual and its deviation); each reads
+    // "desconhecida" when the record says the uncertainty was not known, and
+    // is empty when the record says nothing. "Texto Incerteza p" and "Texto
+    // Resíduo p" are the two lines the main window shows under the result
+    // (masses at the trial radius, against the permissible residual).
+    void Incerteza(int p, const std::optional<TIncertezaPlano> &i, float limite, bool miligramas)
+    {
+        const QString n = QString::number(p);
+        auto valor = [&i](float x) {
+            if (!i)
+                return QString();
+            return i->Conhecida ? FormataValor(x) : QStringLiteral("desconhecida");
+        };
+        Texto(QStringLiteral("Incerteza Peso ") + n, valor(i ? i->Gramas : 0.0f));
+        Texto(QStringLiteral("Incerteza Ângulo ") + n, valor(i ? i->Graus : 0.0f));
+        Texto(QStringLiteral("Resíduo Previsto ") + n, valor(i ? i->Residuo : 0.0f));
+        Texto(QStringLiteral("Desvio Resíduo ") + n, valor(i ? i->DesvioResiduo : 0.0f));
+        const QStringList linhas =
+            i ? TextoIncerteza(*i, 1.0f, limite, miligramas).split(QLatin1Char('\n'))
+              : QStringList();
+        Texto(QStringLiteral("Texto Incerteza ") + n, linhas.value(0));
+        Texto(QStringLiteral("Texto Resíduo ") + n, linhas.value(1));
+    }
     QList<TVariavelRelatorio> Lista() const { return FLista; }
 
 private:
@@ -71,6 +97,8 @@ VariaveisRelatorio(const TRelatorio &r, const QList<TCampoAdicional> &campos, TC
     v.Resultado(QStringLiteral("Total Atual ISOG"), r.ISOG.Final[1] + r.ISOG.Final[2]);
     v.PorPlano(QStringLiteral("Ideal gmm "), r.gmm.Ideal, true);
     v.PorPlano(QStringLiteral("Atual gmm "), r.gmm.Final, true);
+    for (int p = 1; p <= 2; ++p)
+        v.Incerteza(p, r.Incerteza[p - 1], r.Gramas.Ideal[p], r.Miligramas);
     v.Booleano(QStringLiteral("Miligramas"), r.Miligramas);
     v.Categoria(QStringLiteral(" Dados Adicionais"));
     for (const TCampoAdicional &campo : campos)

@@ -27,8 +27,10 @@ struct TVariavelRelatorio
 
 // In template order: " Balanceamento", the record's numbers ("%2.2f", or
 // "%2.4f" for the masses, unbalances and grades when `casas` is Quatro),
-// "Miligramas", " Dados Adicionais" and one variable per additional field,
-// named by its caption.
+// the uncertainty of each plane's final correction ("Incerteza Peso 1",
+// "Incerteza Ângulo 1", "Resíduo Previsto 1", "Desvio Resíduo 1", "Texto
+// Incerteza 1", "Texto Resíduo 1", then plane 2), "Miligramas", " Dados
+// Adicionais" and one variable per additional field, named by its caption.
 QList<TVariavelRelatorio> VariaveisRelatorio(const TRelatorio &relatorio,
                                              const QList<TCampoAdicional> &campos,
                                              TCasasResultado casas);

@@ -161,6 +161,28 @@ private Q_SLOTS:
         QVERIFY(FDialogos.Pedidos.isEmpty());
     }
 
+    // The lines under a result follow the correction radius like the result,
+    // and a typed vector has no known scatter.
+    void linhasDeIncerteza()
+    {
+        DoisPlanos();
+        QLabel *linhas = Controle<QLabel>(App().Principal(), QStringLiteral("lblIncerteza1"));
+        Correcao(1);
+        QVERIFY(linhas->isHidden()); // no correction path has run
+        App().Dados().Gramas.Ideal[1] = 1.0f;
+        App().Dados().Incerteza[0] = TIncertezaPlano{true, 0.1f, 2.2f, 0.24f, 0.1f};
+        RaioC(1) = 200.0f; // twice the trial radius: half the masses
+        Vista().MostraResultado(1);
+        QVERIFY(!linhas->isHidden());
+        QCOMPARE(linhas->text(),
+                 N(QStringLiteral("Incerteza: ± 0.05 g, ± 3°\n"
+                                  "Resíduo previsto: 0.12 g ± 0.05 g (limite 0.50 g)")));
+        Vista().RefinaManual(2.5f, 30.0f, 1.0f, 90.0f);
+        QCOMPARE(linhas->text(), QStringLiteral("incerteza desconhecida"));
+        QCOMPARE(Controle<QLabel>(App().Principal(), QStringLiteral("lblIncerteza2"))->text(),
+                 QStringLiteral("incerteza desconhecida"));
+    }
+
     void entradaManualRecusada_data()
     {
         QTest::addColumn<float>("a1");

@@ -78,6 +78,83 @@ private Q_SLOTS:
         QCOMPARE(CarregaArquivoCalibracao(caminho), r);
     }
 
+    // The scatter of measured vectors survives a save and an opening; a
+    // vector changed since (by a program that keeps the section without
+    // knowing it) or a value that is no covariance reads as typed.
+    void incerteza_data()
+    {
+        QTest::addColumn<QString>("mudanca"); // key=value written over the saved file, or empty
+        QTest::addColumn<bool>("o1Conhecida");
+        QTest::newRow("saved and read") << QString() << true;
+        QTest::newRow("vector changed since")
+            << QStringLiteral("Vetores|Plano1SM Amp|1,6") << false;
+        QTest::newRow("negative variance")
+            << QStringLiteral("Incerteza|O1|1,5;30;-0.01;0.01;0") << false;
+        QTest::newRow("correlation beyond 1")
+            << QStringLiteral("Incerteza|O1|1,5;30;0.01;0.01;0.02") << false;
+        QTest::newRow("emptied") << QStringLiteral("Incerteza|O1|") << false;
+    }
+    void incerteza()
+    {
+        QFETCH(QString, mudanca);
+        QFETCH(bool, o1Conhecida);
+        const QString caminho = Caminho(QStringLiteral("incerteza.CalBal"));
+        TRegistroCalibra r = RegistroCheio();
+        r.DoisPlanos = true;
+        using V = TIncertezasCalibracao;
+        for (int k = 0; k < V::Quantos; ++k)
+            r.Incertezas.Vetores[k] = TCovariancia{0.001 * (k + 1), 0.002, -0.0005};
+        r.Incertezas.Vetores[V::R22].reset(); // typed by hand
+        QVERIFY(SalvaArquivoCalibracao(caminho, r));
+        const QByteArray bytes = LeBytes(caminho);
+        QVERIFY2(bytes.contains("\r\n[Incerteza]\r\nO1=1,5;30;0.001;0.002;-0.0005\r\n"), bytes);
+        QVERIFY(bytes.contains("\r\nR22=\r\n"));
+        // The calibration's own correction needs R22: not known, written empty.
+        QVERIFY(bytes.contains("\r\nPeso1=\r\n"));
+        if (!mudanca.isEmpty()) {
+            const QStringList partes = mudanca.split(u'|');
+            QVERIFY(TIniFile::AtualizaArquivo(
+                caminho, [&](TIniFile &ini) { ini.GravaString(partes[0], partes[1], partes[2]); }));
+        }
+        const TRegistroCalibra lido = CarregaArquivoCalibracao(caminho);
+        QCOMPARE(lido.Incertezas.Vetores[V::O1].has_value(), o1Conhecida);
+        QCOMPARE(lido.Incertezas.Vetores[V::O2], r.Incertezas.Vetores[V::O2]);
+        QVERIFY(!lido.Incertezas.Vetores[V::R22]);
+        if (mudanca.isEmpty())
+            QCOMPARE(lido, r);
+    }
+
+    // The calibration's own correction, for whoever reads the file; a
+    // calibration with nothing measured writes the file it always did, and
+    // one saved over a measured one leaves no stale values.
+    void incertezaDaCorrecao()
+    {
+        const QString caminho = Caminho(QStringLiteral("correcao.CalBal"));
+        TRegistroCalibra r = RegistroCheio();
+        r.DoisPlanos = true;
+        QVERIFY(SalvaArquivoCalibracao(caminho, r));
+        QVERIFY(!LeBytes(caminho).contains("[Incerteza]"));
+        for (auto &c : r.Incertezas.Vetores)
+            c = TCovariancia{0.0004, 0.0004, 0};
+        QVERIFY(SalvaArquivoCalibracao(caminho, r));
+        const TIniFile ini = TIniFile::Carrega(caminho);
+        for (const char *chave : {"Peso1", "Angulo1", "Residuo1", "DesvioResiduo1", "Peso2",
+                                  "Angulo2", "Residuo2", "DesvioResiduo2"})
+            QVERIFY2(ValorNumerico(ini.LeString(QStringLiteral("Incerteza"), QLatin1String(chave),
+                                                QString())) > 0,
+                     chave);
+        r.Incertezas = {};
+        QVERIFY(SalvaArquivoCalibracao(caminho, r));
+        const TIniFile depois = TIniFile::Carrega(caminho);
+        QCOMPARE(
+            depois.LeString(QStringLiteral("Incerteza"), QStringLiteral("O1"), QStringLiteral("x")),
+            QString());
+        QCOMPARE(depois.LeString(QStringLiteral("Incerteza"), QStringLiteral("Peso1"),
+                                 QStringLiteral("x")),
+                 QString());
+        QCOMPARE(CarregaArquivoCalibracao(caminho), r);
+    }
+
     void arquivoVazioDaOsPadroes()
     {
         QCOMPARE(CarregaArquivoCalibracao(Caminho(QStringLiteral("nao existe.CalBal"))),

@@ -2,11 +2,14 @@
 
 #include "balance/Geral.h"
 #include "balance/ISO1940.h"
+#include "balance/IncertezaCorrecao.h"
 #include "balance/Influencia.h"
 #include "calibrationwindow/IPrincipalCalibra.h"
 #include "controls/Vectormeter.h"
 
 #include <QStringList>
+#include <array>
+#include <optional>
 
 // The main window's side of the calibration window for tests: two real
 // vectormeters, the records, and a note of every call.
@@ -34,7 +37,9 @@ public:
     int Zeradas = 0;
     int Suspensoes = 0;
     int ValoresIniciais = 0;
-    QStringList Chamadas; // "CompareNorma 1", "MostraResultado 2", ...
+    QStringList Chamadas;  // "CompareNorma 1", "MostraResultado 2", ...
+    QStringList Qualidade; // each advice shown in the status bar
+    std::array<std::optional<TIncertezaPlano>, 2> Incerteza;
 
     TVectormeter &Vectormeter(int plano) override { return plano == 1 ? Vm1 : Vm2; }
     void MostraVectormeter(int plano, bool visivel) override { Visivel[plano - 1] = visivel; }
@@ -76,6 +81,8 @@ public:
         Medias = ItensMedias.value(Indice, QStringLiteral("1")).toInt();
     }
     void SuspendeResultado() override { ++Suspensoes; }
+    void DefineIncerteza(int plano, const TIncertezaPlano &i) override { Incerteza[plano - 1] = i; }
+    void MostraQualidadeCalibracao(const QString &texto) override { Qualidade.append(texto); }
     void ZeraMedia() override { ++Zeradas; }
     bool InterfaceConectada() const override { return Conectada; }
     void DefineArquivoCalibracao(const QString &nome) override { Arquivo = nome; }

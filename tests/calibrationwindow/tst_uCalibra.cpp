@@ -224,6 +224,77 @@ private Q_SLOTS:
         QCOMPARE(b.Principal.ValoresIniciais, 1);
     }
 
+    // "Finalizar" judges the trial runs before the result: the advice shows
+    // under the button and in the main status bar, asks nothing, and the
+    // calibration is finished all the same.
+    void finalizarAvisaProvaFraca_data()
+    {
+        QTest::addColumn<QString>("f1m1"); // plane 1 with its trial mass 11∠f1m1; 10∠30 without
+        QTest::addColumn<QStringList>("avisos");
+        // 11∠60: |T - O| = 5.5, 55 %: strong.
+        QTest::newRow("strong") << QStringLiteral("60") << QStringList{};
+        // 11∠32: 10.7 % and 2°: weak, 5 g x 0.3 / 0.107 = 14.1 -> 15 g. Plane 1
+        // then hardly responds to its own mass: the matrix is ill-conditioned too.
+        QTest::newRow("weak") << QStringLiteral("32")
+                              << QStringList{
+                                     "Peso de prova fraco no plano 1: use pelo menos 15 g",
+                                     "Planos muito acoplados: a correção é sensível a ruído"};
+    }
+    void finalizarAvisaProvaFraca()
+    {
+        QFETCH(QString, f1m1);
+        QFETCH(QStringList, avisos);
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        j.show();
+        Preenche(j);
+        j.DefineTextoDoCampo(TCampoCalibra::A1M1, QStringLiteral("11"));
+        j.DefineTextoDoCampo(TCampoCalibra::F1M1, f1m1);
+        QTest::mouseClick(Controle(j, "ButtonFim2Planos"), Qt::LeftButton);
+        QVERIFY(!j.isVisible());
+        QCOMPARE(j.TextoQualidadeProva(), avisos.join(u'\n'));
+        QCOMPARE(Controle<QLabel>(j, QStringLiteral("lblQualidadeProva"))->isHidden(),
+                 avisos.isEmpty());
+        QCOMPARE(b.Principal.Qualidade, QStringList{avisos.join(QStringLiteral("; "))});
+        // Only the reminders every finish shows.
+        QCOMPARE(b.UltimaMensagem(), QStringLiteral("Retirar peso de prova!"));
+        QCOMPARE(b.Dialogos.Pedidos.size(), 1);
+    }
+
+    // The scatter of a measured vector travels with its fields and is
+    // forgotten when either field changes; the finish gives the correction's
+    // uncertainty of each plane in use.
+    void dispersaoDosVetores()
+    {
+        using V = TIncertezasCalibracao;
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        j.show();
+        Preenche(j);
+        const TCovariancia c{0.01, 0.02, 0.001};
+        const std::pair<TPaginaCalibra, int> vetores[] = {
+            {TPaginaCalibra::SemMassa, 1},    {TPaginaCalibra::SemMassa, 2},
+            {TPaginaCalibra::MassaPlano1, 1}, {TPaginaCalibra::MassaPlano1, 2},
+            {TPaginaCalibra::MassaPlano2, 1}, {TPaginaCalibra::MassaPlano2, 2}};
+        for (const auto &[pagina, plano] : vetores)
+            j.DefineIncertezaVetor(pagina, plano, c);
+        for (const auto &v : j.Registro().Incertezas.Vetores)
+            QCOMPARE(v, std::optional(c));
+        QCOMPARE(j.Entradas().Incertezas.Vetores[V::R21], std::optional(c));
+
+        j.DefineTextoDoCampo(TCampoCalibra::F2M1, QStringLiteral("211")); // typed
+        QVERIFY(!j.Registro().Incertezas.Vetores[V::R21]);
+        QVERIFY(j.Registro().Incertezas.Vetores[V::R11]);
+        j.FimCalibraClick();
+        QVERIFY(b.Principal.Incerteza[0] && !b.Principal.Incerteza[0]->Conhecida);
+
+        j.show();
+        j.DefineIncertezaVetor(TPaginaCalibra::MassaPlano1, 2, c);
+        j.FimCalibraClick();
+        for (const auto &i : b.Principal.Incerteza)
+            QVERIFY(i && i->Conhecida && i->Gramas > 0.0f);
+    }
+
     void finalizarSemEfeito()
     {
         using C = TCampoCalibra;

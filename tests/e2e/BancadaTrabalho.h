@@ -109,6 +109,7 @@ struct TBancadaTrabalho
     QList<QByteArray> RelesEsperados;
     int Leituras = 0;   // complete readings ("E" lines) the program received
     double Unidade = 1; // program's mass unit per gram: 1000 with "mili gramas"
+    double Ruido = 0;   // the simulator's "--ruido": how far a reading may stray
 
     QString Portas() const { return Pasta.filePath(QStringLiteral("portas")); }
     QString Arquivo(const QString &nome) const { return Pasta.filePath(nome); }
@@ -184,8 +185,14 @@ struct TBancadaTrabalho
         const bool ok = QTest::qWaitFor(
             [&] {
                 const TEstadoLeitura &e = App->Pipeline().Estado();
-                return Perto(e.VetorMedioP1.Vin, l.Amp1, l.Fase1) &&
-                       Perto(e.VetorMedioP2.Vin, l.Amp2, l.Fase2);
+                // Five deviations of each part: the noise, not an old rotor state.
+                auto perto = [this](TVetor v, double amplitude, double fase) {
+                    return Perto(v, amplitude, fase) ||
+                           std::abs(Vetor(v.Amp, v.Fase) - TRotorModelo::Polar(amplitude, fase)) <
+                               5 * std::sqrt(2.0) * Ruido;
+                };
+                return perto(e.VetorMedioP1.Vin, l.Amp1, l.Fase1) &&
+                       perto(e.VetorMedioP2.Vin, l.Amp2, l.Fase2);
             },
             EsperaMs);
         if (!ok) {

@@ -9,6 +9,7 @@
 #include <QByteArrayList>
 #include <QMap>
 #include <QStringList>
+#include <optional>
 
 class TVistaGravada : public IVistaLeitura
 {
@@ -89,6 +90,12 @@ public:
     {
         Campos[QStringLiteral("A%1").arg(plano)] = amplitude;
         Campos[QStringLiteral("F%1").arg(plano)] = fase;
+    }
+    // The scatter written right after each plane's vector.
+    QMap<int, std::optional<TCovariancia>> Incertezas;
+    void EscreveIncerteza(int plano, const std::optional<TCovariancia> &c) override
+    {
+        Incertezas[plano] = c;
     }
     void MostraRotacao(const QString &t) override { Rotacao = t; }
     void MostraRPMRef(const QString &t) override { RPMRef = t; }

@@ -15,6 +15,7 @@ private slots:
     void cicloDeMedias_data();
     void cicloDeMedias();
     void mediaVetorialDosPlanos();
+    void incertezaDaMedia();
     void releConformeResultado_data();
     void releConformeResultado();
     void inicioOciosoNaoMede();
@@ -101,6 +102,32 @@ void TestPipeline::mediaVetorialDosPlanos()
     QVERIFY(Perto(b.dados.Gramas.Final[2], 0.0, 1e-3));
     // Two planes: both graded, then both shown.
     QCOMPARE(b.vista.Exibicoes.mid(0, 4), (QStringList{"N1", "N2", "R1", "R2"}));
+}
+
+// Each correction of a growing average carries the scatter of the readings:
+// none from one, Student's t for the few after that.
+void TestPipeline::incertezaDaMedia()
+{
+    Banco b(3);
+    for (auto &c : b.dados.Influencia.Calibracao.Incertezas.Vetores)
+        c = TCovariancia{}; // an exact calibration: only the readings scatter
+    b.pipeline->ZeraMedia();
+    b.Leitura(9.0f, 0.0f, 4.0f, 90.0f);
+    QVERIFY(b.dados.Incerteza[0] && !b.dados.Incerteza[0]->Conhecida);
+    b.Leitura(11.0f, 0.0f, 4.0f, 90.0f);
+    const TIncertezaPlano i1 = *b.dados.Incerteza[0];
+    const TIncertezaPlano i2 = *b.dados.Incerteza[1];
+    QVERIFY(i1.Conhecida && i2.Conhecida);
+    // 9 and 11: standard error 1, times t(1) = 12.706 for the 95 % interval.
+    QVERIFY2(Perto(i1.Gramas, 12.706, 1e-3), qPrintable(QString::number(i1.Gramas)));
+    // Across the correction only the trial mass placement: 1.96 x 1°.
+    QVERIFY2(Perto(i1.Graus, 1.96, 1e-3), qPrintable(QString::number(i1.Graus)));
+    QVERIFY(Perto(i2.Gramas, 0.0, 1e-6));
+    QVERIFY(Perto(i2.Graus, 1.96, 1e-3));
+    // A new cycle starts without scatter again.
+    b.pipeline->ZeraMedia();
+    b.Leitura(9.0f, 0.0f, 4.0f, 90.0f);
+    QVERIFY(!b.dados.Incerteza[0]->Conhecida);
 }
 
 void TestPipeline::releConformeResultado_data()

@@ -21,6 +21,8 @@ private slots:
     void referenciaNaPaginaDeReferencia();
     void botaoLerSobeAoCompletar();
     void referenciaComRotacaoZeroRecusada();
+    void dispersaoDosVetores_data();
+    void dispersaoDosVetores();
 };
 
 void TestPipelineCalibracao::initTestCase()
@@ -218,6 +220,68 @@ void TestPipelineCalibracao::referenciaComRotacaoZeroRecusada()
     QCOMPARE(b.estado().RPMRef, 1000.0f);
     QVERIFY(b.calibracao.Campos.isEmpty());
     QVERIFY(b.calibracao.Ler);
+}
+
+// Each written vector is followed by its scatter: none from one reading, the
+// averages' effective covariance plus the fields' rounding from more, the
+// initial residual's added where it is taken off (unknown when it is).
+void TestPipelineCalibracao::dispersaoDosVetores_data()
+{
+    QTest::addColumn<PaginaCalibracao>("pagina");
+    QTest::addColumn<int>("leituras");
+    QTest::addColumn<bool>("residual");
+    QTest::addColumn<bool>("residualMedido");
+    QTest::addColumn<bool>("conhecida");
+    QTest::newRow("one reading") << PaginaCalibracao::SemMassa << 1 << false << false << false;
+    QTest::newRow("three readings") << PaginaCalibracao::MassaPlano1 << 3 << false << false << true;
+    QTest::newRow("less a typed residual")
+        << PaginaCalibracao::MassaPlano2 << 3 << true << false << false;
+    QTest::newRow("less a measured residual")
+        << PaginaCalibracao::SemMassa << 3 << true << true << true;
+    QTest::newRow("the residual page keeps it")
+        << PaginaCalibracao::ResidualInicial << 3 << true << false << true;
+}
+
+void TestPipelineCalibracao::dispersaoDosVetores()
+{
+    QFETCH(PaginaCalibracao, pagina);
+    QFETCH(int, leituras);
+    QFETCH(bool, residual);
+    QFETCH(bool, residualMedido);
+    QFETCH(bool, conhecida);
+
+    Banco b(leituras);
+    b.dados.Referencia.VetorRI1 = {0.5f, 0.0f};
+    b.dados.Referencia.VetorRi2 = {0.5f, 0.0f};
+    const TCovariancia ri{0.01, 0.02, 0.0};
+    if (residualMedido)
+        b.dados.Referencia.IncertezaRI1 = b.dados.Referencia.IncertezaRi2 = ri;
+    b.calibracao.EstaAberta = true;
+    b.calibracao.Pagina = pagina;
+    b.calibracao.Residual = residual;
+    b.calibracao.Ler = true;
+    b.pipeline->ZeraMedia();
+    // Plane 1 scatters along x only: 9, 10, 11 at 0°.
+    for (int i = 0; i < leituras; ++i)
+        b.Leitura(9.0f + i, 0.0f, 5.0f, 90.0f, QStringLiteral("1000"));
+    QCOMPARE(b.calibracao.Incertezas.size(), 2);
+    const std::optional<TCovariancia> c1 = b.calibracao.Incertezas.value(1);
+    QCOMPARE(c1.has_value(), conhecida);
+    QCOMPARE(b.calibracao.Incertezas.value(2).has_value(), conhecida);
+    if (pagina == PaginaCalibracao::ResidualInicial)
+        QCOMPARE(b.dados.Referencia.IncertezaRI1.has_value(), conhecida);
+    if (!c1)
+        return;
+    // Sample variance 1 over 3 readings, widened by t(2) = 4.303.
+    double esperado = 1.0 / 3.0 * std::pow(4.303 / 1.959964, 2);
+    const TVetor escrito =
+        residualMedido ? SubtraiVetor({10.0f, 0.0f}, {0.5f, 0.0f}) : TVetor{10.0f, 0.0f};
+    const TCovariancia arredondamento = CovarianciaArredondamento(escrito);
+    esperado += arredondamento.xx + (residualMedido ? ri.xx : 0.0);
+    QVERIFY2(Perto(c1->xx, esperado, 1e-6), qPrintable(QString::number(c1->xx)));
+    // Across: the whole degree the phase field is rounded to, and the residual's.
+    QVERIFY2(Perto(c1->yy, arredondamento.yy + (residualMedido ? ri.yy : 0.0), 1e-9),
+             qPrintable(QString::number(c1->yy)));
 }
 
 QTEST_GUILESS_MAIN(TestPipelineCalibracao)

@@ -169,8 +169,10 @@ private slots:
         QCOMPARE(m.Paginas.size(), 1);
         QCOMPARE(m.Paginas[0].Papel, TPapel::A4);
         const QStringList balanceamento = m.NomesCategoria(QStringLiteral("Balanceamento"));
-        QCOMPARE(balanceamento.size(), 33);
+        QCOMPARE(balanceamento.size(), 45);
         QVERIFY(balanceamento.contains(QStringLiteral("Total Atual ISOG")));
+        QVERIFY(balanceamento.contains(QStringLiteral("Incerteza Peso 1")));
+        QVERIFY(balanceamento.contains(QStringLiteral("Texto Resíduo 2")));
         QCOMPARE(balanceamento.last(), QStringLiteral("Miligramas"));
         QCOMPARE(m.NomesCategoria(QStringLiteral("Dados Adicionais")),
                  QStringList({QStringLiteral("Cliente"), QStringLiteral("Peça"),

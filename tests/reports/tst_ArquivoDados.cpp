@@ -336,6 +336,38 @@ private Q_SLOTS:
         }
     }
 
+    // The section "Incerteza": written only when a correction had an
+    // uncertainty, read back as known, unknown (empty) or absent; a record
+    // saved again over one that had it leaves nothing stale.
+    void incerteza()
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        const QString caminho = Caminho(QStringLiteral("incerteza.BalDados"));
+        TDadosBalanceamento d = Trabalho();
+        QVERIFY(SalvaDadosBalanceamento(caminho, d, TCasasResultado::FormataValor));
+        QVERIFY(!LeBytes(caminho).contains("[Incerteza]"));
+        TRelatorio r;
+        QVERIFY(CarregaDados(caminho, r));
+        QVERIFY(!r.Incerteza[0] && !r.Incerteza[1]);
+
+        d.Incerteza[0] = TIncertezaPlano{true, 0.05f, 2.5f, 0.12f, 0.04f};
+        d.Incerteza[1] = TIncertezaPlano{};
+        QVERIFY(SalvaDadosBalanceamento(caminho, d, TCasasResultado::Quatro));
+        QVERIFY(LeBytes(caminho).contains(
+            "[Incerteza]\r\nPeso1=0,05\r\nAngulo1=2,50\r\nResiduo1=0,12\r\n"
+            "DesvioResiduo1=0,04\r\nPeso2=\r\n"));
+        QVERIFY(CarregaDados(caminho, r));
+        QVERIFY(r.Incerteza[0] && r.Incerteza[0]->Conhecida);
+        QCOMPARE(r.Incerteza[0]->Graus, 2.5f);
+        QCOMPARE(r.Incerteza[0]->Residuo, 0.12f);
+        QVERIFY(r.Incerteza[1] && !r.Incerteza[1]->Conhecida);
+
+        d.Incerteza = {};
+        QVERIFY(SalvaDadosBalanceamento(caminho, d, TCasasResultado::FormataValor));
+        QVERIFY(CarregaDados(caminho, r));
+        QVERIFY(r.Incerteza[0] && !r.Incerteza[0]->Conhecida);
+    }
+
     // Each record starts from zero: a number missing or empty is 0, one that
     // is there but unreadable is 0 and named; nothing of the record read
     // before stays.

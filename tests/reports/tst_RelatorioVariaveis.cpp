@@ -5,6 +5,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(TCasasResultado)
+Q_DECLARE_METATYPE(std::optional<TIncertezaPlano>)
 
 namespace {
 
@@ -81,11 +82,17 @@ private Q_SLOTS:
         const QStringList fim = {QStringLiteral("Miligramas=True"),
                                  QStringLiteral(" Dados Adicionais="),
                                  QStringLiteral("Cliente=Açúcar"), QStringLiteral("Obs=d'água")};
+        // A record without the section "Incerteza" says nothing of it.
+        QStringList incerteza;
+        for (const char *p : {"1", "2"})
+            for (const char *nome : {"Incerteza Peso ", "Incerteza Ângulo ", "Resíduo Previsto ",
+                                     "Desvio Resíduo ", "Texto Incerteza ", "Texto Resíduo "})
+                incerteza.append(QString::fromUtf8(nome) + QLatin1String(p) + u'=');
         auto completa = [&](const QString &zeros) {
             QStringList r = comum;
             for (QString v : resultados)
                 r.append(v.endsWith(u'#') ? v + u'0' + zeros : v + zeros);
-            return r + fim;
+            return r + incerteza + fim;
         };
         QTest::newRow("duas casas")
             << TCasasResultado::FormataValor << completa(QStringLiteral("0"));
@@ -115,6 +122,46 @@ private Q_SLOTS:
                 comSeparador.append(ComSeparador(e));
             QCOMPARE(obtido, comSeparador);
         }
+    }
+
+    // The uncertainty of each plane's final correction: numbers, the word
+    // "desconhecida", or nothing, and the lines the main window showed.
+    void incerteza_data()
+    {
+        QTest::addColumn<std::optional<TIncertezaPlano>>("incerteza");
+        QTest::addColumn<QStringList>("esperado");
+        TIncertezaPlano conhecida{true, 0.05f, 2.2f, 0.12f, 0.025f};
+        QTest::newRow("known") << std::optional(conhecida)
+                               << QStringList{"0#05",
+                                              "2#20",
+                                              "0#12",
+                                              "0#03",
+                                              "Incerteza: ± 0#05 g, ± 3°",
+                                              "Resíduo previsto: 0#12 g ± 0#03 g (limite 104 g)"};
+        QTest::newRow("unknown") << std::optional(TIncertezaPlano{})
+                                 << QStringList{"desconhecida",           "desconhecida",
+                                                "desconhecida",           "desconhecida",
+                                                "incerteza desconhecida", ""};
+        QTest::newRow("not in the record")
+            << std::optional<TIncertezaPlano>() << QStringList{"", "", "", "", "", ""};
+    }
+    void incerteza()
+    {
+        QFETCH(std::optional<TIncertezaPlano>, incerteza);
+        QFETCH(QStringList, esperado);
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        TRelatorio r = Registro();
+        r.Miligramas = false;
+        r.Incerteza[1] = incerteza;
+        QStringList obtido;
+        for (const TVariavelRelatorio &v : VariaveisRelatorio(r, {}, TCasasResultado::Quatro))
+            if (v.Nome.endsWith(u" 2") && (v.Nome.contains(QStringLiteral("Incerteza")) ||
+                                           v.Nome.contains(QStringLiteral("Resíduo"))))
+                obtido.append(v.Texto);
+        QStringList comSeparador;
+        for (const QString &e : esperado)
+            comSeparador.append(ComSeparador(e));
+        QCOMPARE(obtido, comSeparador);
     }
 
     void semCamposAdicionais()

@@ -1,0 +1,110 @@
+// The uncertainty work: what "Finalizar" adds (trial-run quality, condition
+// number, the correction's uncertainty; target at most 5 ms) and one
+// finished reading's whole arithmetic with the scatter of both averages and
+// the uncertainty of its correction (target: one reading under 2 µs).
+#include "balance/CaminhoCorrecao.h"
+#include "balance/FormataValor.h"
+#include "balance/ISO1940.h"
+#include "balance/IncertezaCorrecao.h"
+#include "balance/Influencia.h"
+#include "balance/QualidadeProva.h"
+
+#include <QLocale>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+EntradasCalibracao Calibracao()
+{
+    EntradasCalibracao e;
+    e.O1 = {5.1f, 40};
+    e.O2 = {3.2f, 250};
+    e.R11 = {8.4f, 61};
+    e.R21 = {3.9f, 230};
+    e.R12 = {5.6f, 20};
+    e.R22 = {6.1f, 300};
+    e.Peso1 = 1;
+    e.Peso2 = 1.5f;
+    e.Raio1 = e.Raio2 = 100;
+    e.RaioCorrecao1 = e.RaioCorrecao2 = 120;
+    for (auto &c : e.Incertezas.Vetores)
+        c = TCovariancia{0.004, 0.003, 0.0005};
+    return e;
+}
+
+TISO1940 Iso()
+{
+    TISO1940 iso;
+    iso.setPeso(10);
+    iso.setRPM(3000);
+    return iso;
+}
+
+void Finalizar(benchmark::State &state)
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const TISO1940 iso = Iso();
+    EntradasCalibracao e = Calibracao();
+    e.Peso1 = 0.2f; // a weak trial run, so the advice text is built too
+    for (auto _ : state) {
+        const TQualidadeProva q = AvaliaProva(e);
+        EstadoInfluencia estado;
+        const ResultadoCorrecao r = CalculaInfluencia2Planos(estado, e, iso);
+        const TIncertezaCorrecao i = IncertezaCorrecao(estado, r, e, {true, {}, {}});
+        const QString t1 = TextoIncerteza(i[0], 1, 0.5f, false);
+        const QString t2 = TextoIncerteza(i[1], 1, 0.5f, false);
+        benchmark::DoNotOptimize(q.Avisos.size() + t1.size() + t2.size());
+    }
+}
+BENCHMARK(Finalizar)->Repetitions(10)->ReportAggregatesOnly(true);
+
+void LeituraComIncerteza(benchmark::State &state)
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const TISO1940 iso = Iso();
+    const EntradasCalibracao e = Calibracao();
+    EstadoInfluencia estado;
+    CalculaInfluencia2Planos(estado, e, iso);
+    VetoresReferencia referencia;
+    OpcoesCorrecao opcoes;
+
+    TVetorMedio m1, m2;
+    int n = 0;
+    float fase = 0;
+    for (auto _ : state) {
+        fase = fase > 359 ? 0 : fase + 0.7f;
+        m1.Vin = {5.0f, fase};
+        m2.Vin = {3.0f, 250.0f - fase};
+        ++n;
+        const TVetor a1 = AcumulaMedia(m1, n).value_or(TVetor{});
+        const TVetor a2 = AcumulaMedia(m2, n).value_or(TVetor{});
+        const ResultadoCorrecao r = CorrigeLeitura(estado, referencia, opcoes, a1, a2, e, iso);
+        const TLeituraCorrigida leitura{false, CovarianciaEfetiva(m1.Dispersao),
+                                        CovarianciaEfetiva(m2.Dispersao)};
+        const TIncertezaCorrecao i = IncertezaCorrecao(estado, r, e, leitura);
+        benchmark::DoNotOptimize(i[0].Gramas + i[1].Graus);
+        if (n == 1000) {
+            m1 = {};
+            m2 = {};
+            n = 0;
+        }
+    }
+}
+BENCHMARK(LeituraComIncerteza)->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The scatter alone: Welford's update of one plane.
+void DispersaoUmaLeitura(benchmark::State &state)
+{
+    TDispersao d;
+    double x = 0.1;
+    for (auto _ : state) {
+        x = x > 10 ? 0.1 : x * 1.01;
+        d.Acumula(x, 5 - x);
+        benchmark::DoNotOptimize(d.M2xy);
+    }
+}
+BENCHMARK(DispersaoUmaLeitura);
+
+} // namespace
+
+BENCHMARK_MAIN();
