@@ -393,6 +393,18 @@ class Bancada:
         espera(lambda: self.controle(principal, self.at.ROLE_LABEL, 'Media 2/2'), 20,
                'a média "Media 2/2"', self.bombeia)
 
+        # The line under each result: how sure the correction is, or that it
+        # cannot be told (the calibration file carries no scatter).
+        def linhas_incerteza():
+            achadas = []
+            self.acha(principal, lambda o: (o.getRole() == self.at.ROLE_LABEL and
+                                            (self.nome(o).startswith('Incerteza: ±') or
+                                             self.nome(o) == 'incerteza desconhecida') and
+                                            achadas.append(self.nome(o))) and False)
+            return achadas if len(achadas) >= 2 else None
+        incertezas = espera(linhas_incerteza, 20, 'a incerteza de cada plano', self.bombeia)
+        print('incerteza: %s' % ' | '.join('"%s"' % n.replace('\n', ' / ') for n in incertezas))
+
         # Changing texts are announced: the speed and the result panels.
         espera(lambda: any(re.match(r'^\d+ RPM$', n) for n in self.nomes_anunciados), 20,
                'o anúncio da rotação', self.bombeia)
