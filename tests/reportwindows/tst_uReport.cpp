@@ -13,6 +13,7 @@
 #include <QDoubleSpinBox>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -469,6 +470,79 @@ private slots:
         B->J().Pilha().undo();
         B->J().Pilha().undo();
         QCOMPARE(B->J().Modelo(), ModeloDesenho());
+    }
+
+    // Renaming a variable the texts print asks whether they follow; "Sim"
+    // rewrites their "[Nome]" with the rename as one undo step, "Não" renames
+    // only. A text changed after the dialog opened is not lost by the rename.
+    void RenomearVariavelUsadaNosTextos_data()
+    {
+        QTest::addColumn<TRespostaMensagem>("resposta");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("Sim") << TRespostaMensagem::Sim << "Cliente: [Empresa] 1";
+        QTest::newRow("Não") << TRespostaMensagem::Nao << "Cliente: [Cliente] 1";
+    }
+    void RenomearVariavelUsadaNosTextos()
+    {
+        QFETCH(TRespostaMensagem, resposta);
+        QFETCH(QString, texto);
+        Abre(ModeloDesenho());
+        B->J().Variaveis();
+        B->Cena().Seleciona({0});
+        Controle<QPlainTextEdit>(B->J(), QStringLiteral("memoTexto"))
+            ->setPlainText(QStringLiteral("Peso: [Peso Inicial 1]"));
+        const TModeloRelatorio editado = B->J().Modelo();
+
+        auto *dialogo = Controle<QDialog>(B->J(), QStringLiteral("dlgVariaveis"));
+        Controle<QListWidget>(*dialogo, QStringLiteral("lstVariaveis"))->setCurrentRow(3);
+        B->Dialogos.Textos = {QStringLiteral("Empresa")};
+        B->Dialogos.Respostas = {resposta};
+        Controle<QAbstractButton>(*dialogo, QStringLiteral("btnRenomearVariavel"))->click();
+        QCOMPARE(B->Dialogos.Pedidos.last().Texto,
+                 QStringLiteral("Atualizar os textos que usam [Cliente]?"));
+        const QList<TObjetoRelatorio> &objetos = B->J().Modelo().Paginas[0].Objetos;
+        QCOMPARE(objetos[1].Texto, texto);
+        QCOMPARE(objetos[0].Texto, QStringLiteral("Peso: [Peso Inicial 1]"));
+        QVERIFY(B->J().Modelo().Variavel(QStringLiteral("Empresa")));
+        QVERIFY(!B->J().Modelo().Variavel(QStringLiteral("Cliente")));
+        B->J().Pilha().undo();
+        QCOMPARE(B->J().Modelo(), editado);
+    }
+
+    // Deleting a variable the texts print warns first; "Não" keeps it. One
+    // no text prints goes without a question.
+    void ExcluirVariavelUsadaAvisa()
+    {
+        Abre(ModeloDesenho());
+        B->J().Variaveis();
+        auto *dialogo = Controle<QDialog>(B->J(), QStringLiteral("dlgVariaveis"));
+        auto *lista = Controle<QListWidget>(*dialogo, QStringLiteral("lstVariaveis"));
+        auto *excluir = Controle<QAbstractButton>(*dialogo, QStringLiteral("btnExcluirVariavel"));
+        lista->setCurrentRow(3);
+        B->Dialogos.Respostas = {TRespostaMensagem::Nao};
+        excluir->click();
+        QCOMPARE(B->Dialogos.Pedidos.size(), 1);
+        QVERIFY(B->Dialogos.Pedidos.last().Texto.contains(QStringLiteral("[Cliente]")));
+        QCOMPARE(B->Dialogos.Pedidos.last().Titulo, QStringLiteral("Atenção"));
+        QCOMPARE(B->J().Modelo(), ModeloDesenho());
+        // A category takes its variables along: the same warning.
+        lista->setCurrentRow(2);
+        B->Dialogos.Respostas = {TRespostaMensagem::Nao};
+        excluir->click();
+        QCOMPARE(B->Dialogos.Pedidos.size(), 2);
+        QCOMPARE(B->J().Modelo(), ModeloDesenho());
+        lista->setCurrentRow(3);
+        B->Dialogos.Respostas = {TRespostaMensagem::Sim};
+        excluir->click();
+        QVERIFY(!B->J().Modelo().Variavel(QStringLiteral("Cliente")));
+
+        B->Dialogos.Textos = {QStringLiteral("Operador")};
+        Controle<QAbstractButton>(*dialogo, QStringLiteral("btnAdicionarVariavel"))->click();
+        const qsizetype pedidos = B->Dialogos.Pedidos.size();
+        lista->setCurrentRow(int(B->J().Modelo().Variaveis.size()) - 1);
+        excluir->click();
+        QVERIFY(!B->J().Modelo().Variavel(QStringLiteral("Operador")));
+        QCOMPARE(B->Dialogos.Pedidos.size(), pedidos);
     }
 };
 
