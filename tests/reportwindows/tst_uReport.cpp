@@ -13,10 +13,13 @@
 #include <QDoubleSpinBox>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -118,6 +121,47 @@ private slots:
         auto *preview = Controle<TPreviewRelatorio>(B->J(), QStringLiteral("frxPreview"));
         QCOMPARE(preview->Paginas(), 1);
         QCOMPARE(preview->Modelo(), B->J().Modelo());
+    }
+
+    // At the window's design size and on a large screen the object
+    // inspector fits its dock: no sideways scrolling, every field whole and
+    // at least its usable width, with the longest font line on show.
+    void InspetorCabeNaDoca_data()
+    {
+        QTest::addColumn<QSize>("tamanho");
+        QTest::newRow("1003x601") << QSize(1003, 601);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void InspetorCabeNaDoca()
+    {
+        QFETCH(QSize, tamanho);
+        TModeloRelatorio m = ModeloDesenho();
+        TObjetoRelatorio &texto = m.Paginas[0].Objetos[0];
+        texto.Fonte = QStringLiteral("Liberation Sans Narrow");
+        texto.Negrito = texto.Italico = true;
+        Abre(m);
+        B->J().resize(tamanho);
+        B->Cena().Seleciona({0});
+        QApplication::processEvents();
+        auto *rolagem = Controle<QScrollArea>(B->J(), QStringLiteral("sbInspetor"));
+        QTRY_COMPARE(rolagem->horizontalScrollBar()->maximum(), 0);
+        QWidget *viewport = rolagem->viewport();
+        for (QWidget *w : rolagem->widget()->findChildren<QWidget *>()) {
+            const bool campo = qobject_cast<QAbstractSpinBox *>(w) ||
+                               qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+                               qobject_cast<QAbstractButton *>(w) ||
+                               qobject_cast<QPlainTextEdit *>(w);
+            if (!campo || Interno(w, rolagem->widget()))
+                continue;
+            const QRect onde(w->mapTo(viewport, QPoint(0, 0)), w->size());
+            QVERIFY2(onde.left() >= 0 && onde.right() < viewport->width(),
+                     qPrintable(QStringLiteral("%1 em %2..%3 de %4")
+                                    .arg(w->objectName())
+                                    .arg(onde.left())
+                                    .arg(onde.right())
+                                    .arg(viewport->width())));
+            QVERIFY2(w->width() >= w->minimumSizeHint().width(), qPrintable(w->objectName()));
+        }
     }
 
     // Opening, selecting by click and Ctrl-click, the inspector following,
