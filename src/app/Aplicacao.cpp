@@ -198,6 +198,8 @@ void TAplicacao::Conecta()
     FRelatorio->DefineQuatroCasas([this] { return FOpcoes->QuatroCasasDecimais(); });
     connect(FRelatorio.get(), &TFrmRelatorio::EditarRelatorio, FDesigner.get(),
             &TfrmReport::AbreModelo);
+    connect(FDesigner.get(), &TfrmReport::ModeloSalvo, FRelatorio.get(),
+            &TFrmRelatorio::ModeloSalvoNoDesigner);
     FPonte->DefineSelecaoModelo(
         [this](const QString &caminho) { FRelatorio->SelecionaModeloRelatorio(caminho); });
     connect(main, &TfrmMain::NovoModelo, FAssistente.get(), &TfrmReportWizard::NovoModelo);

@@ -209,3 +209,39 @@ QList<int> EnviaParaTras(TPaginaModelo &pagina, QList<int> indices)
 {
     return Reordena(pagina, std::move(indices), false);
 }
+
+namespace {
+QString EntreColchetes(const QString &nome)
+{
+    return u'[' + nome + u']';
+}
+} // namespace
+
+int TextosQueUsam(const TModeloRelatorio &modelo, const QString &nome)
+{
+    const QString marca = EntreColchetes(nome);
+    int textos = 0;
+    for (const TPaginaModelo &p : modelo.Paginas) {
+        for (const TObjetoRelatorio &o : p.Objetos) {
+            if (o.Tipo == TTipoObjeto::Texto && o.Texto.contains(marca))
+                ++textos;
+        }
+    }
+    return textos;
+}
+
+int RenomeiaNosTextos(TModeloRelatorio &modelo, const QString &antigo, const QString &novo)
+{
+    const QString de = EntreColchetes(antigo);
+    const QString para = EntreColchetes(novo);
+    int textos = 0;
+    for (TPaginaModelo &p : modelo.Paginas) {
+        for (TObjetoRelatorio &o : p.Objetos) {
+            if (o.Tipo == TTipoObjeto::Texto && o.Texto.contains(de)) {
+                o.Texto.replace(de, para);
+                ++textos;
+            }
+        }
+    }
+    return textos;
+}

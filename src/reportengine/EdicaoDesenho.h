@@ -60,3 +60,11 @@ TObjetoRelatorio NovoObjeto(const TModeloRelatorio &modelo, TTipoObjeto tipo,
 // the page, keeping their own order; returns their new indices.
 QList<int> TrazParaFrente(TPaginaModelo &pagina, QList<int> indices);
 QList<int> EnviaParaTras(TPaginaModelo &pagina, QList<int> indices);
+
+// How many text objects of the template (every page) print the variable
+// `nome` as "[nome]", written exactly so.
+int TextosQueUsam(const TModeloRelatorio &modelo, const QString &nome);
+// Every "[antigo]" in the template's text objects becomes "[novo]"; other
+// brackets and the rest of the texts stay as they are. Gives the number of
+// texts changed.
+int RenomeiaNosTextos(TModeloRelatorio &modelo, const QString &antigo, const QString &novo);

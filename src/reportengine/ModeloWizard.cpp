@@ -3,6 +3,7 @@
 #include "reportengine/Figura.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 
@@ -21,6 +22,25 @@ struct TLinhaPlano
     QString Rotulo;
     QString Variavel;
 };
+
+// `texto` as part of an object name: its words joined, each begun with a
+// capital, accents dropped, letters and digits only ("Peso Inicial 1" gives
+// "PesoInicial1", "Nº de série" gives "NoDeSerie"), so the report tree says
+// what each object shows and the name stays a plain identifier.
+QString ParteNome(const QString &texto)
+{
+    QString nome;
+    bool inicioPalavra = true;
+    for (const QChar c : texto.normalized(QString::NormalizationForm_KD)) {
+        if (c.unicode() < 128 && c.isLetterOrNumber()) {
+            nome += inicioPalavra ? c.toUpper() : c;
+            inicioPalavra = false;
+        } else if (!c.isMark()) {
+            inicioPalavra = true;
+        }
+    }
+    return nome;
+}
 
 // Places blocks top to bottom, starting a new page when one does not fit.
 class TDisposicao
@@ -51,19 +71,25 @@ public:
         return topo;
     }
 
+    // Adds `objeto` to the current page; a name already taken gets "_2",
+    // "_3", ... so every name in the template is unique.
     TObjetoRelatorio &Adiciona(TObjetoRelatorio objeto)
     {
-        if (objeto.Nome.isEmpty())
-            objeto.Nome = QStringLiteral("Objeto%1").arg(++FContador);
+        const QString base = objeto.Nome;
+        for (int n = 2; FNomes.contains(objeto.Nome); ++n)
+            objeto.Nome = base + QStringLiteral("_%1").arg(n);
+        FNomes.insert(objeto.Nome);
         QList<TObjetoRelatorio> &objetos = FModelo.Paginas[FPagina].Objetos;
         objetos.append(std::move(objeto));
         return objetos.back();
     }
 
-    void Texto(double x, double y, double largura, const QString &texto, bool negrito = false,
-               const QColor &fundo = QColor(), bool moldura = false, double tamanho = 9)
+    void Texto(const QString &nome, double x, double y, double largura, const QString &texto,
+               bool negrito = false, const QColor &fundo = QColor(), bool moldura = false,
+               double tamanho = 9)
     {
         TObjetoRelatorio o;
+        o.Nome = nome;
         o.X = x;
         o.Y = y;
         o.Largura = largura;
@@ -84,7 +110,8 @@ public:
 
     void Secao(const QString &titulo)
     {
-        Texto(0, Reserva(24), kLarguraUtil, titulo, true, QColor(), false, 11);
+        Texto(QStringLiteral("Titulo") + ParteNome(titulo), 0, Reserva(24), kLarguraUtil, titulo,
+              true, QColor(), false, 11);
     }
 
 private:
@@ -92,8 +119,21 @@ private:
     int FPagina = 0;
     double FY = 0;
     double FAlturaUtil = 0;
-    int FContador = 0;
+    QSet<QString> FNomes;
 };
+
+// The names of a label and of the value beside it: "RotuloCliente" and
+// "ValorCliente" for the field or variable "Cliente".
+QString NomeRotulo(const QString &variavel)
+{
+    const QString parte = ParteNome(variavel);
+    return QStringLiteral("Rotulo") + (parte.isEmpty() ? QStringLiteral("Campo") : parte);
+}
+QString NomeValor(const QString &variavel)
+{
+    const QString parte = ParteNome(variavel);
+    return QStringLiteral("Valor") + (parte.isEmpty() ? QStringLiteral("Campo") : parte);
+}
 
 void AdicionaVariavel(TModeloRelatorio &modelo, const QString &nome)
 {
@@ -216,36 +256,43 @@ void DispoeCamposAdicionais(TDisposicao &d, const QStringList &campos)
     d.Secao(QStringLiteral("Dados adicionais"));
     for (const QString &nome : nomes) {
         const double y = d.Reserva(kAlturaLinha + 1);
-        d.Texto(0, y, 200, Rotulo(nome), true);
-        d.Texto(200, y, kLarguraUtil - 200, u'[' + nome + u']');
+        d.Texto(NomeRotulo(nome), 0, y, 200, Rotulo(nome), true);
+        d.Texto(NomeValor(nome), 200, y, kLarguraUtil - 200, u'[' + nome + u']');
     }
 }
 
 void DispoeDadosRotor(TDisposicao &d, const TRespostasWizard &r)
 {
-    QList<std::pair<QString, QString>> linhas;
+    struct TLinhaRotor
+    {
+        QString Variavel, Rotulo, Valor;
+    };
+    QList<TLinhaRotor> linhas;
     if (r.PesoRotor)
-        linhas.append({QStringLiteral("Peso do rotor:"), QStringLiteral("[Peso Rotor] kg")});
+        linhas.append({QStringLiteral("Peso Rotor"), QStringLiteral("Peso do rotor:"),
+                       QStringLiteral("[Peso Rotor] kg")});
     if (r.MostrarRPMTrabalho)
-        linhas.append({QStringLiteral("RPM de trabalho:"), QStringLiteral("[RPM Trabalho]")});
+        linhas.append({QStringLiteral("RPM Trabalho"), QStringLiteral("RPM de trabalho:"),
+                       QStringLiteral("[RPM Trabalho]")});
     if (r.MostrarRPMBalanceamento)
-        linhas.append(
-            {QStringLiteral("RPM de balanceamento:"), QStringLiteral("[RPM Balanceamento]")});
+        linhas.append({QStringLiteral("RPM Balanceamento"), QStringLiteral("RPM de balanceamento:"),
+                       QStringLiteral("[RPM Balanceamento]")});
     if (r.ResidualRotor)
         linhas.append(
-            {QStringLiteral("Residual permissível por kg:"),
+            {QStringLiteral("Residual Rotor Kg"), QStringLiteral("Residual permissível por kg:"),
              QStringLiteral("[Residual Rotor Kg] ") + kUnidadeMassa + QStringLiteral("·mm/kg")});
     if (r.ResidualPorPlano)
         linhas.append(
-            {QStringLiteral("Residual permissível por plano:"),
+            {QStringLiteral("Residual por Plano"),
+             QStringLiteral("Residual permissível por plano:"),
              QStringLiteral("[Residual por Plano] ") + kUnidadeMassa + QStringLiteral("·mm")});
     if (linhas.isEmpty())
         return;
     d.Secao(QStringLiteral("Rotor"));
-    for (const auto &[rotulo, valor] : linhas) {
+    for (const TLinhaRotor &linha : linhas) {
         const double y = d.Reserva(kAlturaLinha + 1);
-        d.Texto(0, y, 220, rotulo, true);
-        d.Texto(220, y, kLarguraUtil - 220, valor);
+        d.Texto(NomeRotulo(linha.Variavel), 0, y, 220, linha.Rotulo, true);
+        d.Texto(NomeValor(linha.Variavel), 220, y, kLarguraUtil - 220, linha.Valor);
     }
     d.Reserva(kEspaco);
 }
@@ -259,20 +306,23 @@ void DispoeTabelaPlanos(TDisposicao &d, const TRespostasWizard &r)
     const double largura = (kLarguraUtil - kLarguraRotulo) / planos.size();
     const QColor cabecalho(0xdf, 0xe6, 0xee);
     const double topo = d.Reserva(24 + kAlturaLinha * (linhas.size() + 1));
-    d.Texto(0, topo, kLarguraUtil, QStringLiteral("Resultados por plano"), true, QColor(), false,
-            11);
+    d.Texto(QStringLiteral("TituloResultadosPorPlano"), 0, topo, kLarguraUtil,
+            QStringLiteral("Resultados por plano"), true, QColor(), false, 11);
     double y = topo + 24;
-    d.Texto(0, y, kLarguraRotulo, QStringLiteral("Grandeza"), true, cabecalho, true);
+    d.Texto(QStringLiteral("CabecalhoGrandeza"), 0, y, kLarguraRotulo, QStringLiteral("Grandeza"),
+            true, cabecalho, true);
     for (int i = 0; i < planos.size(); ++i)
-        d.Texto(kLarguraRotulo + i * largura, y, largura, QStringLiteral("Plano %1").arg(planos[i]),
-                true, cabecalho, true);
+        d.Texto(QStringLiteral("CabecalhoPlano%1").arg(planos[i]), kLarguraRotulo + i * largura, y,
+                largura, QStringLiteral("Plano %1").arg(planos[i]), true, cabecalho, true);
     for (const TLinhaPlano &linha : linhas) {
         y += kAlturaLinha;
-        d.Texto(0, y, kLarguraRotulo, linha.Rotulo, false, QColor(), true);
-        for (int i = 0; i < planos.size(); ++i)
-            d.Texto(kLarguraRotulo + i * largura, y, largura,
-                    QStringLiteral("[%1 %2]").arg(linha.Variavel).arg(planos[i]), false, QColor(),
-                    true);
+        d.Texto(NomeRotulo(linha.Variavel), 0, y, kLarguraRotulo, linha.Rotulo, false, QColor(),
+                true);
+        for (int i = 0; i < planos.size(); ++i) {
+            const QString variavel = QStringLiteral("%1 %2").arg(linha.Variavel).arg(planos[i]);
+            d.Texto(NomeValor(variavel), kLarguraRotulo + i * largura, y, largura,
+                    u'[' + variavel + u']', false, QColor(), true);
+        }
     }
     d.Reserva(kEspaco);
 }
@@ -283,8 +333,8 @@ void DispoeDiagramas(TDisposicao &d, const TRespostasWizard &r)
         return;
     constexpr double kLargura = 350, kAltura = 270;
     const double topo = d.Reserva(24 + kAltura);
-    d.Texto(0, topo, kLarguraUtil, QStringLiteral("Correções no plano polar"), true, QColor(),
-            false, 11);
+    d.Texto(QStringLiteral("TituloDiagramas"), 0, topo, kLarguraUtil,
+            QStringLiteral("Correções no plano polar"), true, QColor(), false, 11);
     const QList<int> planos = r.Planos();
     for (int i = 0; i < planos.size(); ++i) {
         TObjetoRelatorio o;
@@ -322,7 +372,8 @@ TModeloRelatorio CreateFields(const TRespostasWizard &r)
     AdicionaVariaveisBalanceamento(modelo, r);
 
     TDisposicao d(modelo);
-    d.Texto(0, d.Reserva(34), kLarguraUtil, modelo.Titulo, true, QColor(), false, 16);
+    d.Texto(QStringLiteral("TituloRelatorio"), 0, d.Reserva(34), kLarguraUtil, modelo.Titulo, true,
+            QColor(), false, 16);
     {
         TObjetoRelatorio linha;
         linha.Tipo = TTipoObjeto::Linha;

@@ -9,5 +9,8 @@
 // part drawing as picture objects "Logotipo" (top 250, left 10) and
 // "Desenho" (top 350, left 10), in report units of 1/96 inch, when their
 // files can be read; and a labelled layout of every chosen variable, so the
-// template prints a useful report before any editing.
+// template prints a useful report before any editing. The other objects are
+// named after what they show ("TituloRelatorio", "RotuloCliente" and
+// "ValorCliente", "ValorPesoInicial1", "DiagramaPlano1"): plain identifiers,
+// unique in the template.
 TModeloRelatorio CreateFields(const TRespostasWizard &respostas);

@@ -1,6 +1,7 @@
 #include "reportwindows/DialogoVariaveis.h"
 
 #include "common/Dialogos.h"
+#include "reportengine/EdicaoDesenho.h"
 #include "reportengine/PreencheVariaveis.h"
 #include "ui/NomeControle.h"
 
@@ -61,10 +62,19 @@ TDialogoVariaveis::TDialogoVariaveis(IDialogos &dialogos, QWidget *parent)
     resize(460, 420);
 }
 
-void TDialogoVariaveis::Mostra(const QList<TVariavelModelo> &variaveis)
+void TDialogoVariaveis::Mostra(const TModeloRelatorio &modelo)
 {
+    // Kept whole, texts included: a rename rewrites them from this copy.
+    const bool lista = modelo.Variaveis != FModelo.Variaveis || lstVariaveis->count() == 0;
+    FModelo = modelo;
+    if (lista)
+        MostraLista();
+}
+
+void TDialogoVariaveis::MostraLista()
+{
+    const QList<TVariavelModelo> &variaveis = FModelo.Variaveis;
     const int atual = lstVariaveis->currentRow();
-    FVariaveis = variaveis;
     lstVariaveis->clear();
     for (const TVariavelModelo &v : variaveis) {
         auto *item =
@@ -82,15 +92,14 @@ void TDialogoVariaveis::Mostra(const QList<TVariavelModelo> &variaveis)
 int TDialogoVariaveis::Atual() const
 {
     const int i = lstVariaveis->currentRow();
-    return i >= 0 && i < FVariaveis.size() ? i : -1;
+    return i >= 0 && i < FModelo.Variaveis.size() ? i : -1;
 }
 
-void TDialogoVariaveis::Aplica(const QString &descricao, const QList<TVariavelModelo> &variaveis,
-                               int atual)
+void TDialogoVariaveis::Aplica(const QString &descricao, const TModeloRelatorio &novo, int atual)
 {
     if (FAltera)
-        FAltera(descricao, variaveis);
-    Mostra(variaveis);
+        FAltera(descricao, novo);
+    Mostra(novo);
     lstVariaveis->setCurrentRow(atual);
 }
 
@@ -101,7 +110,8 @@ void TDialogoVariaveis::Adicionar()
     if (!nome || nome->trimmed().isEmpty())
         return;
     const QString limpo = nome->trimmed();
-    QList<TVariavelModelo> variaveis = FVariaveis;
+    TModeloRelatorio novo = FModelo;
+    QList<TVariavelModelo> &variaveis = novo.Variaveis;
     // After the chosen entry's category, at its end.
     int posicao = int(variaveis.size());
     if (int i = Atual(); i >= 0) {
@@ -110,7 +120,7 @@ void TDialogoVariaveis::Adicionar()
             ++posicao;
     }
     variaveis.insert(posicao, {limpo, QStringLiteral("' '")});
-    Aplica(QStringLiteral("Adicionar variável"), variaveis, posicao);
+    Aplica(QStringLiteral("Adicionar variável"), novo, posicao);
 }
 
 void TDialogoVariaveis::AdicionarCategoria()
@@ -119,9 +129,9 @@ void TDialogoVariaveis::AdicionarCategoria()
         FDialogos.EntradaTexto(this, kTitulo, QStringLiteral("Nome da categoria:"), QString());
     if (!nome || nome->trimmed().isEmpty())
         return;
-    QList<TVariavelModelo> variaveis = FVariaveis;
-    variaveis.append({u' ' + nome->trimmed(), QString()});
-    Aplica(QStringLiteral("Adicionar categoria"), variaveis, int(variaveis.size()) - 1);
+    TModeloRelatorio novo = FModelo;
+    novo.Variaveis.append({u' ' + nome->trimmed(), QString()});
+    Aplica(QStringLiteral("Adicionar categoria"), novo, int(novo.Variaveis.size()) - 1);
 }
 
 void TDialogoVariaveis::Renomear()
@@ -129,14 +139,23 @@ void TDialogoVariaveis::Renomear()
     const int i = Atual();
     if (i < 0)
         return;
-    const bool categoria = EhCategoria(FVariaveis[i]);
-    const QString antigo = categoria ? FVariaveis[i].Nome.mid(1) : FVariaveis[i].Nome;
+    const bool categoria = EhCategoria(FModelo.Variaveis[i]);
+    const QString antigo = categoria ? FModelo.Variaveis[i].Nome.mid(1) : FModelo.Variaveis[i].Nome;
     const auto nome = FDialogos.EntradaTexto(this, kTitulo, QStringLiteral("Novo nome:"), antigo);
     if (!nome || nome->trimmed().isEmpty() || nome->trimmed() == antigo)
         return;
-    QList<TVariavelModelo> variaveis = FVariaveis;
-    variaveis[i].Nome = categoria ? u' ' + nome->trimmed() : nome->trimmed();
-    Aplica(QStringLiteral("Renomear variável"), variaveis, i);
+    const QString limpo = nome->trimmed();
+    TModeloRelatorio novo = FModelo;
+    novo.Variaveis[i].Nome = categoria ? u' ' + limpo : limpo;
+    // Texts that print the old name would print nothing: offer to follow
+    // the rename, in the same undo step. (Another entry of the old name
+    // still feeds them; then they are left alone.)
+    if (!categoria && !novo.Variavel(antigo) && TextosQueUsam(FModelo, antigo) > 0 &&
+        FDialogos.Mensagem(this, QStringLiteral("Atualizar os textos que usam [%1]?").arg(antigo),
+                           QStringLiteral("Confirmação"), TIconeMensagem::Pergunta,
+                           TBotoesMensagem::SimNao) == TRespostaMensagem::Sim)
+        RenomeiaNosTextos(novo, antigo, limpo);
+    Aplica(QStringLiteral("Renomear variável"), novo, i);
 }
 
 void TDialogoVariaveis::Excluir()
@@ -144,26 +163,51 @@ void TDialogoVariaveis::Excluir()
     const int i = Atual();
     if (i < 0)
         return;
-    QList<TVariavelModelo> variaveis = FVariaveis;
+    TModeloRelatorio novo = FModelo;
+    QList<TVariavelModelo> &variaveis = novo.Variaveis;
     // A category goes with its variables.
     int fim = i + 1;
     if (EhCategoria(variaveis[i])) {
         while (fim < variaveis.size() && !EhCategoria(variaveis[fim]))
             ++fim;
     }
+    const QList<TVariavelModelo> excluidas = variaveis.mid(i, fim - i);
     variaveis.remove(i, fim - i);
-    Aplica(QStringLiteral("Excluir variável"), variaveis, std::min(i, int(variaveis.size()) - 1));
+    if (!ConfirmaExclusao(excluidas, novo))
+        return;
+    Aplica(QStringLiteral("Excluir variável"), novo, std::min(i, int(variaveis.size()) - 1));
+}
+
+bool TDialogoVariaveis::ConfirmaExclusao(const QList<TVariavelModelo> &excluidas,
+                                         const TModeloRelatorio &depois)
+{
+    QStringList usadas;
+    for (const TVariavelModelo &v : excluidas) {
+        if (!EhCategoria(v) && !depois.Variavel(v.Nome) && !usadas.contains(u'[' + v.Nome + u']') &&
+            TextosQueUsam(depois, v.Nome) > 0)
+            usadas.append(u'[' + v.Nome + u']');
+    }
+    if (usadas.isEmpty())
+        return true;
+    const QString texto =
+        usadas.size() == 1
+            ? QStringLiteral("Há textos no modelo que usam %1; sem a variável eles ficarão "
+                             "vazios.\rExcluir assim mesmo?")
+            : QStringLiteral("Há textos no modelo que usam %1; sem essas variáveis eles "
+                             "ficarão vazios.\rExcluir assim mesmo?");
+    return FDialogos.Mensagem(this, texto.arg(usadas.join(QStringLiteral(", "))),
+                              QStringLiteral("Atenção"), TIconeMensagem::Atencao,
+                              TBotoesMensagem::SimNao) == TRespostaMensagem::Sim;
 }
 
 void TDialogoVariaveis::AdicionarBalanceamento()
 {
-    TModeloRelatorio m;
-    m.Variaveis = FVariaveis;
+    TModeloRelatorio m = FModelo;
     if (AdicionaVariaveisBalanceamento(m) == 0) {
         FDialogos.Mensagem(this,
                            QStringLiteral("O modelo já tem todas as variáveis do balanceamento."),
                            QStringLiteral("Informação"), TIconeMensagem::Informacao);
         return;
     }
-    Aplica(QStringLiteral("Adicionar variáveis do balanceamento"), m.Variaveis, Atual());
+    Aplica(QStringLiteral("Adicionar variáveis do balanceamento"), m, Atual());
 }

@@ -11,19 +11,22 @@ class QPushButton;
 
 // "Variáveis": the template's variable list, by category. Add, rename and
 // delete a variable or a category, and add the balancing variables the
-// report window fills. Each change is handed to the designer at once (one
-// undo step); the dialog does not wait on the operator (shown with open()).
+// report window fills. Renaming a variable the texts print offers to
+// rewrite their "[Nome]"; deleting one they print asks first. Each change
+// is handed to the designer at once as a whole template (one undo step);
+// the dialog does not wait on the operator (shown with open()).
 class TDialogoVariaveis : public QDialog
 {
     Q_OBJECT
 
 public:
-    using TAltera = std::function<void(const QString &descricao, const QList<TVariavelModelo> &)>;
+    using TAltera = std::function<void(const QString &descricao, const TModeloRelatorio &)>;
 
     TDialogoVariaveis(IDialogos &dialogos, QWidget *parent = nullptr);
 
     void DefineAltera(TAltera altera) { FAltera = std::move(altera); }
-    void Mostra(const QList<TVariavelModelo> &variaveis);
+    // The template as the designer holds it now; the list follows its variables.
+    void Mostra(const TModeloRelatorio &modelo);
 
     void Adicionar();
     void AdicionarCategoria();
@@ -33,10 +36,12 @@ public:
 
 private:
     int Atual() const;
-    void Aplica(const QString &descricao, const QList<TVariavelModelo> &variaveis, int atual);
+    void MostraLista();
+    void Aplica(const QString &descricao, const TModeloRelatorio &novo, int atual);
+    bool ConfirmaExclusao(const QList<TVariavelModelo> &excluidas, const TModeloRelatorio &depois);
 
     IDialogos &FDialogos;
     TAltera FAltera;
-    QList<TVariavelModelo> FVariaveis;
+    TModeloRelatorio FModelo;
     QListWidget *lstVariaveis = nullptr;
 };

@@ -5,13 +5,12 @@
 #include "reportengine/Figura.h"
 #include "reportwindows/ArvoreRelatorio.h"
 #include "reportwindows/ComandosDesenho.h"
-#include "reportwindows/RotulosFormulario.h"
 #include "ui/NomeControle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,7 +59,6 @@ TInspetorObjeto::TInspetorObjeto(IDialogos &dialogos, QWidget *parent)
     NomeiaControle(this, QStringLiteral("InspetorObjeto"));
     Cria();
     Mostra({});
-    NomeiaRotulos(this);
 }
 
 QPushButton *TInspetorObjeto::Botao(const QString &nome, const QString &texto)
@@ -72,19 +70,55 @@ QPushButton *TInspetorObjeto::Botao(const QString &nome, const QString &texto)
 
 void TInspetorObjeto::Cria()
 {
+    // Captions above their fields, two narrow fields to a row: the form fits
+    // the dock at the window's design size (about 260 pixels inside it) with
+    // no sideways scrolling, and reads the same in a wider dock.
     auto *coluna = new QVBoxLayout(this);
-    auto *layout = new QFormLayout;
-    coluna->addLayout(layout);
+    auto *grade = new QGridLayout;
+    grade->setColumnStretch(0, 1);
+    grade->setColumnStretch(1, 1);
+    grade->setVerticalSpacing(2);
+    coluna->addLayout(grade);
     coluna->addStretch(1); // the fields stay together at the top
-    layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    int linha = 0;
+    // A whole row.
+    const auto inteira = [&](QWidget *controle) { grade->addWidget(controle, linha++, 0, 1, 2); };
+    const auto inteiraLayout = [&](QLayout *controles) {
+        grade->addLayout(controles, linha++, 0, 1, 2);
+    };
+    // A caption that lends its text to `campo` (or only heads a group).
+    const auto legenda = [](const QString &texto, QWidget *campo, const QString &nome) {
+        auto *rotulo = new QLabel(texto);
+        rotulo->setObjectName(nome);
+        if (campo)
+            rotulo->setBuddy(campo);
+        return rotulo;
+    };
+    const auto campo = [&](const QString &texto, QWidget *controle) {
+        inteira(legenda(texto, controle, QStringLiteral("lbl") + controle->objectName()));
+        inteira(controle);
+    };
+    // Two captioned fields side by side.
+    const auto par = [&](const QString &texto1, QWidget *campo1, const QString &texto2,
+                         QWidget *campo2) {
+        grade->addWidget(legenda(texto1, campo1, QStringLiteral("lbl") + campo1->objectName()),
+                         linha, 0);
+        grade->addWidget(legenda(texto2, campo2, QStringLiteral("lbl") + campo2->objectName()),
+                         linha++, 1);
+        grade->addWidget(campo1, linha, 0);
+        grade->addWidget(campo2, linha++, 1);
+    };
+    const auto espaco = [&] { grade->setRowMinimumHeight(linha++, 6); };
+
     lblSelecao = new QLabel;
     lblSelecao->setObjectName(QStringLiteral("lblSelecao"));
     lblSelecao->setWordWrap(true);
-    layout->addRow(lblSelecao);
+    inteira(lblSelecao);
+    espaco();
 
     edtNome = new QLineEdit;
     edtNome->setObjectName(QStringLiteral("edtNome"));
-    layout->addRow(QStringLiteral("&Nome"), edtNome);
+    campo(QStringLiteral("&Nome"), edtNome);
     connect(edtNome, &QLineEdit::editingFinished, this, [this] {
         const QString nome = edtNome->text();
         if (FSelecionados.size() == 1 && nome != FSelecionados.first().Nome)
@@ -96,10 +130,9 @@ void TInspetorObjeto::Cria()
     spedtY = CampoMm(QStringLiteral("spedtY"));
     spedtLargura = CampoMm(QStringLiteral("spedtLargura"));
     spedtAltura = CampoMm(QStringLiteral("spedtAltura"));
-    layout->addRow(QStringLiteral("&Esquerda"), spedtX);
-    layout->addRow(QStringLiteral("&Topo"), spedtY);
-    layout->addRow(QStringLiteral("&Largura"), spedtLargura);
-    layout->addRow(QStringLiteral("&Altura"), spedtAltura);
+    par(QStringLiteral("&Esquerda"), spedtX, QStringLiteral("&Topo"), spedtY);
+    par(QStringLiteral("&Largura"), spedtLargura, QStringLiteral("&Altura"), spedtAltura);
+    espaco();
     const auto geometria = [this](QDoubleSpinBox *campo, double TObjetoRelatorio::*membro) {
         connect(campo, &QDoubleSpinBox::valueChanged, this, [this, membro](double mm) {
             const double unidades = MmParaUnidades(mm);
@@ -118,7 +151,7 @@ void TInspetorObjeto::Cria()
     memoTexto->setObjectName(QStringLiteral("memoTexto"));
     memoTexto->setTabChangesFocus(true);
     memoTexto->setMaximumHeight(90);
-    layout->addRow(QStringLiteral("Te&xto"), memoTexto);
+    campo(QStringLiteral("Te&xto"), memoTexto);
     connect(memoTexto, &QPlainTextEdit::textChanged, this, [this] {
         const QString texto = memoTexto->toPlainText();
         Altera(
@@ -128,21 +161,22 @@ void TInspetorObjeto::Cria()
 
     lblFonte = new QLabel;
     lblFonte->setObjectName(QStringLiteral("lblFonte"));
+    lblFonte->setWordWrap(true); // a long family name takes a second line, not width
     btnFonte = Botao(QStringLiteral("btnFonte"), QStringLiteral("&Fonte..."));
     auto *linhaFonte = new QHBoxLayout;
     linhaFonte->addWidget(lblFonte, 1);
-    linhaFonte->addWidget(btnFonte);
-    layout->addRow(QStringLiteral("Fonte"), linhaFonte);
+    linhaFonte->addWidget(btnFonte, 0, Qt::AlignTop);
+    inteira(legenda(QStringLiteral("Fonte"), nullptr, QStringLiteral("lblTituloFonte")));
+    inteiraLayout(linhaFonte);
     connect(btnFonte, &QPushButton::clicked, this, &TInspetorObjeto::EscolheFonte);
 
     btnCorTexto = Botao(QStringLiteral("btnCorTexto"), QStringLiteral("Cor do te&xto..."));
     btnCorFundo = Botao(QStringLiteral("btnCorFundo"), QStringLiteral("Cor de f&undo..."));
     btnSemFundo = Botao(QStringLiteral("btnSemFundo"), QStringLiteral("Sem fundo"));
-    auto *linhaCores = new QVBoxLayout;
-    linhaCores->addWidget(btnCorTexto);
-    linhaCores->addWidget(btnCorFundo);
-    linhaCores->addWidget(btnSemFundo);
-    layout->addRow(QStringLiteral("Cores"), linhaCores);
+    inteira(legenda(QStringLiteral("Cores"), nullptr, QStringLiteral("lblTituloCores")));
+    grade->addWidget(btnCorTexto, linha, 0);
+    grade->addWidget(btnCorFundo, linha++, 1);
+    grade->addWidget(btnSemFundo, linha++, 1);
     connect(btnCorTexto, &QPushButton::clicked, this,
             [this] { EscolheCor(QStringLiteral("Cor do texto"), &TObjetoRelatorio::Cor); });
     connect(btnCorFundo, &QPushButton::clicked, this,
@@ -159,8 +193,7 @@ void TInspetorObjeto::Cria()
     cmbxVertical->setObjectName(QStringLiteral("cmbxVertical"));
     cmbxVertical->addItems(
         {QStringLiteral("Topo"), QStringLiteral("Meio"), QStringLiteral("Base")});
-    layout->addRow(QStringLiteral("Alin&hamento"), cmbxAlinhamento);
-    layout->addRow(QStringLiteral("&Vertical"), cmbxVertical);
+    par(QStringLiteral("Alin&hamento"), cmbxAlinhamento, QStringLiteral("&Vertical"), cmbxVertical);
     const auto alinhamento = [this] {
         const Qt::Alignment a = kHorizontais[std::max(0, cmbxAlinhamento->currentIndex())] |
                                 kVerticais[std::max(0, cmbxVertical->currentIndex())];
@@ -173,8 +206,9 @@ void TInspetorObjeto::Cria()
     chckQuebra->setObjectName(QStringLiteral("chckQuebra"));
     chckMarcacao = new QCheckBox(QStringLiteral("&Marcação (HTML)"));
     chckMarcacao->setObjectName(QStringLiteral("chckMarcacao"));
-    layout->addRow(chckQuebra);
-    layout->addRow(chckMarcacao);
+    inteira(chckQuebra);
+    inteira(chckMarcacao);
+    espaco();
     connect(chckQuebra, &QCheckBox::toggled, this, [this](bool v) {
         Altera(QStringLiteral("Quebra de linha"), [v](TObjetoRelatorio &o) { o.Quebra = v; });
     });
@@ -184,19 +218,20 @@ void TInspetorObjeto::Cria()
 
     chckMoldura = new QCheckBox(QStringLiteral("M&oldura"));
     chckMoldura->setObjectName(QStringLiteral("chckMoldura"));
-    layout->addRow(chckMoldura);
+    inteira(chckMoldura);
     connect(chckMoldura, &QCheckBox::toggled, this, [this](bool v) {
         Altera(QStringLiteral("Moldura"), [v](TObjetoRelatorio &o) { o.Moldura = v; });
     });
     btnCorMoldura =
         Botao(QStringLiteral("btnCorMoldura"), QStringLiteral("Cor da moldura ou linha..."));
-    layout->addRow(btnCorMoldura);
+    inteira(btnCorMoldura);
     connect(btnCorMoldura, &QPushButton::clicked, this, [this] {
         EscolheCor(QStringLiteral("Cor da moldura"), &TObjetoRelatorio::CorMoldura);
     });
     spedtEspessura = CampoMm(QStringLiteral("spedtEspessura"));
     spedtEspessura->setRange(0, 25);
-    layout->addRow(QStringLiteral("E&spessura da linha"), spedtEspessura);
+    campo(QStringLiteral("E&spessura da linha"), spedtEspessura);
+    espaco();
     connect(spedtEspessura, &QDoubleSpinBox::valueChanged, this, [this](double mm) {
         const double unidades = MmParaUnidades(mm);
         Altera(
@@ -207,10 +242,9 @@ void TInspetorObjeto::Cria()
     btnCarregarFigura =
         Botao(QStringLiteral("btnCarregarFigura"), QStringLiteral("&Carregar figura..."));
     btnLimparFigura = Botao(QStringLiteral("btnLimparFigura"), QStringLiteral("Limpar figura"));
-    auto *linhaFigura = new QHBoxLayout;
-    linhaFigura->addWidget(btnCarregarFigura);
-    linhaFigura->addWidget(btnLimparFigura);
-    layout->addRow(QStringLiteral("Figura"), linhaFigura);
+    inteira(legenda(QStringLiteral("Figura"), nullptr, QStringLiteral("lblTituloFigura")));
+    grade->addWidget(btnCarregarFigura, linha, 0);
+    grade->addWidget(btnLimparFigura, linha++, 1);
     connect(btnCarregarFigura, &QPushButton::clicked, this, &TInspetorObjeto::CarregaFigura);
     connect(btnLimparFigura, &QPushButton::clicked, this, [this] {
         Altera(QStringLiteral("Limpar figura"), [](TObjetoRelatorio &o) {
@@ -221,7 +255,7 @@ void TInspetorObjeto::Cria()
     cmbxAjuste = new QComboBox;
     cmbxAjuste->setObjectName(QStringLiteral("cmbxAjuste"));
     cmbxAjuste->addItems({QStringLiteral("Manter proporção"), QStringLiteral("Esticar")});
-    layout->addRow(QStringLiteral("A&juste da figura"), cmbxAjuste);
+    campo(QStringLiteral("A&juste da figura"), cmbxAjuste);
     connect(cmbxAjuste, &QComboBox::activated, this, [this](int i) {
         const TAjusteFigura ajuste =
             i == 1 ? TAjusteFigura::Esticar : TAjusteFigura::ManterProporcao;
@@ -230,7 +264,8 @@ void TInspetorObjeto::Cria()
     });
     chckAutomatico = new QCheckBox(QStringLiteral("Tamanho a&utomático"));
     chckAutomatico->setObjectName(QStringLiteral("chckAutomatico"));
-    layout->addRow(chckAutomatico);
+    inteira(chckAutomatico);
+    espaco();
     connect(chckAutomatico, &QCheckBox::toggled, this, [this](bool v) {
         Altera(QStringLiteral("Tamanho automático"),
                [v](TObjetoRelatorio &o) { o.TamanhoAutomatico = v; });
@@ -239,7 +274,7 @@ void TInspetorObjeto::Cria()
     spedtPlano = new QSpinBox;
     spedtPlano->setObjectName(QStringLiteral("spedtPlano"));
     spedtPlano->setRange(1, 2);
-    layout->addRow(QStringLiteral("&Plano do diagrama"), spedtPlano);
+    campo(QStringLiteral("&Plano do diagrama"), spedtPlano);
     connect(spedtPlano, &QSpinBox::valueChanged, this, [this](int plano) {
         Altera(QStringLiteral("Plano do diagrama"),
                [plano](TObjetoRelatorio &o) { o.Plano = plano; });

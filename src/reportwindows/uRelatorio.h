@@ -61,6 +61,13 @@ public:
     const TModeloRelatorio &Modelo() const { return FModelo; }
     const TPreviewRelatorio &Preview() const { return *FPreview; }
 
+public slots:
+    // The designer saved the template `caminho`. When it is the selected
+    // template and a record is selected, the template is read again and the
+    // preview rebuilt as "Remontar Relatório" does, with the typed fields and
+    // the part picture; a report emptied by closing the window stays empty.
+    void ModeloSalvoNoDesigner(const QString &caminho);
+
 signals:
     // "Editar Relatório": the selected template's file (empty when none).
     void EditarRelatorio(const QString &caminho);

@@ -170,6 +170,17 @@ void TFrmRelatorio::TlbtnReDoClick()
     PreparaRelatorio();
 }
 
+void TFrmRelatorio::ModeloSalvoNoDesigner(const QString &caminho)
+{
+    const QString selecionado = CaminhoSelecionado(lstvwRelatorio);
+    if (selecionado.isEmpty() || CaminhoSelecionado(lstvwDados).isEmpty() ||
+        QFileInfo(selecionado) != QFileInfo(caminho) || (FModelo.Vazio() && !isVisible()))
+        return;
+    CarregaModeloSelecionado(true);
+    MontaPreview();
+    PreparaRelatorio();
+}
+
 void TFrmRelatorio::tlbtnGeraRelatorioClick()
 {
     const QString caminho = EscolheArquivoParaSalvar(

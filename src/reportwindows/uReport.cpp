@@ -79,12 +79,9 @@ TfrmReport::TfrmReport(IDialogos &dialogos, QWidget *parent)
     statusBar()->addPermanentWidget(pnArquivo);
 
     FDialogoVariaveis = new TDialogoVariaveis(dialogos, this);
-    FDialogoVariaveis->DefineAltera(
-        [this](const QString &descricao, const QList<TVariavelModelo> &variaveis) {
-            TModeloRelatorio novo = FModelo;
-            novo.Variaveis = variaveis;
-            Altera(descricao, novo, VistaAtual());
-        });
+    FDialogoVariaveis->DefineAltera([this](const QString &descricao, const TModeloRelatorio &novo) {
+        Altera(descricao, novo, VistaAtual());
+    });
     FDialogoPagina = new TDialogoPagina(dialogos, this);
     connect(FDialogoPagina, &QDialog::accepted, this, [this] {
         if (FPagina >= FModelo.Paginas.size())

@@ -76,11 +76,12 @@ void TfrmReport::AplicaModelo(const TModeloRelatorio &modelo, const TVistaEdicao
             selecao.append(i);
     }
     FArvore->Mostra(FModelo);
-    if (variaveis) {
+    if (variaveis)
         FDados->Mostra(FModelo.Variaveis);
-        if (FDialogoVariaveis->isVisible())
-            FDialogoVariaveis->Mostra(FModelo.Variaveis);
-    }
+    // The variables dialog rewrites texts at a rename: it holds the template
+    // as it is now, not as it was when its variables last changed.
+    if (FDialogoVariaveis->isVisible())
+        FDialogoVariaveis->Mostra(FModelo);
     {
         const QSignalBlocker bloqueio(cmbxPagina);
         cmbxPagina->clear();
@@ -336,7 +337,7 @@ void TfrmReport::ConfigurarPagina()
 
 void TfrmReport::Variaveis()
 {
-    FDialogoVariaveis->Mostra(FModelo.Variaveis);
+    FDialogoVariaveis->Mostra(FModelo);
     FDialogoVariaveis->show();
     FDialogoVariaveis->raise();
 }

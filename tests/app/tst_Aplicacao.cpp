@@ -16,6 +16,8 @@
 #include "link/FonteSemDispositivos.h"
 #include "link/Pipeline.h"
 #include "options/uOpcoes.h"
+#include "reportengine/FormatoFr3.h"
+#include "reportwindows/PreviewRelatorio.h"
 #include "reportwindows/uRelatorio.h"
 #include "reportwindows/uReport.h"
 #include "reportwindows/uWizReport.h"
@@ -29,7 +31,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
@@ -649,6 +653,65 @@ private Q_SLOTS:
         QVERIFY(app.Designer().isVisible());
         QCOMPARE(FDialogos.Pedidos.last().Caminho,
                  QDir(app.Config().Relatorio.DirRel).filePath(QStringLiteral("*.fr3")));
+    }
+
+    // The designer saving the template the report window has selected
+    // rebuilds that window's preview from the saved file, with the typed
+    // field and the part picture; saving another template leaves it alone.
+    void designerSalvoAtualizaRelatorio()
+    {
+        const QString pasta = FPasta.filePath(QStringLiteral("trabalho"));
+        QVERIFY(QDir().mkpath(pasta));
+        TModeloRelatorio modelo;
+        modelo.AdicionaCategoria(QStringLiteral("Dados Adicionais"));
+        modelo.DefineVariavel(QStringLiteral("Cliente"), QStringLiteral("' '"));
+        modelo.Paginas.append(NovaPagina());
+        TObjetoRelatorio texto;
+        texto.Nome = QStringLiteral("ValorCliente");
+        texto.Largura = 300;
+        texto.Altura = 20;
+        texto.Texto = QStringLiteral("[Cliente]");
+        modelo.Paginas[0].Objetos.append(texto);
+        const QString caminho = QDir(pasta).filePath(QStringLiteral("Usina.fr3"));
+        const QString outro = QDir(pasta).filePath(QStringLiteral("Outro.fr3"));
+        QVERIFY(SalvaModelo(caminho, modelo));
+        QVERIFY(SalvaModelo(outro, modelo));
+        const QString registro = QDir(pasta).filePath(QStringLiteral("Rotor.BalDados"));
+        GravaBytes(registro, "[Dados]\r\nPesoRotor=85,25\r\n");
+        const QString foto = QDir(pasta).filePath(QStringLiteral("peca.png"));
+        QImage imagem(20, 20, QImage::Format_RGB32);
+        imagem.fill(Qt::gray);
+        QVERIFY(imagem.save(foto));
+
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
+        TFrmRelatorio &relatorio = app.Relatorio();
+        QVERIFY(relatorio.SelecionaRegistro(registro));
+        QVERIFY(relatorio.SelecionaModeloRelatorio(caminho));
+        Controle<QLineEdit>(relatorio, QStringLiteral("lbledtCampo1"))->setText("Usina X");
+        FDialogos.Arquivos = {foto};
+        Controle<QAbstractButton>(relatorio, QStringLiteral("btnFigura"))->click();
+        const QString figura = relatorio.FiguraRotor();
+        QVERIFY(!figura.isEmpty());
+        QCOMPARE(relatorio.Modelo().Paginas[0].Objetos.size(), 1);
+
+        TfrmReport &designer = app.Designer();
+        designer.AbreModelo(outro);
+        designer.Inserir(TTipoObjeto::Linha);
+        QVERIFY(designer.Salvar());
+        QCOMPARE(relatorio.Modelo().Paginas[0].Objetos.size(), 1);
+
+        designer.AbreModelo(caminho);
+        designer.Inserir(TTipoObjeto::Linha);
+        designer.Inserir(TTipoObjeto::Retangulo);
+        QVERIFY(designer.Salvar());
+        QCOMPARE(relatorio.Modelo().Paginas[0].Objetos.size(), 3);
+        QCOMPARE(relatorio.Preview().Modelo(), relatorio.Modelo());
+        QCOMPARE(relatorio.Modelo().Variavel(QStringLiteral("Cliente"))->Valor,
+                 QStringLiteral("'Usina X'"));
+        QCOMPARE(Controle<QLineEdit>(relatorio, QStringLiteral("lbledtCampo1"))->text(),
+                 QStringLiteral("Usina X"));
+        QCOMPARE(relatorio.FiguraRotor(), figura);
+        QCOMPARE(relatorio.Preview().FiguraPeca(), figura);
     }
 
     // A record double-clicked in the file manager: the report window shows

@@ -167,6 +167,45 @@ private slots:
     // The names come from the report window's own list, in its order; those
     // the template has keep their value and place, the rest go to the end of
     // the category, before the next one.
+    // A renamed variable's "[Nome]" is rewritten in the texts of every page,
+    // exactly there: a longer name, the name outside brackets and other
+    // objects' fields stay.
+    void RenomeiaNosTextos_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("só a variável") << "[Cliente]"
+                                       << "[Empresa]";
+        QTest::newRow("duas vezes, com rótulo") << "Cliente: [Cliente] / [Cliente]"
+                                                << "Cliente: [Empresa] / [Empresa]";
+        QTest::newRow("outro nome que começa igual") << "[Cliente 2] [Clientes]"
+                                                     << "[Cliente 2] [Clientes]";
+        QTest::newRow("dentro de uma expressão") << "[IIF(True,[Cliente],'')]"
+                                                 << "[IIF(True,[Empresa],'')]";
+        QTest::newRow("letras de outro tamanho") << "[cliente]"
+                                                 << "[cliente]";
+    }
+    void RenomeiaNosTextos()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, esperado);
+        TModeloRelatorio m;
+        m.Paginas = {NovaPagina(), NovaPagina()};
+        TObjetoRelatorio t = Objeto(QStringLiteral("Texto1"), 0, 0);
+        t.Texto = texto;
+        TObjetoRelatorio diagrama = Objeto(QStringLiteral("Diagrama1"), 0, 0);
+        diagrama.Tipo = TTipoObjeto::DiagramaPolar;
+        diagrama.Texto = QStringLiteral("[Cliente]"); // not printed: left alone
+        m.Paginas[0].Objetos = {diagrama};
+        m.Paginas[1].Objetos = {t};
+        const int usam = TextosQueUsam(m, QStringLiteral("Cliente"));
+        QCOMPARE(usam, texto == esperado ? 0 : 1);
+        QCOMPARE(::RenomeiaNosTextos(m, QStringLiteral("Cliente"), QStringLiteral("Empresa")),
+                 usam);
+        QCOMPARE(m.Paginas[1].Objetos[0].Texto, esperado);
+        QCOMPARE(m.Paginas[0].Objetos[0].Texto, QStringLiteral("[Cliente]"));
+    }
+
     void VariaveisDoBalanceamento()
     {
         QStringList esperados;

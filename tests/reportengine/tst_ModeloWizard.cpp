@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -162,6 +163,70 @@ private slots:
         const TModeloRelatorio semFiguras = CreateFields(r);
         QVERIFY(!Objeto(semFiguras, QStringLiteral("Logotipo")));
         QVERIFY(!Objeto(semFiguras, QStringLiteral("Desenho")));
+    }
+
+    // The objects are named after what they show, so the designer's report
+    // tree reads as the page does: plain identifiers, unique, the pictures
+    // keeping their own names, whatever the operator called the fields.
+    void NomesDosObjetos_data()
+    {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("título") << "TituloRelatorio"
+                                << "Relatório de Balanceamento";
+        QTest::newRow("seção") << "TituloDadosAdicionais"
+                               << "Dados adicionais";
+        QTest::newRow("rótulo de campo") << "RotuloCliente"
+                                         << "Cliente:";
+        QTest::newRow("valor de campo") << "ValorCliente"
+                                        << "[Cliente]";
+        QTest::newRow("acentos") << "ValorPeca"
+                                 << "[Peça]";
+        QTest::newRow("símbolos e espaços") << "ValorNoDeSerie"
+                                            << "[Nº de série]";
+        QTest::newRow("campo repetido") << "ValorCliente_2"
+                                        << "[Cliente]";
+        QTest::newRow("campo sem letras") << "ValorCampo"
+                                          << "[???]";
+        QTest::newRow("dado do rotor") << "ValorRPMTrabalho"
+                                       << "[RPM Trabalho]";
+        QTest::newRow("linha da tabela") << "RotuloPesoInicial"
+                                         << "Massa inicial ([IIF(Miligramas,'mg','g')])";
+        QTest::newRow("célula do plano 2") << "ValorPesoInicial2"
+                                           << "[Peso Inicial 2]";
+        QTest::newRow("cabeçalho") << "CabecalhoPlano1"
+                                   << "Plano 1";
+        QTest::newRow("diagrama") << "DiagramaPlano2"
+                                  << "";
+        QTest::newRow("logotipo") << "Logotipo"
+                                  << "";
+        QTest::newRow("desenho") << "Desenho"
+                                 << "";
+    }
+    void NomesDosObjetos()
+    {
+        QFETCH(QString, nome);
+        QFETCH(QString, texto);
+        QTemporaryDir pasta;
+        TRespostasWizard r = Tudo();
+        r.Campos = {QStringLiteral("Cliente"), QStringLiteral("Peça"),
+                    QStringLiteral("Nº de série"), QStringLiteral("Cliente"),
+                    QStringLiteral("???")};
+        r.Logotipo = Figura(pasta, QStringLiteral("logo.png"), {120, 40});
+        r.Desenho = Figura(pasta, QStringLiteral("desenho.png"), {200, 150});
+        const TModeloRelatorio modelo = CreateFields(r);
+
+        const TObjetoRelatorio *objeto = Objeto(modelo, nome);
+        QVERIFY2(objeto, qPrintable(nome));
+        QCOMPARE(objeto->Texto, texto);
+        const QRegularExpression identificador(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+        QSet<QString> vistos;
+        for (const TPaginaModelo &p : modelo.Paginas)
+            for (const TObjetoRelatorio &o : p.Objetos) {
+                QVERIFY2(identificador.match(o.Nome).hasMatch(), qPrintable(o.Nome));
+                QVERIFY2(!vistos.contains(o.Nome), qPrintable(o.Nome));
+                vistos.insert(o.Nome);
+            }
     }
 
     // Every chosen variable is printed, labelled, inside the printable area,

@@ -13,9 +13,13 @@
 #include <QDoubleSpinBox>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -117,6 +121,47 @@ private slots:
         auto *preview = Controle<TPreviewRelatorio>(B->J(), QStringLiteral("frxPreview"));
         QCOMPARE(preview->Paginas(), 1);
         QCOMPARE(preview->Modelo(), B->J().Modelo());
+    }
+
+    // At the window's design size and on a large screen the object
+    // inspector fits its dock: no sideways scrolling, every field whole and
+    // at least its usable width, with the longest font line on show.
+    void InspetorCabeNaDoca_data()
+    {
+        QTest::addColumn<QSize>("tamanho");
+        QTest::newRow("1003x601") << QSize(1003, 601);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void InspetorCabeNaDoca()
+    {
+        QFETCH(QSize, tamanho);
+        TModeloRelatorio m = ModeloDesenho();
+        TObjetoRelatorio &texto = m.Paginas[0].Objetos[0];
+        texto.Fonte = QStringLiteral("Liberation Sans Narrow");
+        texto.Negrito = texto.Italico = true;
+        Abre(m);
+        B->J().resize(tamanho);
+        B->Cena().Seleciona({0});
+        QApplication::processEvents();
+        auto *rolagem = Controle<QScrollArea>(B->J(), QStringLiteral("sbInspetor"));
+        QTRY_COMPARE(rolagem->horizontalScrollBar()->maximum(), 0);
+        QWidget *viewport = rolagem->viewport();
+        for (QWidget *w : rolagem->widget()->findChildren<QWidget *>()) {
+            const bool campo = qobject_cast<QAbstractSpinBox *>(w) ||
+                               qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+                               qobject_cast<QAbstractButton *>(w) ||
+                               qobject_cast<QPlainTextEdit *>(w);
+            if (!campo || Interno(w, rolagem->widget()))
+                continue;
+            const QRect onde(w->mapTo(viewport, QPoint(0, 0)), w->size());
+            QVERIFY2(onde.left() >= 0 && onde.right() < viewport->width(),
+                     qPrintable(QStringLiteral("%1 em %2..%3 de %4")
+                                    .arg(w->objectName())
+                                    .arg(onde.left())
+                                    .arg(onde.right())
+                                    .arg(viewport->width())));
+            QVERIFY2(w->width() >= w->minimumSizeHint().width(), qPrintable(w->objectName()));
+        }
     }
 
     // Opening, selecting by click and Ctrl-click, the inspector following,
@@ -469,6 +514,79 @@ private slots:
         B->J().Pilha().undo();
         B->J().Pilha().undo();
         QCOMPARE(B->J().Modelo(), ModeloDesenho());
+    }
+
+    // Renaming a variable the texts print asks whether they follow; "Sim"
+    // rewrites their "[Nome]" with the rename as one undo step, "Não" renames
+    // only. A text changed after the dialog opened is not lost by the rename.
+    void RenomearVariavelUsadaNosTextos_data()
+    {
+        QTest::addColumn<TRespostaMensagem>("resposta");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("Sim") << TRespostaMensagem::Sim << "Cliente: [Empresa] 1";
+        QTest::newRow("Não") << TRespostaMensagem::Nao << "Cliente: [Cliente] 1";
+    }
+    void RenomearVariavelUsadaNosTextos()
+    {
+        QFETCH(TRespostaMensagem, resposta);
+        QFETCH(QString, texto);
+        Abre(ModeloDesenho());
+        B->J().Variaveis();
+        B->Cena().Seleciona({0});
+        Controle<QPlainTextEdit>(B->J(), QStringLiteral("memoTexto"))
+            ->setPlainText(QStringLiteral("Peso: [Peso Inicial 1]"));
+        const TModeloRelatorio editado = B->J().Modelo();
+
+        auto *dialogo = Controle<QDialog>(B->J(), QStringLiteral("dlgVariaveis"));
+        Controle<QListWidget>(*dialogo, QStringLiteral("lstVariaveis"))->setCurrentRow(3);
+        B->Dialogos.Textos = {QStringLiteral("Empresa")};
+        B->Dialogos.Respostas = {resposta};
+        Controle<QAbstractButton>(*dialogo, QStringLiteral("btnRenomearVariavel"))->click();
+        QCOMPARE(B->Dialogos.Pedidos.last().Texto,
+                 QStringLiteral("Atualizar os textos que usam [Cliente]?"));
+        const QList<TObjetoRelatorio> &objetos = B->J().Modelo().Paginas[0].Objetos;
+        QCOMPARE(objetos[1].Texto, texto);
+        QCOMPARE(objetos[0].Texto, QStringLiteral("Peso: [Peso Inicial 1]"));
+        QVERIFY(B->J().Modelo().Variavel(QStringLiteral("Empresa")));
+        QVERIFY(!B->J().Modelo().Variavel(QStringLiteral("Cliente")));
+        B->J().Pilha().undo();
+        QCOMPARE(B->J().Modelo(), editado);
+    }
+
+    // Deleting a variable the texts print warns first; "Não" keeps it. One
+    // no text prints goes without a question.
+    void ExcluirVariavelUsadaAvisa()
+    {
+        Abre(ModeloDesenho());
+        B->J().Variaveis();
+        auto *dialogo = Controle<QDialog>(B->J(), QStringLiteral("dlgVariaveis"));
+        auto *lista = Controle<QListWidget>(*dialogo, QStringLiteral("lstVariaveis"));
+        auto *excluir = Controle<QAbstractButton>(*dialogo, QStringLiteral("btnExcluirVariavel"));
+        lista->setCurrentRow(3);
+        B->Dialogos.Respostas = {TRespostaMensagem::Nao};
+        excluir->click();
+        QCOMPARE(B->Dialogos.Pedidos.size(), 1);
+        QVERIFY(B->Dialogos.Pedidos.last().Texto.contains(QStringLiteral("[Cliente]")));
+        QCOMPARE(B->Dialogos.Pedidos.last().Titulo, QStringLiteral("Atenção"));
+        QCOMPARE(B->J().Modelo(), ModeloDesenho());
+        // A category takes its variables along: the same warning.
+        lista->setCurrentRow(2);
+        B->Dialogos.Respostas = {TRespostaMensagem::Nao};
+        excluir->click();
+        QCOMPARE(B->Dialogos.Pedidos.size(), 2);
+        QCOMPARE(B->J().Modelo(), ModeloDesenho());
+        lista->setCurrentRow(3);
+        B->Dialogos.Respostas = {TRespostaMensagem::Sim};
+        excluir->click();
+        QVERIFY(!B->J().Modelo().Variavel(QStringLiteral("Cliente")));
+
+        B->Dialogos.Textos = {QStringLiteral("Operador")};
+        Controle<QAbstractButton>(*dialogo, QStringLiteral("btnAdicionarVariavel"))->click();
+        const qsizetype pedidos = B->Dialogos.Pedidos.size();
+        lista->setCurrentRow(int(B->J().Modelo().Variaveis.size()) - 1);
+        excluir->click();
+        QVERIFY(!B->J().Modelo().Variavel(QStringLiteral("Operador")));
+        QCOMPARE(B->Dialogos.Pedidos.size(), pedidos);
     }
 };
 

@@ -190,7 +190,11 @@ void CapturaDesenho(TAplicacao &app, const QString &pasta, const QString &saida)
         qFatal("não foi possível gravar o modelo do designer");
     TfrmReport &designer = app.Designer();
     designer.AbreModelo(modelo);
-    designer.Cena().Seleciona({1});
+    const QList<TObjetoRelatorio> &objetos =
+        designer.Modelo().Paginas.at(designer.PaginaAtual()).Objetos;
+    for (int i = 0; i < objetos.size(); ++i)
+        if (objetos[i].Nome == QStringLiteral("ValorCliente"))
+            designer.Cena().Seleciona({i});
     for (const QSize &tamanho : {QSize(1003, 601), QSize(1920, 1080)}) {
         designer.resize(tamanho);
         Salva(designer, QStringLiteral("%1/designer-%2x%3.png")
