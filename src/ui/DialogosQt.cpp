@@ -5,9 +5,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -92,12 +94,20 @@ void TDialogosQt::Aviso(QWidget *dono, const QString &texto, const QString &titu
 std::optional<QString> TDialogosQt::EntradaTexto(QWidget *dono, const QString &titulo,
                                                  const QString &rotulo, const QString &inicial)
 {
-    bool ok = false;
-    const QString texto =
-        QInputDialog::getText(dono, titulo, rotulo, QLineEdit::Normal, inicial, &ok);
-    if (!ok)
+    QInputDialog dialogo(dono);
+    dialogo.setWindowTitle(titulo);
+    dialogo.setLabelText(rotulo);
+    dialogo.setTextValue(inicial);
+    // Qt sizes the box to its label: a short label ("Novo nome:") would cut
+    // the title, which the window manager also follows with the program's name.
+    const QString tituloCompleto =
+        titulo + QStringLiteral(" — ") + QGuiApplication::applicationDisplayName();
+    const int largura = std::min(640, dialogo.fontMetrics().horizontalAdvance(tituloCompleto) +
+                                          8 * dialogo.fontMetrics().height());
+    dialogo.resize(std::max(dialogo.sizeHint().width(), largura), dialogo.sizeHint().height());
+    if (dialogo.exec() != QDialog::Accepted)
         return std::nullopt;
-    return texto;
+    return dialogo.textValue();
 }
 
 QString TDialogosQt::AbrirArquivo(QWidget *dono, const QString &titulo, const QString &pasta,
