@@ -41,6 +41,11 @@ QString Unidade(UnidadeResultado unidade, bool miligramas)
 
 } // namespace
 
+bool PlanoAprovado(float final, float ideal)
+{
+    return std::isfinite(ideal) && final < ideal;
+}
+
 ResultadoNorma CompareNorma(const EntradasNorma &e, const TValores &gramas, const TValores &isog,
                             const TValores &gmm)
 {
@@ -74,7 +79,7 @@ ResultadoNorma CompareNorma(const EntradasNorma &e, const TValores &gramas, cons
     else
         r.PanelResidual = QStringLiteral("Faltam dados!");
 
-    r.Aprovado = gramas.Final[p] < gramas.Ideal[p];
+    r.Aprovado = PlanoAprovado(gramas.Final[p], gramas.Ideal[p]);
     r.PanelInfo1 = QStringLiteral("Plano ") + QString::number(p);
     if (r.Aprovado)
         r.PanelInfo1 += QuebraLinha + QStringLiteral("Aprovado");

@@ -44,6 +44,12 @@ struct ResultadoNorma
     QString PanelInfo1; // "Plano P" and, when approved, "Aprovado" below it
 };
 
+// The one rule behind the green "Aprovado" and the relay: the plane's final
+// mass below its permissible one. A permissible value that is no finite
+// number (a rotor mass typed with dozens of digits overflows it) approves
+// nothing: it is missing data, not an infinite allowance.
+bool PlanoAprovado(float final, float ideal);
+
 // Masses are shown at the correction radius; the verdict always compares the
 // masses at the trial radius (Final below Ideal approves).
 ResultadoNorma CompareNorma(const EntradasNorma &entradas, const TValores &gramas,

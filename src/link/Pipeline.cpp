@@ -1,5 +1,6 @@
 #include "link/Pipeline.h"
 
+#include "balance/CompareNorma.h"
 #include "balance/ISO1940.h"
 #include "link/LeituraRegras.h"
 #include "link/PublicaCorrecao.h"
@@ -283,10 +284,10 @@ void TPipeline::EnviaRele()
     const TValores &g = FDados.Gramas;
     bool ligado;
     if (entradas.Modo == ModoPlanos::DoisPlanos) {
-        ligado = g.Final[1] < g.Ideal[1] && g.Final[2] < g.Ideal[2];
+        ligado = PlanoAprovado(g.Final[1], g.Ideal[1]) && PlanoAprovado(g.Final[2], g.Ideal[2]);
     } else {
         const int p = entradas.Mancal == 1 ? 1 : 2;
-        ligado = g.Final[p] < g.Ideal[p];
+        ligado = PlanoAprovado(g.Final[p], g.Ideal[p]);
     }
     if (FInterface.PortaAberta())
         FInterface.EnviaComando(ligado ? QByteArrayLiteral("RELE1\r")

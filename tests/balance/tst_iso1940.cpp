@@ -24,6 +24,7 @@ private slots:
     void compareNorma_data();
     void compareNorma();
     void compareNormaSemRaioDeCorrecao();
+    void limiteInfinitoNaoAprova();
 };
 
 void TestISO1940::calcularQualidade_data()
@@ -232,6 +233,28 @@ void TestISO1940::compareNorma()
     QCOMPARE(r.Aprovado, aprovado);
     QCOMPARE(r.PanelInfo1,
              aprovado ? QStringLiteral("Plano 2\nAprovado") : QStringLiteral("Plano 2"));
+}
+
+// A rotor mass typed with dozens of digits makes the permissible value
+// overflow to infinity: missing data, never "Aprovado".
+void TestISO1940::limiteInfinitoNaoAprova()
+{
+    TISO1940 iso;
+    iso.setISOG(6.3f);
+    iso.setPeso(3e38f);
+    iso.setRPM(1500);
+    iso.setRaio1(100);
+    iso.CalcularQualidade();
+    TValores gramas, isog, gmm;
+    gramas.Ideal[1] = iso.ResidualPlano1();
+    QVERIFY(std::isinf(gramas.Ideal[1]));
+    gramas.Final[1] = 9.1f;
+    EntradasNorma e;
+    e.RaioProva = e.RaioCorrecao = 100;
+    const ResultadoNorma r = CompareNorma(e, gramas, isog, gmm);
+    QCOMPARE(r.PanelResidual, QStringLiteral("Faltam dados!"));
+    QVERIFY(!r.Aprovado);
+    QCOMPARE(r.PanelInfo1, QStringLiteral("Plano 1"));
 }
 
 void TestISO1940::compareNormaSemRaioDeCorrecao()

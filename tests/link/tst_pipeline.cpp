@@ -136,10 +136,18 @@ void TestPipeline::releConformeResultado_data()
     QTest::addColumn<float>("final1");
     QTest::addColumn<float>("final2");
     QTest::addColumn<QByteArray>("comando");
-    QTest::newRow("2 planes both below") << 0 << 1.0f << 1.0f << QByteArray("RELE1\r");
-    QTest::newRow("2 planes, plane 2 at limit") << 0 << 1.0f << 2.0f << QByteArray("RELE0\r");
-    QTest::newRow("bearing 1 below, plane 2 ignored") << 1 << 1.0f << 9.0f << QByteArray("RELE1\r");
-    QTest::newRow("bearing 2 above") << 2 << 1.0f << 9.0f << QByteArray("RELE0\r");
+    QTest::addColumn<float>("ideal");
+    const float inf = std::numeric_limits<float>::infinity();
+    QTest::newRow("2 planes both below") << 0 << 1.0f << 1.0f << QByteArray("RELE1\r") << 2.0f;
+    QTest::newRow("2 planes, plane 2 at limit")
+        << 0 << 1.0f << 2.0f << QByteArray("RELE0\r") << 2.0f;
+    QTest::newRow("bearing 1 below, plane 2 ignored")
+        << 1 << 1.0f << 9.0f << QByteArray("RELE1\r") << 2.0f;
+    QTest::newRow("bearing 2 above") << 2 << 1.0f << 9.0f << QByteArray("RELE0\r") << 2.0f;
+    // A rotor mass typed with dozens of digits overflows the permissible value.
+    QTest::newRow("infinite limit, one plane") << 1 << 9.1f << 0.0f << QByteArray("RELE0\r") << inf;
+    QTest::newRow("infinite limit, two planes")
+        << 0 << 9.1f << 9.1f << QByteArray("RELE0\r") << inf;
 }
 
 void TestPipeline::releConformeResultado()
@@ -148,13 +156,14 @@ void TestPipeline::releConformeResultado()
     QFETCH(float, final1);
     QFETCH(float, final2);
     QFETCH(QByteArray, comando);
+    QFETCH(float, ideal);
 
     Banco b(1);
     b.vista.Entradas.Modo = modo == 0 ? ModoPlanos::DoisPlanos : ModoPlanos::UmPlano;
     b.vista.Entradas.Mancal = modo == 2 ? 2 : 1;
     b.dados.Gramas.Final[1] = final1;
     b.dados.Gramas.Final[2] = final2;
-    b.dados.Gramas.Ideal[1] = b.dados.Gramas.Ideal[2] = 2.0f;
+    b.dados.Gramas.Ideal[1] = b.dados.Gramas.Ideal[2] = ideal;
     b.pipeline->EnviaRele();
     QCOMPARE(b.porta.Comandos, QByteArrayList{comando});
 
