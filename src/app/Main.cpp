@@ -596,8 +596,10 @@ void TfrmMain::closeEvent(QCloseEvent *evento)
     GuardaConfig();
     Q_EMIT Fechando();
     evento->accept();
-    // The tool windows may still be on screen: closing this window ends the program.
-    QCoreApplication::quit();
+    // The tool windows may still be on screen: closing this window ends the
+    // program. Not quit(): Qt 6 asks every window first, and the calibration
+    // and report windows refuse (they hide instead of closing).
+    QCoreApplication::exit(0);
 }
 
 void TfrmMain::tlbtnAjudaClick()

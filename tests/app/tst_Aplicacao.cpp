@@ -41,6 +41,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -731,6 +732,25 @@ private Q_SLOTS:
         QCOMPARE(app.Relatorio().Relatorio().PesoRotor, 85.25f);
         QCOMPARE(QDir(app.Config().Relatorio.DirDados), QDir(pasta));
         QVERIFY(FDialogos.Pedidos.isEmpty());
+    }
+
+    // Closing the main window ends the program even while the calibration
+    // and report windows are on screen (they only hide when closed).
+    void fecharPrincipalEncerraComJanelasAbertas()
+    {
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
+        TfrmMain &main = app.Principal();
+        main.show();
+        app.Calibra().show();
+        app.Relatorio().show();
+        bool vigiaDisparou = false;
+        QTimer::singleShot(0, &main, [&main] { main.close(); });
+        QTimer::singleShot(10000, &main, [&vigiaDisparou] {
+            vigiaDisparou = true;
+            QCoreApplication::exit(99);
+        });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!vigiaDisparou);
     }
 
     void calibracaoMostradaNaPrimeiraAtivacao()
