@@ -17,10 +17,13 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -496,6 +499,16 @@ void TFormOpcoes::GuardaConfig() const
 
 void TFormOpcoes::Posiciona(const QPoint &ancora, const QScreen *tela)
 {
+    // Wide enough for every tab's title, so no tab hides behind the scroll
+    // arrows, as far as the screen allows. The layout may not have run yet:
+    // the margins come from it, not from the tab widget's current width.
+    const QMargins m = layout() ? layout()->contentsMargins() : QMargins();
+    const int margens =
+        m.left() + m.right() + 4 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8;
+    int largura = qMax(width(), PageControl->tabBar()->sizeHint().width() + margens);
+    if (tela)
+        largura = qMin(largura, tela->availableGeometry().width());
+    resize(largura, height());
     QRect alvo(QPoint(ancora.x() - width() / 2, ancora.y() + 50), frameGeometry().size());
     // Keep it on the screen the main window is on.
     if (tela) {

@@ -1,4 +1,5 @@
 #include "ControleNomeado.h"
+#include "ControlesPrincipal.h"
 #include "DialogosRoteiro.h"
 #include "app/Aplicacao.h"
 #include "app/Main.h"
@@ -20,7 +21,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -166,6 +169,24 @@ private Q_SLOTS:
             QCOMPARE(vm->LineWidth(), 2);
             QCOMPARE(vm->LineColor(), QColor(128, 128, 128));
         }
+    }
+
+    // Opened from the main window, every tab's title is in sight: none hides
+    // behind the tab bar's scroll arrows.
+    void todasAsAbasAVista()
+    {
+        auto app = NovaAplicacao();
+        app->Principal().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app->Principal()));
+        TControlesPrincipal(app->Principal()).ToolButtonOpcoes->click();
+        const TControlesOpcoes o(app->Opcoes());
+        QVERIFY(QTest::qWaitForWindowExposed(&app->Opcoes()));
+        // As far as the screen allows: a narrow one leaves the arrows.
+        QTabBar *barra = o.PageControl->tabBar();
+        const int tela = app->Principal().screen()->availableGeometry().width();
+        const int esperado = qMin(barra->sizeHint().width(), tela - 60);
+        QVERIFY2(barra->width() >= esperado,
+                 qPrintable(QStringLiteral("%1 < %2").arg(barra->width()).arg(esperado)));
     }
 
     // Each panel colour answers to its own control name, the start and the
