@@ -159,8 +159,11 @@ void TPortaSaida::EnviaAutomatico()
 
 void TPortaSaida::ButtonEnviaTesteClick()
 {
-    if (!FAtiva)
+    if (!FAtiva) {
+        // Nothing is sent; a button that does nothing in silence looks broken.
+        emit status(QStringLiteral("Saída desligada: marque \"Ativa\" para enviar."));
         return;
+    }
     if (!FPorta.EstaAberta()) {
         emit status(QStringLiteral("A porta de saída não está aberta; nada foi enviado."));
         return;

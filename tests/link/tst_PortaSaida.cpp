@@ -100,6 +100,9 @@ void TstPortaSaida::quandoEnvia()
     QVERIFY(DeixaPassar(50));
     QCOMPARE(outro.Recebido(), kLinhaExemplo.repeated(linhas));
     QVERIFY(b.Dialogos.Mensagens.isEmpty());
+    // The test button that sends nothing says why.
+    QCOMPARE(b.Status.contains(QStringLiteral("Saída desligada: marque \"Ativa\" para enviar.")),
+             !ativa);
 }
 
 void TstPortaSaida::comandos_data()
