@@ -55,10 +55,18 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
     FRelatorio =
         std::make_unique<TFrmRelatorio>(caminhoIni, pastaDocumentos, FConfig.Relatorio, dialogos);
     FDesigner = std::make_unique<TfrmReport>(dialogos);
-    FDesigner->DefinePastaModelos([this] { return FConfig.Relatorio.DirRel; });
+    // Where a new template is first offered to be saved: the report window's
+    // template folder, made on first use (by default it is a folder of
+    // Documentos that nothing has created yet), so the dialog opens there.
+    const auto pastaModelos = [this] {
+        if (!FConfig.Relatorio.DirRel.isEmpty())
+            QDir().mkpath(FConfig.Relatorio.DirRel);
+        return FConfig.Relatorio.DirRel;
+    };
+    FDesigner->DefinePastaModelos(pastaModelos);
     FAssistente = std::make_unique<TfrmReportWizard>(
         QFileInfo(caminhoIni).absoluteDir().filePath(QStringLiteral("Relatório.ini")), dialogos,
-        [this] { return FConfig.Relatorio.DirRel; });
+        pastaModelos);
     FSobre = std::make_unique<TfrmAbout>(FMain.get());
 
     FPonte =

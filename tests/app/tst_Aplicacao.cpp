@@ -654,6 +654,8 @@ private Q_SLOTS:
         QVERIFY(app.Designer().isVisible());
         QCOMPARE(FDialogos.Pedidos.last().Caminho,
                  QDir(app.Config().Relatorio.DirRel).filePath(QStringLiteral("*.fr3")));
+        // The folder the save dialog opens in exists, so it opens there.
+        QVERIFY(QFileInfo(app.Config().Relatorio.DirRel).isDir());
     }
 
     // The designer saving the template the report window has selected
