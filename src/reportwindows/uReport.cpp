@@ -12,6 +12,7 @@
 #include "reportwindows/InspetorObjeto.h"
 #include "reportwindows/PreviewRelatorio.h"
 #include "reportwindows/VistaDesenho.h"
+#include "ui/CabeNaTela.h"
 #include "ui/NomeControle.h"
 
 #include <QCloseEvent>
@@ -375,6 +376,10 @@ void TfrmReport::AtualizaAcoes()
 
 void TfrmReport::AbreModelo(const QString &caminho)
 {
+    if (!FJaMostrada) {
+        FJaMostrada = true;
+        CabeNaTela(*this);
+    }
     show();
     raise();
     activateWindow();

@@ -130,4 +130,5 @@ private:
     QLabel *pnArquivo = nullptr;
     QAction *FAcaoGrade = nullptr;
     QList<QAction *> FAcoesSelecao;
+    bool FJaMostrada = false; // fitted to the screen before the first show
 };

@@ -82,6 +82,21 @@ private slots:
         B.reset();
     }
 
+    // Its design size is taller than a 1366 x 768 laptop screen: opened
+    // there (here: whatever screen the test has), it fits, title bar included.
+    void CabeNaTela()
+    {
+        B = std::make_unique<TBancadaDesenho>();
+        Abre(ModeloDesenho());
+        const QRect area = B->J().screen()->availableGeometry();
+        QVERIFY2(B->J().width() <= area.width() && B->J().height() + 30 <= area.height(),
+                 qPrintable(QStringLiteral("%1x%2 em %3x%4")
+                                .arg(B->J().width())
+                                .arg(B->J().height())
+                                .arg(area.width())
+                                .arg(area.height())));
+    }
+
     void JanelaMenusEAbas()
     {
         Abre(ModeloDesenho());

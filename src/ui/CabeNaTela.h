@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+// A window about to be shown for the first time is made to fit the screen
+// it will appear on (its frame included, as far as it can be known before
+// showing), and is centred there when it had to shrink. A window already
+// small enough keeps its size and place.
+void CabeNaTela(QWidget &janela);
