@@ -488,6 +488,31 @@ private slots:
         QVERIFY(B->Dialogos.Pedidos.last().Texto.contains(QDir::toNativeSeparators(caminho)));
     }
 
+    // New objects land on free paper, not on the title or on each other.
+    void InsercaoEmPapelLivre()
+    {
+        TModeloRelatorio m;
+        TPaginaModelo pagina = NovaPagina();
+        TObjetoRelatorio titulo;
+        titulo.Nome = QStringLiteral("Titulo");
+        titulo.Largura = 700;
+        titulo.Altura = 60;
+        titulo.Texto = QStringLiteral("Relatório");
+        pagina.Objetos.append(titulo);
+        m.Paginas.append(pagina);
+        Abre(m);
+        for (int i = 0; i < 3; ++i)
+            B->Acao(QStringLiteral("actInserirTexto"))->trigger();
+        const QList<TObjetoRelatorio> objetos = B->Cena().ObjetosAtuais();
+        QCOMPARE(objetos.size(), 4);
+        for (int a = 0; a < objetos.size(); ++a)
+            for (int b = a + 1; b < objetos.size(); ++b) {
+                const QRectF ra(objetos[a].X, objetos[a].Y, objetos[a].Largura, objetos[a].Altura);
+                const QRectF rb(objetos[b].X, objetos[b].Y, objetos[b].Largura, objetos[b].Altura);
+                QVERIFY2(!ra.intersects(rb), qPrintable(objetos[a].Nome + u' ' + objetos[b].Nome));
+            }
+    }
+
     // Closing with unsaved changes asks; "Cancelar" keeps the window.
     void FecharPerguntaSeSalva()
     {
