@@ -129,6 +129,9 @@ bool TfrmCalibra::AbreCalClick(const QString &caminho)
     AplicaRegistro(FRegistroInicial);
     AplicaRegistro(abertura.Registro);
     FPrincipal.DefineArquivoCalibracao(QFileInfo(caminho).completeBaseName());
+    // The next open or save starts beside it, also for a file named on the
+    // command line or double-clicked.
+    FPastaCalibracoes = QFileInfo(caminho).absolutePath();
     if (!abertura.Invalidos.isEmpty())
         FDialogos.Mensagem(this, MensagemValoresInvalidos(abertura.Invalidos),
                            QStringLiteral("Atenção"), TIconeMensagem::Atencao);
@@ -142,7 +145,6 @@ void TfrmCalibra::ButtonAbreCalClick()
                                QString::fromUtf8(kFiltroCalibracao));
     if (caminho.isEmpty() || !QFileInfo(caminho).isFile())
         return;
-    FPastaCalibracoes = QFileInfo(caminho).absolutePath();
     AbreCalClick(caminho);
 }
 

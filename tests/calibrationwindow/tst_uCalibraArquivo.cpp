@@ -256,6 +256,16 @@ private Q_SLOTS:
         j.ButtonAbreCalClick();
         QCOMPARE(b.Dialogos.Pedidos.last().Caminho,
                  QDir(outra).filePath(QStringLiteral("*.CalBal")));
+
+        // A file opened from the command line (or a double-click) counts too.
+        const QString terceira = b.Pasta.filePath(QStringLiteral("linha de comando"));
+        QVERIFY(QDir().mkpath(terceira));
+        const QString arquivo = QDir(terceira).filePath(QStringLiteral("ventilador.CalBal"));
+        QVERIFY(QFile::copy(QDir(outra).filePath(QStringLiteral("bomba.CalBal")), arquivo));
+        QVERIFY(j.AbreArquivosDosArgumentos({QStringLiteral("Balanceador"), arquivo}));
+        j.ButtonSalvaCalClick();
+        QCOMPARE(b.Dialogos.Pedidos.last().Caminho,
+                 QDir(terceira).filePath(QStringLiteral("*.CalBal")));
     }
 
     void salvarComFalta()
