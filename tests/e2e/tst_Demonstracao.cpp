@@ -33,8 +33,10 @@ TRegistroCalibra RegistroDoRotor()
     r.RPMRef = float(Rpm);
     r.Nome = QStringLiteral("Demonstração");
     r.Peca = QStringLiteral("Rotor do simulador MV330");
-    r.Obs = QStringLiteral("Calibração feita para o rotor do simulador da interface.\n"
-                           "Coloque massas no simulador (massa 1 2 90) e veja a correção mudar.");
+    r.Obs = QStringLiteral(
+        "Calibração feita para o rotor do simulador da interface.\n"
+        "Coloque massas no simulador (massa 1 2 90), pressione \"Refazer Medidas\" e "
+        "veja a correção mudar.");
     const TLeituraRotor sm = rotor.LeituraSemRuido(Rpm);
     r.A1SM = amplitude(sm.Amp1), r.F1SM = fase(sm.Fase1);
     r.A2SM = amplitude(sm.Amp2), r.F2SM = fase(sm.Fase2);
