@@ -6,6 +6,7 @@
 // the diagnostics text of the options window full (argument 20000).
 #include "DialogosRoteiro.h"
 #include "LinhasInterface.h"
+#include "MainJanelas.h"
 #include "RotorModelo.h"
 #include "app/Aplicacao.h"
 #include "app/Ligacao.h"
@@ -144,11 +145,5 @@ BENCHMARK(LeituraNaJanela)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RodaBenchmarksDeJanelas(argc, argv);
 }

@@ -2,6 +2,7 @@
 // number, the correction's uncertainty; target at most 5 ms) and one
 // finished reading's whole arithmetic with the scatter of both averages and
 // the uncertainty of its correction (target: one reading under 2 µs).
+#include "CalibracaoBench.h"
 #include "balance/CaminhoCorrecao.h"
 #include "balance/FormataValor.h"
 #include "balance/ISO1940.h"
@@ -16,17 +17,7 @@ namespace {
 
 EntradasCalibracao Calibracao()
 {
-    EntradasCalibracao e;
-    e.O1 = {5.1f, 40};
-    e.O2 = {3.2f, 250};
-    e.R11 = {8.4f, 61};
-    e.R21 = {3.9f, 230};
-    e.R12 = {5.6f, 20};
-    e.R22 = {6.1f, 300};
-    e.Peso1 = 1;
-    e.Peso2 = 1.5f;
-    e.Raio1 = e.Raio2 = 100;
-    e.RaioCorrecao1 = e.RaioCorrecao2 = 120;
+    EntradasCalibracao e = CalibracaoBench();
     for (auto &c : e.Incertezas.Vetores)
         c = TCovariancia{0.004, 0.003, 0.0005};
     return e;

@@ -1,6 +1,7 @@
 // One finished reading's whole arithmetic: both running averages, the
 // adjustment and initial residual, the two-plane correction, the achieved
 // grades and the two texts of the result. Target: under 2 µs median.
+#include "CalibracaoBench.h"
 #include "balance/CaminhoCorrecao.h"
 #include "balance/FormataValor.h"
 #include "balance/ISO1940.h"
@@ -11,29 +12,13 @@
 
 namespace {
 
-EntradasCalibracao Calibracao()
-{
-    EntradasCalibracao e;
-    e.O1 = {5.1f, 40};
-    e.O2 = {3.2f, 250};
-    e.R11 = {8.4f, 61};
-    e.R21 = {3.9f, 230};
-    e.R12 = {5.6f, 20};
-    e.R22 = {6.1f, 300};
-    e.Peso1 = 1;
-    e.Peso2 = 1.5f;
-    e.Raio1 = e.Raio2 = 100;
-    e.RaioCorrecao1 = e.RaioCorrecao2 = 120;
-    return e;
-}
-
 void LeituraCompleta(benchmark::State &state)
 {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     TISO1940 iso;
     iso.setPeso(10);
     iso.setRPM(3000);
-    const EntradasCalibracao e = Calibracao();
+    const EntradasCalibracao e = CalibracaoBench();
     EstadoInfluencia estado;
     CalculaInfluencia2Planos(estado, e, iso);
     VetoresReferencia referencia;

@@ -3,6 +3,7 @@
 // drawing (target <= 300 ms), and one of 200 objects dragged at 100 % zoom,
 // one frame per mouse move (target <= 16 ms median).
 #include "BancadaDesenho.h"
+#include "MainJanelas.h"
 #include "reports/RespostasWizard.h"
 #include "reportwindows/uWizReport.h"
 
@@ -98,11 +99,5 @@ BENCHMARK(ArrastaUmDe200)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RodaBenchmarksDeJanelas(argc, argv);
 }

@@ -2,6 +2,7 @@
 // record already chosen, until the preview is drawn again; and the template
 // list of a folder holding 1,000 templates.
 #include "BancadaRelatorio.h"
+#include "MainJanelas.h"
 #include "reportengine/FormatoFr3.h"
 #include "reportengine/ModeloPadrao.h"
 #include "reports/ListaArquivos.h"
@@ -71,11 +72,5 @@ BENCHMARK(ListaMilModelos)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RodaBenchmarksDeJanelas(argc, argv);
 }

@@ -223,10 +223,7 @@ void TAplicacao::ConectaLeitura()
     // No calibration yet: none finished (no influence computed) and none
     // opened (no reference speed).
     FVista->DefineSemCalibracao([this, pipeline] {
-        const EstadoInfluencia &i = FDados.Influencia;
-        const auto zero = [](const TComplexo &c) { return c.Re == 0.0 && c.Im == 0.0; };
-        const bool semInfluencia = zero(i.B11) && zero(i.B22) && i.EfeitoAmp == 0.0f;
-        return semInfluencia && !(pipeline->Estado().RPMRef > 0.0f);
+        return !InfluenciaCalculada(FDados.Influencia) && !(pipeline->Estado().RPMRef > 0.0f);
     });
     FVista->DefineAcoesLeitura([pipeline] { pipeline->EnviaRele(); },
                                [pipeline](bool cheio) { pipeline->DefineGhostFilled(cheio); });

@@ -11,6 +11,7 @@
 #include "controls/PainelEstilo.h"
 #include "controls/Vectormeter.h"
 #include "controlslogic/VectormeterLogica.h"
+#include "link/LeituraRegras.h"
 #include "link/PipelineDados.h"
 #include "link/PublicaCorrecao.h"
 #include "options/uOpcoes.h"
@@ -138,8 +139,7 @@ void TVistaPrincipal::MostraStatus(const QString &texto)
     // Without a calibration there is no reference speed, so every speed is
     // "above" it: that verdict would only mislead a first-time operator.
     const bool semCalibracao = FSemCalibracao && FSemCalibracao();
-    if (semCalibracao &&
-        (texto.isEmpty() || texto == QStringLiteral("Rotação acima da Referência"))) {
+    if (semCalibracao && (texto.isEmpty() || texto == TextoFaixaRotacao(FaixaRotacao::Acima))) {
         FMain.DefineTextoStatus(QStringLiteral("Sem calibração: pressione Calibração"));
         return;
     }

@@ -291,3 +291,9 @@ void AplicaResultado(const ResultadoCorrecao &resultado, TValores &gramas, TValo
         }
     }
 }
+
+bool InfluenciaCalculada(const EstadoInfluencia &estado)
+{
+    const auto zero = [](const TComplexo &c) { return c.Re == 0.0 && c.Im == 0.0; };
+    return !zero(estado.B11) || !zero(estado.B22) || estado.EfeitoAmp != 0.0f;
+}

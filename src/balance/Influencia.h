@@ -84,6 +84,10 @@ struct EstadoInfluencia
     EntradasCalibracao Calibracao;
 };
 
+// Whether an influence has been computed since the start: a finished
+// calibration, of one plane or two, leaves a non-zero state.
+bool InfluenciaCalculada(const EstadoInfluencia &estado);
+
 // What a computation writes for one plane.
 struct PublicacaoPlano
 {

@@ -19,6 +19,21 @@ FaixaRotacao ClassificaRotacao(float rotacao, float rpmRef)
     return FaixaRotacao::Limite;
 }
 
+QString TextoFaixaRotacao(FaixaRotacao faixa)
+{
+    switch (faixa) {
+    case FaixaRotacao::Dentro:
+        return QStringLiteral("Rotação OK");
+    case FaixaRotacao::Abaixo:
+        return QStringLiteral("Rotação abaixo da Referência");
+    case FaixaRotacao::Acima:
+        return QStringLiteral("Rotação acima da Referência");
+    case FaixaRotacao::Limite:
+        break;
+    }
+    return {};
+}
+
 std::optional<long double> FatorCompensacao(float rpmRef, float rotacao)
 {
     if (rotacao == 0.0f)

@@ -20,6 +20,9 @@ enum class FaixaRotacao
     Limite, // exactly 1.1·R: refused, displays left as they were
 };
 FaixaRotacao ClassificaRotacao(float rotacao, float rpmRef);
+// The status text of a speed verdict ("Rotação OK", ...); empty for Limite,
+// which leaves the text as it was.
+QString TextoFaixaRotacao(FaixaRotacao faixa);
 
 // Speed compensation factor (RPMRef / speed)², extended precision. Nothing
 // when the speed is 0: the reading cannot be compensated.

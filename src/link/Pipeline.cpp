@@ -233,24 +233,23 @@ bool TPipeline::ConfereRotacao()
         FEstado.GhostFilled = false;
     }
 
-    bool dentro = false;
-    switch (ClassificaRotacao(FEstado.Rotacao, FEstado.RPMRef)) {
+    const FaixaRotacao faixa = ClassificaRotacao(FEstado.Rotacao, FEstado.RPMRef);
+    switch (faixa) {
     case FaixaRotacao::Dentro:
         MostraPonta(FormaPonta::Centro);
-        FEstado.TextoStatus = QStringLiteral("Rotação OK");
-        dentro = true;
         break;
     case FaixaRotacao::Abaixo:
         MostraPonta(FormaPonta::Esquerda);
-        FEstado.TextoStatus = QStringLiteral("Rotação abaixo da Referência");
         break;
     case FaixaRotacao::Acima:
         MostraPonta(FormaPonta::Direita);
-        FEstado.TextoStatus = QStringLiteral("Rotação acima da Referência");
         break;
     case FaixaRotacao::Limite:
         break;
     }
+    if (faixa != FaixaRotacao::Limite)
+        FEstado.TextoStatus = TextoFaixaRotacao(faixa);
+    const bool dentro = faixa == FaixaRotacao::Dentro;
     FVista.MostraStatus(FEstado.TextoStatus);
     FCalibracao.MostraStatus(FEstado.TextoStatus);
     return dentro;

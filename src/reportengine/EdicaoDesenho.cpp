@@ -114,6 +114,25 @@ TGuias AlinhaGuias(const QRectF &movel, const QList<QRectF> &outros, const QRect
     return guias;
 }
 
+QPointF PontoLivre(const QList<TObjetoRelatorio> &objetos, QPointF ponto, QSizeF tamanho,
+                   double passo, double limite, const std::function<QPointF(QPointF)> &grade)
+{
+    const auto ocupado = [&](QPointF p) {
+        const QRectF novo(p, tamanho);
+        return std::any_of(objetos.begin(), objetos.end(), [&](const TObjetoRelatorio &o) {
+            const QRectF r = QRectF(o.X, o.Y, o.Largura, o.Altura).normalized();
+            return r.adjusted(-0.5, -0.5, 0.5, 0.5).intersects(novo);
+        });
+    };
+    while (ocupado(ponto) && ponto.y() + passo <= limite) {
+        const double abaixo = grade(ponto + QPointF(0, passo)).y();
+        if (abaixo <= ponto.y())
+            break; // a grid coarser than the step: no way further down
+        ponto.setY(abaixo);
+    }
+    return ponto;
+}
+
 QString PrefixoNome(TTipoObjeto tipo)
 {
     switch (tipo) {
@@ -125,6 +144,23 @@ QString PrefixoNome(TTipoObjeto tipo)
         return QStringLiteral("Retangulo");
     case TTipoObjeto::DiagramaPolar:
         return QStringLiteral("Diagrama");
+    case TTipoObjeto::Texto:
+        break;
+    }
+    return QStringLiteral("Texto");
+}
+
+QString NomeTipo(TTipoObjeto tipo)
+{
+    switch (tipo) {
+    case TTipoObjeto::Figura:
+        return QStringLiteral("Figura");
+    case TTipoObjeto::Linha:
+        return QStringLiteral("Linha");
+    case TTipoObjeto::Retangulo:
+        return QStringLiteral("Retângulo");
+    case TTipoObjeto::DiagramaPolar:
+        return QStringLiteral("Diagrama polar");
     case TTipoObjeto::Texto:
         break;
     }

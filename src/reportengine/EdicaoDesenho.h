@@ -6,7 +6,9 @@
 #include <QList>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
+#include <functional>
 
 // What the designer decides without a widget: units, where an object may go
 // on its sheet, the snap grid, alignment guides, fresh objects with unique
@@ -48,8 +50,16 @@ TGuias AlinhaGuias(const QRectF &movel, const QList<QRectF> &outros, const QRect
 // A name for a new object: `prefixo` followed by the lowest number no
 // object of the template has yet ("Texto1", "Texto2", ...).
 QString NomeUnico(const TModeloRelatorio &modelo, const QString &prefixo);
-// The prefix of the names of a kind of object.
+// Where a new object of `tamanho` goes: `ponto`, or the first spot below it,
+// `passo` further down each time and put on the grid by `grade`, where it
+// overlaps none of `objetos`; never past `limite` (then the last spot tried).
+QPointF PontoLivre(const QList<TObjetoRelatorio> &objetos, QPointF ponto, QSizeF tamanho,
+                   double passo, double limite, const std::function<QPointF(QPointF)> &grade);
+
+// The prefix of the names of a kind of object: a plain identifier.
 QString PrefixoNome(TTipoObjeto tipo);
+// The words the designer shows for a kind of object.
+QString NomeTipo(TTipoObjeto tipo);
 
 // A new object of `tipo` at `posicao`, of a size that shows what it is, with
 // a unique name; a text holds `texto` (a variable: "[Nome]").

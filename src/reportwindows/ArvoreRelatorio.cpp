@@ -1,5 +1,7 @@
 #include "reportwindows/ArvoreRelatorio.h"
 
+#include "reportengine/EdicaoDesenho.h"
+
 #include <QHeaderView>
 #include <QSignalBlocker>
 
@@ -7,23 +9,6 @@ namespace {
 constexpr int kPapelPagina = Qt::UserRole;
 constexpr int kPapelObjeto = Qt::UserRole + 1;
 } // namespace
-
-QString NomeTipo(TTipoObjeto tipo)
-{
-    switch (tipo) {
-    case TTipoObjeto::Figura:
-        return QStringLiteral("Figura");
-    case TTipoObjeto::Linha:
-        return QStringLiteral("Linha");
-    case TTipoObjeto::Retangulo:
-        return QStringLiteral("Retângulo");
-    case TTipoObjeto::DiagramaPolar:
-        return QStringLiteral("Diagrama polar");
-    case TTipoObjeto::Texto:
-        break;
-    }
-    return QStringLiteral("Texto");
-}
 
 TArvoreRelatorio::TArvoreRelatorio(QWidget *parent) : QTreeWidget(parent)
 {

@@ -24,6 +24,3 @@ private:
     void SelecaoMudou();
     bool FMostrando = false;
 };
-
-// The words the designer uses for a kind of object.
-QString NomeTipo(TTipoObjeto tipo);

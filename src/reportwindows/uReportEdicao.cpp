@@ -148,22 +148,10 @@ QPointF TfrmReport::PontoInsercao() const
     ponto.setX(std::clamp(ponto.x(), area.left(), std::max(area.left(), area.right() - 100)));
     ponto.setY(std::clamp(ponto.y(), area.top(), std::max(area.top(), area.bottom() - 40)));
     ponto = FCena->NaGradeSeAtiva(ponto);
-    // A new object lands on free paper: below whatever already covers the
-    // spot (a title, an earlier insert), not on top of it, as far as the
-    // printable area goes.
-    const QList<TObjetoRelatorio> objetos = FCena->ObjetosAtuais();
-    const QSizeF nominal(MmParaUnidades(40), MmParaUnidades(6));
-    for (int vez = 0; vez < 60; ++vez) {
-        const QRectF novo(ponto, nominal);
-        const bool ocupado = std::any_of(objetos.begin(), objetos.end(), [&](const auto &o) {
-            const QRectF r = QRectF(o.X, o.Y, o.Largura, o.Altura).normalized();
-            return r.adjusted(-0.5, -0.5, 0.5, 0.5).intersects(novo);
-        });
-        if (!ocupado || ponto.y() + MmParaUnidades(5) > area.bottom() - 40)
-            break;
-        ponto.setY(FCena->NaGradeSeAtiva(ponto + QPointF(0, MmParaUnidades(5))).y());
-    }
-    return ponto;
+    // A new object lands on free paper, not on a title or an earlier insert.
+    return PontoLivre(FCena->ObjetosAtuais(), ponto, QSizeF(MmParaUnidades(40), MmParaUnidades(6)),
+                      MmParaUnidades(5), area.bottom() - 40,
+                      [this](QPointF p) { return FCena->NaGradeSeAtiva(p); });
 }
 
 void TfrmReport::AdicionaObjetos(const QString &descricao, const QList<TObjetoRelatorio> &objetos)

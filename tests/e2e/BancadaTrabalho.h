@@ -139,10 +139,37 @@ struct TBancadaTrabalho
         return QTest::qWaitFor([&] { return Leituras >= alvo; }, EsperaMs);
     }
 
-    bool IniciaSimulador()
+    // The simulator on its port; with `ruido` its readings stray that much
+    // (and the checks below allow for it).
+    bool IniciaSimulador(double ruido = 0)
     {
         QDir().mkpath(Portas());
-        return Simulador.Inicia(Portas(), PortaSimulador);
+        Ruido = ruido;
+        return Simulador.Inicia(Portas(), PortaSimulador,
+                                ruido > 0 ? QStringList{"--ruido", QString::number(ruido)}
+                                          : QStringList{});
+    }
+
+    // The program started with a calibration file on its command line, as a
+    // double-click starts it: the calibration window comes up at the first
+    // activation.
+    bool AbreComCalibracao(const QString &ini, const QString &arquivo)
+    {
+        CriaPrograma(ini, {QStringLiteral("Balanceador"), arquivo});
+        TfrmMain &main = App->Principal();
+        if (!QTest::qWaitForWindowExposed(&main))
+            return false;
+        QApplication::setActiveWindow(&main);
+        return QTest::qWaitFor([this] { return App->Calibra().isVisible(); }, EsperaMs);
+    }
+
+    // "Finalizar" of the calibration window; true when the window went away.
+    bool FinalizaCalibracao()
+    {
+        TfrmCalibra &c = App->Calibra();
+        QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("ButtonFim2Planos")),
+                          Qt::LeftButton);
+        return c.isHidden();
     }
 
     // The operator picks the simulator's port; the interface answers "ATT".
@@ -382,9 +409,7 @@ inline void CalibraDoisPlanos(TBancadaTrabalho &b)
     const TLeituraRotor massa2 = b.Gemeo.LeituraSemRuido(Rpm);
     QCOMPARE(c.TextoDoCampo(TCampoCalibra::A1M2), FormataValor(massa2.Amp1));
 
-    QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("ButtonFim2Planos")),
-                      Qt::LeftButton);
-    QVERIFY(c.isHidden());
+    QVERIFY(b.FinalizaCalibracao());
     QVERIFY(!ctl.tlbtnCalibrar->isChecked());
     b.Retira(2, MassaProva * b.Unidade, 0);
 }

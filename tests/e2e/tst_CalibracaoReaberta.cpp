@@ -50,18 +50,11 @@ private Q_SLOTS:
         b.App.reset();
         QLocale::setDefault(abriu);
 
-        b.CriaPrograma(QStringLiteral("Outro.ini"), {QStringLiteral("Balanceador"), arquivo});
-        TfrmMain &main = b.App->Principal();
-        const TControlesPrincipal ctl(main);
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QApplication::setActiveWindow(&main);
-        TfrmCalibra &c = b.App->Calibra();
-        QTRY_VERIFY_WITH_TIMEOUT(c.isVisible(), EsperaMs);
+        QVERIFY(b.AbreComCalibracao(QStringLiteral("Outro.ini"), arquivo));
+        const TControlesPrincipal ctl(b.App->Principal());
         QVERIFY(ctl.tlbtnCalibrar->isChecked());
         QVERIFY(ctl.pnFilePath->text().contains(QStringLiteral("Rotor")));
-        QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("ButtonFim2Planos")),
-                          Qt::LeftButton);
-        QVERIFY(c.isHidden());
+        QVERIFY(b.FinalizaCalibracao());
         QCOMPARE(ctl.AdvTrackBar->Minimo(), 1125);
         QCOMPARE(ctl.AdvTrackBar->Maximo(), 1875);
         for (int p : {1, 2}) {

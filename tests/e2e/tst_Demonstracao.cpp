@@ -107,17 +107,10 @@ private Q_SLOTS:
                  QStringLiteral("Sem calibração: pressione Calibração"));
         b.App.reset();
 
-        b.CriaPrograma(QStringLiteral("Demo.ini"), {QStringLiteral("Balanceador"), kArquivo});
-        TfrmMain &main = b.App->Principal();
-        const TControlesPrincipal ctl(main);
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
-        QApplication::setActiveWindow(&main);
-        TfrmCalibra &c = b.App->Calibra();
-        QTRY_VERIFY_WITH_TIMEOUT(c.isVisible(), EsperaMs);
+        QVERIFY(b.AbreComCalibracao(QStringLiteral("Demo.ini"), kArquivo));
+        const TControlesPrincipal ctl(b.App->Principal());
         QVERIFY(ctl.StatusPaneMess->text().isEmpty());
-        QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("ButtonFim2Planos")),
-                          Qt::LeftButton);
-        QVERIFY(c.isHidden());
+        QVERIFY(b.FinalizaCalibracao());
         QVERIFY(b.Conecta());
         QVERIFY(b.Remede());
         QCOMPARE(ctl.StatusPaneMess->text(), QStringLiteral("Rotação OK"));

@@ -31,9 +31,7 @@ private:
         b.Retira(1, peso1, 0);
         b.Massa(2, peso2, 0);
         QVERIFY(b.LePagina(TPaginaCalibra::MassaPlano2));
-        QTest::mouseClick(Controle<QPushButton>(c, QStringLiteral("ButtonFim2Planos")),
-                          Qt::LeftButton);
-        QVERIFY(c.isHidden());
+        QVERIFY(b.FinalizaCalibracao());
         b.Retira(2, peso2, 0);
     }
 
@@ -56,8 +54,7 @@ private Q_SLOTS:
     {
         TBancadaTrabalho b;
         QVERIFY(b.Pasta.isValid());
-        b.Ruido = 0.05;
-        QVERIFY(b.Simulador.Inicia(b.Portas(), PortaSimulador, {"--ruido", "0.05"}));
+        QVERIFY(b.IniciaSimulador(0.05));
         b.CriaPrograma();
         QVERIFY(b.Conecta());
         Calibra(b, MassaProva, MassaProva);
@@ -114,8 +111,7 @@ private Q_SLOTS:
     {
         TBancadaTrabalho b;
         QVERIFY(b.Pasta.isValid());
-        b.Ruido = 0.05;
-        QVERIFY(b.Simulador.Inicia(b.Portas(), PortaSimulador, {"--ruido", "0.05"}));
+        QVERIFY(b.IniciaSimulador(0.05));
         b.CriaPrograma();
         QVERIFY(b.Conecta());
         b.Massa(1, 35, 30); // a heavy unbalance: about 80 units in plane 1

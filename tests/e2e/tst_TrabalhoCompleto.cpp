@@ -160,9 +160,7 @@ private Q_SLOTS:
         const Complexo influencia = b.Gemeo.Params().Influencia[1][1];
         b.Massa(2, MassaProva, 0);
         QVERIFY(b.LePagina(TPaginaCalibra::MassaPlano2));
-        QTest::mouseClick(c.findChild<QPushButton *>(QStringLiteral("ButtonFim2Planos")),
-                          Qt::LeftButton);
-        QVERIFY(c.isHidden());
+        QVERIFY(b.FinalizaCalibracao());
         b.Retira(2, MassaProva, 0);
 
         // One plane cancels the vibration measured at its bearing.
