@@ -2,7 +2,7 @@
 // number, the correction's uncertainty; target at most 5 ms) and one
 // finished reading's whole arithmetic with the scatter of both averages and
 // the uncertainty of its correction (target: one reading under 2 µs).
-#include "CalibracaoBench.h"
+#include "DadosBench.h"
 #include "balance/CaminhoCorrecao.h"
 #include "balance/FormataValor.h"
 #include "balance/ISO1940.h"
@@ -59,26 +59,14 @@ void LeituraComIncerteza(benchmark::State &state)
     VetoresReferencia referencia;
     OpcoesCorrecao opcoes;
 
-    TVetorMedio m1, m2;
-    int n = 0;
-    float fase = 0;
+    TMediasBench medias;
     for (auto _ : state) {
-        fase = fase > 359 ? 0 : fase + 0.7f;
-        m1.Vin = {5.0f, fase};
-        m2.Vin = {3.0f, 250.0f - fase};
-        ++n;
-        const TVetor a1 = AcumulaMedia(m1, n).value_or(TVetor{});
-        const TVetor a2 = AcumulaMedia(m2, n).value_or(TVetor{});
+        const auto [a1, a2] = medias.Proxima();
         const ResultadoCorrecao r = CorrigeLeitura(estado, referencia, opcoes, a1, a2, e, iso);
-        const TLeituraCorrigida leitura{false, CovarianciaEfetiva(m1.Dispersao),
-                                        CovarianciaEfetiva(m2.Dispersao)};
+        const TLeituraCorrigida leitura{false, CovarianciaEfetiva(medias.M1.Dispersao),
+                                        CovarianciaEfetiva(medias.M2.Dispersao)};
         const TIncertezaCorrecao i = IncertezaCorrecao(estado, r, e, leitura);
         benchmark::DoNotOptimize(i[0].Gramas + i[1].Graus);
-        if (n == 1000) {
-            m1 = {};
-            m2 = {};
-            n = 0;
-        }
     }
 }
 BENCHMARK(LeituraComIncerteza)->Repetitions(10)->ReportAggregatesOnly(true);

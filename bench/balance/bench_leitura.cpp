@@ -1,7 +1,7 @@
 // One finished reading's whole arithmetic: both running averages, the
 // adjustment and initial residual, the two-plane correction, the achieved
 // grades and the two texts of the result. Target: under 2 µs median.
-#include "CalibracaoBench.h"
+#include "DadosBench.h"
 #include "balance/CaminhoCorrecao.h"
 #include "balance/FormataValor.h"
 #include "balance/ISO1940.h"
@@ -29,16 +29,9 @@ void LeituraCompleta(benchmark::State &state)
     opcoes.Ajuste2 = TVetor{0.15f, 90};
     opcoes.UsarResidualInicial = true;
 
-    TVetorMedio m1, m2;
-    int n = 0;
-    float fase = 0;
+    TMediasBench medias;
     for (auto _ : state) {
-        fase = fase > 359 ? 0 : fase + 0.7f;
-        m1.Vin = {5.0f, fase};
-        m2.Vin = {3.0f, 250.0f - fase};
-        ++n;
-        const TVetor a1 = AcumulaMedia(m1, n).value_or(TVetor{});
-        const TVetor a2 = AcumulaMedia(m2, n).value_or(TVetor{});
+        const auto [a1, a2] = medias.Proxima();
         const ResultadoCorrecao r = CorrigeLeitura(estado, referencia, opcoes, a1, a2, e, iso);
         const float g1 = iso.CalcularISO(r.Planos[0].Gramas, e.Raio1);
         const float g2 = iso.CalcularISO(r.Planos[1].Gramas, e.Raio2);
@@ -47,11 +40,6 @@ void LeituraCompleta(benchmark::State &state)
         benchmark::DoNotOptimize(g1);
         benchmark::DoNotOptimize(g2);
         benchmark::DoNotOptimize(t1.size() + t2.size());
-        if (n == 1000) { // an averaging cycle restarts now and then
-            m1 = {};
-            m2 = {};
-            n = 0;
-        }
     }
 }
 BENCHMARK(LeituraCompleta)->Repetitions(10)->ReportAggregatesOnly(true);

@@ -133,38 +133,41 @@ QPointF PontoLivre(const QList<TObjetoRelatorio> &objetos, QPointF ponto, QSizeF
     return ponto;
 }
 
+namespace {
+
+// Each kind of object: the prefix of its names and the words the designer shows.
+struct TNomesTipo
+{
+    TTipoObjeto Tipo;
+    const char *Prefixo;
+    const char *Nome;
+};
+constexpr TNomesTipo kNomesTipos[] = {
+    {TTipoObjeto::Texto, "Texto", "Texto"},
+    {TTipoObjeto::Figura, "Figura", "Figura"},
+    {TTipoObjeto::Linha, "Linha", "Linha"},
+    {TTipoObjeto::Retangulo, "Retangulo", "Retângulo"},
+    {TTipoObjeto::DiagramaPolar, "Diagrama", "Diagrama polar"},
+};
+
+const TNomesTipo &NomesDoTipo(TTipoObjeto tipo)
+{
+    for (const TNomesTipo &n : kNomesTipos)
+        if (n.Tipo == tipo)
+            return n;
+    return kNomesTipos[0];
+}
+
+} // namespace
+
 QString PrefixoNome(TTipoObjeto tipo)
 {
-    switch (tipo) {
-    case TTipoObjeto::Figura:
-        return QStringLiteral("Figura");
-    case TTipoObjeto::Linha:
-        return QStringLiteral("Linha");
-    case TTipoObjeto::Retangulo:
-        return QStringLiteral("Retangulo");
-    case TTipoObjeto::DiagramaPolar:
-        return QStringLiteral("Diagrama");
-    case TTipoObjeto::Texto:
-        break;
-    }
-    return QStringLiteral("Texto");
+    return QString::fromLatin1(NomesDoTipo(tipo).Prefixo);
 }
 
 QString NomeTipo(TTipoObjeto tipo)
 {
-    switch (tipo) {
-    case TTipoObjeto::Figura:
-        return QStringLiteral("Figura");
-    case TTipoObjeto::Linha:
-        return QStringLiteral("Linha");
-    case TTipoObjeto::Retangulo:
-        return QStringLiteral("Retângulo");
-    case TTipoObjeto::DiagramaPolar:
-        return QStringLiteral("Diagrama polar");
-    case TTipoObjeto::Texto:
-        break;
-    }
-    return QStringLiteral("Texto");
+    return QString::fromUtf8(NomesDoTipo(tipo).Nome);
 }
 
 QString NomeUnico(const TModeloRelatorio &modelo, const QString &prefixo)
