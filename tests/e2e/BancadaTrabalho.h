@@ -150,6 +150,15 @@ struct TBancadaTrabalho
                                           : QStringList{});
     }
 
+    // The start of every job: the simulator, the program, the port found.
+    bool IniciaTrabalho(double ruido = 0)
+    {
+        if (!Pasta.isValid() || !IniciaSimulador(ruido))
+            return false;
+        CriaPrograma();
+        return Conecta();
+    }
+
     // The program started with a calibration file on its command line, as a
     // double-click starts it: the calibration window comes up at the first
     // activation.

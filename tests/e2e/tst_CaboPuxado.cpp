@@ -14,10 +14,7 @@ private Q_SLOTS:
     void caboPuxado()
     {
         TBancadaTrabalho b;
-        QVERIFY(b.Pasta.isValid());
-        QVERIFY(b.IniciaSimulador());
-        b.CriaPrograma();
-        QVERIFY(b.Conecta());
+        QVERIFY(b.IniciaTrabalho());
         CalibraDoisPlanos(b);
         if (QTest::currentTestFailed())
             return;

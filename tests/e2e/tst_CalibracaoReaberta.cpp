@@ -27,10 +27,7 @@ private Q_SLOTS:
         const auto restaura = qScopeGuard([&] { QLocale::setDefault(original); });
         QLocale::setDefault(gravou);
         TBancadaTrabalho b;
-        QVERIFY(b.Pasta.isValid());
-        QVERIFY(b.IniciaSimulador());
-        b.CriaPrograma();
-        QVERIFY(b.Conecta());
+        QVERIFY(b.IniciaTrabalho());
         CalibraDoisPlanos(b);
         if (QTest::currentTestFailed())
             return;

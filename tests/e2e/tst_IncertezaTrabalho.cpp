@@ -53,10 +53,7 @@ private Q_SLOTS:
     void linhasDeIncerteza()
     {
         TBancadaTrabalho b;
-        QVERIFY(b.Pasta.isValid());
-        QVERIFY(b.IniciaSimulador(0.05));
-        b.CriaPrograma();
-        QVERIFY(b.Conecta());
+        QVERIFY(b.IniciaTrabalho(0.05));
         Calibra(b, MassaProva, MassaProva);
         if (QTest::currentTestFailed())
             return;
@@ -110,10 +107,7 @@ private Q_SLOTS:
     void provaFracaEmRotorPesado()
     {
         TBancadaTrabalho b;
-        QVERIFY(b.Pasta.isValid());
-        QVERIFY(b.IniciaSimulador(0.05));
-        b.CriaPrograma();
-        QVERIFY(b.Conecta());
+        QVERIFY(b.IniciaTrabalho(0.05));
         b.Massa(1, 35, 30); // a heavy unbalance: about 80 units in plane 1
         const qsizetype pedidos = b.Dialogos.Pedidos.size();
         Calibra(b, 1, 1);

@@ -21,10 +21,7 @@ private Q_SLOTS:
         QFETCH(double, unidade);
         TBancadaTrabalho b;
         b.Unidade = unidade;
-        QVERIFY(b.Pasta.isValid());
-        QVERIFY(b.IniciaSimulador());
-        b.CriaPrograma();
-        QVERIFY(b.Conecta());
+        QVERIFY(b.IniciaTrabalho());
 
         CalibraDoisPlanos(b);
         if (QTest::currentTestFailed())
@@ -138,10 +135,7 @@ private Q_SLOTS:
     void umPlanoMancal2()
     {
         TBancadaTrabalho b;
-        QVERIFY(b.Pasta.isValid());
-        QVERIFY(b.IniciaSimulador());
-        b.CriaPrograma();
-        QVERIFY(b.Conecta());
+        QVERIFY(b.IniciaTrabalho());
 
         TfrmMain &main = b.App->Principal();
         const TControlesPrincipal ctl(main);
