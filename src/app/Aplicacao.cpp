@@ -199,10 +199,7 @@ void TAplicacao::Conecta()
     connect(main, &TfrmMain::ValorFinalPedido, this, &TAplicacao::ValorFinal);
 
     connect(main, &TfrmMain::Sobre, FSobre.get(), &QDialog::open);
-    connect(main, &TfrmMain::NovoRelatorio, FRelatorio.get(), [this] {
-        FRelatorio->show();
-        FRelatorio->raise();
-    });
+    connect(main, &TfrmMain::NovoRelatorio, FRelatorio.get(), &TFrmRelatorio::Mostra);
     FRelatorio->DefineQuatroCasas([this] { return FOpcoes->QuatroCasasDecimais(); });
     connect(FRelatorio.get(), &TFrmRelatorio::EditarRelatorio, FDesigner.get(),
             &TfrmReport::AbreModelo);

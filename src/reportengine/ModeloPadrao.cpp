@@ -1,7 +1,9 @@
 #include "reportengine/ModeloPadrao.h"
 
+#include "common/ArquivoAtomico.h"
 #include "reportengine/FormatoFr3.h"
 
+#include <QDir>
 #include <QFile>
 
 static void IniciaRecursos()
@@ -21,4 +23,18 @@ QByteArray BytesModeloPadrao()
 TModeloRelatorio ModeloPadrao()
 {
     return LeModelo(BytesModeloPadrao()).Modelo;
+}
+
+QString OfereceModeloPadrao(const QString &pasta)
+{
+    if (pasta.isEmpty() || !QDir().mkpath(pasta))
+        return {};
+    const QDir dir(pasta);
+    if (!dir.entryList({QStringLiteral("*.fr3")}, QDir::Files).isEmpty())
+        return {};
+    const QString caminho = dir.filePath(QStringLiteral("Relatório de Balanceamento.fr3"));
+    const QByteArray bytes = BytesModeloPadrao();
+    if (bytes.isEmpty() || !GravaArquivoAtomico(caminho, bytes))
+        return {};
+    return caminho;
 }

@@ -9,3 +9,10 @@ TModeloRelatorio ModeloPadrao();
 
 // The resource's bytes, as stored.
 QByteArray BytesModeloPadrao();
+
+// A template folder with no template in it gets the built-in one as
+// "Relatório de Balanceamento.fr3", so an operator's first report needs no
+// wizard; a folder that already holds a template is left alone. Creates the
+// folder when it is missing. Returns the file written, or empty when nothing
+// was written (a template was there, or the folder cannot be written).
+QString OfereceModeloPadrao(const QString &pasta);

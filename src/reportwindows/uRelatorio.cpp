@@ -307,6 +307,15 @@ void TFrmRelatorio::DirectoryModeloRelatorioChange()
     VigiaPastas();
 }
 
+void TFrmRelatorio::Mostra()
+{
+    if (!OfereceModeloPadrao(FConfig.DirRel).isEmpty())
+        DirectoryModeloRelatorioChange();
+    show();
+    raise();
+    activateWindow();
+}
+
 void TFrmRelatorio::DirectoryDadosChange()
 {
     FConfig.DirDados = DirectoryDados->Pasta();
@@ -377,8 +386,7 @@ bool TFrmRelatorio::SelecionaRegistro(const QString &caminho)
             lstvwDados->selectRow(i);
         }
         lstvwRelatorioClick(lstvwDados);
-        show();
-        raise();
+        Mostra();
         return true;
     }
     return false;

@@ -44,6 +44,9 @@ public:
     // Who opens the exported PDF; the system's viewer unless told otherwise.
     void DefineAbridor(IAbreArquivo *abridor);
 
+    // "Novo Relatório": shows the window in front; a template folder with no
+    // template gets the built-in one first, so there is always one to pick.
+    void Mostra();
     // Rescans the data folder (after "Valor final" wrote a record).
     void DirectoryDadosChange();
     // A template named by a calibration file: its folder becomes the template

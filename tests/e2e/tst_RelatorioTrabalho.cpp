@@ -1,6 +1,7 @@
 // A balancing job against the interface simulator that ends in a report:
 // "Valor final" writes the record into the data folder, the report window
-// lists it at once, the operator picks the built-in template and the record,
+// lists it at once, the operator picks the built-in template (given to the
+// empty template folder when the window opens) and the record,
 // types two additional fields and exports the PDF, whose text holds the
 // job's masses, angles, permissible values and the typed fields.
 #include "BancadaTrabalho.h"
@@ -59,13 +60,9 @@ private Q_SLOTS:
     {
         TBancadaTrabalho b;
         QVERIFY(b.Pasta.isValid());
-        // The program's folder of records and templates, with one template.
+        // The program's folder of records and templates, with no template yet.
         const QString pasta = b.Arquivo(QStringLiteral("Documentos/Arquivos de Balanceamento"));
         QVERIFY(QDir().mkpath(pasta));
-        QFile modelo(QDir(pasta).filePath(QStringLiteral("Padrao.fr3")));
-        QVERIFY(modelo.open(QIODevice::WriteOnly));
-        modelo.write(BytesModeloPadrao());
-        modelo.close();
 
         QVERIFY(b.IniciaSimulador());
         b.CriaPrograma();
@@ -97,7 +94,13 @@ private Q_SLOTS:
                 acao->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&r));
 
-        QVERIFY(Clica(modelos, QStringLiteral("Padrao.fr3")));
+        // A first report needs no wizard: the empty template folder was given
+        // the built-in template, byte for byte.
+        const QString padrao = QStringLiteral("Relatório de Balanceamento.fr3");
+        QFile modelo(QDir(pasta).filePath(padrao));
+        QVERIFY(modelo.open(QIODevice::ReadOnly));
+        QCOMPARE(modelo.readAll(), BytesModeloPadrao());
+        QVERIFY(Clica(modelos, padrao));
         QVERIFY(Clica(dados, QStringLiteral("Trabalho.BalDados")));
         QLineEdit *cliente = nullptr;
         QLineEdit *peca = nullptr;

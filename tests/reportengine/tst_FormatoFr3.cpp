@@ -184,6 +184,31 @@ private slots:
         }
     }
 
+    // An empty or missing template folder gets the built-in template, byte
+    // for byte; a folder holding any template of the operator's is left alone.
+    void modeloPadraoOferecido()
+    {
+        QTemporaryDir raiz;
+        const QString pasta = raiz.filePath(QStringLiteral("Documentos/Modelos"));
+        const QString escrito = OfereceModeloPadrao(pasta);
+        QCOMPARE(QFileInfo(escrito).fileName(), QStringLiteral("Relatório de Balanceamento.fr3"));
+        QFile arquivo(escrito);
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        QCOMPARE(arquivo.readAll(), BytesModeloPadrao());
+        arquivo.close();
+
+        QVERIFY(QFile::rename(escrito, QDir(pasta).filePath(QStringLiteral("Meu.FR3"))));
+        QVERIFY(OfereceModeloPadrao(pasta).isEmpty());
+        QCOMPARE(QDir(pasta).entryList(QDir::Files), QStringList{QStringLiteral("Meu.FR3")});
+
+        // A file where the folder should be: nothing written, no crash.
+        QFile ocupado(raiz.filePath(QStringLiteral("arquivo")));
+        QVERIFY(ocupado.open(QIODevice::WriteOnly));
+        ocupado.close();
+        QVERIFY(OfereceModeloPadrao(ocupado.fileName()).isEmpty());
+        QVERIFY(OfereceModeloPadrao(QString()).isEmpty());
+    }
+
     // Bad files: a message and an empty template, or the bad object skipped
     // with a warning; never a crash.
     void entradaRuim_data()
