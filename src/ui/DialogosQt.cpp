@@ -5,10 +5,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSpacerItem>
 #include <algorithm>
 
 namespace {
@@ -51,12 +53,37 @@ QString QuebrasDeLinha(QString texto)
     return texto.replace(u'\r', u'\n');
 }
 
+// Qt sizes a box to its text: a short text ("Retirar peso de prova!") would
+// cut the title, which the window manager also follows with the program's
+// name. The width the whole title takes in the title bar, its buttons
+// included, within a sane bound.
+int LarguraDoTitulo(const QWidget &janela, const QString &titulo)
+{
+    const QString tituloCompleto =
+        titulo + QStringLiteral(" — ") + QGuiApplication::applicationDisplayName();
+    return std::min(640, janela.fontMetrics().horizontalAdvance(tituloCompleto) +
+                             8 * janela.fontMetrics().height());
+}
+
+// A message box keeps its own layout: a blank row as wide as the title
+// widens it.
+void ReservaTitulo(QMessageBox &caixa)
+{
+    auto *grade = qobject_cast<QGridLayout *>(caixa.layout());
+    if (!grade)
+        return;
+    grade->addItem(new QSpacerItem(LarguraDoTitulo(caixa, caixa.windowTitle()), 0,
+                                   QSizePolicy::Minimum, QSizePolicy::Fixed),
+                   grade->rowCount(), 0, 1, grade->columnCount());
+}
+
 } // namespace
 
 TRespostaMensagem TDialogosQt::Mensagem(QWidget *dono, const QString &texto, const QString &titulo,
                                         TIconeMensagem icone, TBotoesMensagem botoes)
 {
     QMessageBox caixa(IconeQt(icone), titulo, QuebrasDeLinha(texto), BotoesQt(botoes), dono);
+    ReservaTitulo(caixa);
     switch (caixa.exec()) {
     case QMessageBox::Yes:
         return TRespostaMensagem::Sim;
@@ -88,6 +115,7 @@ void TDialogosQt::Aviso(QWidget *dono, const QString &texto, const QString &titu
         new QMessageBox(IconeQt(icone), titulo, QuebrasDeLinha(texto), QMessageBox::Ok, dono);
     caixa->setAttribute(Qt::WA_DeleteOnClose);
     caixa->setProperty(Chave, chave);
+    ReservaTitulo(*caixa);
     caixa->open();
 }
 
@@ -98,13 +126,8 @@ std::optional<QString> TDialogosQt::EntradaTexto(QWidget *dono, const QString &t
     dialogo.setWindowTitle(titulo);
     dialogo.setLabelText(rotulo);
     dialogo.setTextValue(inicial);
-    // Qt sizes the box to its label: a short label ("Novo nome:") would cut
-    // the title, which the window manager also follows with the program's name.
-    const QString tituloCompleto =
-        titulo + QStringLiteral(" — ") + QGuiApplication::applicationDisplayName();
-    const int largura = std::min(640, dialogo.fontMetrics().horizontalAdvance(tituloCompleto) +
-                                          8 * dialogo.fontMetrics().height());
-    dialogo.resize(std::max(dialogo.sizeHint().width(), largura), dialogo.sizeHint().height());
+    dialogo.resize(std::max(dialogo.sizeHint().width(), LarguraDoTitulo(dialogo, titulo)),
+                   dialogo.sizeHint().height());
     if (dialogo.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialogo.textValue();

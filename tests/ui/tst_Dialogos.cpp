@@ -2,8 +2,10 @@
 #include "ui/DialogosQt.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -65,6 +67,50 @@ private Q_SLOTS:
         QVERIFY(escolhido.isEmpty());
         QCOMPARE(pastaVista, QDir(pasta.path()).absolutePath());
         QCOMPARE(nomeVisto, QStringLiteral("*.CalBal"));
+    }
+
+    // A short text must not make a box too narrow for its title, which the
+    // window manager shows with the program's name: "Confirmação — Balanceador
+    // de 1 e 2 planos" read "Confirmaçã...e 2 planos". Each kind of box is
+    // measured while on show, then closed.
+    void caixaCabeOTitulo_data()
+    {
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("mensagem") << 0;
+        QTest::newRow("aviso") << 1;
+        QTest::newRow("entrada") << 2;
+    }
+    void caixaCabeOTitulo()
+    {
+        QFETCH(int, tipo);
+        QApplication::setApplicationDisplayName(QStringLiteral("Balanceador de 1 e 2 planos"));
+        const QString titulo = QStringLiteral("Confirmação");
+        const int minimo = QFontMetrics(QApplication::font())
+                               .horizontalAdvance(titulo + QStringLiteral(" — ") +
+                                                  QApplication::applicationDisplayName());
+        int largura = -1;
+        QTimer espia;
+        connect(&espia, &QTimer::timeout, this, [&] {
+            for (QWidget *janela : QApplication::topLevelWidgets()) {
+                auto *caixa = qobject_cast<QDialog *>(janela);
+                if (!caixa || !caixa->isVisible())
+                    continue;
+                largura = caixa->width();
+                caixa->reject();
+            }
+        });
+        espia.start(20);
+        TDialogosQt dialogos;
+        if (tipo == 0)
+            dialogos.Mensagem(nullptr, QStringLiteral("Sim?"), titulo, TIconeMensagem::Pergunta,
+                              TBotoesMensagem::SimNao);
+        else if (tipo == 1)
+            dialogos.Aviso(nullptr, QStringLiteral("Ok."), titulo, TIconeMensagem::Informacao);
+        else
+            dialogos.EntradaTexto(nullptr, titulo, QStringLiteral("Nome:"), QString());
+        QTRY_VERIFY(largura >= 0);
+        QVERIFY2(largura > minimo, qPrintable(QString::number(largura) + QStringLiteral(" <= ") +
+                                              QString::number(minimo)));
     }
 };
 
