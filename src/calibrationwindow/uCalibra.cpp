@@ -13,6 +13,7 @@
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
 #include "options/uOpcoes.h"
+#include "ui/JanelaAcessivel.h"
 #include "ui/NomeControle.h"
 
 #include <QCheckBox>
@@ -38,6 +39,7 @@ TfrmCalibra::TfrmCalibra(const QString &caminhoIni, TConfigOpcoes &config,
     : QWidget(parent, Qt::Window), FConfig(config), FPrincipal(principal), FOpcoes(opcoes),
       FDialogos(dialogos)
 {
+    MarcaComoJanela(this);
     Cria(caminhoIni);
 }
 

@@ -6,6 +6,7 @@
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
 #include "options/ColorEdit.h"
+#include "ui/JanelaAcessivel.h"
 #include "ui/NomeControle.h"
 
 #include <QButtonGroup>
@@ -71,6 +72,7 @@ QLabel *Legenda(QFormLayout *form, const QString &texto, QWidget *controle)
 TFormOpcoes::TFormOpcoes(const QString &caminhoIni, TConfigOpcoes &config, QWidget *parent)
     : QWidget(parent, Qt::Tool), FConfig(config)
 {
+    MarcaComoJanela(this);
     NomeiaControle(this, QStringLiteral("FormOpcoes"), QStringLiteral("Opções"));
     setWindowTitle(QStringLiteral("Opções"));
 

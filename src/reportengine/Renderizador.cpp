@@ -7,6 +7,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -86,6 +87,52 @@ void TRenderizador::DesenhaPagina(QPainter &painter, int indice, double pontosPo
     for (const TObjetoRelatorio &o : p.Objetos)
         DesenhaObjeto(painter, o);
     painter.restore();
+}
+
+QString TRenderizador::TextoPagina(int indice)
+{
+    const TPaginaModelo &p = FModelo.Paginas.at(indice);
+    if (p.Tipo != TTipoPagina::Relatorio)
+        return {};
+    struct TTrecho
+    {
+        double Y, X, Altura;
+        QString Texto;
+    };
+    QList<TTrecho> trechos;
+    for (const TObjetoRelatorio &o : p.Objetos) {
+        if (o.Tipo != TTipoObjeto::Texto)
+            continue;
+        QString texto = FAvaliador.Expande(o.Texto, o.Marcacao);
+        if (o.Marcacao) {
+            QTextDocument documento;
+            documento.setHtml(texto);
+            texto = documento.toPlainText();
+        }
+        texto = texto.simplified();
+        if (!texto.isEmpty())
+            trechos.append({o.Y, o.X, o.Altura, texto});
+    }
+    std::stable_sort(trechos.begin(), trechos.end(), [](const TTrecho &a, const TTrecho &b) {
+        return a.Y != b.Y ? a.Y < b.Y : a.X < b.X;
+    });
+    // Texts whose tops lie within half the first one's height share a line.
+    QStringList linhas;
+    for (qsizetype i = 0; i < trechos.size();) {
+        QList<TTrecho> linha{trechos[i]};
+        const double limite = trechos[i].Y + std::max(1.0, trechos[i].Altura / 2);
+        qsizetype j = i + 1;
+        while (j < trechos.size() && trechos[j].Y < limite)
+            linha.append(trechos[j++]);
+        std::stable_sort(linha.begin(), linha.end(),
+                         [](const TTrecho &a, const TTrecho &b) { return a.X < b.X; });
+        QStringList partes;
+        for (const TTrecho &t : linha)
+            partes.append(t.Texto);
+        linhas.append(partes.join(u' '));
+        i = j;
+    }
+    return linhas.join(u'\n');
 }
 
 void TRenderizador::DesenhaObjeto(QPainter &painter, const TObjetoRelatorio &o)

@@ -31,6 +31,11 @@ public:
     // at `pontosPorPolegada` from the sheet's top-left corner.
     void DesenhaPagina(QPainter &painter, int indice, double pontosPorPolegada);
 
+    // The texts of page `indice` as a reader meets them: lines top to bottom,
+    // the texts on one line left to right and separated by a blank, values
+    // filled in, markup as plain text. What a screen reader says of the page.
+    QString TextoPagina(int indice);
+
     // Draws one object; `painter` is in report units with its origin at the
     // printable area's top-left corner (the designer draws each object so).
     void DesenhaObjeto(QPainter &painter, const TObjetoRelatorio &objeto);

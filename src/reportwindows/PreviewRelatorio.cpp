@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStringList>
 #include <algorithm>
 
 namespace {
@@ -52,11 +53,18 @@ void TPreviewRelatorio::Prepara(const TModeloRelatorio &modelo, const QString &f
 {
     FModelo = modelo;
     FFiguraPeca = figuraPeca;
-    const TRenderizador renderizador(FModelo, FFiguraPeca);
+    TRenderizador renderizador(FModelo, FFiguraPeca);
     FImpressas = renderizador.PaginasImpressas();
     FTamanhosMm.clear();
-    for (int indice : FImpressas)
+    // The painted pages, as a screen reader says them.
+    QStringList paginas;
+    for (int indice : FImpressas) {
         FTamanhosMm.append(renderizador.TamanhoMm(indice));
+        paginas.append(
+            QStringLiteral("Página %1 de %2\n").arg(paginas.size() + 1).arg(FImpressas.size()) +
+            renderizador.TextoPagina(indice));
+    }
+    setAccessibleDescription(paginas.join(QStringLiteral("\n\n")));
     FCache.clear();
     Reorganiza();
 }

@@ -18,7 +18,8 @@ enum class TModoZoom
 // The embedded preview: the prepared pages of a template, one under the
 // other, drawn by the report engine's renderer (the same that writes the
 // PDF). It keeps its own copy of the template and the part picture's path,
-// so it shows what was prepared until it is prepared again.
+// so it shows what was prepared until it is prepared again. Its accessible
+// description is the prepared pages' text, for a screen reader.
 class TPreviewRelatorio : public QScrollArea
 {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "reportwindows/AbreArquivo.h"
 #include "reportwindows/EscolhePasta.h"
 #include "reportwindows/PreviewRelatorio.h"
+#include "ui/JanelaAcessivel.h"
 #include "ui/NomeControle.h"
 
 #include <QCloseEvent>
@@ -93,6 +94,7 @@ TFrmRelatorio::TFrmRelatorio(const QString &caminhoIni, const QString &pastaDocu
       FAbridorSistema(std::make_unique<TAbreArquivoSistema>()), FAbridor(FAbridorSistema.get()),
       FQuatroCasas([] { return false; }), FModelo(ModeloPadrao())
 {
+    MarcaComoJanela(this);
     NomeiaControle(this, QStringLiteral("FrmRelatorio"), QStringLiteral("Relatório"));
     setWindowTitle(QStringLiteral("Relatório"));
     resize(955, 598);

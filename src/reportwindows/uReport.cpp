@@ -314,6 +314,17 @@ void TfrmReport::CriaMenus()
     });
     ajuda->addAction(conteudo);
 
+    // Short captions on the tool bar (the menus keep the whole text, which
+    // is also each button's hint): at the window's design width every button
+    // and the zoom and page lists show, and the undo button keeps its width
+    // while its text names the step.
+    const std::pair<QAction *, const char *> legendas[] = {
+        {novo, "Novo"},           {desfazer, "Desfazer"},       {refazer, "Refazer"},
+        {texto, "Texto"},         {figura, "Figura"},           {linha, "Linha"},
+        {retangulo, "Retângulo"}, {diagrama, "Diagrama polar"}, {FAcaoGrade, "Grade 1 mm"}};
+    for (const auto &[acao, legenda] : legendas)
+        acao->setIconText(QString::fromUtf8(legenda));
+
     auto *barra = addToolBar(QStringLiteral("Padrão"));
     barra->setObjectName(QStringLiteral("tlbrPadrao"));
     barra->addActions({novo, abrir, salvar});

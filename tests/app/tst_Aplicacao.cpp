@@ -406,6 +406,20 @@ private Q_SLOTS:
         QCOMPARE(obtido, abre);
     }
 
+    // Every window of the program speaks as a window with its title, also
+    // those made from a plain widget.
+    void janelasFaladasComoJanelas()
+    {
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
+        const QList<QWidget *> janelas = {&app.Principal(), &app.Calibra(), &app.Opcoes(),
+                                          &app.Relatorio()};
+        for (QWidget *janela : janelas) {
+            QAccessibleInterface *i = QAccessible::queryAccessibleInterface(janela);
+            QVERIFY2(i && i->role() == QAccessible::Window, qPrintable(janela->objectName()));
+            QVERIFY2(!i->text(QAccessible::Name).isEmpty(), qPrintable(janela->objectName()));
+        }
+    }
+
     // Any check button, not only the tool bar's: the accessibility toggle runs
     // the handler a click runs (here "Arco / Graus" of a vectormeter).
     void botaoDoVectormeterPelaAcessibilidade()

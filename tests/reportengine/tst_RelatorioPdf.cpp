@@ -131,6 +131,33 @@ class TstRelatorioPdf : public QObject
     }
 
 private slots:
+    // What a screen reader says of a page: every value of the record, each
+    // label on the line of its value, markup as plain text, in reading order.
+    void textoDaPagina()
+    {
+        const TModeloRelatorio m = Preenchido();
+        TRenderizador renderizador(m);
+        const QString texto = renderizador.TextoPagina(renderizador.PaginasImpressas().first());
+        for (const TVariavelRelatorio &v :
+             VariaveisRelatorio(Registro(), Campos(), TCasasResultado::FormataValor)) {
+            if (v.Tipo == TTipoVariavel::Texto)
+                QVERIFY2(texto.contains(v.Texto.simplified()),
+                         qPrintable(v.Nome + u'=' + v.Texto + u'\n' + texto));
+        }
+        const QStringList linhas = texto.split(u'\n');
+        QCOMPARE(linhas.first(), QStringLiteral("Relatório de Balanceamento"));
+        QVERIFY2(linhas.contains(QStringLiteral("Cliente: Usina São João & Cia")),
+                 qPrintable(texto));
+        QVERIFY(linhas.indexOf(QStringLiteral("Cliente: Usina São João & Cia")) <
+                linhas.indexOf(QStringLiteral("Operador: J. D'Ávila")));
+        // A data page has no text.
+        TModeloRelatorio comDados = m;
+        comDados.Paginas.prepend(TPaginaModelo{});
+        comDados.Paginas.first().Tipo = TTipoPagina::Dados;
+        TRenderizador outro(comDados);
+        QVERIFY(outro.TextoPagina(0).isEmpty());
+    }
+
     // Every value of the record prints: read back from the PDF's text.
     // The document information carries title, author and subject, and the
     // file passes a structural check.

@@ -58,6 +58,10 @@ private Q_SLOTS:
         TFrmRelatorio &j = b.J();
         QCOMPARE(j.windowTitle(), QStringLiteral("Relatório"));
         QCOMPARE(j.size(), QSize(955, 598));
+        // A plain widget made window: a screen reader must meet a window.
+        QAccessibleInterface *janela = QAccessible::queryAccessibleInterface(&j);
+        QCOMPARE(janela->role(), QAccessible::Window);
+        QCOMPARE(janela->text(QAccessible::Name), QStringLiteral("Relatório"));
         const struct
         {
             const char *nome;
@@ -219,6 +223,12 @@ private Q_SLOTS:
         QCOMPARE(b.Valor(QStringLiteral("Cliente")), QStringLiteral("'Usina d''Água'"));
         QCOMPARE(b.Valor(QStringLiteral("Peça")), QStringLiteral("'Rotor 7'"));
         QCOMPARE(j.Preview().Modelo(), j.Modelo());
+        // A screen reader hears the rebuilt pages, not a blank picture.
+        QAccessibleInterface *preview =
+            QAccessible::queryAccessibleInterface(b.C(QStringLiteral("frxPreview")));
+        QVERIFY(preview);
+        const QString falado = preview->text(QAccessible::Description);
+        QVERIFY2(falado.startsWith(QStringLiteral("Página 1 de 1\nPeso 12")), qPrintable(falado));
         // The additional category comes last, after "Miligramas", in field order.
         const QList<TVariavelModelo> &v = j.Modelo().Variaveis;
         QCOMPARE(v.at(v.size() - 3).Nome, QStringLiteral(" Dados Adicionais"));

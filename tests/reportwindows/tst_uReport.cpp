@@ -21,9 +21,11 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUndoStack>
+#include <QWidgetAction>
 
 namespace {
 
@@ -95,6 +97,28 @@ private slots:
                                 .arg(B->J().height())
                                 .arg(area.width())
                                 .arg(area.height())));
+    }
+
+    // At its design width the whole tool bar shows, the zoom and page lists
+    // included, also once the undo button names a step.
+    void BarraInteiraNoTamanhoDoProjeto()
+    {
+        B = std::make_unique<TBancadaDesenho>();
+        Abre(ModeloDesenho());
+        B->J().resize(1100, 700);
+        B->Acao(QStringLiteral("actInserirTexto"))->trigger();
+        QVERIFY(B->Acao(QStringLiteral("actDesfazer"))->isEnabled());
+        QApplication::processEvents();
+        for (const char *nome : {"cmbxZoomDesenho", "cmbxPagina"})
+            QVERIFY2(Controle<QWidget>(B->J(), QString::fromLatin1(nome))->isVisible(), nome);
+        auto *barra = Controle<QToolBar>(B->J(), QStringLiteral("tlbrPadrao"));
+        for (QAction *acao : barra->actions()) {
+            if (!acao->isSeparator() && !qobject_cast<QWidgetAction *>(acao))
+                QVERIFY2(barra->widgetForAction(acao)->isVisible(), qPrintable(acao->objectName()));
+        }
+        // The hint keeps the whole text.
+        QCOMPARE(B->Acao(QStringLiteral("actInserirTexto"))->toolTip(),
+                 QStringLiteral("Inserir texto"));
     }
 
     void JanelaMenusEAbas()
