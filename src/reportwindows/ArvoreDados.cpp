@@ -2,6 +2,7 @@
 
 #include "reportwindows/VistaDesenho.h"
 
+#include <QFont>
 #include <QKeyEvent>
 #include <QMimeData>
 
@@ -32,8 +33,20 @@ void TArvoreDados::Mostra(const QList<TVariavelModelo> &variaveis)
             categoria->setExpanded(true);
             continue;
         }
-        auto *item = categoria ? new QTreeWidgetItem(categoria, {v.Nome})
-                               : new QTreeWidgetItem(this, {v.Nome});
+        // A field left unnamed in the wizard is a variable without a name: a
+        // blank row would look like a gap in the tree.
+        const QString rotulo = v.Nome.isEmpty() ? QStringLiteral("(sem nome)") : v.Nome;
+        auto *item = categoria ? new QTreeWidgetItem(categoria, {rotulo})
+                               : new QTreeWidgetItem(this, {rotulo});
+        if (v.Nome.isEmpty()) {
+            // Nothing to print: "[]" names no variable.
+            QFont fonte = item->font(0);
+            fonte.setItalic(true);
+            item->setFont(0, fonte);
+            item->setForeground(0, palette().brush(QPalette::Disabled, QPalette::Text));
+            item->setFlags(Qt::ItemIsEnabled);
+            continue;
+        }
         item->setData(0, kPapelNome, v.Nome);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
     }

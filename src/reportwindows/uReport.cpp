@@ -459,7 +459,7 @@ void TfrmReport::ComecaModelo(const TModeloRelatorio &modelo, const QString &cam
     FVista->ensureVisible(QRectF(AreaFolha(FCena->Folha()).topLeft(), QSizeF(1, 1)));
     MostraStatus(caminho.isEmpty()
                      ? QStringLiteral("Novo modelo.")
-                     : QStringLiteral("Modelo aberto: %1").arg(QDir::toNativeSeparators(caminho)));
+                     : QStringLiteral("Modelo aberto: %1").arg(QFileInfo(caminho).fileName()));
     AtualizaAcoes();
 }
 
@@ -512,7 +512,8 @@ bool TfrmReport::Grava(const QString &caminho)
     FCaminho = caminho;
     FBytesDisco = GravaModelo(FModelo);
     FPilha->setClean();
-    MostraStatus(QStringLiteral("Modelo salvo: %1").arg(QDir::toNativeSeparators(caminho)));
+    // The whole path is on show beside it.
+    MostraStatus(QStringLiteral("Modelo salvo: %1").arg(QFileInfo(caminho).fileName()));
     AtualizaAcoes();
     emit ModeloSalvo(caminho);
     return true;

@@ -90,9 +90,23 @@ TfrmReportWizard::TfrmReportWizard(const QString &caminhoIni, IDialogos &dialogo
 
 QWizardPage *TfrmReportWizard::CriaPaginaBoasVindas()
 {
-    return NovaPagina(
+    QWizardPage *pagina = NovaPagina(
         QStringLiteral("pgBemVindo"), QStringLiteral("Bem vindo ao wizard de configuração"),
         QStringLiteral("Este wizard te auxiliará na configuração de seu modelo de relatório"));
+    // A page with only its title looks unfinished: say what comes.
+    auto *texto = new QLabel(
+        QStringLiteral("Nas próximas páginas escolha o logotipo da empresa, o desenho da peça, "
+                       "os campos adicionais (cliente, peça, operador...) e os dados do "
+                       "balanceamento que o relatório deve mostrar. As respostas ficam "
+                       "guardadas para o próximo modelo.\n\nAo finalizar, o modelo é gravado "
+                       "e aberto no editor de relatórios, pronto para ser ajustado."),
+        pagina);
+    texto->setWordWrap(true);
+    NomeiaControle(texto, QStringLiteral("lblBemVindo"));
+    auto *layout = new QVBoxLayout(pagina);
+    layout->addWidget(texto);
+    layout->addStretch(1);
+    return pagina;
 }
 
 QWizardPage *TfrmReportWizard::CriaPaginaFigura(const QString &titulo, const QString &subtitulo,

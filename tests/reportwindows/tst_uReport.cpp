@@ -580,6 +580,23 @@ private slots:
         QCOMPARE(B->J().Modelo(), ModeloDesenho());
     }
 
+    // A field the wizard left unnamed is a variable without a name: shown as
+    // such in the data tree, not as a blank row, and not insertable.
+    void VariavelSemNomeNaArvore()
+    {
+        TModeloRelatorio m = ModeloDesenho();
+        m.DefineVariavel(QString(), QStringLiteral("' '"));
+        Abre(m);
+        auto *dados = Controle<QTreeWidget>(B->J(), QStringLiteral("ArvoreDados"));
+        const QList<QTreeWidgetItem *> semNome =
+            dados->findItems(QStringLiteral("(sem nome)"), Qt::MatchRecursive);
+        QCOMPARE(semNome.size(), 1);
+        QVERIFY(!(semNome.first()->flags() & Qt::ItemIsDragEnabled));
+        dados->setCurrentItem(semNome.first());
+        QTest::keyClick(dados, Qt::Key_Return);
+        QCOMPARE(B->J().Pilha().count(), 0);
+    }
+
     // Renaming a variable the texts print asks whether they follow; "Sim"
     // rewrites their "[Nome]" with the rename as one undo step, "Não" renames
     // only. A text changed after the dialog opened is not lost by the rename.
