@@ -208,6 +208,10 @@ void TAplicacao::Conecta()
     FPonte->DefineSelecaoModelo(
         [this](const QString &caminho) { FRelatorio->SelecionaModeloRelatorio(caminho); });
     connect(main, &TfrmMain::NovoModelo, FAssistente.get(), &TfrmReportWizard::NovoModelo);
+    // Ending the program must not drop a template being edited: the designer
+    // asks "Salvar alterações no modelo?" first, and "Cancelar" keeps both open.
+    main->DefineConfirmaFechamento(
+        [this] { return !FDesigner->isVisible() || FDesigner->close(); });
     connect(FAssistente.get(), &TfrmReportWizard::ModeloCriado, FDesigner.get(),
             &TfrmReport::AbreModelo);
 }

@@ -590,8 +590,17 @@ void TfrmMain::changeEvent(QEvent *evento)
     }
 }
 
+void TfrmMain::DefineConfirmaFechamento(std::function<bool()> confirma)
+{
+    FConfirmaFechamento = std::move(confirma);
+}
+
 void TfrmMain::closeEvent(QCloseEvent *evento)
 {
+    if (FConfirmaFechamento && !FConfirmaFechamento()) {
+        evento->ignore();
+        return;
+    }
     TimerTempoporta->stop();
     GuardaConfig();
     Q_EMIT Fechando();

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -85,6 +86,10 @@ public:
     // Brings the window to the front, as a second start of the program asks.
     void TrazParaFrente();
 
+    // Asked before the window closes and the program ends (a template with
+    // unsaved changes in the designer); false keeps everything open.
+    void DefineConfirmaFechamento(std::function<bool()> confirma);
+
     void tlbtnAjudaClick();
 
 Q_SIGNALS:
@@ -153,4 +158,5 @@ private:
     std::array<QLabel *, 2> FIncertezas{};
     // Plane 1 and plane 2.
     std::array<TVectormeter *, 2> FVectormeters{};
+    std::function<bool()> FConfirmaFechamento;
 };

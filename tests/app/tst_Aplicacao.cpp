@@ -769,6 +769,34 @@ private Q_SLOTS:
         QVERIFY(!vigiaDisparou);
     }
 
+    // A template being edited is not dropped by ending the program: the
+    // designer asks first; "Cancelar" keeps both windows, "Não" ends.
+    void fecharPerguntaPeloModeloEmEdicao()
+    {
+        const QString modelo = FPasta.filePath(QStringLiteral("Usina.fr3"));
+        TModeloRelatorio m;
+        m.Paginas.append(TPaginaModelo{});
+        QVERIFY(SalvaModelo(modelo, m));
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
+        app.Principal().show();
+        app.Designer().AbreModelo(modelo);
+        QVERIFY(app.Designer().isVisible());
+        app.Designer().findChild<QAction *>(QStringLiteral("actInserirTexto"))->trigger();
+        QCOMPARE(app.Designer().Pilha().count(), 1);
+
+        FDialogos.Respostas = {TRespostaMensagem::Cancelar};
+        QVERIFY(!app.Principal().close());
+        QVERIFY(app.Principal().isVisible());
+        QVERIFY(app.Designer().isVisible());
+        QCOMPARE(FDialogos.Pedidos.size(), 1);
+        QCOMPARE(FDialogos.Pedidos.first().Texto, QStringLiteral("Salvar alterações no modelo?"));
+
+        FDialogos.Respostas = {TRespostaMensagem::Nao};
+        QVERIFY(app.Principal().close());
+        QVERIFY(!app.Designer().isVisible());
+        QCOMPARE(CarregaModelo(modelo).Modelo, m);
+    }
+
     void calibracaoMostradaNaPrimeiraAtivacao()
     {
         TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
