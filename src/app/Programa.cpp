@@ -1,6 +1,7 @@
 #include "app/Aplicacao.h"
 #include "app/InstanciaUnica.h"
 #include "app/Main.h"
+#include "app/PedidoTermino.h"
 #include "common/Pastas.h"
 #include "link/FonteDispositivosSistema.h"
 #include "reportengine/ExportacaoLinhaComando.h"
@@ -36,6 +37,16 @@ int main(int argc, char *argv[])
         return ExecutaExportacaoPdf(argc, argv);
 
     QApplication app(argc, argv);
+    // A request to end (shutdown, Ctrl+C, a closed terminal) closes the main
+    // window as the operator would; one that comes before it exists ends the
+    // start.
+    TAplicacao *aplicacaoPronta = nullptr;
+    bool terminoPedido = false;
+    EncerraAoPedidoDoSistema([&] {
+        terminoPedido = true;
+        if (aplicacaoPronta)
+            aplicacaoPronta->Principal().close();
+    });
     const QString nomePrograma =
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 
@@ -59,6 +70,9 @@ int main(int argc, char *argv[])
                          dispositivos);
     QObject::connect(&instancia, &TInstanciaUnica::PedidoAtivacao, &aplicacao.Principal(),
                      &TfrmMain::TrazParaFrente);
+    if (terminoPedido)
+        return 0;
+    aplicacaoPronta = &aplicacao;
     aplicacao.AbreArgumentos(QCoreApplication::arguments());
     aplicacao.Principal().show();
     return QApplication::exec();

@@ -6,9 +6,40 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 class TestInstanciaUnica : public QObject
 {
     Q_OBJECT
+
+    // The real program, its home and settings in `dados`, started offscreen;
+    // returns once it listens for a second copy (its start is done).
+    static void IniciaPrograma(QProcess &programa, const QTemporaryDir &dados)
+    {
+        programa.setProcessEnvironment(Ambiente(dados));
+        programa.start(QStringLiteral(MV_PROGRAMA), {});
+        QVERIFY(programa.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(dados.filePath(QStringLiteral("Veltrano/MV330/Balanceador.lock"))),
+            30000);
+        const QDir pasta(dados.path());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !pasta.entryList({QStringLiteral("Balanceador-*")}, QDir::System).isEmpty(), 30000);
+    }
+    static QProcessEnvironment Ambiente(const QTemporaryDir &dados)
+    {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("XDG_DATA_HOME"), dados.path());
+        ambiente.insert(QStringLiteral("HOME"), dados.path());
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), dados.path());
+        // The copy's local socket goes to the temporary folder: here, where
+        // the test sees when the first copy listens.
+        ambiente.insert(QStringLiteral("TMPDIR"), dados.path());
+        return ambiente;
+    }
 
 private Q_SLOTS:
     void segundaCopiaPedeAtivacao()
@@ -40,28 +71,13 @@ private Q_SLOTS:
     void programaIniciadoDuasVezes()
     {
         QTemporaryDir dados;
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("XDG_DATA_HOME"), dados.path());
-        ambiente.insert(QStringLiteral("HOME"), dados.path());
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), dados.path());
-        // The copy's local socket goes to the temporary folder: here, where
-        // the test sees when the first copy listens.
-        ambiente.insert(QStringLiteral("TMPDIR"), dados.path());
-
         QProcess primeira;
-        primeira.setProcessEnvironment(ambiente);
-        primeira.start(QStringLiteral(MV_PROGRAMA), {});
-        QVERIFY(primeira.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QFile::exists(dados.filePath(QStringLiteral("Veltrano/MV330/Balanceador.lock"))),
-            30000);
-        const QDir pasta(dados.path());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !pasta.entryList({QStringLiteral("Balanceador-*")}, QDir::System).isEmpty(), 30000);
+        IniciaPrograma(primeira, dados);
+        if (QTest::currentTestFailed())
+            return;
 
         QProcess segunda;
-        segunda.setProcessEnvironment(ambiente);
+        segunda.setProcessEnvironment(Ambiente(dados));
         segunda.start(QStringLiteral(MV_PROGRAMA), {});
         QVERIFY(segunda.waitForFinished(10000));
         QCOMPARE(segunda.exitCode(), 0);
@@ -72,6 +88,39 @@ private Q_SLOTS:
         if (!primeira.waitForFinished(5000))
             primeira.kill();
     }
+
+#ifdef Q_OS_UNIX
+    // Ended by the system (shutdown, `kill`, Ctrl+C, a closed terminal) the
+    // program ends as a closed main window does: settings written, lock let
+    // go, a normal exit. It used to die on the spot and lose the session's
+    // settings.
+    void terminoPeloSistemaGravaConfiguracao_data()
+    {
+        QTest::addColumn<int>("sinal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void terminoPeloSistemaGravaConfiguracao()
+    {
+        QFETCH(int, sinal);
+        QTemporaryDir dados;
+        QProcess programa;
+        IniciaPrograma(programa, dados);
+        if (QTest::currentTestFailed())
+            return;
+        const QString ini = dados.filePath(QStringLiteral("Veltrano/MV330/MV330.ini"));
+        QVERIFY(!QFile::exists(ini));
+        QCOMPARE(::kill(pid_t(programa.processId()), sinal), 0);
+        QVERIFY(programa.waitForFinished(20000));
+        QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programa.exitCode(), 0);
+        QFile arquivo(ini);
+        QVERIFY(arquivo.open(QIODevice::ReadOnly));
+        QVERIFY(arquivo.readAll().contains("[Configura"));
+        QVERIFY(!QFile::exists(dados.filePath(QStringLiteral("Veltrano/MV330/Balanceador.lock"))));
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestInstanciaUnica)
