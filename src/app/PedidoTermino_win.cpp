@@ -1,7 +1,7 @@
 #include "app/PedidoTermino.h"
 
-// Windows ends a desktop program by closing its windows (WM_CLOSE,
-// WM_ENDSESSION), which already runs the main window's closing.
+// Windows ends a desktop program through its windows (the session's end
+// messages, which Qt handles), not through signals: nothing to install.
 void EncerraAoPedidoDoSistema(std::function<void()>)
 {
 }
