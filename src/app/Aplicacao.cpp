@@ -23,8 +23,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSessionManager>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -212,6 +214,13 @@ void TAplicacao::Conecta()
     // asks "Salvar alterações no modelo?" first, and "Cancelar" keeps both open.
     main->DefineConfirmaFechamento(
         [this] { return !FDesigner->isVisible() || FDesigner->close(); });
+#ifndef QT_NO_SESSIONMANAGER
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &sessao) {
+        if (!FimDaSessao(sessao.allowsInteraction()))
+            sessao.cancel();
+        sessao.release();
+    });
+#endif
     connect(FAssistente.get(), &TfrmReportWizard::ModeloCriado, FDesigner.get(),
             &TfrmReport::AbreModelo);
 }
@@ -313,6 +322,15 @@ void TAplicacao::AbreArgumentos(const QStringList &argumentos)
                 FRelatorio->raise();
                 FRelatorio->activateWindow();
             });
+}
+
+bool TAplicacao::FimDaSessao(bool podePerguntar)
+{
+    if (podePerguntar && FDesigner->isVisible() && FDesigner->Alterado() && !FDesigner->close())
+        return false;
+    FMain->GuardaConfig();
+    GravaConfig();
+    return true;
 }
 
 bool TAplicacao::GravaConfig()

@@ -68,6 +68,13 @@ public:
     // holds (other versions' and programs' sections) would be lost.
     bool GravaConfig();
 
+    // The desktop session is ending (Windows shut down or logged off, a
+    // session manager on Linux): the settings are written as at closing,
+    // since the windows may never be closed. A template with unsaved changes
+    // in the designer is asked about first when `podePerguntar`; false when
+    // the operator cancels, which asks the session to stay.
+    bool FimDaSessao(bool podePerguntar);
+
 private:
     void CriaLigacaoNasOpcoes();
     void AplicaConfigCalibra();

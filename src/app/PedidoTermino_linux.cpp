@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
-
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -29,15 +28,13 @@ void EncerraAoPedidoDoSistema(std::function<void()> encerra)
         return;
     for (int fd : gPar)
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-    auto *aviso =
-        new QSocketNotifier(gPar[1], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(aviso, &QSocketNotifier::activated, aviso,
-                     [encerra = std::move(encerra)] {
-                         char lidos[64];
-                         while (::read(gPar[1], lidos, sizeof lidos) > 0) {
-                         }
-                         encerra();
-                     });
+    auto *aviso = new QSocketNotifier(gPar[1], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(aviso, &QSocketNotifier::activated, aviso, [encerra = std::move(encerra)] {
+        char lidos[64];
+        while (::read(gPar[1], lidos, sizeof lidos) > 0) {
+        }
+        encerra();
+    });
     struct sigaction acao = {};
     acao.sa_handler = AoSinal;
     sigemptyset(&acao.sa_mask);

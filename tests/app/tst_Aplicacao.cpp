@@ -797,6 +797,38 @@ private Q_SLOTS:
         QCOMPARE(CarregaModelo(modelo).Modelo, m);
     }
 
+    // The desktop session ending writes the settings as closing does (the
+    // windows may never be closed); a template being edited is asked about
+    // only where the session lets the program ask, and Cancelar asks the
+    // session to stay.
+    void fimDaSessao()
+    {
+        const QString modelo = FPasta.filePath(QStringLiteral("Usina.fr3"));
+        TModeloRelatorio m;
+        m.Paginas.append(TPaginaModelo{});
+        QVERIFY(SalvaModelo(modelo, m));
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
+        TControlesPrincipal(app.Principal()).cmbxMedia->setCurrentIndex(5);
+        app.Designer().AbreModelo(modelo);
+        app.Designer().findChild<QAction *>(QStringLiteral("actInserirTexto"))->trigger();
+
+        QVERIFY(app.FimDaSessao(false));
+        QVERIFY(FDialogos.Pedidos.isEmpty());
+        QCOMPARE(TIniFile::Carrega(Ini()).LeInteiro(QStringLiteral("Configuração"),
+                                                    QStringLiteral("Medias"), -1),
+                 5);
+
+        QFile::remove(Ini());
+        FDialogos.Respostas = {TRespostaMensagem::Cancelar};
+        QVERIFY(!app.FimDaSessao(true));
+        QVERIFY(app.Designer().isVisible());
+        QVERIFY(!QFile::exists(Ini()));
+        FDialogos.Respostas = {TRespostaMensagem::Nao};
+        QVERIFY(app.FimDaSessao(true));
+        QVERIFY(QFile::exists(Ini()));
+        QCOMPARE(CarregaModelo(modelo).Modelo, m);
+    }
+
     void calibracaoMostradaNaPrimeiraAtivacao()
     {
         TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
