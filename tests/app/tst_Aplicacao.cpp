@@ -85,6 +85,19 @@ class TestAplicacao : public QObject
         QVERIFY(ini.Salva(Ini()));
     }
 
+    // A one-page template saved as `caminho`, opened in the designer and
+    // changed there (a text inserted, not saved); returns what the file holds.
+    static TModeloRelatorio EditaNoDesigner(TAplicacao &app, const QString &caminho)
+    {
+        TModeloRelatorio m;
+        m.Paginas.append(TPaginaModelo{});
+        if (!SalvaModelo(caminho, m))
+            qFatal("modelo de teste não gravado");
+        app.Designer().AbreModelo(caminho);
+        app.Designer().findChild<QAction *>(QStringLiteral("actInserirTexto"))->trigger();
+        return m;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -773,15 +786,11 @@ private Q_SLOTS:
     // designer asks first; "Cancelar" keeps both windows, "Não" ends.
     void fecharPerguntaPeloModeloEmEdicao()
     {
-        const QString modelo = FPasta.filePath(QStringLiteral("Usina.fr3"));
-        TModeloRelatorio m;
-        m.Paginas.append(TPaginaModelo{});
-        QVERIFY(SalvaModelo(modelo, m));
         TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         app.Principal().show();
-        app.Designer().AbreModelo(modelo);
+        const QString modelo = FPasta.filePath(QStringLiteral("Usina.fr3"));
+        const TModeloRelatorio m = EditaNoDesigner(app, modelo);
         QVERIFY(app.Designer().isVisible());
-        app.Designer().findChild<QAction *>(QStringLiteral("actInserirTexto"))->trigger();
         QCOMPARE(app.Designer().Pilha().count(), 1);
 
         FDialogos.Respostas = {TRespostaMensagem::Cancelar};
@@ -803,14 +812,10 @@ private Q_SLOTS:
     // session to stay.
     void fimDaSessao()
     {
-        const QString modelo = FPasta.filePath(QStringLiteral("Usina.fr3"));
-        TModeloRelatorio m;
-        m.Paginas.append(TPaginaModelo{});
-        QVERIFY(SalvaModelo(modelo, m));
         TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         TControlesPrincipal(app.Principal()).cmbxMedia->setCurrentIndex(5);
-        app.Designer().AbreModelo(modelo);
-        app.Designer().findChild<QAction *>(QStringLiteral("actInserirTexto"))->trigger();
+        const QString modelo = FPasta.filePath(QStringLiteral("Usina.fr3"));
+        const TModeloRelatorio m = EditaNoDesigner(app, modelo);
 
         QVERIFY(app.FimDaSessao(false));
         QVERIFY(FDialogos.Pedidos.isEmpty());
