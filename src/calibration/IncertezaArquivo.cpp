@@ -41,8 +41,10 @@ QString Numero(double x)
 
 std::optional<double> LeNumero(const QString &texto)
 {
+    // Written with a point; a value edited by hand may carry the comma of
+    // the operator's locale.
     bool ok = false;
-    const double x = texto.trimmed().toDouble(&ok);
+    const double x = QString(texto.trimmed()).replace(u',', u'.').toDouble(&ok);
     if (!ok || !std::isfinite(x))
         return std::nullopt;
     return x;

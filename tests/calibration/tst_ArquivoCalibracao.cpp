@@ -155,6 +155,47 @@ private Q_SLOTS:
         QCOMPARE(CarregaArquivoCalibracao(caminho), r);
     }
 
+    // The trial masses' placement uncertainty comes from the file when it
+    // holds a sane one (degrees, 0 to 180, either decimal mark), and widens
+    // the interval of the correction's angle (a mass placed off its angle
+    // turns the correction; its size stays).
+    void desvioAnguloProvaDoArquivo_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<float>("lido");
+        QTest::newRow("5 graus") << "5" << 5.0f;
+        QTest::newRow("vírgula") << "2,5" << 2.5f;
+        QTest::newRow("negativo") << "-3" << 1.0f;
+        QTest::newRow("texto") << "muito" << 1.0f;
+    }
+    void desvioAnguloProvaDoArquivo()
+    {
+        QFETCH(QString, valor);
+        QFETCH(float, lido);
+        const QString caminho = Caminho(QStringLiteral("desvio.CalBal"));
+        TRegistroCalibra r = RegistroCheio();
+        r.DoisPlanos = true;
+        // Readings without scatter: the placement is all there is.
+        for (auto &c : r.Incertezas.Vetores)
+            c = TCovariancia{0, 0, 0};
+        QVERIFY(SalvaArquivoCalibracao(caminho, r));
+        auto angulo1 = [&] {
+            return ValorNumerico(TIniFile::Carrega(caminho).LeString(
+                QStringLiteral("Incerteza"), QStringLiteral("Angulo1"), QString()));
+        };
+        const double comUmGrau = angulo1();
+        QVERIFY(comUmGrau > 1.5 && comUmGrau < 2.5); // 95 %: 1.96 x 1 degree
+        QVERIFY(TIniFile::AtualizaArquivo(caminho, [&](TIniFile &ini) {
+            ini.GravaString(QStringLiteral("Incerteza"), QStringLiteral("DesvioAnguloProva"),
+                            valor);
+        }));
+        const TRegistroCalibra aberto = CarregaArquivoCalibracao(caminho);
+        QCOMPARE(aberto.Incertezas.DesvioAnguloProva, lido);
+        QVERIFY(SalvaArquivoCalibracao(caminho, aberto));
+        QVERIFY2(qAbs(angulo1() - comUmGrau * lido) < 0.1 * lido,
+                 qPrintable(QStringLiteral("%1 / %2").arg(angulo1()).arg(comUmGrau)));
+    }
+
     void arquivoVazioDaOsPadroes()
     {
         QCOMPARE(CarregaArquivoCalibracao(Caminho(QStringLiteral("nao existe.CalBal"))),
