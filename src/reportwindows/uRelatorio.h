@@ -69,6 +69,8 @@ public slots:
     // template and a record is selected, the template is read again and the
     // preview rebuilt as "Remontar Relatório" does, with the typed fields and
     // the part picture; a report emptied by closing the window stays empty.
+    // Additional fields added, renamed or removed in the designer are made
+    // again, each keeping what was typed under its name.
     void ModeloSalvoNoDesigner(const QString &caminho);
 
 signals:

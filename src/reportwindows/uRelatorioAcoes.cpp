@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -177,6 +178,18 @@ void TFrmRelatorio::ModeloSalvoNoDesigner(const QString &caminho)
         QFileInfo(selecionado) != QFileInfo(caminho) || (FModelo.Vazio() && !isVisible()))
         return;
     CarregaModeloSelecionado(true);
+    // A field added, renamed or removed in the designer shows at once; what
+    // was typed stays under its name.
+    const QStringList nomes = FModelo.NomesCategoria(QStringLiteral("Dados Adicionais"));
+    if (nomes != NomesCampos()) {
+        QHash<QString, QString> digitados;
+        for (const TCampoAdicional &c : CamposAdicionais())
+            if (!digitados.contains(c.Nome))
+                digitados.insert(c.Nome, c.Texto);
+        RecriaCampos(nomes);
+        for (int i = 0; i < FCampos.size(); ++i)
+            FCampos[i]->setText(digitados.value(nomes[i]));
+    }
     MontaPreview();
     PreparaRelatorio();
 }

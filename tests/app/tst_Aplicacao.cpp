@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -742,6 +743,22 @@ private Q_SLOTS:
                  QStringLiteral("Usina X"));
         QCOMPARE(relatorio.FiguraRotor(), figura);
         QCOMPARE(relatorio.Preview().FiguraPeca(), figura);
+
+        // A field added in the designer shows at once, the typed one kept.
+        designer.Variaveis();
+        FDialogos.Textos = {QStringLiteral("Operador")};
+        Controle<QAbstractButton>(*Controle<QDialog>(designer, QStringLiteral("dlgVariaveis")),
+                                  QStringLiteral("btnAdicionarVariavel"))
+            ->click();
+        QVERIFY(designer.Salvar());
+        QCOMPARE(Controle<QLineEdit>(relatorio, QStringLiteral("lbledtCampo1"))->text(),
+                 QStringLiteral("Usina X"));
+        auto *operador = Controle<QLineEdit>(relatorio, QStringLiteral("lbledtCampo2"));
+        QVERIFY(operador->text().isEmpty());
+        QCOMPARE(Controle<QLabel>(relatorio, QStringLiteral("lblCampo2"))->text(),
+                 QStringLiteral("Operador"));
+        QCOMPARE(relatorio.Modelo().Variavel(QStringLiteral("Cliente"))->Valor,
+                 QStringLiteral("'Usina X'"));
     }
 
     // A record double-clicked in the file manager: the report window shows
