@@ -26,6 +26,8 @@ TEscolhePasta::TEscolhePasta(const QString &nome, IDialogos &dialogos, QWidget *
     setFocusProxy(FCampo);
     connect(FProcura, &QToolButton::clicked, this, &TEscolhePasta::Procura);
     connect(FCampo, &QLineEdit::editingFinished, this, &TEscolhePasta::Confirma);
+    // The field is narrow and shows the folder's end: the whole path as its hint.
+    connect(FCampo, &QLineEdit::textChanged, FCampo, &QLineEdit::setToolTip);
 }
 
 QString TEscolhePasta::Pasta() const

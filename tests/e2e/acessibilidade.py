@@ -141,9 +141,10 @@ class Bancada:
 
     def inicia_tela(self):
         leitura, escrita = os.pipe()
+        registro_xvfb = open(os.path.join(self.pasta, 'xvfb.log'), 'w')
         xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(escrita), '-screen', '0', '1280x1024x24',
                                  '-nolisten', 'tcp'], pass_fds=(escrita,),
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                stdout=registro_xvfb, stderr=subprocess.STDOUT)
         self.processos.append(xvfb)
         os.close(escrita)
         numero_tela = b''
@@ -154,13 +155,25 @@ class Bancada:
             numero_tela += pedaco
         os.close(leitura)
         os.environ['DISPLAY'] = ':' + numero_tela.decode().strip()
-        self.processos.append(subprocess.Popen(['openbox', '--sm-disable'], stdout=subprocess.DEVNULL,
-                                               stderr=subprocess.DEVNULL))
+        registro = open(os.path.join(self.pasta, 'openbox.log'), 'w')
+        gerenciador = []
 
+        def inicia_gerenciador():
+            gerenciador.append(subprocess.Popen(['openbox', '--sm-disable'], stdout=registro,
+                                                stderr=subprocess.STDOUT))
+            self.processos.append(gerenciador[-1])
+        inicia_gerenciador()
+
+        # On a loaded machine the window manager once missed a 20-second
+        # wait: a generous one, and a window manager that gave up is started
+        # again (its output is kept in openbox.log for a failure report).
         def gerenciador_pronto():
+            if gerenciador[-1].poll() is not None and len(gerenciador) < 3:
+                print('openbox terminou (%s); iniciado de novo' % gerenciador[-1].returncode)
+                inicia_gerenciador()
             r = subprocess.run(['xprop', '-root', '_NET_SUPPORTING_WM_CHECK'], capture_output=True, text=True)
             return 'window id' in r.stdout
-        espera(gerenciador_pronto, 20, 'o gerenciador de janelas começar')
+        espera(gerenciador_pronto, 60, 'o gerenciador de janelas começar')
 
     def janela_ativa(self):
         r = subprocess.run(['xprop', '-root', '_NET_ACTIVE_WINDOW'], capture_output=True, text=True)
@@ -487,7 +500,7 @@ def main():
             bancada.roda()
         except Falha as e:
             print('FALHA: %s' % e, file=sys.stderr)
-            for nome in ('programa.log', 'simulador.log'):
+            for nome in ('xvfb.log', 'openbox.log', 'programa.log', 'simulador.log'):
                 caminho = os.path.join(pasta, nome)
                 if os.path.exists(caminho):
                     with open(caminho, errors='replace') as f:
