@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -15,9 +16,12 @@ int gPar[2] = {-1, -1};
 
 void AoSinal(int)
 {
+    // The interrupted code may be about to read errno.
+    const int errnoAntes = errno;
     const char byte = 1;
     const ssize_t escrito = ::write(gPar[0], &byte, 1);
     (void)escrito; // full: a request is already waiting
+    errno = errnoAntes;
 }
 
 } // namespace
