@@ -5,7 +5,9 @@ Under a private X server with a window manager, the interface simulator on a
 pseudo-terminal and the program started with a calibration file on its
 command line, everything is done as a screen reader user would do it: the
 controls are found by what they say, pressed through their accessibility
-actions, and the results are read back as text.
+actions, and the results are read back as text. A second start opens a
+balancing record beside a calibration that names its template, and the report
+window's prepared page is read back the same way.
 
   dbus-run-session -- python3 acessibilidade.py --programa BIN --simulador BIN
 
@@ -202,7 +204,7 @@ class Bancada:
             '[Configuração]', 'COM Port=%d' % PORTA, 'Medias=1', 'Left=0', 'Top=0', 'Width=1003',
             'Height=601', '[Opcoes]', 'CheckBox Peso Prova=0', 'CheckBox Valor Inicial=0'])
 
-    def inicia_programa(self):
+    def inicia_programa(self, argumentos=None):
         ambiente = dict(os.environ)
         ambiente.update({
             'HOME': self.casa, 'XDG_DATA_HOME': self.dados,
@@ -210,9 +212,11 @@ class Bancada:
             'XDG_CACHE_HOME': os.path.join(self.casa, '.cache'),
             'QT_QPA_PLATFORM': 'xcb', 'QT_LINUX_ACCESSIBILITY_ALWAYS_ON': '1', 'QT_ACCESSIBILITY': '1',
             'LC_ALL': 'pt_BR.UTF-8'})
-        with open(self.registro_programa, 'w') as registro:
-            self.processos.append(subprocess.Popen([self.args.programa, self.calibracao], env=ambiente,
-                                                   stdout=registro, stderr=subprocess.STDOUT))
+        with open(self.registro_programa, 'a') as registro:
+            self.programa_processo = subprocess.Popen(
+                [self.args.programa] + (argumentos or [self.calibracao]), env=ambiente,
+                stdout=registro, stderr=subprocess.STDOUT)
+            self.processos.append(self.programa_processo)
 
     def encerra(self):
         if self.simulador:
@@ -455,6 +459,41 @@ class Bancada:
                'o visor de ajuda vir à frente', self.bombeia)
         print('"Ajuda" trouxe o visor aberto à frente')
 
+    def relatorio(self):
+        """A record opened from the file manager, beside a calibration that
+        names its template: the report window comes up with the report
+        prepared, and its preview, a painted page, is read back as text."""
+        self.programa_processo.terminate()
+        self.programa_processo.wait(20)
+        pasta = os.path.join(self.casa, 'Documents', 'Arquivos de Balanceamento')
+        os.makedirs(pasta, exist_ok=True)
+        modelo = os.path.join(pasta, 'Usina.fr3')
+        shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'src',
+                                 'reportengine', 'ModeloPadrao.fr3'), modelo)
+        registro = os.path.join(pasta, 'Rotor 7.BalDados')
+        escreve_windows(registro, ['[Dados]', 'PesoRotor=85,25', 'RPMTrabalho=1780'])
+        calibracao = os.path.join(self.casa, 'Documents', 'com modelo.CalBal')
+        with open(self.calibracao, 'rb') as f:
+            original = f.read().decode('cp1252').rstrip('\r\n').split('\r\n')
+        escreve_windows(calibracao, original + ['[Relatorio]', 'Nome=' + modelo])
+        self.inicia_programa([calibracao, registro])
+
+        janela = espera(lambda: self.janela('Relatório') if self.visivel('Relatório') else None, 40,
+                        'a janela de relatório aparecer', self.bombeia)
+        if janela.getRole() != self.at.ROLE_FRAME:
+            raise Falha('a janela de relatório não é anunciada como janela (%s)' % janela.getRoleName())
+
+        def pagina():
+            achado = self.acha(janela, lambda o: (o.get_description() or '').startswith('Página 1 de 1'))
+            return achado.get_description() if achado is not None else None
+        texto = espera(pagina, 20, 'o texto da página na visualização', self.bombeia)
+        linhas = texto.split('\n')
+        for esperada in ('Relatório de Balanceamento', 'Peso do rotor: 85,25 kg',
+                         'RPM de trabalho: 1780,00 RPM'):
+            if esperada not in linhas:
+                raise Falha('a visualização não diz "%s":\n%s' % (esperada, texto))
+        print('visualização lida: %d linhas, "%s"' % (len(linhas), 'Peso do rotor: 85,25 kg'))
+
     def roda(self):
         self.inicia_tela()
         self.abre_visor_ajuda()
@@ -464,6 +503,7 @@ class Bancada:
         try:
             self.trabalho()
             self.ajuda()
+            self.relatorio()
         except Falha:
             print(self.diagnostico(), file=sys.stderr)
             raise
