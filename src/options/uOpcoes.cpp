@@ -67,6 +67,15 @@ QLabel *Legenda(QFormLayout *form, const QString &texto, QWidget *controle)
     return rotulo;
 }
 
+// The window is as wide as its row of tabs: a number or a list stretched
+// across it reads badly, so fields keep their natural width.
+QFormLayout *NovoFormulario(QWidget *dono = nullptr)
+{
+    auto *form = new QFormLayout(dono);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    return form;
+}
+
 } // namespace
 
 TFormOpcoes::TFormOpcoes(const QString &caminhoIni, TConfigOpcoes &config, QWidget *parent)
@@ -116,7 +125,7 @@ TFormOpcoes::TFormOpcoes(const QString &caminhoIni, TConfigOpcoes &config, QWidg
 QWidget *TFormOpcoes::CriaAbaVectometros()
 {
     auto *aba = new QWidget;
-    auto *form = new QFormLayout(aba);
+    auto *form = NovoFormulario(aba);
     SpinEditCirculos = NovoSpin(aba, QStringLiteral("SpinEditCirculos"), 1, 10, 5);
     SpinEditEspessuraLinha = NovoSpin(aba, QStringLiteral("SpinEditEspessuraLinha"), 1, 10, 2);
     ColorEditLinha = NovaCor(aba, QStringLiteral("ColorEditLinha"), 8421504);
@@ -136,7 +145,7 @@ QWidget *TFormOpcoes::CriaAbaVectometros()
 QWidget *TFormOpcoes::CriaAbaIndicador()
 {
     auto *aba = new QWidget;
-    auto *form = new QFormLayout(aba);
+    auto *form = NovoFormulario(aba);
     SpinEditEspLinhaQuali = NovoSpin(aba, QStringLiteral("SpinEditEspLinhaQuali"), 1, 10, 2);
     ColorEditAbaixoQuali = NovaCor(aba, QStringLiteral("ColorEditAbaixoQuali"), 255);
     ColorEditAcimaQuali = NovaCor(aba, QStringLiteral("ColorEditAcimaQuali"), 65280);
@@ -179,7 +188,7 @@ QWidget *TFormOpcoes::CriaAbaResultado()
     GroupBoxAjusteCal = new QGroupBox(QStringLiteral("Ajuste de Calibração"), aba);
     NomeiaControle(GroupBoxAjusteCal, QStringLiteral("GroupBoxAjusteCal"),
                    QStringLiteral("Ajuste de Calibração"));
-    auto *form = new QFormLayout(GroupBoxAjusteCal);
+    auto *form = NovoFormulario(GroupBoxAjusteCal);
     auto novoCampo = [this](const QString &nome) {
         auto *campo = new TNumIO(GroupBoxAjusteCal);
         NomeiaControle(campo, nome);
@@ -216,7 +225,7 @@ void TFormOpcoes::CriaControlesPainel(TPainelVectormeter painel, QWidget *dono)
     const int i = static_cast<int>(painel);
     const QString sufixo = sufixos[i];
     TControlesPainel &c = Paineis[i];
-    auto *form = new QFormLayout(dono);
+    auto *form = NovoFormulario(dono);
     c.Estilo = new QComboBox(dono);
     NomeiaControle(c.Estilo, QStringLiteral("cmbx%1Style").arg(sufixo));
     c.Estilo->addItems(
@@ -266,7 +275,7 @@ QWidget *TFormOpcoes::CriaAbaDiversos()
     for (QCheckBox *caixa : {chckbx2Planos, chckbx4casasdecimais, ChckbxGost, CheckBoxRI,
                              chckbxPesoProva, chckbxValorInicial, chckbxPesoPadrao})
         layout->addWidget(caixa);
-    auto *form = new QFormLayout;
+    auto *form = NovoFormulario();
     spedtTempo = NovoSpin(aba, QStringLiteral("spedtTempo"), 10, 600, 10);
     Legenda(form, QStringLiteral("Tempo de rearme"), spedtTempo);
     layout->addLayout(form);
