@@ -340,10 +340,17 @@ void TfrmReport::CriaMenus()
     cmbxZoomDesenho->setObjectName(QStringLiteral("cmbxZoomDesenho"));
     for (double z : kZooms)
         cmbxZoomDesenho->addItem(QStringLiteral("%1%").arg(qRound(z * 100)), z);
+    // The sheet as wide as the view, whatever the window's size (a factor
+    // of 0 stands for it).
+    cmbxZoomDesenho->addItem(QStringLiteral("Largura da página"), 0.0);
     cmbxZoomDesenho->setCurrentIndex(2);
     rotuloZoom->setBuddy(cmbxZoomDesenho);
-    connect(cmbxZoomDesenho, &QComboBox::activated, this,
-            [this](int i) { DefineZoom(cmbxZoomDesenho->itemData(i).toDouble()); });
+    connect(cmbxZoomDesenho, &QComboBox::activated, this, [this](int i) {
+        const double fator = cmbxZoomDesenho->itemData(i).toDouble();
+        DefineZoom(fator > 0 ? fator : FatorLarguraPagina());
+        const QSignalBlocker bloqueio(cmbxZoomDesenho);
+        cmbxZoomDesenho->setCurrentIndex(i);
+    });
     auto *rotuloPagina = new QLabel(QStringLiteral(" &Página "));
     rotuloPagina->setObjectName(QStringLiteral("lblPagina"));
     cmbxPagina = new QComboBox;

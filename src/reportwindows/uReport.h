@@ -75,6 +75,8 @@ public:
     void Variaveis();
     void MostraPagina(int indice);
     void DefineZoom(double fator);
+    // The zoom at which the sheet is as wide as the view ("Largura da página").
+    double FatorLarguraPagina() const;
 
 signals:
     // A template was saved to `caminho`.

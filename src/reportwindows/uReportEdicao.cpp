@@ -139,6 +139,14 @@ void TfrmReport::DefineZoom(double fator)
     }
 }
 
+double TfrmReport::FatorLarguraPagina() const
+{
+    // A little room each side, so the sheet's edges show.
+    const double largura = AreaFolha(FCena->Folha()).width();
+    const double vista = FVista->viewport()->width() - 2 * FVista->frameWidth() - 24;
+    return largura > 0 ? std::max(0.1, vista / largura) : 1.0;
+}
+
 QPointF TfrmReport::PontoInsercao() const
 {
     // The top-left of what the operator sees, on the grid, inside the margins.

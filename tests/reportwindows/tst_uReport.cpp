@@ -99,6 +99,28 @@ private slots:
                                 .arg(area.height())));
     }
 
+    // "Largura da página" makes the sheet as wide as the view, whatever the
+    // window's size, and stays the list's choice.
+    void ZoomLarguraDaPagina()
+    {
+        B = std::make_unique<TBancadaDesenho>();
+        Abre(ModeloDesenho());
+        for (const QSize tamanho : {QSize(1100, 700), QSize(1600, 900)}) {
+            B->J().resize(tamanho);
+            QApplication::processEvents();
+            auto *zoom = Controle<QComboBox>(B->J(), QStringLiteral("cmbxZoomDesenho"));
+            const int i = zoom->findText(QStringLiteral("Largura da página"));
+            QVERIFY(i >= 0);
+            zoom->setCurrentIndex(i);
+            emit zoom->activated(i);
+            const double folha = AreaFolha(B->Cena().Folha()).width() * B->Vista().Zoom();
+            const int vista = B->Vista().viewport()->width();
+            QVERIFY2(folha <= vista && folha > 0.9 * vista,
+                     qPrintable(QStringLiteral("%1 em %2").arg(folha).arg(vista)));
+            QCOMPARE(zoom->currentText(), QStringLiteral("Largura da página"));
+        }
+    }
+
     // At its design width the whole tool bar shows, the zoom and page lists
     // included, also once the undo button names a step.
     void BarraInteiraNoTamanhoDoProjeto()
