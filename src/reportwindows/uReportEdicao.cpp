@@ -141,9 +141,10 @@ void TfrmReport::DefineZoom(double fator)
 
 double TfrmReport::FatorLarguraPagina() const
 {
-    // A little room each side, so the sheet's edges show.
-    const double largura = AreaFolha(FCena->Folha()).width();
-    const double vista = FVista->viewport()->width() - 2 * FVista->frameWidth() - 24;
+    // The page's whole scene (the sheet and the grey room around it), so no
+    // horizontal scroll bar is left.
+    const double largura = FCena->sceneRect().width();
+    const double vista = FVista->viewport()->width() - 2;
     return largura > 0 ? std::max(0.1, vista / largura) : 1.0;
 }
 
