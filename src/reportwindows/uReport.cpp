@@ -15,6 +15,7 @@
 #include "ui/CabeNaTela.h"
 #include "ui/NomeControle.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -341,15 +343,21 @@ void TfrmReport::CriaMenus()
     for (double z : kZooms)
         cmbxZoomDesenho->addItem(QStringLiteral("%1%").arg(qRound(z * 100)), z);
     // The sheet as wide as the view, whatever the window's size (a factor
-    // of 0 stands for it).
+    // of 0 stands for it). The box shows the factor any zoom gives, and keeps
+    // the width of a percentage, so the tool bar still fits a small screen.
+    const int larguraPercentual = cmbxZoomDesenho->sizeHint().width();
     cmbxZoomDesenho->addItem(QStringLiteral("Largura da página"), 0.0);
+    cmbxZoomDesenho->setEditable(true);
+    cmbxZoomDesenho->lineEdit()->setReadOnly(true);
+    cmbxZoomDesenho->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbxZoomDesenho->setMinimumContentsLength(4);
+    cmbxZoomDesenho->setMaximumWidth(larguraPercentual);
+    cmbxZoomDesenho->view()->setMinimumWidth(cmbxZoomDesenho->view()->sizeHintForColumn(0) + 24);
     cmbxZoomDesenho->setCurrentIndex(2);
     rotuloZoom->setBuddy(cmbxZoomDesenho);
     connect(cmbxZoomDesenho, &QComboBox::activated, this, [this](int i) {
         const double fator = cmbxZoomDesenho->itemData(i).toDouble();
         DefineZoom(fator > 0 ? fator : FatorLarguraPagina());
-        const QSignalBlocker bloqueio(cmbxZoomDesenho);
-        cmbxZoomDesenho->setCurrentIndex(i);
     });
     auto *rotuloPagina = new QLabel(QStringLiteral(" &Página "));
     rotuloPagina->setObjectName(QStringLiteral("lblPagina"));

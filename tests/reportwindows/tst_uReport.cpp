@@ -100,7 +100,7 @@ private slots:
     }
 
     // "Largura da página" makes the sheet as wide as the view, whatever the
-    // window's size, and stays the list's choice.
+    // window's size, and the box shows the factor it chose.
     void ZoomLarguraDaPagina()
     {
         B = std::make_unique<TBancadaDesenho>();
@@ -117,26 +117,31 @@ private slots:
             const int vista = B->Vista().viewport()->width();
             QVERIFY2(folha <= vista && folha > 0.9 * vista,
                      qPrintable(QStringLiteral("%1 em %2").arg(folha).arg(vista)));
-            QCOMPARE(zoom->currentText(), QStringLiteral("Largura da página"));
+            QCOMPARE(zoom->currentText(),
+                     QStringLiteral("%1%").arg(qRound(B->Vista().Zoom() * 100)));
         }
     }
 
-    // At its design width the whole tool bar shows, the zoom and page lists
-    // included, also once the undo button names a step.
+    // At its design width (and on a 1024 px screen) the whole tool bar shows, the zoom and page
+    // lists included, also once the undo button names a step.
     void BarraInteiraNoTamanhoDoProjeto()
     {
         B = std::make_unique<TBancadaDesenho>();
         Abre(ModeloDesenho());
-        B->J().resize(1100, 700);
         B->Acao(QStringLiteral("actInserirTexto"))->trigger();
         QVERIFY(B->Acao(QStringLiteral("actDesfazer"))->isEnabled());
-        QApplication::processEvents();
-        for (const char *nome : {"cmbxZoomDesenho", "cmbxPagina"})
-            QVERIFY2(Controle<QWidget>(B->J(), QString::fromLatin1(nome))->isVisible(), nome);
-        auto *barra = Controle<QToolBar>(B->J(), QStringLiteral("tlbrPadrao"));
-        for (QAction *acao : barra->actions()) {
-            if (!acao->isSeparator() && !qobject_cast<QWidgetAction *>(acao))
-                QVERIFY2(barra->widgetForAction(acao)->isVisible(), qPrintable(acao->objectName()));
+        // The design width, and the 1003 px the window takes on a 1024 px screen.
+        for (int largura : {1100, 1003}) {
+            B->J().resize(largura, 700);
+            QApplication::processEvents();
+            for (const char *nome : {"cmbxZoomDesenho", "cmbxPagina"})
+                QVERIFY2(Controle<QWidget>(B->J(), QString::fromLatin1(nome))->isVisible(), nome);
+            auto *barra = Controle<QToolBar>(B->J(), QStringLiteral("tlbrPadrao"));
+            for (QAction *acao : barra->actions()) {
+                if (!acao->isSeparator() && !qobject_cast<QWidgetAction *>(acao))
+                    QVERIFY2(barra->widgetForAction(acao)->isVisible(),
+                             qPrintable(acao->objectName()));
+            }
         }
         // The hint keeps the whole text.
         QCOMPARE(B->Acao(QStringLiteral("actInserirTexto"))->toolTip(),
