@@ -212,8 +212,7 @@ void TAplicacao::Conecta()
     connect(main, &TfrmMain::NovoModelo, FAssistente.get(), &TfrmReportWizard::NovoModelo);
     // Ending the program must not drop a template being edited: the designer
     // asks "Salvar alterações no modelo?" first, and "Cancelar" keeps both open.
-    main->DefineConfirmaFechamento(
-        [this] { return !FDesigner->isVisible() || FDesigner->close(); });
+    main->DefineConfirmaFechamento([this] { return ModeloEmEdicaoLiberado(); });
 #ifndef QT_NO_SESSIONMANAGER
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &sessao) {
         if (!FimDaSessao(sessao.allowsInteraction()))
@@ -324,9 +323,15 @@ void TAplicacao::AbreArgumentos(const QStringList &argumentos)
             });
 }
 
+bool TAplicacao::ModeloEmEdicaoLiberado()
+{
+    // The designer's own closing asks "Salvar alterações no modelo?".
+    return !FDesigner->isVisible() || !FDesigner->Alterado() || FDesigner->close();
+}
+
 bool TAplicacao::FimDaSessao(bool podePerguntar)
 {
-    if (podePerguntar && FDesigner->isVisible() && FDesigner->Alterado() && !FDesigner->close())
+    if (podePerguntar && !ModeloEmEdicaoLiberado())
         return false;
     FMain->GuardaConfig();
     GravaConfig();

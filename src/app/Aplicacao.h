@@ -85,6 +85,10 @@ private:
     void BuscaAposSilencio();
 
     void AvisaConfigIlegivel(const QString &motivo);
+    // Whether the program may end as far as the designer is concerned: no
+    // template with unsaved changes on show, or the operator answered the
+    // designer's question with "Sim" (saved) or "Não".
+    bool ModeloEmEdicaoLiberado();
 
     QString FCaminhoIni;
     bool FConfigIlegivel = false;

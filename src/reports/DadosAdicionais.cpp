@@ -6,6 +6,7 @@
 #include "reports/TextoIni.h"
 
 #include <QDir>
+#include <QHash>
 
 namespace {
 
@@ -76,4 +77,17 @@ std::optional<TDadosAdicionais> AbrirDadosAdicionais(IDialogos &dialogos, QWidge
         return std::nullopt;
     }
     return dados;
+}
+
+QStringList TextosDosCampos(const QList<TCampoAdicional> &campos, const QStringList &nomes)
+{
+    // Captions compare without regard to case, as the file's keys do.
+    QHash<QString, QString> porNome;
+    for (const TCampoAdicional &c : campos)
+        if (!porNome.contains(c.Nome.toCaseFolded()))
+            porNome.insert(c.Nome.toCaseFolded(), c.Texto);
+    QStringList textos;
+    for (const QString &nome : nomes)
+        textos.append(porNome.value(nome.toCaseFolded()));
+    return textos;
 }

@@ -44,6 +44,12 @@ bool SalvaDadosAdicionais(const QString &caminho, const TDadosAdicionais &dados,
 TDadosAdicionais LeDadosAdicionais(const QString &caminho, const QStringList &nomes,
                                    QString *recusa = nullptr);
 
+// The texts `campos` hold for the fields named `nomes`, in that order, as a
+// file would give them: matched by caption without regard to case, the first
+// of a repeated caption, empty for a caption not among them. Keeps what was typed when the
+// template's fields change under the window.
+QStringList TextosDosCampos(const QList<TCampoAdicional> &campos, const QStringList &nomes);
+
 // "Salvar dados adicionais" (btnSalvarDadosClick): asks for the file, starting
 // in `pasta` (".Dados" added when typed without it), and saves. Returns
 // whether the file was written; a failed write is told to the operator.

@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -182,13 +181,10 @@ void TFrmRelatorio::ModeloSalvoNoDesigner(const QString &caminho)
     // was typed stays under its name.
     const QStringList nomes = FModelo.NomesCategoria(QStringLiteral("Dados Adicionais"));
     if (nomes != NomesCampos()) {
-        QHash<QString, QString> digitados;
-        for (const TCampoAdicional &c : CamposAdicionais())
-            if (!digitados.contains(c.Nome))
-                digitados.insert(c.Nome, c.Texto);
+        const QStringList textos = TextosDosCampos(CamposAdicionais(), nomes);
         RecriaCampos(nomes);
         for (int i = 0; i < FCampos.size(); ++i)
-            FCampos[i]->setText(digitados.value(nomes[i]));
+            FCampos[i]->setText(textos[i]);
     }
     MontaPreview();
     PreparaRelatorio();

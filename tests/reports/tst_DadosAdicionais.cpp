@@ -106,6 +106,20 @@ private Q_SLOTS:
         QCOMPARE(lido.ImagemPeca, QStringLiteral("/fotos/a.png"));
     }
 
+    // Fields typed in the window follow a template whose fields changed by
+    // the same rule as a file: the same table.
+    void textosDosCampos_data() { outroModelo_data(); }
+    void textosDosCampos()
+    {
+        QFETCH(QStringList, nomes);
+        QFETCH(QStringList, esperado);
+        const QList<TCampoAdicional> campos = {{QStringLiteral("A"), QStringLiteral("1")},
+                                               {QStringLiteral("B"), QStringLiteral("2")},
+                                               {QStringLiteral("C"), QStringLiteral("3")},
+                                               {QStringLiteral("a"), QStringLiteral("4")}};
+        QCOMPARE(TextosDosCampos(campos, nomes), esperado);
+    }
+
     void arquivoInexistente()
     {
         const TDadosAdicionais lido =

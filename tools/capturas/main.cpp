@@ -130,6 +130,18 @@ void Salva(QWidget &janela, const QString &caminho)
     QTextStream(stdout) << caminho << '\n';
 }
 
+// The window at each size, as "<prefixo>-<largura>x<altura>.png".
+void SalvaNosTamanhos(QWidget &janela, const QString &prefixo, const QList<QSize> &tamanhos)
+{
+    for (const QSize &tamanho : tamanhos) {
+        janela.showNormal();
+        janela.resize(tamanho);
+        Salva(
+            janela,
+            QStringLiteral("%1-%2x%3.png").arg(prefixo).arg(tamanho.width()).arg(tamanho.height()));
+    }
+}
+
 // "Valor final" into the data folder, then the report window with the
 // built-in template, the new record and two additional fields.
 void CapturaRelatorio(TAplicacao &app, TDialogosCaptura &dialogos, const QString &pasta,
@@ -156,13 +168,8 @@ void CapturaRelatorio(TAplicacao &app, TDialogosCaptura &dialogos, const QString
             if (rotulo->text() == QString::fromUtf8(nome))
                 qobject_cast<QLineEdit *>(rotulo->buddy())->setText(QString::fromUtf8(texto));
     Controle<QToolButton>(relatorio, "TlbtnReDo")->click();
-    for (const QSize &tamanho : {QSize(1003, 601), QSize(1920, 1080)}) {
-        relatorio.resize(tamanho);
-        Salva(relatorio, QStringLiteral("%1/relatorio-%2x%3.png")
-                             .arg(saida)
-                             .arg(tamanho.width())
-                             .arg(tamanho.height()));
-    }
+    SalvaNosTamanhos(relatorio, saida + QStringLiteral("/relatorio"),
+                     {QSize(1003, 601), QSize(1920, 1080)});
 }
 
 // The designer on a fresh template of the wizard (logo, drawing, three
@@ -195,13 +202,8 @@ void CapturaDesenho(TAplicacao &app, const QString &pasta, const QString &saida)
     for (int i = 0; i < objetos.size(); ++i)
         if (objetos[i].Nome == QStringLiteral("ValorCliente"))
             designer.Cena().Seleciona({i});
-    for (const QSize &tamanho : {QSize(1003, 601), QSize(1920, 1080)}) {
-        designer.resize(tamanho);
-        Salva(designer, QStringLiteral("%1/designer-%2x%3.png")
-                            .arg(saida)
-                            .arg(tamanho.width())
-                            .arg(tamanho.height()));
-    }
+    SalvaNosTamanhos(designer, saida + QStringLiteral("/designer"),
+                     {QSize(1003, 601), QSize(1920, 1080)});
     if (qEnvironmentVariableIsSet("MV_CAPTURA_ESPERA")) {
         designer.resize(1300, 900);
         QApplication::exec(); // left open to be looked at (under Xvfb)
@@ -237,14 +239,7 @@ int main(int argc, char *argv[])
         PreparaTrabalho(aplicacao, cenario);
         const QString prefixo =
             saida + QStringLiteral("/principal-") + QString::fromLatin1(cenario.Nome);
-        for (const QSize &tamanho : tamanhos) {
-            main.showNormal();
-            main.resize(tamanho);
-            Salva(main, QStringLiteral("%1-%2x%3.png")
-                            .arg(prefixo)
-                            .arg(tamanho.width())
-                            .arg(tamanho.height()));
-        }
+        SalvaNosTamanhos(main, prefixo, tamanhos);
         main.showMaximized();
         Salva(main, prefixo + QStringLiteral("-maximizada.png"));
         if (&cenario == &cenarios[0]) {
