@@ -303,8 +303,11 @@ void TAplicacao::ValorFinal()
     const TResultadoValorFinal resultado =
         ::ValorFinal(FDialogos, FMain.get(), FConfig.Relatorio.DirDados, dados, casas);
     // The new record shows in the report window's list without a restart.
-    if (resultado.Desfecho == TDesfechoValorFinal::Gravado)
+    if (resultado.Desfecho == TDesfechoValorFinal::Gravado) {
         FRelatorio->DirectoryDadosChange();
+        FMain->MostraAviso(QStringLiteral("Registro gravado em \"%1\"")
+                               .arg(QDir::toNativeSeparators(resultado.Caminho)));
+    }
 }
 
 void TAplicacao::AbreArgumentos(const QStringList &argumentos)

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
@@ -314,6 +315,8 @@ void TfrmMain::CriaStatusBar()
     RzStatusCalibra = NovoPainelStatus(barra, QStringLiteral("RzStatusCalibra"));
     pnQualidadeCalibra = NovoPainelStatus(barra, QStringLiteral("pnQualidadeCalibra"));
     pnQualidadeCalibra->setVisible(false);
+    StatusPaneAviso = NovoPainelStatus(barra, QStringLiteral("StatusPaneAviso"));
+    StatusPaneAviso->setVisible(false);
 }
 
 void TfrmMain::LeConfig(const QString &caminhoIni)
@@ -490,6 +493,13 @@ void TfrmMain::MostraQualidadeCalibracao(const QString &texto)
     pnQualidadeCalibra->setVisible(!texto.isEmpty());
 }
 
+void TfrmMain::MostraAviso(const QString &texto)
+{
+    StatusPaneAviso->setText(texto);
+    StatusPaneAviso->setToolTip(texto);
+    StatusPaneAviso->setVisible(!texto.isEmpty());
+}
+
 void TfrmMain::MostraPortaSerial(const QString &texto)
 {
     pnSerialPort->setText(texto);
@@ -616,7 +626,14 @@ void TfrmMain::tlbtnAjudaClick()
     if (RestauraJanelaAjuda(QStringLiteral("Ajuda MV330")))
         return;
     const QString documento = DocumentoAjuda(QCoreApplication::applicationDirPath());
-    // A missing document or viewer is not the operator's concern: no message.
-    if (!documento.isEmpty() && FLimiteAjuda.PodeAbrir(FRelogio.elapsed()))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(documento));
+    if (documento.isEmpty()) {
+        MostraAviso(QStringLiteral("O manual \"Ajuda MV330.pdf\" não está na pasta do programa"));
+        return;
+    }
+    // Said in the status bar, not in a box: the job may be running.
+    if (FLimiteAjuda.PodeAbrir(FRelogio.elapsed()) &&
+        !QDesktopServices::openUrl(QUrl::fromLocalFile(documento)))
+        MostraAviso(QStringLiteral("Nenhum visualizador de PDF pôde ser aberto; o manual está em "
+                                   "\"%1\"")
+                        .arg(QDir::toNativeSeparators(documento)));
 }

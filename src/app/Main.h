@@ -60,6 +60,10 @@ public:
     void MostraQualidadeCalibracao(const QString &texto);
     void MostraPortaSerial(const QString &texto);
     void MostraArquivo(const QString &nome);
+    // What the last file action did, where a message box would stop the
+    // job: the record's path, a viewer that could not be opened
+    // (StatusPaneAviso; empty hides it).
+    void MostraAviso(const QString &texto);
     // The speed bar under the speed.
     void PosicaoRotacao(int posicao);
     void FaixaRotacao(int minimo, int maximo);
@@ -154,6 +158,7 @@ private:
     QLabel *StatusPaneMess = nullptr;
     QLabel *RzStatusCalibra = nullptr;
     QLabel *pnQualidadeCalibra = nullptr;
+    QLabel *StatusPaneAviso = nullptr;
     // lblIncerteza1, lblIncerteza2: under each vectormeter.
     std::array<QLabel *, 2> FIncertezas{};
     // Plane 1 and plane 2.

@@ -8,12 +8,68 @@
 #include "ui/DialogosQt.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <csignal>
+#include <utility>
 
 namespace {
+
+// Past a file-size limit (`ulimit -f`) the system would kill the program
+// without a word; ignored, the write fails (EFBIG) and is reported as any
+// failed save is.
+void IgnoraLimiteTamanhoArquivo()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+// A request to end that comes while a start-up box waits for "OK" (the
+// settings file or a calibration named on the command line could not be
+// read) closes that box, and every box the start opens after it, as Esc
+// would. The start then runs to its end, and the program closes there as on
+// any later request: through the main window's closing, settings written.
+class TTerminoNoInicio : public QObject
+{
+public:
+    bool Pedido() const { return FPedido; }
+    void Pede()
+    {
+        if (!std::exchange(FPedido, true))
+            QCoreApplication::instance()->installEventFilter(this);
+        // reject() takes a box off the modal stack at once.
+        QWidget *anterior = nullptr;
+        while (QWidget *caixa = QApplication::activeModalWidget()) {
+            if (caixa == std::exchange(anterior, caixa))
+                break;
+            if (auto *dialogo = qobject_cast<QDialog *>(caixa))
+                dialogo->reject();
+            else
+                caixa->close();
+        }
+    }
+    void InicioConcluido() { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        // Closed on the box's own loop, once it runs.
+        if (evento->type() == QEvent::Show) {
+            auto *dialogo = qobject_cast<QDialog *>(objeto);
+            if (dialogo && dialogo->isModal())
+                QMetaObject::invokeMethod(dialogo, &QDialog::reject, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool FPedido = false;
+};
 
 // Qt's own buttons and dialogs ("Sim", "Não", "Cancelar") in Portuguese: the
 // translations beside the program (Windows) or the system's (Linux).
@@ -31,6 +87,7 @@ void CarregaTraducoes(QApplication &app)
 
 int main(int argc, char *argv[])
 {
+    IgnoraLimiteTamanhoArquivo();
     // The PDF export from the command line runs headless, before the
     // single-copy check: it neither needs nor disturbs a running copy.
     if (PedeExportacaoPdf(argc, argv))
@@ -38,14 +95,14 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     // A request to end (shutdown, Ctrl+C, a closed terminal) closes the main
-    // window as the operator would; one that comes before it exists ends the
-    // start.
+    // window as the operator would; one that comes during the start ends it.
     TAplicacao *aplicacaoPronta = nullptr;
-    bool terminoPedido = false;
+    TTerminoNoInicio terminoNoInicio;
     EncerraAoPedidoDoSistema([&] {
-        terminoPedido = true;
         if (aplicacaoPronta)
             aplicacaoPronta->Principal().close();
+        else
+            terminoNoInicio.Pede();
     });
     const QString nomePrograma =
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
@@ -70,10 +127,14 @@ int main(int argc, char *argv[])
                          dispositivos);
     QObject::connect(&instancia, &TInstanciaUnica::PedidoAtivacao, &aplicacao.Principal(),
                      &TfrmMain::TrazParaFrente);
-    if (terminoPedido)
+    if (!terminoNoInicio.Pedido())
+        aplicacao.AbreArgumentos(QCoreApplication::arguments());
+    terminoNoInicio.InicioConcluido();
+    if (terminoNoInicio.Pedido()) {
+        aplicacao.Principal().close();
         return 0;
+    }
     aplicacaoPronta = &aplicacao;
-    aplicacao.AbreArgumentos(QCoreApplication::arguments());
     aplicacao.Principal().show();
     return QApplication::exec();
 }

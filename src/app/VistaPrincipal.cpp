@@ -515,7 +515,7 @@ void TVistaPrincipal::RefinaManual(float a1, float f1, float a2, float f2)
         CapturaFantasmaManual(1);
         CapturaFantasmaManual(2);
         d = PublicaCorrecao(*this, FDados, Corrige2Planos(FDados.Influencia, v1, v2, e, Iso()), e);
-        if (d == Desfecho::Publicado || d == Desfecho::Incoerente) {
+        if (ResultadoMostravel(d)) {
             FDados.Incerteza = {TIncertezaPlano{}, TIncertezaPlano{}}; // typed: no scatter
             MostraResultado(1);
             MostraResultado(2);
@@ -530,13 +530,13 @@ void TVistaPrincipal::RefinaManual(float a1, float f1, float a2, float f2)
         Vm(p).SetGhostScale(Vm(p).Scale());
         CapturaFantasmaManual(p);
         d = PublicaCorrecao(*this, FDados, Corrige1Plano(FDados.Influencia, v, e, Iso()), e);
-        if (d == Desfecho::Publicado || d == Desfecho::Incoerente) {
+        if (ResultadoMostravel(d)) {
             FDados.Incerteza[p - 1] = TIncertezaPlano{}; // typed: no scatter
             MostraResultado(p);
             CompareNorma(p);
         }
     }
-    if (d != Desfecho::Publicado && d != Desfecho::Incoerente)
+    if (!ResultadoMostravel(d))
         return;
     if (FEnviaRele)
         FEnviaRele();

@@ -77,6 +77,17 @@ float TISO1940::CalcularISO(float gramas, float raio) const
     return static_cast<float>(g);
 }
 
+float TISO1940::CalcularISOPlano(float gramas, float raio, bool umPlano) const
+{
+    const float g = CalcularISO(gramas, raio);
+    return umPlano ? g : 2.0f * g;
+}
+
+float TISO1940::CalcularISORotor(float gmm1, float gmm2) const
+{
+    return CalcularISO(gmm1 + gmm2, 1.0f);
+}
+
 float TISO1940::ResidualPlano1()
 {
     FResidualPlano1 = MassaNoRaio(FRaio1);

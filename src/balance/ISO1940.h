@@ -30,6 +30,16 @@ public:
     // Grade reached by a residual mass (g) at a radius (mm) on this rotor;
     // 0 while the rotor mass or speed is not above 0.
     float CalcularISO(float gramas, float raio) const;
+    // Grade of one correction plane: its residual against the plane's share
+    // of the rotor, the same share its permissible unbalance gets (half the
+    // rotor in two planes, all of it in one). A plane within its g·mm
+    // allowance is thus always within its grade, and the reverse.
+    float CalcularISOPlano(float gramas, float raio, bool umPlano) const;
+    // Grade of the whole rotor from the residual unbalances of its planes
+    // (g·mm, their sizes added: the phases of two planes never cancel in
+    // the rotor's allowance), against the rotor's mass; a plane not in use
+    // is given as 0.
+    float CalcularISORotor(float gmm1, float gmm2) const;
 
     // Permissible residual mass of plane 1 / 2 at its radius (recomputed and
     // stored on every read), in mg when Miligramas, 0 while the radius is not

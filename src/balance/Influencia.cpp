@@ -1,6 +1,7 @@
 #include "balance/Influencia.h"
 
 #include "balance/ISO1940.h"
+#include "balance/SolucaoCalibracao.h"
 
 #include <cmath>
 #include <limits>
@@ -69,11 +70,12 @@ float RaioCorrecao(const EntradasCalibracao &e, int plano)
     return plano == 1 ? e.RaioCorrecao1 : e.RaioCorrecao2;
 }
 
-// The achieved grade is always in mm/s: a mass in mg gives 1000 times it.
-float GrauAtingido(const TISO1940 &iso, float gramas, float raio, bool miligramas)
+// The achieved grade of a plane, against its share of the rotor, always in
+// mm/s: a mass in mg gives 1000 times it.
+float GrauAtingido(const TISO1940 &iso, float gramas, float raio, const EntradasCalibracao &e)
 {
-    const float g = iso.CalcularISO(gramas, raio);
-    return miligramas ? g / 1000.0f : g;
+    const float g = iso.CalcularISOPlano(gramas, raio, e.Modo == ModoPlanos::UmPlano);
+    return e.Miligramas ? g / 1000.0f : g;
 }
 
 void PublicaAmplitude(PublicacaoPlano &p, int plano, const EntradasCalibracao &e,
@@ -82,7 +84,7 @@ void PublicaAmplitude(PublicacaoPlano &p, int plano, const EntradasCalibracao &e
     const float raio = RaioProva(e, plano);
     p.AmplitudePublicada = true;
     p.Gmm = raio * p.Gramas;
-    p.ISOG = GrauAtingido(iso, p.Gramas, raio, e.Miligramas);
+    p.ISOG = GrauAtingido(iso, p.Gramas, raio, e);
 }
 
 ResultadoCorrecao PublicaUmPlano(int plano, float massa, float angulo, const EntradasCalibracao &e,
@@ -107,6 +109,26 @@ ResultadoCorrecao EfeitoNulo()
     return r;
 }
 
+// Both planes without a result: no mass, no angle, no verdict.
+ResultadoCorrecao SemSolucao(const QString &mensagem)
+{
+    ResultadoCorrecao r;
+    r.Tipo = Desfecho::SemSolucao;
+    if (!mensagem.isEmpty())
+        r.Titulo = QStringLiteral("Atenção");
+    r.Mensagem = mensagem;
+    for (PublicacaoPlano &p : r.Planos)
+        p.Invalido = true;
+    return r;
+}
+
+// A refused calibration leaves nothing of an earlier one in force.
+ResultadoCorrecao Recusa(EstadoInfluencia &estado, const QString &motivo)
+{
+    estado = EstadoInfluencia{};
+    return SemSolucao(motivo);
+}
+
 // The bearing's own plane in one-plane mode.
 struct DadosUmPlano
 {
@@ -127,6 +149,8 @@ DadosUmPlano UmPlano(const EntradasCalibracao &e)
 ResultadoCorrecao CalculaInfluencia2Planos(EstadoInfluencia &estado, const EntradasCalibracao &e,
                                            const TISO1940 &iso)
 {
+    if (const auto motivo = MotivoSemSolucao(e))
+        return Recusa(estado, *motivo);
     const TComplexo o1 = Cartesiano(e.O1);
     const TComplexo o2 = Cartesiano(e.O2);
     // Reading change per trial mass: a_ij is plane i with the mass in plane j.
@@ -140,21 +164,21 @@ ResultadoCorrecao CalculaInfluencia2Planos(EstadoInfluencia &estado, const Entra
 
     const TComplexo d = a11 * a22 - a12 * a21;
     const double norma = d.Re * d.Re + d.Im * d.Im;
-    // A singular (or unrepresentable) matrix keeps the coefficients in force.
-    if (norma != 0.0 && std::isfinite(norma)) {
-        const TComplexo inversoD{d.Re / norma, -d.Im / norma};
-        const TComplexo b11 = a22 * inversoD;
-        const TComplexo b12 = -(a12 * inversoD);
-        const TComplexo b21 = -(a21 * inversoD);
-        const TComplexo b22 = a11 * inversoD;
-        if (Finito(b11) && Finito(b12) && Finito(b21) && Finito(b22)) {
-            estado.Calibracao = e;
-            estado.B11 = b11;
-            estado.B12 = b12;
-            estado.B21 = b21;
-            estado.B22 = b22;
-        }
-    }
+    // Readings the rule passed may still overflow the products.
+    if (!(norma > 0.0) || !std::isfinite(norma))
+        return Recusa(estado, TextoIncoerente);
+    const TComplexo inversoD{d.Re / norma, -d.Im / norma};
+    const TComplexo b11 = a22 * inversoD;
+    const TComplexo b12 = -(a12 * inversoD);
+    const TComplexo b21 = -(a21 * inversoD);
+    const TComplexo b22 = a11 * inversoD;
+    if (!Finito(b11) || !Finito(b12) || !Finito(b21) || !Finito(b22))
+        return Recusa(estado, TextoIncoerente);
+    estado.Calibracao = e;
+    estado.B11 = b11;
+    estado.B12 = b12;
+    estado.B21 = b21;
+    estado.B22 = b22;
     return CalculaCorrecao2Planos(estado, e, iso);
 }
 
@@ -169,6 +193,10 @@ ResultadoCorrecao Corrige2Planos(EstadoInfluencia &estado, TVetor v1, TVetor v2,
 ResultadoCorrecao CalculaCorrecao2Planos(const EstadoInfluencia &estado,
                                          const EntradasCalibracao &e, const TISO1940 &iso)
 {
+    // Without coefficients the product is zero, which would read as a
+    // perfect rotor and switch the relay on.
+    if (!MatrizCalculada(estado))
+        return SemSolucao(QString());
     // W_k: the correction in units of trial mass k placed at trial angle k.
     const TComplexo w[2] = {
         estado.B11 * estado.UltimaLeitura1 + estado.B12 * estado.UltimaLeitura2,
@@ -210,6 +238,8 @@ ResultadoCorrecao CalculaCorrecao2Planos(const EstadoInfluencia &estado,
 ResultadoCorrecao CalculaInfluencia1Plano(EstadoInfluencia &estado, const EntradasCalibracao &e,
                                           const TISO1940 &iso)
 {
+    if (const auto motivo = MotivoSemSolucao(e))
+        return Recusa(estado, *motivo);
     const DadosUmPlano u = UmPlano(e);
     estado.Calibracao = e;
     estado.VetorInicial = u.O;
@@ -292,8 +322,13 @@ void AplicaResultado(const ResultadoCorrecao &resultado, TValores &gramas, TValo
     }
 }
 
-bool InfluenciaCalculada(const EstadoInfluencia &estado)
+bool MatrizCalculada(const EstadoInfluencia &estado)
 {
     const auto zero = [](const TComplexo &c) { return c.Re == 0.0 && c.Im == 0.0; };
-    return !zero(estado.B11) || !zero(estado.B22) || estado.EfeitoAmp != 0.0f;
+    return !zero(estado.B11) || !zero(estado.B12) || !zero(estado.B21) || !zero(estado.B22);
+}
+
+bool InfluenciaCalculada(const EstadoInfluencia &estado)
+{
+    return MatrizCalculada(estado) || estado.EfeitoAmp != 0.0f;
 }

@@ -87,6 +87,8 @@ struct EstadoInfluencia
 // Whether an influence has been computed since the start: a finished
 // calibration, of one plane or two, leaves a non-zero state.
 bool InfluenciaCalculada(const EstadoInfluencia &estado);
+// Whether the two-plane matrix holds a calibration's coefficients.
+bool MatrizCalculada(const EstadoInfluencia &estado);
 
 // What a computation writes for one plane.
 struct PublicacaoPlano
@@ -112,7 +114,18 @@ enum class Desfecho
     Incoerente, // warning: both planes invalid, nothing shown as current; caller shows Mensagem
     Ignorado,   // one-plane trial data out of range: reading ignored silently
     EfeitoNulo, // zero trial effect: nothing published, an error for the caller
+    // No correction can be had: a calibration refused at its finish (caller
+    // shows Mensagem with caption Titulo and stops), or two planes with no
+    // coefficients (no message). The planes in use are Invalido: no verdict.
+    SemSolucao,
 };
+
+// Whether the planes are to be shown after this outcome: a result, an
+// incoherent one, or none at all (no mass, no verdict).
+constexpr bool ResultadoMostravel(Desfecho d)
+{
+    return d == Desfecho::Publicado || d == Desfecho::Incoerente || d == Desfecho::SemSolucao;
+}
 
 struct ResultadoCorrecao
 {
@@ -127,9 +140,10 @@ struct ResultadoCorrecao
 
 inline constexpr float LimiteCoerencia = 1e10f;
 
-// Two planes, at calibration finish: builds the inverse matrix (a zero
-// determinant keeps the previous one) and returns the correction for the
-// run without trial mass.
+// Two planes, at calibration finish: builds the inverse matrix and returns
+// the correction for the run without trial mass. A calibration that cannot
+// be solved (MotivoSemSolucao) clears every coefficient and returns
+// SemSolucao.
 ResultadoCorrecao CalculaInfluencia2Planos(EstadoInfluencia &estado,
                                            const EntradasCalibracao &entradas, const TISO1940 &iso);
 // Two planes, for a reading or a typed vector of each plane.
@@ -142,7 +156,8 @@ ResultadoCorrecao CalculaCorrecao2Planos(const EstadoInfluencia &estado,
 
 // One plane, at calibration finish or a change of correction radius: stores
 // the trial effect of the bearing's plane and returns the correction for the
-// run without trial mass.
+// run without trial mass; refused (SemSolucao, coefficients cleared) by the
+// same rule as two planes.
 ResultadoCorrecao CalculaInfluencia1Plano(EstadoInfluencia &estado,
                                           const EntradasCalibracao &entradas, const TISO1940 &iso);
 // One plane, for a reading or a typed vector of the bearing's plane.

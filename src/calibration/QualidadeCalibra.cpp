@@ -24,7 +24,7 @@ float Residual(const TRegistroCalibra &r, int plano)
 // Masses in milligrams give a thousand times the grade.
 float GradeDaMassa(const TISO1940 &iso, float massa, float raio, bool miligramas)
 {
-    const float g = iso.CalcularISO(massa, raio);
+    const float g = iso.CalcularISOPlano(massa, raio, iso.UmPlano());
     return miligramas ? g / 1000.0f : g;
 }
 

@@ -187,6 +187,7 @@ private:
     void LerParaCima();
     void CarregaFigura(const QString &caminho);
     void PublicaResultado(const ResultadoCorrecao &r);
+    void RecusaCalibracao(const ResultadoCorrecao &r);
     void PropoeRaioCorrecao(int plano, float raio);
     QString InicioDialogoCalibracao() const;
 

@@ -336,6 +336,26 @@ void TfrmCalibra::MostraQualidadeProva(const EntradasCalibracao &entradas)
     FPrincipal.MostraQualidadeCalibracao(q.Avisos.join(QStringLiteral("; ")));
 }
 
+// A calibration that gives no correction: the planes lose any earlier
+// result and verdict, the window stays open on its data, and the reason is
+// the one message (the trial-run advice would only blur it).
+void TfrmCalibra::RecusaCalibracao(const ResultadoCorrecao &r)
+{
+    IPrincipalCalibra &p = FPrincipal;
+    PublicaResultado(r);
+    lblQualidadeProva->setText(r.Mensagem);
+    lblQualidadeProva->setVisible(true);
+    p.MostraQualidadeCalibracao(r.Mensagem.section(QLatin1Char('\n'), 0, 0));
+    for (int k = 1; k <= 2; ++k) {
+        if (!UsaPlano(k))
+            continue;
+        p.DefineIncerteza(k, TIncertezaPlano{});
+        p.CompareNorma(k);
+        p.MostraResultado(k);
+    }
+    FDialogos.Mensagem(this, r.Mensagem, r.Titulo, TIconeMensagem::Atencao);
+}
+
 void TfrmCalibra::FimCalibraClick()
 {
     IPrincipalCalibra &p = FPrincipal;
@@ -351,10 +371,14 @@ void TfrmCalibra::FimCalibraClick()
 
     // The computation's outcome decides whether the finish goes on.
     const EntradasCalibracao entradas = Entradas();
-    MostraQualidadeProva(entradas);
     const ResultadoCorrecao r =
         DoisPlanos() ? CalculaInfluencia2Planos(p.Influencia(), entradas, p.ISO1940())
                      : CalculaInfluencia1Plano(p.Influencia(), entradas, p.ISO1940());
+    if (r.Tipo == Desfecho::SemSolucao) {
+        RecusaCalibracao(r);
+        return;
+    }
+    MostraQualidadeProva(entradas);
     if (r.Tipo == Desfecho::EfeitoNulo) {
         FDialogos.Mensagem(this, r.Mensagem, r.Titulo.isEmpty() ? QStringLiteral("Erro") : r.Titulo,
                            TIconeMensagem::Erro);
@@ -378,7 +402,7 @@ void TfrmCalibra::FimCalibraClick()
             continue;
         const float raio = RaioProva(k);
         const float gramas = p.Gramas().Final[k];
-        const float g = p.ISO1940().CalcularISO(gramas, raio);
+        const float g = p.ISO1940().CalcularISOPlano(gramas, raio, !DoisPlanos());
         p.ISOG().Inicial[k] = mg ? g / 1000.0f : g;
         p.Gmm().Inicial[k] = raio * gramas;
         p.CompareNorma(k);

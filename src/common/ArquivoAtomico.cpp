@@ -2,7 +2,9 @@
 
 #include "common/SincronizaDisco.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -14,12 +16,40 @@ GanchoAntesDeRenomear &Gancho()
     return gancho;
 }
 
+// Qt's own text is English and, for some failures, only "Unknown error";
+// the system's error number, taken right after the failing call, says more.
+QString Motivo(const QFileDevice &arquivo, int numeroErro)
+{
+    if (QString motivo = MotivoErroSistema(numeroErro); !motivo.isEmpty())
+        return motivo;
+    // Where errno says nothing (Windows), Qt marks a full disk so.
+    if (arquivo.error() == QFileDevice::ResourceError)
+        return MotivoErroSistema(ENOSPC);
+    const QString qt = arquivo.errorString();
+    if (qt.isEmpty() || qt == QLatin1String("Unknown error"))
+        return QStringLiteral("erro de gravação");
+    return QStringLiteral("erro de gravação (%1)").arg(qt);
+}
+
 bool Falha(QSaveFile &arquivo, QString *erro, const QString &motivo)
 {
     if (erro)
         *erro = motivo;
     arquivo.cancelWriting();
     return false;
+}
+
+// A folder, FIFO, device or socket is never replaced by a regular file (as
+// root that would swap a device node for a file), nor written into (a FIFO
+// with no reader would block for ever).
+QString RecusaNaoRegular(const QString &caminho)
+{
+    const QFileInfo info(caminho);
+    if (!info.exists() || info.isFile())
+        return {};
+    if (info.isDir())
+        return MotivoErroSistema(EISDIR);
+    return QStringLiteral("não é um arquivo comum (é um dispositivo, FIFO ou socket)");
 }
 
 // QSaveFile::commit() does not notice when the final flush of its buffer
@@ -30,22 +60,30 @@ bool Falha(QSaveFile &arquivo, QString *erro, const QString &motivo)
 bool TentaGravar(const QString &caminho, const QByteArray &dados, QString *erro)
 {
     QSaveFile arquivo(caminho);
+    errno = 0;
     if (!arquivo.open(QIODevice::WriteOnly)) {
         if (erro)
-            *erro = arquivo.errorString();
+            *erro = Motivo(arquivo, errno);
         return false;
     }
+    errno = 0;
     if (arquivo.write(dados) != dados.size())
-        return Falha(arquivo, erro, arquivo.errorString());
+        return Falha(arquivo, erro, Motivo(arquivo, errno));
+    errno = 0;
     if (!arquivo.flush() || arquivo.error() != QFileDevice::NoError)
-        return Falha(arquivo, erro, arquivo.errorString());
-    if (!SincronizaNoDisco(arquivo))
-        return Falha(arquivo, erro, QStringLiteral("os dados não chegaram ao disco"));
+        return Falha(arquivo, erro, Motivo(arquivo, errno));
+    errno = 0;
+    if (!SincronizaNoDisco(arquivo)) {
+        const QString motivo = MotivoErroSistema(errno);
+        return Falha(arquivo, erro,
+                     motivo.isEmpty() ? QStringLiteral("os dados não chegaram ao disco") : motivo);
+    }
     if (Gancho() && !Gancho()())
         return Falha(arquivo, erro, QStringLiteral("gravação interrompida"));
+    errno = 0;
     if (!arquivo.commit()) {
         if (erro)
-            *erro = arquivo.errorString();
+            *erro = Motivo(arquivo, errno);
         return false;
     }
     return true;
@@ -58,8 +96,50 @@ void DefineGanchoAntesDeRenomear(GanchoAntesDeRenomear gancho)
     Gancho() = std::move(gancho);
 }
 
+QString MotivoErroSistema(int numeroErro)
+{
+    switch (numeroErro) {
+    case ENOSPC:
+        return QStringLiteral("sem espaço em disco");
+#ifdef EDQUOT
+    case EDQUOT:
+        return QStringLiteral("a cota de disco do usuário se esgotou");
+#endif
+    case EFBIG:
+        return QStringLiteral("o arquivo passaria do tamanho máximo permitido");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("permissão negada");
+    case EROFS:
+        return QStringLiteral("o disco é somente leitura");
+    case ENOENT:
+        return QStringLiteral("a pasta não existe");
+    case ENOTDIR:
+        return QStringLiteral("parte do caminho não é uma pasta");
+    case EISDIR:
+        return QStringLiteral("é uma pasta");
+    case ENAMETOOLONG:
+        return QStringLiteral("nome de arquivo longo demais");
+    case EIO:
+        return QStringLiteral("erro de leitura ou gravação no disco");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("arquivos abertos demais");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("o arquivo está em uso");
+    default:
+        return {};
+    }
+}
+
 bool GravaArquivoAtomico(const QString &caminho, const QByteArray &dados, QString *erro)
 {
+    if (QString recusa = RecusaNaoRegular(caminho); !recusa.isEmpty()) {
+        if (erro)
+            *erro = recusa;
+        return false;
+    }
 #ifdef Q_OS_WIN
     // A virus scanner or indexer may hold the old file for a moment and make
     // the rename fail; a few short retries get past it.

@@ -110,17 +110,17 @@ TIniFile TIniFile::DeTexto(const QString &texto)
     TIniFile ini;
     if (texto.isEmpty())
         return ini;
+    // CR LF, LF and a lone CR (old Mac editors) all end a line, as they do
+    // for Windows' own profile reader.
     QString t = texto;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\r', u'\n');
     QStringList linhas = t.split(u'\n');
     if (!linhas.isEmpty() && linhas.back().isEmpty())
         linhas.removeLast();
     ini.FSecoes.append(TSecao());
-    for (QString &linha : linhas) {
-        if (linha.endsWith(u'\r'))
-            linha.chop(1);
+    for (const QString &linha : linhas)
         ini.Acrescenta(linha);
-    }
     return ini;
 }
 

@@ -182,6 +182,7 @@ bool TPipeline::CorrigeMedia(TVetor a1, TVetor a2)
         return false;
     case Desfecho::Publicado:
     case Desfecho::Incoerente:
+    case Desfecho::SemSolucao: // shown as no result, with no verdict
         break;
     }
     if (entradas.Modo == ModoPlanos::DoisPlanos) {
@@ -203,7 +204,7 @@ void TPipeline::DefineIncertezaDaMedia(const ResultadoCorrecao &r,
                                        const EntradasCalibracao &entradas,
                                        const OpcoesCorrecao &opcoes)
 {
-    if (r.Tipo != Desfecho::Publicado && r.Tipo != Desfecho::Incoerente)
+    if (!ResultadoMostravel(r.Tipo))
         return;
     TLeituraCorrigida leitura;
     leitura.Plano1 = CovarianciaEfetiva(FEstado.VetorMedioP1.Dispersao);

@@ -28,6 +28,7 @@ TPortaSaida::TPortaSaida(IPortaSerial &porta, IDialogos &dialogos, FuncaoListaPo
 {
     connect(&FPorta, &IPortaSerial::bytesRecebidos, this, &TPortaSaida::ComPortSaidaDataRecived);
     connect(&FPorta, &IPortaSerial::ligacaoPerdida, this, &TPortaSaida::LigacaoPerdida);
+    connect(&FPorta, &IPortaSerial::envioConcluido, this, &TPortaSaida::EnvioConcluido);
     FReabertura = new QTimer(this);
     FReabertura->setInterval(IntervaloReaberturaMs);
     connect(FReabertura, &QTimer::timeout, this, &TPortaSaida::Reabre);
@@ -83,6 +84,7 @@ bool TPortaSaida::Abre(int numero, QString &erro)
     FLinha.clear();
     FDescartando = false;
     FAposCR = false;
+    FRespostaPendente = false;
     if (numero == 0)
         return true;
     if (FPortaInterface && FPortaInterface(numero)) {
@@ -181,7 +183,18 @@ void TPortaSaida::ProcessaComandoSaida(const QByteArray &linha)
         return;
     }
     // Asked by the other equipment: sent whatever "Ativa" says, silent on failure.
-    if (comando.startsWith("RESULTADO") && FPorta.EstaAberta())
+    if (!comando.startsWith("RESULTADO") || !FPorta.EstaAberta())
+        return;
+    if (FPorta.BytesPorEnviar() > 0) {
+        FRespostaPendente = true;
+        return;
+    }
+    Envia();
+}
+
+void TPortaSaida::EnvioConcluido()
+{
+    if (std::exchange(FRespostaPendente, false) && FPorta.EstaAberta())
         Envia();
 }
 
@@ -219,6 +232,7 @@ void TPortaSaida::LigacaoPerdida(const QString &motivo)
     FLinha.clear();
     FDescartando = false;
     FAposCR = false;
+    FRespostaPendente = false;
     emit status(
         QStringLiteral("Porta de saída %1 perdida: %2").arg(NomePorta(FNumeroPorta), motivo));
     TentaDeNovoDepois();

@@ -66,7 +66,11 @@ public:
     void EnviaAutomatico();
     // "Enviar como Teste": sends when "Ativa" is on; a failure is told.
     void ButtonEnviaTesteClick();
-    // One received line, its carriage return included.
+    // One received line, its carriage return included. A "RESULTADO" that
+    // comes while an answer is still on its way is not queued behind it:
+    // all such requests get one answer, built with the result of that moment,
+    // once the line is free. A peer that stops reading or asks faster than
+    // the line carries thus costs no memory and gets no stale answers.
     void ProcessaComandoSaida(const QByteArray &linha);
 
 signals:
@@ -79,6 +83,7 @@ signals:
 private:
     void ComPortSaidaDataRecived(const QByteArray &bytes);
     void LigacaoPerdida(const QString &motivo);
+    void EnvioConcluido();
     // Builds the line and writes it in one piece; the failure's text, or empty.
     QString Envia();
     bool Abre(int numero, QString &erro);
@@ -100,6 +105,7 @@ private:
     QString FModelo;
 
     QByteArray FLinha;
-    bool FDescartando = false; // an overlong line: bytes dropped up to its CR
-    bool FAposCR = false;      // a line feed right after a CR ends no command
+    bool FDescartando = false;      // an overlong line: bytes dropped up to its CR
+    bool FAposCR = false;           // a line feed right after a CR ends no command
+    bool FRespostaPendente = false; // "RESULTADO" asked while an answer was still going out
 };

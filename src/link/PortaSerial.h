@@ -31,12 +31,16 @@ public:
     virtual void DefineBaudRate(qint32 baud) = 0;
     virtual qint32 BaudRate() const = 0;
     virtual void Escreve(const QByteArray &bytes) = 0;
+    // Bytes handed to Escreve that the line has not taken yet.
+    virtual qint64 BytesPorEnviar() const = 0;
 
     virtual TFalhaAbertura UltimaFalha() const = 0;
     virtual QString MotivoFalha() const = 0;
 
 signals:
     void bytesRecebidos(const QByteArray &bytes);
+    // Everything written so far has gone out (BytesPorEnviar() is 0).
+    void envioConcluido();
     // The open port failed (device gone, hung up, I/O error); it is being closed.
     void ligacaoPerdida(const QString &motivo);
 };

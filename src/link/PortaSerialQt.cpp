@@ -9,6 +9,10 @@ TPortaSerialQt::TPortaSerialQt(QObject *parent) : IPortaSerial(parent)
     FPorta.setReadBufferSize(TamanhoBufferRecepcao);
     connect(&FPorta, &QSerialPort::readyRead, this, &TPortaSerialQt::LeDados);
     connect(&FPorta, &QSerialPort::errorOccurred, this, &TPortaSerialQt::TrataErro);
+    connect(&FPorta, &QSerialPort::bytesWritten, this, [this] {
+        if (FPorta.bytesToWrite() == 0)
+            emit envioConcluido();
+    });
 }
 
 bool TPortaSerialQt::Abre(const QString &caminho)

@@ -21,6 +21,7 @@ public:
     void DefineBaudRate(qint32 baud) override;
     qint32 BaudRate() const override { return FBaud; }
     void Escreve(const QByteArray &bytes) override;
+    qint64 BytesPorEnviar() const override { return FPorta.isOpen() ? FPorta.bytesToWrite() : 0; }
     TFalhaAbertura UltimaFalha() const override { return FFalha; }
     QString MotivoFalha() const override { return FMotivo; }
 

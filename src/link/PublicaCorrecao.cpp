@@ -25,7 +25,8 @@ Desfecho PublicaCorrecao(IVistaLeitura &vista, TDadosCorrecao &dados,
     for (int p = primeiro; p <= ultimo; ++p)
         if (resultado.Planos[p - 1].FasePublicada)
             vista.DefineFase(p, resultado.Planos[p - 1].Angulo);
-    if (resultado.Tipo == Desfecho::Incoerente)
+    if (resultado.Tipo == Desfecho::Incoerente ||
+        (resultado.Tipo == Desfecho::SemSolucao && !resultado.Mensagem.isEmpty()))
         vista.AvisoCorrecao(resultado.Titulo, resultado.Mensagem);
     for (int p = primeiro; p <= ultimo; ++p)
         if (resultado.Planos[p - 1].AmplitudePublicada)

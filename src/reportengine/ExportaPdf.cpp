@@ -5,6 +5,8 @@
 #include "reportengine/Renderizador.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -18,6 +20,19 @@ QPageLayout Layout(QSizeF mm)
     const QSizeF vertical = paisagem ? mm.transposed() : mm;
     return QPageLayout(QPageSize(vertical, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
                        paisagem ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+// An existing file is replaced only when it is a PDF already (or empty):
+// a record, a template or a picture named as output by mistake stays whole.
+QString RecusaSubstituir(const QString &caminho)
+{
+    const QFileInfo info(caminho);
+    if (!info.exists() || !info.isFile() || info.size() == 0)
+        return {}; // absent, or refused by the save itself with its reason
+    QFile arquivo(caminho);
+    if (arquivo.open(QIODevice::ReadOnly) && arquivo.read(5) == "%PDF-")
+        return {};
+    return QStringLiteral("o arquivo já existe e não é um PDF; não foi substituído");
 }
 
 } // namespace
@@ -66,6 +81,11 @@ TResultadoPdf GeraPdf(const TModeloRelatorio &modelo, const QString &figuraPeca)
 bool ExportaPdf(const TModeloRelatorio &modelo, const QString &figuraPeca, const QString &caminho,
                 QString *erro, QStringList *avisos)
 {
+    if (QString recusa = RecusaSubstituir(caminho); !recusa.isEmpty()) {
+        if (erro)
+            *erro = recusa;
+        return false;
+    }
     TResultadoPdf resultado = GeraPdf(modelo, figuraPeca);
     if (avisos)
         *avisos = resultado.Avisos;

@@ -24,6 +24,7 @@ struct TResultadoPdf
 // The PDF in memory. A template with no printed page gives one blank A4 sheet.
 TResultadoPdf GeraPdf(const TModeloRelatorio &modelo, const QString &figuraPeca = {});
 
-// Generated and written atomically to `caminho`.
+// Generated and written atomically to `caminho`. An existing file there that
+// is not a PDF (and not empty) is refused before anything is generated.
 bool ExportaPdf(const TModeloRelatorio &modelo, const QString &figuraPeca, const QString &caminho,
                 QString *erro = nullptr, QStringList *avisos = nullptr);

@@ -6,13 +6,18 @@
 #include "reportengine/FormatoFr3.h"
 #include "reportengine/ModeloPadrao.h"
 #include "reportengine/PreencheVariaveis.h"
+#include "reportengine/PreparacaoRelatorio.h"
 #include "reports/ArquivoDados.h"
 #include "reports/RelatorioVariaveis.h"
 #include "reports/TextoIni.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -65,6 +70,36 @@ QString LePedido(const QStringList &argumentos, TPedido &pedido)
     return {};
 }
 
+// Whether two names reach one file: through symbolic links (the canonical
+// paths) and through hard links (device and inode, or the file index on
+// Windows).
+bool MesmoArquivo(const QString &a, const QString &b)
+{
+    const QFileInfo infoA(a), infoB(b);
+    if (!infoA.exists() || !infoB.exists())
+        return false;
+    if (infoA.canonicalFilePath() == infoB.canonicalFilePath())
+        return true;
+    std::error_code erro;
+    return std::filesystem::equivalent(infoA.filesystemFilePath(), infoB.filesystemFilePath(),
+                                       erro);
+}
+
+// The output must never be one of the inputs: checked before anything is
+// read or written, so a slip in the command line costs no record.
+QString SaidaSobreEntrada(const TPedido &pedido)
+{
+    const QPair<QString, QString> entradas[] = {{QStringLiteral("--dados"), pedido.Dados},
+                                                {QStringLiteral("--relatorio"), pedido.Modelo},
+                                                {QStringLiteral("--figura"), pedido.Figura}};
+    for (const auto &[opcao, caminho] : entradas) {
+        if (!caminho.isEmpty() && MesmoArquivo(caminho, pedido.Pdf))
+            return QStringLiteral("--pdf \"%1\" é o mesmo arquivo que %2 \"%3\"; nada foi gravado")
+                .arg(pedido.Pdf, opcao, caminho);
+    }
+    return {};
+}
+
 } // namespace
 
 bool PedeExportacaoPdf(int argc, char **argv)
@@ -80,6 +115,8 @@ QString ExportaPdfArgumentos(const QStringList &argumentos, QStringList *avisos)
 {
     TPedido pedido;
     if (QString erro = LePedido(argumentos, pedido); !erro.isEmpty())
+        return erro;
+    if (QString erro = SaidaSobreEntrada(pedido); !erro.isEmpty())
         return erro;
 
     TModeloRelatorio modelo;
@@ -163,7 +200,20 @@ int ExecutaExportacaoPdf(int argc, char **argv)
     // The application's list has the platform options taken out, and on
     // Windows it keeps names the 8-bit code page cannot spell.
     QStringList avisos;
-    const QString erro = ExportaPdfArgumentos(QCoreApplication::arguments().mid(1), &avisos);
+    QString erro;
+    // Time budget (PreparacaoRelatorio.h): past it, one "Erro:" line and the
+    // process ends, since the drawing thread cannot be stopped half way.
+    const auto prazo = PrazoRelatorio();
+    TSaidaErroSilenciada silencio; // the image libraries' own lines
+    const bool noPrazo = ExecutaNoPrazo(
+        [&] { erro = ExportaPdfArgumentos(QCoreApplication::arguments().mid(1), &avisos); }, prazo);
+    silencio.Restaura();
+    if (!noPrazo) {
+        std::fprintf(stderr, "Erro: %s\n",
+                     UmaLinha(MensagemPrazoEsgotado(prazo)).toLocal8Bit().constData());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
     for (const QString &aviso : avisos)
         std::fprintf(stderr, "Aviso: %s\n", UmaLinha(aviso).toLocal8Bit().constData());
     if (!erro.isEmpty()) {

@@ -12,6 +12,8 @@ namespace {
 constexpr int kProfundidadeMaxima = 32;
 // Far above any template's needs; past it the value counts as malformed.
 constexpr int kPassosMaximos = 100000;
+// Characters read and joined by one evaluation: 16 times the longest value.
+constexpr qint64 kCaracteresMaximos = 16 * kTamanhoMaximoValor;
 
 TValorExpressao Texto(QString texto)
 {
@@ -115,6 +117,8 @@ private:
             auto direita = Termo();
             if (!direita)
                 return std::nullopt;
+            if (!Cabe(valor->ComoTexto().size() + direita->ComoTexto().size()))
+                return std::nullopt;
             valor = Junta(*valor, *direita);
         }
         --FProfundidade;
@@ -127,6 +131,14 @@ private:
         if (a.Tipo == T::Numero && b.Tipo == T::Numero)
             return Numero(a.Numero + b.Numero);
         return Texto(a.ComoTexto() + b.ComoTexto());
+    }
+
+    // Whether a text of `tamanho` characters is still within the bounds of
+    // one value and of one evaluation's work.
+    bool Cabe(qsizetype tamanho)
+    {
+        FAvaliador.FCaracteres += tamanho;
+        return tamanho <= kTamanhoMaximoValor && FAvaliador.FCaracteres <= kCaracteresMaximos;
     }
 
     std::optional<TValorExpressao> Termo()
@@ -171,6 +183,8 @@ private:
                 ++FPos;
                 continue;
             }
+            if (!Cabe(texto.size()))
+                return std::nullopt;
             return Texto(texto);
         }
         return std::nullopt; // unterminated
@@ -273,6 +287,7 @@ TAvaliador::TAvaliador(const QList<TVariavelModelo> &variaveis)
 std::optional<TValorExpressao> TAvaliador::Avalia(const QString &expressao) const
 {
     FPassos = 0;
+    FCaracteres = 0;
     return Avalia(expressao, 0);
 }
 
@@ -286,6 +301,7 @@ std::optional<TValorExpressao> TAvaliador::Avalia(const QString &expressao, int 
 std::optional<TValorExpressao> TAvaliador::ValorVariavel(const QString &nome) const
 {
     FPassos = 0;
+    FCaracteres = 0;
     return ValorVariavel(nome, 0);
 }
 
@@ -300,8 +316,10 @@ std::optional<TValorExpressao> TAvaliador::ValorVariavel(const QString &nome,
     return Avalia(*it, profundidade);
 }
 
-QString TAvaliador::Expande(const QString &texto, bool marcacao) const
+QString TAvaliador::Expande(const QString &texto, bool marcacao, bool *cortado) const
 {
+    if (cortado)
+        *cortado = false;
     QString saida;
     saida.reserve(texto.size());
     qsizetype pos = 0;
@@ -335,8 +353,19 @@ QString TAvaliador::Expande(const QString &texto, bool marcacao) const
         const QString impresso = valor      ? valor->ComoTexto()
                                  : variavel ? FValores.value(dentro)
                                             : texto.mid(abre, fecha - abre + 1);
-        saida += marcacao ? impresso.toHtmlEscaped() : impresso;
+        const QString parte = marcacao ? impresso.toHtmlEscaped() : impresso;
+        if (saida.size() + parte.size() > kTamanhoMaximoValor) {
+            if (cortado)
+                *cortado = true;
+            break;
+        }
+        saida += parte;
         pos = fecha + 1;
+    }
+    if (saida.size() > kTamanhoMaximoValor) {
+        saida.truncate(kTamanhoMaximoValor);
+        if (cortado)
+            *cortado = true;
     }
     return saida;
 }

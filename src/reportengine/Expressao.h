@@ -11,6 +11,10 @@
 // "+" (sum of numbers, otherwise joined texts), parentheses and
 // IIF(condition, then, else). A variable's value is itself an expression.
 
+// No value, and no text with its "[...]" filled in, is longer than this many
+// characters: a long field added to itself cannot grow without end.
+inline constexpr qsizetype kTamanhoMaximoValor = 1 << 20;
+
 struct TValorExpressao
 {
     enum class TTipo
@@ -48,8 +52,9 @@ public:
     // `texto` with every "[...]" replaced by its value: an exact variable
     // name first, otherwise an expression; a malformed one stays as written.
     // With `marcacao` the values are escaped for rich text and the rest is
-    // left as markup.
-    QString Expande(const QString &texto, bool marcacao = false) const;
+    // left as markup. A text that would pass kTamanhoMaximoValor ends at the
+    // value that passes it, and `cortado` says so.
+    QString Expande(const QString &texto, bool marcacao = false, bool *cortado = nullptr) const;
 
 private:
     friend class TAnalisador;
@@ -60,4 +65,7 @@ private:
     // Terms read since the last public call: variables that use each other
     // twice at every level would otherwise take exponential time.
     mutable int FPassos = 0;
+    // Characters read and joined since the last public call: a long field
+    // read in many terms costs its length each time.
+    mutable qint64 FCaracteres = 0;
 };

@@ -5,9 +5,34 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QLoggingCategory>
+#include <mutex>
 
 namespace {
+
+QLoggingCategory::CategoryFilter FFiltroAnterior = nullptr;
+
+void FiltroCategorias(QLoggingCategory *categoria)
+{
+    if (FFiltroAnterior)
+        FFiltroAnterior(categoria);
+    // The image library's own notes on a picture ("libpng warning: iCCP:
+    // ...") are no message of this program: what cannot be drawn is told
+    // by the report in its own words.
+    if (qstrcmp(categoria->categoryName(), "qt.gui.imageio") == 0) {
+        categoria->setEnabled(QtInfoMsg, false);
+        categoria->setEnabled(QtWarningMsg, false);
+    }
+}
+
+void SilenciaBibliotecasDeFiguras()
+{
+    static std::once_flag feito;
+    std::call_once(feito,
+                   [] { FFiltroAnterior = QLoggingCategory::installFilter(FiltroCategorias); });
+}
 
 bool Gira90(QImageIOHandler::Transformations t)
 {
@@ -35,6 +60,7 @@ bool EhMetaarquivo(const QByteArray &bytes)
 
 QSize TamanhoFigura(const QByteArray &bytes)
 {
+    SilenciaBibliotecasDeFiguras();
     if (EhMetaarquivo(bytes))
         return TamanhoMetaarquivo(bytes);
     QBuffer buffer;
@@ -50,6 +76,7 @@ QSize TamanhoFigura(const QByteArray &bytes)
 
 QImage DecodificaFigura(const QByteArray &bytes, QSize tamanho, QString *erro)
 {
+    SilenciaBibliotecasDeFiguras();
     auto falha = [erro](const QString &motivo) {
         if (erro)
             *erro = motivo;
@@ -90,17 +117,30 @@ QImage DecodificaFigura(const QByteArray &bytes, QSize tamanho, QString *erro)
 
 TArquivoFigura LeArquivoFigura(const QString &caminho)
 {
+    SilenciaBibliotecasDeFiguras();
     TArquivoFigura figura;
+    // Opening a pipe or a device could wait for ever, or never end reading.
+    const QFileInfo info(caminho);
+    if (info.exists() && !info.isFile()) {
+        figura.Erro = QStringLiteral("A figura \"%1\" não é um arquivo comum (é uma pasta, um "
+                                     "dispositivo, um FIFO ou um socket).")
+                          .arg(caminho);
+        return figura;
+    }
     QFile arquivo(caminho);
     if (!arquivo.open(QIODevice::ReadOnly)) {
         figura.Erro = QStringLiteral("Não foi possível abrir a figura \"%1\".").arg(caminho);
         return figura;
     }
-    if (arquivo.size() > kTamanhoMaximoArquivoFigura) {
-        figura.Erro = QStringLiteral("A figura \"%1\" é grande demais.").arg(caminho);
+    // Never more than the bound, even from a file that grows while read.
+    const QByteArray bytes = arquivo.read(kTamanhoMaximoArquivoFigura + 1);
+    if (arquivo.size() > kTamanhoMaximoArquivoFigura ||
+        bytes.size() > kTamanhoMaximoArquivoFigura) {
+        figura.Erro = QStringLiteral("A figura \"%1\" é grande demais (mais de %2 MB).")
+                          .arg(caminho)
+                          .arg(kTamanhoMaximoArquivoFigura / (1024 * 1024));
         return figura;
     }
-    const QByteArray bytes = arquivo.read(kTamanhoMaximoArquivoFigura);
     QString motivo;
     if (EhMetaarquivo(bytes)) {
         if (!TamanhoMetaarquivo(bytes).isValid()) {

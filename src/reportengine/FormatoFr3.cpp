@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <cmath>
@@ -358,6 +359,14 @@ private:
         else if (elemento == u"DiagramaPolar")
             o.Tipo = TTipoObjeto::DiagramaPolar;
         else {
+            // A kind this program does not draw (from a newer program or
+            // another report tool): the operator learns it is missing.
+            const QString tipo = elemento.toString();
+            if (!FTiposDesconhecidos.contains(tipo)) {
+                FTiposDesconhecidos.insert(tipo);
+                Aviso(QStringLiteral("Objeto \"%1\" ignorado: tipo \"%2\" desconhecido.")
+                          .arg(Atributo("nome"), tipo));
+            }
             FXml.skipCurrentElement();
             return;
         }
@@ -474,6 +483,7 @@ private:
     TLeituraModelo &FSaida;
     TModeloRelatorio FModelo;
     int FObjetos = 0;
+    QSet<QString> FTiposDesconhecidos; // each told once
 };
 
 } // namespace

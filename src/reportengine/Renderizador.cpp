@@ -2,15 +2,69 @@
 
 #include "reportengine/DiagramaPolar.h"
 #include "reportengine/Figura.h"
+#include "reportengine/FormatoFr3.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextObjectInterface>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
+
+// Rich text that reads nothing outside the template: a style sheet, a
+// background or a picture named in the markup (a file, a device, a pipe)
+// is never loaded. Pictures come from the template's picture objects.
+class TDocumentoFechado : public QTextDocument
+{
+protected:
+    QVariant loadResource(int, const QUrl &) override { return {}; }
+};
+
+// What an <img> becomes: nothing, taking no room. Qt's own handler would
+// read the file named in "src" directly, bypassing loadResource.
+class TImagemNenhuma : public QObject, public QTextObjectInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    QSizeF intrinsicSize(QTextDocument *, int, const QTextFormat &) override { return {}; }
+    void drawObject(QPainter *, const QRectF &, QTextDocument *, int, const QTextFormat &) override
+    {
+    }
+};
+
+int ProfundidadeTabelas(const QTextFrame *quadro)
+{
+    int maior = 0;
+    for (const QTextFrame *filho : quadro->childFrames())
+        maior = std::max(maior, ProfundidadeTabelas(filho));
+    return maior + 1;
+}
+
+// `texto` parsed as markup into `documento` with no outside resource; an
+// error message when it passes the bounds (then the document is empty).
+QString PreparaMarcacao(QTextDocument &documento, const QString &texto)
+{
+    // Parsed before the document has a layout: laying out while parsing is
+    // what makes deep tables slow, and the depth is known only after.
+    documento.setHtml(texto);
+    // The root frame counts as one level.
+    if (ProfundidadeTabelas(documento.rootFrame()) - 1 > kMaximoTabelasAninhadas) {
+        documento.clear();
+        return QStringLiteral("tabelas aninhadas além de %1 níveis").arg(kMaximoTabelasAninhadas);
+    }
+    auto *imagens = new TImagemNenhuma;
+    imagens->setParent(&documento);
+    documento.documentLayout()->registerHandler(QTextFormat::ImageObject, imagens);
+    return {};
+}
 
 const QString kPicturePeca = QStringLiteral("PicturePeca");
 
@@ -56,6 +110,30 @@ QSizeF TRenderizador::TamanhoMm(int indice) const
     return {p.LarguraMm, p.AlturaMm};
 }
 
+bool TRenderizador::Para()
+{
+    if (!FInterrompido && (FPrazo.hasExpired() || (FCancelado && FCancelado->load())))
+        FInterrompido = true;
+    return FInterrompido;
+}
+
+// The text of a text object as it prints, or a null string (with a
+// warning) when it passes kTamanhoMaximoTexto filled in.
+QString TRenderizador::TextoDe(const TObjetoRelatorio &o, bool marcacao)
+{
+    if (FMostraExpressoes)
+        return o.Texto;
+    bool cortado = false;
+    QString texto = FAvaliador.Expande(o.Texto, marcacao, &cortado);
+    if (cortado || texto.size() > kTamanhoMaximoTexto) {
+        Aviso(QStringLiteral("Texto \"%1\" não desenhado: mais de %2 caracteres.")
+                  .arg(o.Nome)
+                  .arg(kTamanhoMaximoTexto));
+        return {};
+    }
+    return texto;
+}
+
 void TRenderizador::Aviso(const QString &texto)
 {
     if (!FAvisos.contains(texto))
@@ -84,8 +162,11 @@ void TRenderizador::DesenhaPagina(QPainter &painter, int indice, double pontosPo
     painter.translate(UnidadesMm(p.MargemEsquerda), UnidadesMm(p.MargemSuperior));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const TObjetoRelatorio &o : p.Objetos)
+    for (const TObjetoRelatorio &o : p.Objetos) {
+        if (Para())
+            break;
         DesenhaObjeto(painter, o);
+    }
     painter.restore();
 }
 
@@ -103,10 +184,13 @@ QString TRenderizador::TextoPagina(int indice)
     for (const TObjetoRelatorio &o : p.Objetos) {
         if (o.Tipo != TTipoObjeto::Texto)
             continue;
-        QString texto = FAvaliador.Expande(o.Texto, o.Marcacao);
+        if (Para())
+            break;
+        QString texto = TextoDe(o, o.Marcacao);
         if (o.Marcacao) {
-            QTextDocument documento;
-            documento.setHtml(texto);
+            TDocumentoFechado documento;
+            if (const QString erro = PreparaMarcacao(documento, texto); !erro.isEmpty())
+                Aviso(QStringLiteral("Texto \"%1\" não desenhado: %2.").arg(o.Nome, erro));
             texto = documento.toPlainText();
         }
         texto = texto.simplified();
@@ -190,12 +274,10 @@ void TRenderizador::DesenhaTexto(QPainter &painter, const TObjetoRelatorio &o)
         painter.setFont(fonte);
         painter.setPen(o.Cor);
         const int quebra = o.Quebra ? Qt::TextWordWrap : 0;
-        painter.drawText(texto, int(o.Alinhamento) | quebra,
-                         FMostraExpressoes ? o.Texto : FAvaliador.Expande(o.Texto));
+        painter.drawText(texto, int(o.Alinhamento) | quebra, TextoDe(o, false));
         return;
     }
-    QTextDocument documento;
-    documento.documentLayout()->setPaintDevice(painter.device());
+    TDocumentoFechado documento;
     documento.setDefaultFont(fonte);
     documento.setDocumentMargin(0);
     QTextOption opcao = documento.defaultTextOption();
@@ -203,7 +285,11 @@ void TRenderizador::DesenhaTexto(QPainter &painter, const TObjetoRelatorio &o)
     opcao.setWrapMode(o.Quebra ? QTextOption::WordWrap : QTextOption::NoWrap);
     documento.setDefaultTextOption(opcao);
     documento.setTextWidth(texto.width());
-    documento.setHtml(FMostraExpressoes ? o.Texto : FAvaliador.Expande(o.Texto, true));
+    if (const QString erro = PreparaMarcacao(documento, TextoDe(o, true)); !erro.isEmpty()) {
+        Aviso(QStringLiteral("Texto \"%1\" não desenhado: %2.").arg(o.Nome, erro));
+        return;
+    }
+    documento.documentLayout()->setPaintDevice(painter.device());
     double y = texto.top();
     const double altura = documento.size().height();
     if (o.Alinhamento & Qt::AlignVCenter)
@@ -256,3 +342,5 @@ void TRenderizador::DesenhaFigura(QPainter &painter, const TObjetoRelatorio &obj
     }
     painter.drawImage(destino, imagem);
 }
+
+#include "Renderizador.moc"

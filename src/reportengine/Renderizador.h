@@ -4,11 +4,17 @@
 #include "reportengine/ModeloRelatorio.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 
 class QPainter;
+
+// Markup never goes deeper than this many tables in tables: each level
+// multiplies the rich-text layout's work (20 levels took minutes).
+inline constexpr int kMaximoTabelasAninhadas = 4;
 
 // Draws the pages of a template with its current variables. One renderer
 // for the preview, the designer and the PDF: the painter may be on any
@@ -47,8 +53,20 @@ public:
     // What could not be drawn (an unreadable picture, ...), once each.
     const QStringList &Avisos() const { return FAvisos; }
 
+    // Drawing stops between objects once `prazo` has passed or `cancelado`
+    // (when given) is set; Interrompido() then says so and the page drawn
+    // is incomplete. A preparation away from the window gives both.
+    void DefinePrazo(QDeadlineTimer prazo, const std::atomic<bool> *cancelado = nullptr)
+    {
+        FPrazo = prazo;
+        FCancelado = cancelado;
+    }
+    bool Interrompido() const { return FInterrompido; }
+
 private:
+    bool Para();
     void DesenhaTexto(QPainter &painter, const TObjetoRelatorio &objeto);
+    QString TextoDe(const TObjetoRelatorio &objeto, bool marcacao);
     void DesenhaFigura(QPainter &painter, const TObjetoRelatorio &objeto);
     void DesenhaMoldura(QPainter &painter, const TObjetoRelatorio &objeto);
     double PontosFonte(const QPainter &painter, double pontos) const;
@@ -62,4 +80,7 @@ private:
     QList<int> FImpressas;
     QStringList FAvisos;
     bool FMostraExpressoes = false;
+    QDeadlineTimer FPrazo = QDeadlineTimer(QDeadlineTimer::Forever);
+    const std::atomic<bool> *FCancelado = nullptr;
+    bool FInterrompido = false;
 };

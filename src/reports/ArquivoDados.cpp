@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <limits>
 
 namespace {
 
@@ -56,15 +57,35 @@ public:
         const QString texto = FIni.LeString(secao, chave, QString());
         if (texto.trimmed().isEmpty())
             return;
+        Numero(secao, chave, texto, campo);
+    }
+
+    // A result written empty was no valid result (an incoherent or refused
+    // correction): it reads as not a number, never as a perfect 0. A key
+    // that is not there at all stays at its default.
+    void Resultado(const QString &secao, const QString &chave, float &campo)
+    {
+        if (!FIni.TemChave(secao, chave))
+            return;
+        const QString texto = FIni.LeString(secao, chave, QString());
+        if (texto.trimmed().isEmpty()) {
+            campo = std::numeric_limits<float>::quiet_NaN();
+            return;
+        }
+        Numero(secao, chave, texto, campo);
+    }
+
+    const QStringList &Invalidos() const { return FInvalidos; }
+
+private:
+    void Numero(const QString &secao, const QString &chave, const QString &texto, float &campo)
+    {
         if (const auto valor = LeNumeroFloat(texto))
             campo = *valor;
         else
             FInvalidos.append(secao == kDados ? chave : secao + u' ' + chave);
     }
 
-    const QStringList &Invalidos() const { return FInvalidos; }
-
-private:
     const TIniFile &FIni;
     QStringList FInvalidos;
 };
@@ -180,30 +201,39 @@ QStringList LeDadosBalanceamento(const TIniFile &ini, TRelatorio &r)
     l.Campo(kDados, QStringLiteral("ResidualPlano"), r.ResidualporPlano);
 
     for (int p = 1; p <= 2; ++p) {
-        l.Campo(kGramas, Chave("Inicial", p), r.Gramas.Inicial[p]);
-        l.Campo(kFase, Chave("Inicial", p), r.Fase.Inicial[p]);
-        l.Campo(kGmm, Chave("Inicial", p), r.gmm.Inicial[p]);
-        l.Campo(kISOG, Chave("Inicial", p), r.ISOG.Inicial[p]);
-        l.Campo(kGramas, Chave("Ideal", p), r.Gramas.Ideal[p]);
-        l.Campo(kGmm, Chave("Ideal", p), r.gmm.Ideal[p]);
-        l.Campo(kISOG, Chave("Ideal", p), r.ISOG.Ideal[p]);
-        l.Campo(kGramas, Chave("Final", p), r.Gramas.Final[p]);
-        l.Campo(kFase, Chave("Final", p), r.Fase.Final[p]);
-        l.Campo(kGmm, Chave("Final", p), r.gmm.Final[p]);
-        l.Campo(kISOG, Chave("Final", p), r.ISOG.Final[p]);
+        l.Resultado(kGramas, Chave("Inicial", p), r.Gramas.Inicial[p]);
+        l.Resultado(kFase, Chave("Inicial", p), r.Fase.Inicial[p]);
+        l.Resultado(kGmm, Chave("Inicial", p), r.gmm.Inicial[p]);
+        l.Resultado(kISOG, Chave("Inicial", p), r.ISOG.Inicial[p]);
+        l.Resultado(kGramas, Chave("Ideal", p), r.Gramas.Ideal[p]);
+        l.Resultado(kGmm, Chave("Ideal", p), r.gmm.Ideal[p]);
+        l.Resultado(kISOG, Chave("Ideal", p), r.ISOG.Ideal[p]);
+        l.Resultado(kGramas, Chave("Final", p), r.Gramas.Final[p]);
+        l.Resultado(kFase, Chave("Final", p), r.Fase.Final[p]);
+        l.Resultado(kGmm, Chave("Final", p), r.gmm.Final[p]);
+        l.Resultado(kISOG, Chave("Final", p), r.ISOG.Final[p]);
     }
 
     r.Miligramas = ini.LeBooleano(kDados, QStringLiteral("Miligramas"), false);
+    r.UmPlano = ini.LeBooleano(kDados, QStringLiteral("UmPlano"), false);
+    r.Mancal1 = ini.LeBooleano(kDados, QStringLiteral("PlanoUsado"), false);
     r.Incerteza = {LeIncerteza(ini, 1), LeIncerteza(ini, 2)};
     return l.Invalidos();
 }
 
 bool PareceRegistro(const TIniFile &ini)
 {
-    for (const QString &secao : {kDados, kGramas, kFase, kGmm, kISOG}) {
-        if (ini.TemSecao(secao))
+    // A section's name alone is not enough: a file whose lines did not come
+    // apart, or another program's "[Dados]", would print a job of zeros.
+    for (const QString &secao : {kGramas, kFase, kGmm, kISOG})
+        for (const char *etapa : {"Inicial", "Final", "Ideal"})
+            for (int p = 1; p <= 2; ++p)
+                if (ini.TemChave(secao, Chave(etapa, p)))
+                    return true;
+    for (const char *chave : {"PesoRotor", "ClasseISOG", "RPMTrabalho", "RPMBalanceamento", "Raio1",
+                              "Raio2", "ResidualRotorKg", "ResidualPlano"})
+        if (ini.TemChave(kDados, QLatin1String(chave)))
             return true;
-    }
     return false;
 }
 

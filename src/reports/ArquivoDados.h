@@ -66,12 +66,14 @@ bool SalvaDadosBalanceamento(const QString &caminho, const TDadosBalanceamento &
 // Reads the numbers of a record into `relatorio`, which first goes back to
 // its defaults (0, "Miligramas" false): nothing of the record read before
 // stays. Either decimal separator is accepted, whatever the locale. A number
-// that is missing or empty stays 0; one that is there but not a number, or
-// beyond the float range, stays 0 and its key is returned ("PesoRotor",
-// "Gramas Final1", ...), in the order read.
+// that is missing, or an empty rotor datum, stays 0; an empty result value
+// (sections "Gramas", "Fase", "gmm", "ISOG": how a correction with no valid
+// result is written) reads as NaN, never as 0. One that is there but not a
+// number, or beyond the float range, stays 0 and its key is returned
+// ("PesoRotor", "Gramas Final1", ...), in the order read.
 QStringList LeDadosBalanceamento(const TIniFile &ini, TRelatorio &relatorio);
 
-// Whether a profile holds a balancing record: at least one of its sections.
+// Whether a profile holds a balancing record: at least one of its own keys.
 bool PareceRegistro(const TIniFile &ini);
 
 // Reads the record file `caminho` into `relatorio`. When the file cannot be

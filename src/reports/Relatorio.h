@@ -23,6 +23,8 @@ struct TRelatorio
     TValores Gramas;
     TValores Fase; // Ideal unused: an angle has no permissible value
     bool Miligramas = false;
+    bool UmPlano = false; // "UmPlano": one-plane job
+    bool Mancal1 = false; // "PlanoUsado": the one plane was plane 1
     // Section "Incerteza": the uncertainty of each plane's final correction;
     // none when the record has no such section (or no entry for the plane).
     std::array<std::optional<TIncertezaPlano>, 2> Incerteza;

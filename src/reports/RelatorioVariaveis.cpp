@@ -1,9 +1,64 @@
 #include "reports/RelatorioVariaveis.h"
 
+#include "balance/CompareNorma.h"
 #include "balance/FormataValor.h"
+#include "balance/ISO1940.h"
 #include "reports/TextoIni.h"
 
+#include <cmath>
+
 namespace {
+
+// A value with no valid result (an incoherent or refused correction) reads
+// as a dash, never as a number a customer could take for a good one.
+QString TextoNumero(float valor, int casas)
+{
+    return std::isfinite(valor) ? FormataCasas(valor, casas) : QStringLiteral("—");
+}
+
+bool PlanoEmUso(const TRelatorio &r, int p)
+{
+    return !r.UmPlano || (p == 1) == r.Mancal1;
+}
+
+// The plane's verdict, by the same rule as the main window's: approved when
+// its mass is below the permissible one. No verdict without a valid result
+// or a limit.
+QString Situacao(float final, float ideal)
+{
+    if (!std::isfinite(final) || !(ideal > 0.0f))
+        return QStringLiteral("—");
+    return PlanoAprovado(final, ideal) ? QStringLiteral("Aprovado")
+                                       : QStringLiteral("Fora da tolerância");
+}
+
+// The rotor's grade from the residual unbalances of the planes in use,
+// against the whole rotor's mass at the service speed.
+float GrauRotor(const TRelatorio &r)
+{
+    TISO1940 iso;
+    iso.setPeso(r.PesoRotor);
+    iso.setRPM(r.RPMTrabalho);
+    const float gmm1 = PlanoEmUso(r, 1) ? r.gmm.Final[1] : 0.0f;
+    const float gmm2 = PlanoEmUso(r, 2) ? r.gmm.Final[2] : 0.0f;
+    const float g = iso.CalcularISORotor(gmm1, gmm2);
+    return r.Miligramas ? g / 1000.0f : g;
+}
+
+// The rotor passes when every plane in use does.
+QString SituacaoRotor(const TRelatorio &r)
+{
+    QString s;
+    for (int p = 1; p <= 2; ++p) {
+        if (!PlanoEmUso(r, p))
+            continue;
+        const QString plano = Situacao(r.Gramas.Final[p], r.Gramas.Ideal[p]);
+        if (s.isEmpty() || plano != QStringLiteral("Aprovado"))
+            s = plano == QStringLiteral("—") || s == QStringLiteral("—") ? QStringLiteral("—")
+                                                                         : plano;
+    }
+    return s;
+}
 
 class TLista
 {
@@ -21,10 +76,10 @@ public:
     {
         FLista.append({nome, TTipoVariavel::Texto, texto, false});
     }
-    void Dado(const QString &nome, float valor) { Texto(nome, FormataCasas(valor, 2)); }
+    void Dado(const QString &nome, float valor) { Texto(nome, TextoNumero(valor, 2)); }
     void Resultado(const QString &nome, float valor)
     {
-        Texto(nome, FormataCasas(valor, FCasasResultado));
+        Texto(nome, TextoNumero(valor, FCasasResultado));
     }
     void PorPlano(const QString &prefixo, const TParPlanos &valores, bool resultado)
     {
@@ -94,11 +149,15 @@ VariaveisRelatorio(const TRelatorio &r, const QList<TCampoAdicional> &campos, TC
     v.PorPlano(QStringLiteral("Atual Gramas "), r.Gramas.Final, true);
     v.PorPlano(QStringLiteral("Ideal ISOG "), r.ISOG.Ideal, true);
     v.PorPlano(QStringLiteral("Atual ISOG "), r.ISOG.Final, true);
-    v.Resultado(QStringLiteral("Total Atual ISOG"), r.ISOG.Final[1] + r.ISOG.Final[2]);
+    v.Resultado(QStringLiteral("Total Atual ISOG"), GrauRotor(r));
     v.PorPlano(QStringLiteral("Ideal gmm "), r.gmm.Ideal, true);
     v.PorPlano(QStringLiteral("Atual gmm "), r.gmm.Final, true);
     for (int p = 1; p <= 2; ++p)
         v.Incerteza(p, r.Incerteza[p - 1], r.Gramas.Ideal[p], r.Miligramas);
+    for (int p = 1; p <= 2; ++p)
+        v.Texto(QStringLiteral("Situação ") + QString::number(p),
+                PlanoEmUso(r, p) ? Situacao(r.Gramas.Final[p], r.Gramas.Ideal[p]) : QString());
+    v.Texto(QStringLiteral("Situação Rotor"), SituacaoRotor(r));
     v.Booleano(QStringLiteral("Miligramas"), r.Miligramas);
     v.Categoria(QStringLiteral(" Dados Adicionais"));
     for (const TCampoAdicional &campo : campos)

@@ -1,11 +1,15 @@
 #include "reportwindows/PreviewRelatorio.h"
 
+#include "reportengine/PreparacaoRelatorio.h"
 #include "reportengine/Renderizador.h"
+#include "ui/NomeControle.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -29,8 +33,12 @@ protected:
             const QSize tamanho = FPreview.TamanhoPagina(i, FPreview.FatorAtual());
             const QRect folha(std::max(kMargem, (width() - tamanho.width()) / 2), y,
                               tamanho.width(), tamanho.height());
-            if (folha.intersects(evento->rect()))
-                painter.drawImage(folha, FPreview.ImagemPagina(i));
+            if (!folha.intersects(evento->rect())) {
+            } else if (const QImage imagem = FPreview.ImagemPagina(i); !imagem.isNull()) {
+                painter.drawImage(folha, imagem); // scaled while another zoom is drawn
+            } else {
+                painter.fillRect(folha, Qt::white);
+            }
             y += tamanho.height() + kMargem;
         }
     }
@@ -46,6 +54,16 @@ TPreviewRelatorio::TPreviewRelatorio(QWidget *parent) : QScrollArea(parent)
     setWidgetResizable(false);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setBackgroundRole(QPalette::Dark);
+    FEstado = new QLabel(viewport());
+    NomeiaControle(FEstado, QStringLiteral("lblPreparando"), QStringLiteral("Estado do preview"));
+    FEstado->setAutoFillBackground(true);
+    FEstado->setMargin(6);
+    FEstado->setWordWrap(true);
+    FEstado->hide();
+    FNovoZoom = new QTimer(this);
+    FNovoZoom->setSingleShot(true);
+    FNovoZoom->setInterval(100);
+    connect(FNovoZoom, &QTimer::timeout, this, [this] { Desenha(false); });
     Reorganiza();
 }
 
@@ -53,20 +71,92 @@ void TPreviewRelatorio::Prepara(const TModeloRelatorio &modelo, const QString &f
 {
     FModelo = modelo;
     FFiguraPeca = figuraPeca;
-    TRenderizador renderizador(FModelo, FFiguraPeca);
+    const TRenderizador renderizador(FModelo, FFiguraPeca);
     FImpressas = renderizador.PaginasImpressas();
     FTamanhosMm.clear();
-    // The painted pages, as a screen reader says them.
-    QStringList paginas;
-    for (int indice : FImpressas) {
+    for (int indice : FImpressas)
         FTamanhosMm.append(renderizador.TamanhoMm(indice));
-        paginas.append(
-            QStringLiteral("Página %1 de %2\n").arg(paginas.size() + 1).arg(FImpressas.size()) +
-            renderizador.TextoPagina(indice));
-    }
-    setAccessibleDescription(paginas.join(QStringLiteral("\n\n")));
     FCache.clear();
+    FAvisos.clear();
+    FEsgotado = false;
+    setAccessibleDescription(QString());
     Reorganiza();
+    Desenha(true);
+}
+
+void TPreviewRelatorio::Desenha(bool comTexto)
+{
+    FNovoZoom->stop();
+    // A zoom asked while the text was still being prepared prepares it too.
+    comTexto = comTexto || FTextoPendente;
+    FTextoPendente = comTexto;
+    if (FPreparacao) {
+        // Another template, record or zoom: what was being prepared is no
+        // longer wanted.
+        FPreparacao->Cancela();
+        FPreparacao->deleteLater();
+    }
+    if (FImpressas.isEmpty()) {
+        MostraEstado({});
+        emit Preparado();
+        return;
+    }
+    const double fator = FatorAtual();
+    FFatorPedido = fator;
+    auto *preparacao = new TPreparacaoRelatorio(
+        FModelo, FFiguraPeca, 96.0 * fator, devicePixelRatioF(), comTexto, PrazoRelatorio(), this);
+    FPreparacao = preparacao;
+    connect(preparacao, &TPreparacaoRelatorio::Pronto, this,
+            [this, comTexto](const TPaginasPreparadas &paginas) { Recebe(paginas, comTexto); });
+    connect(preparacao, &TPreparacaoRelatorio::Esgotado, this, &TPreviewRelatorio::Esgotou);
+    MostraEstado(QStringLiteral("Preparando…"));
+}
+
+void TPreviewRelatorio::Recebe(const TPaginasPreparadas &paginas, bool comTexto)
+{
+    FPreparacao->deleteLater();
+    FCache = paginas.Imagens;
+    if (comTexto)
+        setAccessibleDescription(paginas.Texto);
+    for (const QString &aviso : paginas.Avisos)
+        if (!FAvisos.contains(aviso))
+            FAvisos.append(aviso);
+    MostraEstado({});
+    FFolhas->update();
+    FTextoPendente = FTextoPendente && !comTexto;
+    emit Preparado();
+    // The view changed size while this was drawn.
+    if (FatorAtual() != FFatorPedido)
+        FNovoZoom->start();
+}
+
+void TPreviewRelatorio::Esgotou()
+{
+    FPreparacao->deleteLater();
+    FEsgotado = true;
+    FCache.clear();
+    const QString mensagem = MensagemPrazoEsgotado(PrazoRelatorio());
+    FAvisos.append(mensagem);
+    MostraEstado(mensagem);
+    FFolhas->update();
+    emit Preparado();
+}
+
+void TPreviewRelatorio::MostraEstado(const QString &texto)
+{
+    FEstado->setText(texto);
+    FEstado->setVisible(!texto.isEmpty());
+    if (!texto.isEmpty()) {
+        FEstado->setFixedWidth(std::min(viewport()->width() - 2 * kMargem, 400));
+        FEstado->adjustSize();
+        FEstado->move((viewport()->width() - FEstado->width()) / 2, kMargem);
+        FEstado->raise();
+    }
+}
+
+bool TPreviewRelatorio::Preparando() const
+{
+    return FPreparacao != nullptr;
 }
 
 void TPreviewRelatorio::Limpa()
@@ -76,9 +166,12 @@ void TPreviewRelatorio::Limpa()
 
 void TPreviewRelatorio::DefineZoom(TModoZoom modo, double fator)
 {
+    const double antes = FatorAtual();
     FModo = modo;
     FFator = fator;
     Reorganiza();
+    if (FatorAtual() != antes && !FImpressas.isEmpty() && !FEsgotado)
+        Desenha(false);
 }
 
 double TPreviewRelatorio::FatorAtual() const
@@ -103,26 +196,7 @@ QSize TPreviewRelatorio::TamanhoPagina(int i, double fator) const
 
 QImage TPreviewRelatorio::ImagemPagina(int i) const
 {
-    const double fator = FatorAtual();
-    if (fator != FFatorCache) {
-        FCache.clear();
-        FFatorCache = fator;
-    }
-    if (FCache.size() != FImpressas.size())
-        FCache = QList<QImage>(FImpressas.size());
-    QImage &imagem = FCache[i];
-    if (imagem.isNull()) {
-        const qreal escala = devicePixelRatioF();
-        imagem = QImage(TamanhoPagina(i, fator) * escala, QImage::Format_ARGB32_Premultiplied);
-        imagem.fill(Qt::white);
-        QPainter painter(&imagem);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        TRenderizador(FModelo, FFiguraPeca)
-            .DesenhaPagina(painter, FImpressas.at(i), 96.0 * fator * escala);
-        imagem.setDevicePixelRatio(escala);
-    }
-    return imagem;
+    return FCache.value(i);
 }
 
 void TPreviewRelatorio::Reorganiza()
@@ -144,4 +218,9 @@ void TPreviewRelatorio::resizeEvent(QResizeEvent *evento)
 {
     QScrollArea::resizeEvent(evento);
     Reorganiza();
+    // The fit modes follow the view: drawn again once the resize settles
+    // (the old pages, scaled, meanwhile).
+    if (FModo != TModoZoom::Fator && !FImpressas.isEmpty() && !FEsgotado && !FPreparacao &&
+        FatorAtual() != FFatorPedido)
+        FNovoZoom->start();
 }

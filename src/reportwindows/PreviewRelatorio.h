@@ -4,8 +4,15 @@
 
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QScrollArea>
 #include <QString>
+#include <QStringList>
+
+class QLabel;
+class QTimer;
+class TPreparacaoRelatorio;
+struct TPaginasPreparadas;
 
 // How the preview scales its pages.
 enum class TModoZoom
@@ -20,6 +27,9 @@ enum class TModoZoom
 // PDF). It keeps its own copy of the template and the part picture's path,
 // so it shows what was prepared until it is prepared again. Its accessible
 // description is the prepared pages' text, for a screen reader.
+// The pages are drawn away from the window's thread (TPreparacaoRelatorio),
+// within the time budget: meanwhile "Preparando…" shows (a zoom keeps the
+// old pages, scaled); preparing again discards what was being prepared.
 class TPreviewRelatorio : public QScrollArea
 {
     Q_OBJECT
@@ -40,8 +50,17 @@ public:
     const TModeloRelatorio &Modelo() const { return FModelo; }
     const QString &FiguraPeca() const { return FFiguraPeca; }
     int Paginas() const { return int(FImpressas.size()); }
-    // Page `i` as drawn at the current factor.
+    // Page `i` as prepared last (null while the first preparation runs).
     QImage ImagemPagina(int i) const;
+    bool Preparando() const;
+    // The last preparation passed the time budget and was abandoned.
+    bool Esgotado() const { return FEsgotado; }
+    // What could not be drawn, and the budget passing: the window shows it.
+    const QStringList &Avisos() const { return FAvisos; }
+
+signals:
+    // A preparation ended, drawn or abandoned; Avisos() holds what to tell.
+    void Preparado();
 
 protected:
     void resizeEvent(QResizeEvent *evento) override;
@@ -50,6 +69,10 @@ private:
     friend class TFolhasPreview;
     void Reorganiza();
     QSize TamanhoPagina(int i, double fator) const;
+    void Desenha(bool comTexto);
+    void Recebe(const TPaginasPreparadas &paginas, bool comTexto);
+    void Esgotou();
+    void MostraEstado(const QString &texto);
 
     TModeloRelatorio FModelo;
     QString FFiguraPeca;
@@ -57,7 +80,13 @@ private:
     QList<QSizeF> FTamanhosMm;
     TModoZoom FModo = TModoZoom::PaginaToda;
     double FFator = 1.0;
-    mutable QList<QImage> FCache; // pages drawn at the current factor
-    mutable double FFatorCache = 0;
+    QList<QImage> FCache;    // the pages as drawn last
+    double FFatorPedido = 0; // the factor of the last drawing asked
     QWidget *FFolhas = nullptr;
+    QLabel *FEstado = nullptr;   // "Preparando…", or why nothing shows
+    QTimer *FNovoZoom = nullptr; // a resize draws again once it settles
+    QPointer<TPreparacaoRelatorio> FPreparacao;
+    QStringList FAvisos;
+    bool FEsgotado = false;      // not drawn again until prepared again
+    bool FTextoPendente = false; // the accessible text is still to come
 };

@@ -162,6 +162,7 @@ void TFrmRelatorio::CriaControles()
     FPreview = new TPreviewRelatorio(grpbxPreview);
     NomeiaControle(FPreview, QStringLiteral("frxPreview"), QStringLiteral("Preview"));
     preview->addWidget(FPreview);
+    connect(FPreview, &TPreviewRelatorio::Preparado, this, &TFrmRelatorio::MostraAvisos);
 
     auto *corpo = new QHBoxLayout;
     corpo->addWidget(esquerda);
@@ -282,6 +283,12 @@ QWidget *TFrmRelatorio::CriaBarra()
         NovoBotao(barra, QStringLiteral("tlbtnEditarRelatorio"), QStringLiteral("Editar Relatório"),
                   QStyle::SP_FileDialogDetailedView);
 
+    lblAvisos = new QLabel(barra);
+    NomeiaControle(lblAvisos, QStringLiteral("lblAvisos"), QStringLiteral("Avisos do relatório"));
+    lblAvisos->setTextFormat(Qt::PlainText);
+    lblAvisos->setWordWrap(true);
+    lblAvisos->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     auto *layout = new QHBoxLayout(barra);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(rotulo);
@@ -290,7 +297,8 @@ QWidget *TFrmRelatorio::CriaBarra()
     layout->addWidget(tlbtnGeraRelatorio);
     layout->addWidget(TlbtnReDo);
     layout->addWidget(tlbtnEditarRelatorio);
-    layout->addStretch(1);
+    layout->addSpacing(12);
+    layout->addWidget(lblAvisos, 1);
 
     connect(cmbxZoom, &QComboBox::activated, this, &TFrmRelatorio::cmbxZoomChange);
     connect(tlbtnGeraRelatorio, &QToolButton::clicked, this,
@@ -405,6 +413,7 @@ void TFrmRelatorio::closeEvent(QCloseEvent *evento)
     evento->ignore();
     hide();
     FModelo = TModeloRelatorio();
+    FAvisosModelo.clear();
     FPreview->Limpa();
     emit Fechou();
 }

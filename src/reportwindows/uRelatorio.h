@@ -95,6 +95,7 @@ private:
     void MontaPreview();
     void PreparaRelatorio();
     void CarregaModeloSelecionado(bool avisa);
+    void MostraAvisos();
     void RecriaCampos(const QStringList &nomes);
     void cmbxZoomChange();
     void TlbtnReDoClick();
@@ -117,6 +118,7 @@ private:
     TRelatorio FRelatorio;
     QString FFiguraRotor;
     QString FCaminhoRegistro;   // the record read into FRelatorio
+    QStringList FAvisosModelo;  // what the template reader skipped
     QList<QLineEdit *> FCampos; // the additional fields, in template order
     QList<QLabel *> FRotulos;
     QFileSystemWatcher *FVigia = nullptr;
@@ -140,4 +142,5 @@ private:
     QToolButton *tlbtnGeraRelatorio = nullptr;
     QToolButton *TlbtnReDo = nullptr;
     QToolButton *tlbtnEditarRelatorio = nullptr;
+    QLabel *lblAvisos = nullptr; // what the report could not show, without a box
 };

@@ -6,6 +6,7 @@
 #include "reportengine/Figura.h"
 #include "reportengine/FormatoFr3.h"
 #include "reportengine/PreencheVariaveis.h"
+#include "reportengine/PreparacaoRelatorio.h"
 #include "reports/ArquivoDados.h"
 #include "reports/DadosAdicionais.h"
 #include "reports/RelatorioVariaveis.h"
@@ -88,6 +89,7 @@ void TFrmRelatorio::CarregaModeloSelecionado(bool avisa)
     const QString caminho = CaminhoSelecionado(lstvwRelatorio);
     TLeituraModelo leitura = CarregaModelo(caminho);
     FModelo = leitura.Ok() ? std::move(leitura.Modelo) : TModeloRelatorio();
+    FAvisosModelo = leitura.Avisos;
     // A template gone from its folder leaves the report empty in silence; one
     // that is there but cannot be read is worth a word.
     if (!leitura.Ok() && avisa && QFileInfo::exists(caminho))
@@ -145,6 +147,23 @@ void TFrmRelatorio::MontaPreview()
 void TFrmRelatorio::PreparaRelatorio()
 {
     FPreview->Prepara(FModelo, FFiguraRotor);
+    MostraAvisos();
+}
+
+void TFrmRelatorio::MostraAvisos()
+{
+    // What the template reader skipped and what the drawing could not show
+    // (a picture too large, the time budget): told beside the buttons, as a
+    // box would stop the operator at every click on the list.
+    QStringList avisos = FAvisosModelo;
+    for (const QString &aviso : FPreview->Avisos())
+        if (!avisos.contains(aviso))
+            avisos.append(aviso);
+    QString texto = avisos.join(u' ');
+    if (FPreview->Preparando())
+        texto = QStringLiteral("Preparando… ") + texto;
+    lblAvisos->setText(texto.trimmed());
+    lblAvisos->setToolTip(avisos.join(u'\n'));
 }
 
 void TFrmRelatorio::cmbxZoomChange()
@@ -192,12 +211,18 @@ void TFrmRelatorio::ModeloSalvoNoDesigner(const QString &caminho)
 
 void TFrmRelatorio::tlbtnGeraRelatorioClick()
 {
+    // The PDF is drawn here, on the window's thread: a template whose
+    // preview could not be drawn within the time budget is not.
+    if (FPreview->Esgotado()) {
+        lblAvisos->setText(MensagemPrazoEsgotado(PrazoRelatorio()) +
+                           QStringLiteral(" O PDF não foi gerado."));
+        return;
+    }
     const QString caminho = EscolheArquivoParaSalvar(
         FDialogos, this, QDir(FConfig.DirDados).filePath(QStringLiteral("*.pdf")), kFiltroPdf,
         QStringLiteral(".pdf"));
     if (caminho.isEmpty())
         return;
-    PreparaRelatorio();
     QString erro;
     if (!ExportaPdf(FModelo, FFiguraRotor, caminho, &erro)) {
         AvisaFalhaGravacao(FDialogos, this, caminho, erro);

@@ -336,6 +336,29 @@ private Q_SLOTS:
         QCOMPARE(abridor.Abertos[0].toLocalFile(), documento);
     }
 
+    // No viewer for the manual (the offscreen platform has none): the status
+    // bar says so and where the manual is, and nothing waits for an answer.
+    void ajudaSemVisualizador()
+    {
+        const QString documento =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/Ajuda MV330.pdf");
+        QFile arquivo(documento);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly));
+        arquivo.close();
+        const auto apaga = qScopeGuard([&] { QFile::remove(documento); });
+
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
+        auto *aviso = app.Principal().findChild<QLabel *>(QStringLiteral("StatusPaneAviso"));
+        QVERIFY(aviso);
+        TControlesPrincipal(app.Principal()).tlbtnAjuda->click();
+        QCOMPARE(
+            aviso->text(),
+            QStringLiteral("Nenhum visualizador de PDF pôde ser aberto; o manual está em \"%1\"")
+                .arg(QDir::toNativeSeparators(documento)));
+        QVERIFY(!aviso->isHidden());
+        QVERIFY(FDialogos.Pedidos.isEmpty());
+    }
+
     // The manual beside the program wins; an installed program on Linux
     // finds it in share/balanceador of its prefix; nowhere gives empty.
     void documentoAjuda_data()

@@ -1,6 +1,7 @@
 #include "app/InstanciaUnica.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,10 +17,11 @@ class TestInstanciaUnica : public QObject
 
     // The real program, its home and settings in `dados`, started offscreen;
     // returns once it listens for a second copy (its start is done).
-    static void IniciaPrograma(QProcess &programa, const QTemporaryDir &dados)
+    static void IniciaPrograma(QProcess &programa, const QTemporaryDir &dados,
+                               const QStringList &argumentos = {})
     {
         programa.setProcessEnvironment(Ambiente(dados));
-        programa.start(QStringLiteral(MV_PROGRAMA), {});
+        programa.start(QStringLiteral(MV_PROGRAMA), argumentos);
         QVERIFY(programa.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(
             QFile::exists(dados.filePath(QStringLiteral("Veltrano/MV330/Balanceador.lock"))),
@@ -118,6 +120,49 @@ private Q_SLOTS:
         QFile arquivo(ini);
         QVERIFY(arquivo.open(QIODevice::ReadOnly));
         QVERIFY(arquivo.readAll().contains("[Configura"));
+        QVERIFY(!QFile::exists(dados.filePath(QStringLiteral("Veltrano/MV330/Balanceador.lock"))));
+    }
+
+    // A request to end that comes while a start-up box waits for "OK" (no one
+    // answers it here) closes the box, and the boxes after it, and ends the
+    // program as a later request would: it was lost, and the program carried
+    // on after "OK". The request is sent once the start has reached its
+    // first box or before; either way the event loop reads it in that box.
+    void terminoDuranteCaixaDoInicio_data()
+    {
+        QTest::addColumn<bool>("configuracaoIlegivel");
+        QTest::addColumn<int>("calibracoesIlegiveis"); // named on the command line
+        QTest::newRow("configurações ilegíveis") << true << 0;
+        QTest::newRow("duas calibrações ilegíveis") << false << 2;
+    }
+    void terminoDuranteCaixaDoInicio()
+    {
+        QFETCH(bool, configuracaoIlegivel);
+        QFETCH(int, calibracoesIlegiveis);
+        QTemporaryDir dados;
+        const QString ini = dados.filePath(QStringLiteral("Veltrano/MV330/MV330.ini"));
+        if (configuracaoIlegivel)
+            QVERIFY(QDir().mkpath(ini));
+        QStringList argumentos;
+        for (int i = 0; i < calibracoesIlegiveis; ++i) {
+            argumentos << dados.filePath(QStringLiteral("rotor%1.CalBal").arg(i));
+            QFile arquivo(argumentos.last());
+            QVERIFY(arquivo.open(QIODevice::WriteOnly));
+            arquivo.write((QByteArray("\0\x01\x02", 3) + "binário").repeated(40));
+        }
+        QProcess programa;
+        IniciaPrograma(programa, dados, argumentos);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(::kill(pid_t(programa.processId()), SIGTERM), 0);
+        const bool terminou = programa.waitForFinished(20000);
+        if (!terminou)
+            programa.kill();
+        QVERIFY2(terminou, "a caixa do início segurou o pedido de término");
+        QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programa.exitCode(), 0);
+        // Written at closing, unless it could not be read at the start.
+        QCOMPARE(QFileInfo(ini).isFile(), !configuracaoIlegivel);
         QVERIFY(!QFile::exists(dados.filePath(QStringLiteral("Veltrano/MV330/Balanceador.lock"))));
     }
 #endif

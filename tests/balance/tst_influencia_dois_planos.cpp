@@ -1,8 +1,10 @@
 // Influence coefficients and corrections of a two-plane calibration: the
-// coupled rotor cancelled, a singular matrix, the correction angle and the
-// coherence limit.
+// coupled rotor cancelled, a calibration that cannot be solved, the
+// correction angle and the coherence limit.
 #include "Comparacao.h"
 #include "RotorInfluencia.h"
+#include "balance/CompareNorma.h"
+#include "balance/SolucaoCalibracao.h"
 
 #include <QTest>
 #include <limits>
@@ -14,10 +16,9 @@ class TestInfluenciaDoisPlanos : public QObject
 private slots:
     void doisPlanosCancelaVibracao_data();
     void doisPlanosCancelaVibracao();
-    void determinanteNuloMantemMatriz_data();
-    void determinanteNuloMantemMatriz();
-    void semCalibracaoMassaZeroNoAnguloDeProva_data();
-    void semCalibracaoMassaZeroNoAnguloDeProva();
+    void calibracaoSemSolucao_data();
+    void calibracaoSemSolucao();
+    void acoplamentoForteAindaCalcula();
     void anguloDaCorrecao_data();
     void anguloDaCorrecao();
     void umPlanoMassaForaDeAlcance();
@@ -80,86 +81,85 @@ void TestInfluenciaDoisPlanos::doisPlanosCancelaVibracao()
                     v1, v2);
 }
 
-void TestInfluenciaDoisPlanos::determinanteNuloMantemMatriz_data()
+void TestInfluenciaDoisPlanos::calibracaoSemSolucao_data()
 {
+    // How the second trial run is spoilt, and the cause the message names.
     QTest::addColumn<int>("caso");
-    QTest::newRow("both trial runs read the same") << 0;
-    QTest::newRow("no trial effect at all") << 1;
-    QTest::newRow("a reading out of float range") << 2;
+    QTest::addColumn<QString>("motivo");
+    const QString mesmo = QStringLiteral("As duas corridas com peso de prova mudaram a vibração");
+    QTest::newRow("trial mass left in plane 1: runs repeat") << 0 << mesmo;
+    QTest::newRow("runs repeat within 0,02 %") << 1 << mesmo;
+    QTest::newRow("second run changed nothing")
+        << 2 << QStringLiteral("A corrida com peso de prova no plano 2 não mudou");
+    QTest::newRow("first run changed nothing")
+        << 3 << QStringLiteral("A corrida com peso de prova no plano 1 não mudou");
+    QTest::newRow("a reading out of float range")
+        << 4 << QStringLiteral("Verifique se os valores dos vetores");
 }
 
-void TestInfluenciaDoisPlanos::determinanteNuloMantemMatriz()
+// A calibration that cannot be solved gives no result at all: no mass, no
+// verdict, and nothing of the calibration before it stays in force.
+void TestInfluenciaDoisPlanos::calibracaoSemSolucao()
 {
     QFETCH(int, caso);
+    QFETCH(QString, motivo);
     const TISO1940 iso = Rotor10kg3000rpm();
     const EntradasCalibracao boa = Calibracao(RotorAcoplado);
     EstadoInfluencia estado;
-    CalculaInfluencia2Planos(estado, boa, iso);
-    const EstadoInfluencia antes = estado;
-    const TVetor l1{3, 75};
-    const TVetor l2{1.5f, 200};
-    const ResultadoCorrecao esperado = Corrige2Planos(estado, l1, l2, boa, iso);
+    QCOMPARE(CalculaInfluencia2Planos(estado, boa, iso).Tipo, Desfecho::Publicado);
 
-    EntradasCalibracao singular = boa;
-    singular.O1 = l1;
-    singular.O2 = l2;
-    singular.R12 = singular.R11;
-    singular.R22 = singular.R21;
-    if (caso == 1) {
-        singular.R11 = singular.R12 = singular.O1;
-        singular.R21 = singular.R22 = singular.O2;
-    } else if (caso == 2) {
-        singular = boa;
-        singular.O1 = l1;
-        singular.O2 = l2;
-        singular.R21.Amp = std::numeric_limits<float>::infinity();
+    EntradasCalibracao ruim = boa;
+    switch (caso) {
+    case 0:
+        ruim.R12 = ruim.R11;
+        ruim.R22 = ruim.R21;
+        break;
+    case 1:
+        ruim.R12 = {ruim.R11.Amp * 1.0002f, ruim.R11.Fase + 0.01f};
+        ruim.R22 = {ruim.R21.Amp * 0.9998f, ruim.R21.Fase - 0.01f};
+        break;
+    case 2:
+        ruim.R12 = ruim.O1;
+        ruim.R22 = ruim.O2;
+        break;
+    case 3:
+        ruim.R11 = ruim.O1;
+        ruim.R21 = ruim.O2;
+        break;
+    default:
+        ruim.R21.Amp = std::numeric_limits<float>::infinity();
     }
-    const ResultadoCorrecao r = CalculaInfluencia2Planos(estado, singular, iso);
-    for (auto [b, a] : {std::pair{estado.B11, antes.B11},
-                        {estado.B12, antes.B12},
-                        {estado.B21, antes.B21},
-                        {estado.B22, antes.B22}}) {
-        QCOMPARE(b.Re, a.Re);
-        QCOMPARE(b.Im, a.Im);
-    }
-    // The new run without trial mass is corrected with the kept matrix.
-    QCOMPARE(r.Tipo, Desfecho::Publicado);
-    for (int k = 0; k < 2; ++k) {
-        QCOMPARE(r.Planos[k].Gramas, esperado.Planos[k].Gramas);
-        QCOMPARE(r.Planos[k].Angulo, esperado.Planos[k].Angulo);
-    }
+    const ResultadoCorrecao r = CalculaInfluencia2Planos(estado, ruim, iso);
+    QCOMPARE(r.Tipo, Desfecho::SemSolucao);
+    QVERIFY2(r.Mensagem.startsWith(motivo), qPrintable(r.Mensagem));
+    QCOMPARE(r.Titulo, QStringLiteral("Atenção"));
+    QVERIFY(!InfluenciaCalculada(estado));
+    for (const PublicacaoPlano &p : r.Planos)
+        QVERIFY(p.Invalido && !p.FasePublicada && !p.AmplitudePublicada);
+
+    // Later readings find no coefficient: no result, and no verdict.
+    const ResultadoCorrecao depois = Corrige2Planos(estado, {3, 75}, {1.5f, 200}, boa, iso);
+    QCOMPARE(depois.Tipo, Desfecho::SemSolucao);
+    TValores gramas, fase, gmm, isog;
+    gramas.Ideal[1] = gramas.Ideal[2] = 1.0f;
+    AplicaResultado(depois, gramas, fase, gmm, isog);
+    QVERIFY(!PlanoAprovado(gramas.Final[1], gramas.Ideal[1]));
+    QVERIFY(!PlanoAprovado(gramas.Final[2], gramas.Ideal[2]));
 }
 
-void TestInfluenciaDoisPlanos::semCalibracaoMassaZeroNoAnguloDeProva_data()
+void TestInfluenciaDoisPlanos::acoplamentoForteAindaCalcula()
 {
-    QTest::addColumn<float>("th1");
-    QTest::addColumn<float>("th2");
-    QTest::addColumn<float>("fase1");
-    QTest::addColumn<float>("fase2");
-    QTest::newRow("trials at 0") << 0.0f << 0.0f << 0.0f << 0.0f;
-    QTest::newRow("trials at 30 and 200") << 30.0f << 200.0f << 30.0f << 200.0f;
-    QTest::newRow("angles wrapped once") << -30.0f << 400.0f << 330.0f << 40.0f;
-}
-
-void TestInfluenciaDoisPlanos::semCalibracaoMassaZeroNoAnguloDeProva()
-{
-    QFETCH(float, th1);
-    QFETCH(float, th2);
-    QFETCH(float, fase1);
-    QFETCH(float, fase2);
-    const TISO1940 iso = Rotor10kg3000rpm();
-    EntradasCalibracao e = Calibracao(RotorAcoplado); // as if opened from a file
-    e.Angulo1 = th1;
-    e.Angulo2 = th2;
+    // Strongly coupled but solvable (condition number near 100): the
+    // correction is computed; the advice is another matter.
+    Rotor rotor = RotorAcoplado;
+    rotor.a11 = Polar(1.0, 0);
+    rotor.a21 = Polar(1.0, 10);
+    rotor.a12 = Polar(1.0, 1);
+    rotor.a22 = Polar(1.0, 9);
+    const EntradasCalibracao e = Calibracao(rotor);
     EstadoInfluencia estado;
-    const ResultadoCorrecao r = Corrige2Planos(estado, {5, 40}, {3, 100}, e, iso);
-    QCOMPARE(r.Tipo, Desfecho::Publicado);
-    QCOMPARE(r.Planos[0].Gramas, 0.0f);
-    QCOMPARE(r.Planos[1].Gramas, 0.0f);
-    QCOMPARE(r.Planos[0].Angulo, fase1);
-    QCOMPARE(r.Planos[1].Angulo, fase2);
-    QCOMPARE(r.Planos[0].ISOG, 0.0f);
-    QCOMPARE(r.Planos[1].Gmm, 0.0f);
+    QCOMPARE(CalculaInfluencia2Planos(estado, e, Rotor10kg3000rpm()).Tipo, Desfecho::Publicado);
+    QVERIFY(InfluenciaCalculada(estado));
 }
 
 void TestInfluenciaDoisPlanos::anguloDaCorrecao_data()
@@ -174,7 +174,6 @@ void TestInfluenciaDoisPlanos::anguloDaCorrecao_data()
     QTest::newRow("+imaginary") << 0.0 << 2.0 << 110.0f;
     QTest::newRow("-imaginary") << 0.0 << -2.0 << 290.0f;
     QTest::newRow("third quadrant") << -1.0 << -1.0 << 245.0f;
-    QTest::newRow("zero points at the trial angle") << 0.0 << 0.0 << 20.0f;
 }
 
 void TestInfluenciaDoisPlanos::anguloDaCorrecao()

@@ -164,9 +164,13 @@ void TestInfluenciaUmPlano::umPlanoEfeitoNuloNaoPublica()
     const EntradasCalibracao e = UmPlano(1, {10, 30}, {10, 30}, 5, 0);
     EstadoInfluencia estado;
     if (calibra) {
+        // Refused at the finish, saying which run changed nothing.
         const ResultadoCorrecao c = CalculaInfluencia1Plano(estado, e, iso);
-        QCOMPARE(c.Tipo, Desfecho::EfeitoNulo);
+        QCOMPARE(c.Tipo, Desfecho::SemSolucao);
         QVERIFY(NadaPublicado(c));
+        QVERIFY2(c.Mensagem.startsWith(
+                     QStringLiteral("A corrida com peso de prova no plano 1 não mudou a vibração")),
+                 qPrintable(c.Mensagem));
     }
     const ResultadoCorrecao r = Corrige1Plano(estado, leitura, e, iso);
     QCOMPARE(r.Tipo, Desfecho::EfeitoNulo);
@@ -223,8 +227,9 @@ void TestInfluenciaUmPlano::miligramas()
     // Same rotor in grams: 3 g at plane 1 (radius 100), 2 g at plane 2 (80).
     QVERIFY2(Perto(r.Planos[0].Gramas / fator, 3.0, 1e-4),
              qPrintable(QString::number(r.Planos[0].Gramas)));
-    QVERIFY(Perto(r.Planos[0].ISOG, 3 * 100 * 3000 / (10 * 9549.0), 1e-4));
-    QVERIFY(Perto(r.Planos[1].ISOG, 2 * 80 * 3000 / (10 * 9549.0), 1e-4));
+    // Each plane's grade is against its share of the rotor, half of 10 kg.
+    QVERIFY(Perto(r.Planos[0].ISOG, 3 * 100 * 3000 / (5 * 9549.0), 1e-4));
+    QVERIFY(Perto(r.Planos[1].ISOG, 2 * 80 * 3000 / (5 * 9549.0), 1e-4));
 }
 
 void TestInfluenciaUmPlano::raioDeCorrecao_data()

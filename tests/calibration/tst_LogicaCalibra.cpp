@@ -223,8 +223,9 @@ private Q_SLOTS:
             << 0 << QStringLiteral("6,3") << false << 20.0535f << 2005.35f << 6.3f;
         QTest::newRow("grau ilegivel")
             << 0 << QStringLiteral("abc") << true << 0.0f << 0.0f << 0.0f;
-        QTest::newRow("gramas") << 1 << QString() << true << 2.0f << 200.0f << 0.628338f;
-        QTest::newRow("g.mm") << 2 << QString() << true << 0.02f << 2.0f << 0.00628338f;
+        // The plane's grade is against its share of the rotor: half of it.
+        QTest::newRow("gramas") << 1 << QString() << true << 2.0f << 200.0f << 1.256676f;
+        QTest::newRow("g.mm") << 2 << QString() << true << 0.02f << 2.0f << 0.01256676f;
     }
     void qualidade()
     {
@@ -260,7 +261,7 @@ private Q_SLOTS:
         TISO1940 iso;
         TValores gramas, gmm, isog;
         CalculaQualidade(r, iso, {gramas, gmm, isog});
-        QVERIFY(qAbs(isog.Ideal[1] - 0.628338f) < 1e-4f);
+        QVERIFY(qAbs(isog.Ideal[1] - 1.256676f) < 1e-4f);
     }
 
     void faixaVelocimetro_data()

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 
 class TestuCalibra : public QObject
 {
@@ -295,22 +296,53 @@ private Q_SLOTS:
             QVERIFY(i && i->Conhecida && i->Gramas > 0.0f);
     }
 
-    void finalizarSemEfeito()
+    // A calibration that gives no correction: one message naming the cause,
+    // the window stays on its data, and each plane in use loses any earlier
+    // result and verdict (nothing of another rotor may be approved).
+    void finalizarSemSolucao_data()
     {
+        QTest::addColumn<bool>("doisPlanos");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("one plane, the trial mass changed nothing")
+            << false
+            << QStringLiteral("A corrida com peso de prova no plano 1 não mudou a vibração");
+        QTest::newRow("two planes, trial mass left in plane 1")
+            << true << QStringLiteral("As duas corridas com peso de prova mudaram a vibração");
+    }
+    void finalizarSemSolucao()
+    {
+        QFETCH(bool, doisPlanos);
+        QFETCH(QString, motivo);
         using C = TCampoCalibra;
         TBancada b;
         TfrmCalibra &j = b.J();
         j.show();
         Preenche(j);
-        j.DefineDoisPlanos(false);
-        j.DefineTextoDoCampo(C::A1M1, j.TextoDoCampo(C::A1SM)); // the trial mass changed nothing
-        j.DefineTextoDoCampo(C::F1M1, j.TextoDoCampo(C::F1SM));
+        j.DefineDoisPlanos(doisPlanos);
+        if (doisPlanos) {
+            for (auto [de, para] : {std::pair{C::A1M1, C::A1M2},
+                                    {C::F1M1, C::F1M2},
+                                    {C::A2M1, C::A2M2},
+                                    {C::F2M1, C::F2M2}})
+                j.DefineTextoDoCampo(para, j.TextoDoCampo(de));
+        } else {
+            j.DefineTextoDoCampo(C::A1M1, j.TextoDoCampo(C::A1SM));
+            j.DefineTextoDoCampo(C::F1M1, j.TextoDoCampo(C::F1SM));
+        }
+        b.Principal.FGramas.Final[1] = b.Principal.FGramas.Final[2] = 0.1f; // an earlier rotor
+        QSignalSpy fechou(&j, &TfrmCalibra::Fechou);
         j.FimCalibraClick();
         QVERIFY(j.isVisible());
+        QCOMPARE(fechou.size(), 0);
         QCOMPARE(b.Dialogos.Pedidos.size(), 1);
-        QCOMPARE(b.Dialogos.Pedidos.last().Icone, TIconeMensagem::Erro);
-        QVERIFY(b.Principal.Chamadas.isEmpty());
+        QCOMPARE(b.Dialogos.Pedidos.last().Icone, TIconeMensagem::Atencao);
+        QVERIFY2(b.Dialogos.Pedidos.last().Texto.startsWith(motivo),
+                 qPrintable(b.Dialogos.Pedidos.last().Texto));
         QCOMPARE(b.Principal.ValoresIniciais, 0);
+        for (int p = 1; p <= (doisPlanos ? 2 : 1); ++p) {
+            QVERIFY(std::isnan(b.Principal.FGramas.Final[p]));
+            QVERIFY(b.Principal.Chamadas.contains(QStringLiteral("CompareNorma %1").arg(p)));
+        }
     }
 
     void finalizarSemLembretes()

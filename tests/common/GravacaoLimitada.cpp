@@ -1,6 +1,6 @@
 // Saves one kind of file under a real file-size limit (RLIMIT_FSIZE), so that
 // the write itself fails as on a full disk, and prints what the save reported
-// and every message the operator was shown. Used by tst_GravacaoLimitada.
+// (its reason too) and every message the operator was shown. Used by tst_GravacaoLimitada.
 //
 //   gravacao_limitada <tipo> <caminho> <limite em bytes> [tamanho]
 //
@@ -96,6 +96,8 @@ int main(int argc, char *argv[])
     }
 
     saida << (salvou ? "salvou" : "falhou") << '\n';
+    if (!erro.isEmpty())
+        saida << "erro: " << erro << '\n';
     for (const TDialogosRoteiro::Pedido &p : dialogos.Pedidos) {
         if (!p.Texto.isEmpty())
             saida << "mensagem: " << p.Titulo << ": " << QString(p.Texto).replace(u'\r', u' ')

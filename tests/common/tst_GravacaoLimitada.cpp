@@ -1,16 +1,20 @@
 // Saves under a real file-size limit: the write fails in the kernel as on a
 // full disk (not through a test hook), and every kind of file the program
-// writes must report the failure and leave the old file whole.
+// writes must report the failure, with its cause in Portuguese, and leave the
+// old file whole. A full disk is told in Portuguese too.
 #include "ArquivosTeste.h"
+#include "common/ArquivoAtomico.h"
 
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
 
 namespace {
 
 const QByteArray kAntigo = "[Antigo]\r\nChave=valor que deve ficar\r\n";
+const QString kMotivoLimite = QStringLiteral("o arquivo passaria do tamanho máximo permitido");
 
 } // namespace
 
@@ -72,9 +76,25 @@ private Q_SLOTS:
             QVERIFY2(
                 mensagens.first().contains(QStringLiteral("Não foi possível gravar o arquivo")),
                 qPrintable(mensagens.first()));
+            QVERIFY2(mensagens.first().contains(kMotivoLimite), qPrintable(mensagens.first()));
         } else {
             QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join(u'\n')));
+            if (!salva)
+                QVERIFY2(linhas.contains(QStringLiteral("erro: ") + kMotivoLimite),
+                         qPrintable(linhas.join(u'\n')));
         }
+    }
+
+    // The system's own full disk: the cause the kernel gives is told in
+    // Portuguese, not as Qt's English (or its "Unknown error").
+    void discoCheio()
+    {
+        QFile cheio(QStringLiteral("/dev/full"));
+        if (!cheio.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            QSKIP("/dev/full ausente");
+        errno = 0;
+        QCOMPARE(cheio.write("x", 1), qint64(-1));
+        QCOMPARE(MotivoErroSistema(errno), QStringLiteral("sem espaço em disco"));
     }
 };
 

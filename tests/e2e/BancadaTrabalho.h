@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -385,9 +386,11 @@ inline void PreencheMassaProva(const TBancadaTrabalho &b, TfrmCalibra &c, int pl
     c.DefineTextoDoCampo(p1 ? C::AnguloM1 : C::AnguloM2, QStringLiteral("0"));
 }
 
-// Calibration of both planes: rotor data, readings without mass, with
-// the trial mass on plane 1 and then on plane 2, and "Finalizar".
-inline void CalibraDoisPlanos(TBancadaTrabalho &b)
+// The three runs of a two-plane calibration: rotor data, readings without
+// mass, with the trial mass on plane 1 and then on plane 2. An operator who
+// forgets to move the trial mass measures the second run with it still on
+// plane 1.
+inline void MedeDoisPlanos(TBancadaTrabalho &b, bool moveMassa = true)
 {
     TfrmMain &main = b.App->Principal();
     const TControlesPrincipal ctl(main);
@@ -412,12 +415,22 @@ inline void CalibraDoisPlanos(TBancadaTrabalho &b)
     const TLeituraRotor massa1 = b.Gemeo.LeituraSemRuido(Rpm);
     QCOMPARE(c.TextoDoCampo(TCampoCalibra::A2M1), FormataValor(massa1.Amp2));
 
-    b.Retira(1, MassaProva * b.Unidade, 0);
-    b.Massa(2, MassaProva * b.Unidade, 0);
+    if (moveMassa) {
+        b.Retira(1, MassaProva * b.Unidade, 0);
+        b.Massa(2, MassaProva * b.Unidade, 0);
+    }
     QVERIFY(b.LePagina(TPaginaCalibra::MassaPlano2));
     const TLeituraRotor massa2 = b.Gemeo.LeituraSemRuido(Rpm);
     QCOMPARE(c.TextoDoCampo(TCampoCalibra::A1M2), FormataValor(massa2.Amp1));
+}
 
+// A whole two-plane calibration, finished, with the trial mass taken away.
+inline void CalibraDoisPlanos(TBancadaTrabalho &b)
+{
+    MedeDoisPlanos(b);
+    if (QTest::currentTestFailed())
+        return;
+    const TControlesPrincipal ctl(b.App->Principal());
     QVERIFY(b.FinalizaCalibracao());
     QVERIFY(!ctl.tlbtnCalibrar->isChecked());
     b.Retira(2, MassaProva * b.Unidade, 0);
@@ -430,6 +443,9 @@ inline void ConfereValorFinal(TBancadaTrabalho &b, const QList<int> &planos)
     b.Dialogos.Arquivos.append(caminho);
     QTest::mouseClick(TControlesPrincipal(b.App->Principal()).tlbtnValorFinal, Qt::LeftButton);
     QVERIFY(QFileInfo::exists(caminho));
+    // Where it went is said, without a box to close.
+    QCOMPARE(b.App->Principal().findChild<QLabel *>(QStringLiteral("StatusPaneAviso"))->text(),
+             QStringLiteral("Registro gravado em \"%1\"").arg(QDir::toNativeSeparators(caminho)));
 
     TRelatorio lido;
     QString erro;

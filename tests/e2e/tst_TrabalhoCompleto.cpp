@@ -132,6 +132,43 @@ private Q_SLOTS:
         ConfereValorFinal(b, {1, 2});
     }
 
+    // The trial mass left on plane 1 for both trial runs: the calibration
+    // cannot be solved. "Finalizar" says why and keeps the window; no plane
+    // is approved, the relay is never switched on and "Valor final" has no
+    // result to record as good.
+    void calibracaoSemSolucao()
+    {
+        TBancadaTrabalho b;
+        QVERIFY(b.IniciaTrabalho());
+        MedeDoisPlanos(b, false);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(!b.FinalizaCalibracao());
+        QCOMPARE(b.Dialogos.Pedidos.size(), 1);
+        QVERIFY2(b.Dialogos.Pedidos.front().Texto.startsWith(
+                     QStringLiteral("As duas corridas com peso de prova mudaram a vibração do "
+                                    "mesmo modo")),
+                 qPrintable(b.Dialogos.Pedidos.front().Texto));
+        QVERIFY(!InfluenciaCalculada(b.App->Dados().Influencia));
+        for (int p : {1, 2}) {
+            QVERIFY(!b.Aprovado(p));
+            QVERIFY(std::isnan(b.App->Dados().Gramas.Final[p]));
+        }
+
+        // Closed without a calibration, the readings go on: no correction,
+        // no verdict, the relay stays off.
+        b.App->Calibra().close();
+        b.Retira(1, MassaProva, 0);
+        QVERIFY(b.Remede());
+        QVERIFY(!b.Reles().contains("RELE1"));
+        for (int p : {1, 2}) {
+            QVERIFY(!b.Aprovado(p));
+            QVERIFY(std::isnan(b.App->Dados().Gramas.Final[p]));
+            QVERIFY(!b.App->Principal().Vectormeter(p).PanelResultado()->Caption().startsWith(
+                QStringLiteral("Adicionar")));
+        }
+    }
+
     void umPlanoMancal2()
     {
         TBancadaTrabalho b;

@@ -1,7 +1,8 @@
 // The auxiliary output port over pseudo-terminals: the result line as the
 // other equipment receives it, the commands it sends (split, repeated, with
-// CR LF, among garbage), a far end that goes away, the ports it may not take
-// and the interface's search that must leave it alone.
+// CR LF, among garbage), a peer that stops reading, a far end that goes
+// away, the ports it may not take and the interface's search that must leave
+// it alone.
 #include "AuxiliaresLink.h"
 #include "link/Comandos.h"
 #include "link/PortaSaida.h"
@@ -57,7 +58,7 @@ private slots:
     void quandoEnvia();
     void comandos_data();
     void comandos();
-    void centoEmUmaEscrita();
+    void pedidosAcumuladosRespondidosUmaVez();
     void lixoLimitado();
     void modeloInvalido();
     void extremoFechadoNoMeioDaLinha();
@@ -139,14 +140,36 @@ void TstPortaSaida::comandos()
     QCOMPARE(b.Balances, balances);
 }
 
-void TstPortaSaida::centoEmUmaEscrita()
+// A peer that stops reading while it keeps asking: the requests that come
+// while the line is full get one answer, with the result of the moment it
+// goes out, instead of a queue that grows without bound and answers with
+// values long gone.
+void TstPortaSaida::pedidosAcumuladosRespondidosUmaVez()
 {
     TBancadaSaida b;
     TPtyTeste outro(b.Pasta.path(), 6);
     b.Saida.PortComboBoxSaidaChange(6);
-    outro.Escreve(QByteArray("RESULTADO\r").repeated(100));
-    QTRY_COMPARE_WITH_TIMEOUT(outro.Recebido().size(), kLinhaExemplo.size() * 100, PrazoMs);
-    QCOMPARE(outro.Recebido(), kLinhaExemplo.repeated(100));
+    // Far more than a pseudo-terminal holds (some 70 kB): the line stays full.
+    const QByteArray enchimento = QByteArray(250, 'x') + "\n\r";
+    b.Saida.DefineModelo(QString(250, u'x') + QStringLiteral("\\n\\r"));
+    b.Saida.DefineAtiva(true);
+    constexpr int Enchimentos = 1000;
+    for (int i = 0; i < Enchimentos; ++i)
+        b.Saida.EnviaAutomatico();
+    b.Saida.DefineAtiva(false);
+    b.Saida.DefineModelo(kExemplo);
+
+    QVERIFY(outro.EscreveTudo(QByteArray("RESULTADO\r").repeated(20000) + "BALANCE\r"));
+    QTRY_COMPARE_WITH_TIMEOUT(b.Balances, 1, PrazoMs); // every request has been read
+    TValoresSaida novos = ValoresExemplo();
+    novos.Rotacao = 1720.f;
+    b.Saida.DefineValores([novos] { return novos; });
+
+    const QByteArray esperado =
+        enchimento.repeated(Enchimentos) + QByteArray("ATT 01720 \n\r 12,50 3,25 \n\r");
+    QTRY_COMPARE_WITH_TIMEOUT(outro.Recebido().size(), esperado.size(), PrazoMs);
+    QVERIFY(DeixaPassar(50));
+    QCOMPARE(outro.Recebido(), esperado);
 }
 
 // NUL and high bytes, a megabyte without a CR: the buffer stays bounded, the

@@ -3,12 +3,22 @@
 #include "reportengine/FormatoFr3.h"
 #include "reportengine/ModeloPadrao.h"
 
+#include <QDir>
 #include <QImage>
 #include <QLocale>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 // The command-line export: every error is one line and a non-zero exit; the
 // program itself exports with no display and no platform in the environment.
@@ -119,6 +129,157 @@ private slots:
         QVERIFY2(lido.contains(QStringLiteral("Peso=") + peso + u'\n'), qPrintable(lido));
     }
 
+    // An output that would destroy an input or something that is not a PDF
+    // is refused before anything is written: the same file as the record,
+    // the template or the picture (also through a symbolic or a hard link),
+    // an existing file that is not a PDF, a FIFO, a socket, a folder.
+    // A PDF or an empty file is replaced.
+    void saidaRecusada_data()
+    {
+        QTest::addColumn<QString>("saida");
+        QTest::addColumn<QString>("erro"); // empty: the export goes through
+        const QString registro = Caminho("alvo.BalDados");
+        const QString modelo = Caminho("alvo.fr3");
+        const QString foto = Caminho("alvo.png");
+        QTest::newRow("o registro") << registro << "mesmo arquivo que --dados";
+        QTest::newRow("o registro por outro nome")
+            << Caminho("./sub/../alvo.BalDados") << "mesmo arquivo que --dados";
+        QTest::newRow("o modelo") << modelo << "mesmo arquivo que --relatorio";
+        QTest::newRow("a figura") << foto << "mesmo arquivo que --figura";
+        QTest::newRow("link simbólico ao registro")
+            << Caminho("simbolico.pdf") << "mesmo arquivo que --dados";
+        QTest::newRow("link físico ao registro")
+            << Caminho("fisico.pdf") << "mesmo arquivo que --dados";
+        QTest::newRow("texto que não é PDF") << Caminho("notas.txt") << "não é um PDF";
+        QTest::newRow("pasta") << Caminho("sub") << "é uma pasta";
+#ifdef Q_OS_UNIX
+        QTest::newRow("FIFO") << Caminho("fila") << "não é um arquivo comum";
+        QTest::newRow("socket") << Caminho("soquete") << "não é um arquivo comum";
+#endif
+        QTest::newRow("PDF antigo") << Caminho("antigo.pdf") << QString();
+        QTest::newRow("arquivo vazio") << Caminho("vazio.pdf") << QString();
+    }
+    void saidaRecusada()
+    {
+        QFETCH(QString, saida);
+        QFETCH(QString, erro);
+        QTemporaryDir pasta;
+        const auto caminho = [&](const char *nome) {
+            return pasta.filePath(QString::fromUtf8(nome));
+        };
+        // The row's paths are in FPasta; the files are made fresh for each row.
+        saida.replace(FPasta.path(), pasta.path());
+        const QString registro = caminho("alvo.BalDados");
+        QVERIFY(QFile::copy(FDados, registro));
+        const QString modelo = caminho("alvo.fr3");
+        QVERIFY(SalvaModelo(modelo, ModeloPadrao()));
+        const QString foto = caminho("alvo.png");
+        QVERIFY(QFile::copy(FFoto, foto));
+        QVERIFY(QDir(pasta.path()).mkdir(QStringLiteral("sub")));
+        QVERIFY(QFile::link(registro, caminho("simbolico.pdf")));
+        GravaBytes(caminho("notas.txt"), "anotações do cliente\n");
+        GravaBytes(caminho("antigo.pdf"), "%PDF-1.4 antigo");
+        GravaBytes(caminho("vazio.pdf"), QByteArray());
+#ifdef Q_OS_UNIX
+        QCOMPARE(::link(QFile::encodeName(registro).constData(),
+                        QFile::encodeName(caminho("fisico.pdf")).constData()),
+                 0);
+        QCOMPARE(::mkfifo(QFile::encodeName(caminho("fila")).constData(), 0600), 0);
+        const int soquete = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un endereco{};
+        endereco.sun_family = AF_UNIX;
+        const QByteArray nomeSoquete = QFile::encodeName(caminho("soquete"));
+        QVERIFY(size_t(nomeSoquete.size()) < sizeof endereco.sun_path);
+        std::copy(nomeSoquete.begin(), nomeSoquete.end(), endereco.sun_path);
+        QCOMPARE(::bind(soquete, reinterpret_cast<sockaddr *>(&endereco), sizeof endereco), 0);
+#else
+        QVERIFY(QFile::copy(registro, caminho("fisico.pdf")));
+#endif
+        const QDir antes(pasta.path());
+        const QStringList nomes = antes.entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+        QMap<QString, QByteArray> conteudos; // of the regular files: a FIFO is not opened
+        for (const QString &nome : nomes)
+            if (QFileInfo(antes.filePath(nome)).isFile())
+                conteudos[nome] = LeBytes(antes.filePath(nome));
+
+        const QString mensagem = ExportaPdfArgumentos(
+            {"--relatorio", modelo, "--dados", registro, "--figura", foto, "--pdf", saida});
+#ifdef Q_OS_UNIX
+        ::close(soquete);
+#endif
+        if (erro.isEmpty()) {
+            QVERIFY2(mensagem.isEmpty(), qPrintable(mensagem));
+            QVERIFY(LeBytes(saida).startsWith("%PDF-"));
+            QVERIFY(LeBytes(saida).size() > 1000);
+            return;
+        }
+        QVERIFY2(mensagem.contains(erro), qPrintable(mensagem));
+        // Nothing written, replaced or left behind; the FIFO and the socket are what they were.
+        QCOMPARE(antes.entryList(QDir::AllEntries | QDir::System | QDir::Hidden), nomes);
+        for (auto it = conteudos.cbegin(); it != conteudos.cend(); ++it)
+            QVERIFY2(LeBytes(antes.filePath(it.key())) == it.value(), qPrintable(it.key()));
+#ifdef Q_OS_UNIX
+        struct stat info
+        {
+        };
+        QCOMPARE(::lstat(QFile::encodeName(caminho("fila")).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+        QCOMPARE(::lstat(QFile::encodeName(caminho("soquete")).constData(), &info), 0);
+        QVERIFY(S_ISSOCK(info.st_mode));
+        QCOMPARE(::lstat(QFile::encodeName(caminho("simbolico.pdf")).constData(), &info), 0);
+        QVERIFY(S_ISLNK(info.st_mode));
+#endif
+    }
+
+#ifdef Q_OS_UNIX
+    // The real program, its output refused (one "Erro:" line, exit status 1)
+    // or its write failed under a file-size limit: the system's SIGXFSZ
+    // used to kill it without a word. The old PDF stays whole.
+    void programaRecusaOuFalha_data()
+    {
+        QTest::addColumn<QString>("saida");
+        QTest::addColumn<qint64>("limite"); // RLIMIT_FSIZE, 0 for none
+        QTest::addColumn<QString>("erro");
+        QTest::newRow("saída sobre o registro")
+            << QStringLiteral("registro") << qint64(0) << "é o mesmo arquivo que --dados";
+        QTest::newRow("limite de tamanho")
+            << QStringLiteral("pdf") << qint64(4096) << "passaria do tamanho máximo permitido";
+    }
+    void programaRecusaOuFalha()
+    {
+        QFETCH(QString, saida);
+        QFETCH(qint64, limite);
+        QFETCH(QString, erro);
+        QTemporaryDir pasta;
+        const QString registro = pasta.filePath(QStringLiteral("t.BalDados"));
+        QVERIFY(QFile::copy(FDados, registro));
+        const QString pdf = pasta.filePath(QStringLiteral("t.pdf"));
+        const QByteArray antigo = "%PDF-1.4 o relatório de ontem";
+        GravaBytes(pdf, antigo);
+        const QString alvo = saida == u"pdf" ? pdf : registro;
+        const QByteArray original = LeBytes(alvo);
+
+        QProcess programa;
+        programa.setChildProcessModifier([limite] {
+            if (limite > 0) {
+                const rlimit r{rlim_t(limite), rlim_t(limite)};
+                ::setrlimit(RLIMIT_FSIZE, &r);
+            }
+        });
+        programa.start(QStringLiteral(BALANCEADOR), {"--dados", registro, "--pdf", alvo});
+        QVERIFY(programa.waitForFinished(60000));
+        QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programa.exitCode(), 1);
+        const QString linhas = QString::fromLocal8Bit(programa.readAllStandardError());
+        QVERIFY2(linhas.startsWith(QStringLiteral("Erro: ")) && linhas.count(u'\n') == 1 &&
+                     linhas.contains(erro),
+                 qPrintable(linhas));
+        QCOMPARE(LeBytes(alvo), original);
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("t.BalDados"), QStringLiteral("t.pdf")}));
+    }
+#endif
+
     // The real program, with the display and the platform taken out of its
     // environment, exports the built-in template filled from the record.
     void programaSemTela()
@@ -144,6 +305,75 @@ private slots:
         QCOMPARE(programa.exitCode(), 1);
         const QByteArray saida = programa.readAllStandardError();
         QVERIFY2(saida.startsWith("Erro: ") && saida.count('\n') == 1, saida.constData());
+    }
+    // What the real program writes on its error output is its own lines
+    // only: a template past the time budget (made small here) is one
+    // "Erro:" line, exit 1 and no PDF; a picture the image library cannot
+    // read and an object of an unknown kind are "Aviso:" lines, with none of
+    // the library's own; a picture that is a FIFO is refused, not waited on.
+    void saidaDoPrograma_data()
+    {
+        QTest::addColumn<QStringList>("argumentos");
+        QTest::addColumn<int>("codigo");
+        QTest::addColumn<QStringList>("linhas"); // the start of each line, in order
+        TModeloRelatorio pesado;
+        pesado.Paginas.append(NovaPagina());
+        TObjetoRelatorio diagrama;
+        diagrama.Tipo = TTipoObjeto::DiagramaPolar;
+        diagrama.Largura = diagrama.Altura = 300;
+        for (int i = 0; i < kMaximoObjetos; ++i)
+            pesado.Paginas[0].Objetos.append(diagrama);
+        QVERIFY(SalvaModelo(Caminho("pesado.fr3"), pesado));
+        QByteArray desconhecido = GravaModelo(ModeloPadrao());
+        desconhecido.replace("</Pagina>", "<Grafico nome=\"G\"/></Pagina>");
+        GravaBytes(Caminho("desconhecido.fr3"), desconhecido);
+        // A PNG whose header is all there is: libpng complains on its own.
+        QByteArray cabecalho =
+            QByteArray::fromHex("89504e470d0a1a0a0000000d494844520000000a0000000a0802000000025058"
+                                "ea0000000049454e44ae426082");
+        GravaBytes(Caminho("cabecalho.png"), cabecalho);
+        const QString pdf = Caminho("saida.pdf");
+        QTest::newRow("prazo esgotado")
+            << QStringList{"--relatorio", Caminho("pesado.fr3"), "--dados", FDados, "--pdf", pdf}
+            << 1 << QStringList{"Erro: O relatório não ficou pronto em 0"};
+        QTest::newRow("figura ilegível e objeto desconhecido")
+            << QStringList{"--relatorio", Caminho("desconhecido.fr3"), "--dados", FDados,
+                           "--figura",    Caminho("cabecalho.png"),    "--pdf",   pdf}
+            << 0
+            << QStringList{"Aviso: Objeto \"G\" ignorado: tipo \"Grafico\" desconhecido",
+                           "Aviso: Figura \"PicturePeca\" não desenhada"};
+#ifdef Q_OS_UNIX
+        const QString fifo = Caminho("fifo.png");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QTest::newRow("figura FIFO")
+            << QStringList{"--dados", FDados, "--figura", fifo, "--pdf", pdf} << 1
+            << QStringList{"Erro: A figura"};
+#endif
+    }
+    void saidaDoPrograma()
+    {
+        QFETCH(QStringList, argumentos);
+        QFETCH(int, codigo);
+        QFETCH(QStringList, linhas);
+        QFile::remove(Caminho("saida.pdf"));
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("MV_PRAZO_RELATORIO_MS"), QStringLiteral("300"));
+        QProcess programa;
+        programa.setProcessEnvironment(ambiente);
+        programa.start(QStringLiteral(BALANCEADOR), argumentos);
+        if (!programa.waitForFinished(30000)) {
+            programa.kill();
+            programa.waitForFinished();
+            QFAIL("o programa não terminou");
+        }
+        QCOMPARE(programa.exitStatus(), QProcess::NormalExit);
+        const QStringList escritas = QString::fromLocal8Bit(programa.readAllStandardError())
+                                         .split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(escritas.size(), linhas.size());
+        for (int i = 0; i < linhas.size(); ++i)
+            QVERIFY2(escritas[i].startsWith(linhas[i]), qPrintable(escritas.join(u'\n')));
+        QCOMPARE(programa.exitCode(), codigo);
+        QCOMPARE(QFile::exists(Caminho("saida.pdf")), codigo == 0);
     }
 };
 

@@ -130,6 +130,40 @@ private slots:
         QCOMPARE(TAvaliador(FVariaveis).Expande(texto, marcacao), esperado);
     }
 
+    // A long field used many times: neither one value nor one filled-in text
+    // grows past kTamanhoMaximoValor, and reading the field again and again
+    // stops too; a field used a few times still prints whole.
+    void limitaTamanho_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("inteiro");
+        auto repete = [](const QString &termo, int vezes, const QString &entre) {
+            return QStringList(vezes, termo).join(entre);
+        };
+        QTest::newRow("soma curta") << "[Longo + Longo]" << true;
+        QTest::newRow("soma de 20") << '[' + repete("Longo", 20, "+") + ']' << false;
+        QTest::newRow("200 leituras") << '[' + repete("IIF(Longo,1,1)", 200, "+") + ']' << false;
+        QTest::newRow("20 valores num texto") << repete("[Longo]", 20, "") << false;
+    }
+    void limitaTamanho()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, inteiro);
+        const QString longo(100'000, u'x');
+        FVariaveis.append({QStringLiteral("Longo"), u'\'' + longo + u'\''});
+        const TAvaliador avaliador(FVariaveis);
+        bool cortado = true;
+        const QString saida = avaliador.Expande(texto, false, &cortado);
+        QVERIFY(saida.size() <= kTamanhoMaximoValor);
+        if (inteiro) {
+            QVERIFY(!cortado);
+            QCOMPARE(saida, longo + longo);
+        } else {
+            // Malformed, so printed as written, or cut.
+            QVERIFY(cortado || saida == texto);
+        }
+    }
+
     // Headers are no variables: a text naming one prints empty, and the list
     // operations keep names exactly as given.
     void listaDeVariaveis()

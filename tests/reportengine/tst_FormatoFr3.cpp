@@ -169,7 +169,8 @@ private slots:
         QCOMPARE(m.Paginas.size(), 1);
         QCOMPARE(m.Paginas[0].Papel, TPapel::A4);
         const QStringList balanceamento = m.NomesCategoria(QStringLiteral("Balanceamento"));
-        QCOMPARE(balanceamento.size(), 45);
+        QCOMPARE(balanceamento.size(), 48);
+        QVERIFY(balanceamento.contains(QStringLiteral("Situação Rotor")));
         QVERIFY(balanceamento.contains(QStringLiteral("Total Atual ISOG")));
         QVERIFY(balanceamento.contains(QStringLiteral("Incerteza Peso 1")));
         QVERIFY(balanceamento.contains(QStringLiteral("Texto Resíduo 2")));
@@ -262,7 +263,7 @@ private slots:
         QTest::newRow("objeto desconhecido")
             << Pagina("<Grafico nome=\"G\"/><Linha nome=\"L\" x=\"0\" y=\"0\" largura=\"1\" "
                       "altura=\"1\"/>")
-            << "" << 1 << "";
+            << "" << 1 << "\"G\" ignorado: tipo \"Grafico\" desconhecido";
         QTest::newRow("página de dados")
             << Xml("<Pagina tipo=\"dados\"><Texto>x</Texto></Pagina>") << "" << 0 << "";
         QByteArray muitos;

@@ -1,6 +1,7 @@
 #include "ArquivosTeste.h"
 #include "reportengine/ExportaPdf.h"
 #include "reportengine/Figura.h"
+#include "reportengine/FormatoFr3.h"
 #include "reportengine/InfoPdf.h"
 #include "reportengine/ModeloPadrao.h"
 #include "reportengine/PreencheVariaveis.h"
@@ -16,6 +17,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The built-in template filled from a record, drawn and exported as PDF.
 class TstRelatorioPdf : public QObject
@@ -117,6 +122,24 @@ class TstRelatorioPdf : public QObject
     static QString Ferramenta(const char *nome)
     {
         return QStandardPaths::findExecutable(QString::fromLatin1(nome));
+    }
+
+    // A 300 × 100 unit text object with markup, drawn at 96 dpi.
+    static QImage DesenhaTexto(const QString &marcacao)
+    {
+        TModeloRelatorio m;
+        m.Paginas.append(NovaPagina());
+        TObjetoRelatorio t;
+        t.Largura = 300;
+        t.Altura = 100;
+        t.Marcacao = true;
+        t.Texto = marcacao;
+        m.Paginas[0].Objetos.append(t);
+        QImage imagem(400, 200, QImage::Format_RGB32);
+        imagem.fill(Qt::white);
+        QPainter painter(&imagem);
+        TRenderizador(m).DesenhaPagina(painter, 0, 96);
+        return imagem;
     }
 
     static QString Executa(const QString &programa, const QStringList &argumentos,
@@ -378,6 +401,163 @@ private slots:
             QCOMPARE(arquivo.Erro, kFormatoFiguraNaoSuportado);
         else
             QVERIFY(arquivo.Erro.isEmpty());
+    }
+
+    // Markup reads nothing from outside the template: a picture, a background
+    // or a style sheet named in it is never loaded (a red picture file on disk
+    // must not show), however it is named.
+    void marcacaoNaoLeArquivos_data()
+    {
+        QTest::addColumn<QString>("marcacao");
+        QTest::newRow("img") << "<img src=\"%1\" width=\"80\" height=\"80\">";
+        QTest::newRow("img file:") << "<img src=\"file://%1\" width=\"80\" height=\"80\">";
+        QTest::newRow("fundo de tabela")
+            << "<table background=\"%1\" width=\"80\" height=\"80\"><tr><td>x</td></tr></table>";
+        QTest::newRow("fundo de célula")
+            << "<table><tr><td style=\"background-image: url(%1)\" width=\"80\" "
+               "height=\"80\">x</td></tr></table>";
+        QTest::newRow("folha de estilo") << "<link rel=\"stylesheet\" href=\"%1\"><p>x</p>";
+    }
+    void marcacaoNaoLeArquivos()
+    {
+        QFETCH(QString, marcacao);
+        QImage vermelha(80, 80, QImage::Format_RGB32);
+        vermelha.fill(Qt::red);
+        const QString png = FPasta.filePath(QStringLiteral("vermelha.png"));
+        QVERIFY(vermelha.save(png));
+        GravaBytes(FPasta.filePath(QStringLiteral("estilo.css")), "p { background: red }");
+        const QString alvo =
+            marcacao.contains(u"stylesheet") ? FPasta.filePath(QStringLiteral("estilo.css")) : png;
+        const QImage imagem = DesenhaTexto(marcacao.arg(alvo));
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x)
+                QVERIFY2(imagem.pixel(x, y) != qRgb(255, 0, 0),
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
+
+    // Markup and filled-in texts are bounded: tables nested deeper than the
+    // limit, or a text that grows past its size, are not drawn and are told;
+    // a table in a table still draws.
+    void textoLimitado_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<bool>("marcacao");
+        QTest::addColumn<QString>("aviso");
+        auto aninhadas = [](int n) {
+            return QStringLiteral("<table><tr><td>").repeated(n) + u'x' +
+                   QStringLiteral("</td></tr></table>").repeated(n);
+        };
+        QTest::newRow("2 tabelas") << aninhadas(2) << true << "";
+        QTest::newRow("tabelas além do limite")
+            << aninhadas(kMaximoTabelasAninhadas + 2) << true << "tabelas aninhadas";
+        QTest::newRow("texto que cresce") << "[Longo][Longo]" << false << "caracteres";
+        QTest::newRow("marcação que cresce") << "<b>[Longo][Longo]</b>" << true << "caracteres";
+    }
+    void textoLimitado()
+    {
+        QFETCH(QString, texto);
+        QFETCH(bool, marcacao);
+        QFETCH(QString, aviso);
+        TModeloRelatorio m;
+        m.DefineVariavel(QStringLiteral("Longo"),
+                         u'\'' + QString(kTamanhoMaximoTexto / 2 + 1, u'x') + u'\'');
+        m.Paginas.append(NovaPagina());
+        TObjetoRelatorio t;
+        t.Nome = QStringLiteral("T");
+        t.Largura = 300;
+        t.Altura = 100;
+        t.Marcacao = marcacao;
+        t.Texto = texto;
+        m.Paginas[0].Objetos.append(t);
+        QImage imagem(100, 100, QImage::Format_RGB32);
+        QPainter painter(&imagem);
+        TRenderizador r(m);
+        r.DesenhaPagina(painter, 0, 20);
+        r.TextoPagina(0);
+        if (aviso.isEmpty())
+            QVERIFY2(r.Avisos().isEmpty(), qPrintable(r.Avisos().join(u'\n')));
+        else
+            QVERIFY2(r.Avisos().size() == 1 && r.Avisos().first().contains(aviso),
+                     qPrintable(r.Avisos().join(u'\n')));
+    }
+
+    // A renderer given a deadline that has passed, or a cancel flag that is
+    // set, stops before the next object and says so.
+    void interrompido()
+    {
+        TModeloRelatorio m = Preenchido();
+        QImage imagem(100, 140, QImage::Format_RGB32);
+        imagem.fill(Qt::white);
+        QPainter painter(&imagem);
+        TRenderizador passado(m);
+        passado.DefinePrazo(QDeadlineTimer(0));
+        passado.DesenhaPagina(painter, 0, 10);
+        QVERIFY(passado.Interrompido());
+        painter.end();
+        QCOMPARE(PixelsEscuros(imagem, imagem.rect()), 0);
+
+        std::atomic<bool> cancelado = true;
+        TRenderizador cancelada(m);
+        cancelada.DefinePrazo(QDeadlineTimer(QDeadlineTimer::Forever), &cancelado);
+        QVERIFY(cancelada.TextoPagina(0).isEmpty());
+        QVERIFY(cancelada.Interrompido());
+        TRenderizador inteira(m);
+        inteira.DefinePrazo(QDeadlineTimer(60000));
+        QVERIFY(!inteira.TextoPagina(0).isEmpty());
+        QVERIFY(!inteira.Interrompido());
+    }
+
+    // A picture named by a path that is no regular file (a pipe, a device, a
+    // folder) is refused at once: opening a pipe would wait for ever.
+    void figuraQueNaoEArquivo_data()
+    {
+        QTest::addColumn<QString>("caminho");
+        const QString fifo = FPasta.filePath(QStringLiteral("fifo.png"));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0 ||
+                QFileInfo::exists(fifo));
+        QTest::newRow("FIFO") << fifo;
+        QTest::newRow("dispositivo") << "/dev/zero";
+        QTest::newRow("pasta") << FPasta.path();
+    }
+    void figuraQueNaoEArquivo()
+    {
+        QFETCH(QString, caminho);
+        auto leitura = std::async(std::launch::async, [&] { return LeArquivoFigura(caminho); });
+        if (leitura.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Let the blocked reader go before failing.
+            const int escrita =
+                ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_NONBLOCK);
+            if (escrita >= 0)
+                ::close(escrita);
+            leitura.wait();
+            QFAIL("a leitura da figura esperou pelo arquivo");
+        }
+        const TArquivoFigura figura = leitura.get();
+        QVERIFY2(figura.Erro.contains(QStringLiteral("não é um arquivo comum")),
+                 qPrintable(figura.Erro));
+        QVERIFY(figura.Bytes.isEmpty());
+    }
+
+    // The image library's own notes on a damaged ancillary chunk reach no
+    // message output: the picture still draws.
+    void semNotasDaBibliotecaPng()
+    {
+        QImage pequena(8, 8, QImage::Format_RGB32);
+        pequena.fill(Qt::blue);
+        QByteArray png = Codifica(pequena, "PNG");
+        // A text chunk with a wrong checksum, after the header chunk.
+        png.insert(33,
+                   QByteArray::fromHex("00000003") + "tEXtabc" + QByteArray::fromHex("00000000"));
+        static QStringList mensagens;
+        mensagens.clear();
+        const QtMessageHandler anterior = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &m) { mensagens.append(m); });
+        const QImage imagem = DecodificaFigura(png, QSize(8, 8));
+        const QSize tamanho = TamanhoFigura(png);
+        qInstallMessageHandler(anterior);
+        QVERIFY(!imagem.isNull());
+        QCOMPARE(tamanho, QSize(8, 8));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.join(u'\n')));
     }
 
     // Automatic size: the frame takes the picture's size, bounded to a sheet;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <limits>
 
 Q_DECLARE_METATYPE(TCasasResultado)
@@ -384,7 +385,7 @@ private Q_SLOTS:
         QTest::newRow("maiusculas na chave") << QStringLiteral("PESOROTOR=8") << 8.0f << false;
         QTest::newRow("texto") << QStringLiteral("PesoRotor=abc") << 0.0f << true;
         QTest::newRow("vazio") << QStringLiteral("PesoRotor=") << 0.0f << false;
-        QTest::newRow("ausente") << QStringLiteral("Outra=1") << 0.0f << false;
+        QTest::newRow("ausente") << QStringLiteral("RPMTrabalho=1") << 0.0f << false;
         QTest::newRow("numero com unidade") << QStringLiteral("PesoRotor=12,5 kg") << 0.0f << true;
         QTest::newRow("milhar") << QStringLiteral("PesoRotor=1.500.000") << 0.0f << true;
         QTest::newRow("dois separadores") << QStringLiteral("PesoRotor=1.500,5") << 0.0f << true;
@@ -434,7 +435,9 @@ private Q_SLOTS:
         QCOMPARE(r.PesoRotor, 0.0f);
         QCOMPARE(r.RPMTrabalho, 1800.0f);
         QCOMPARE(r.Gramas.Final[1], 0.25f);
-        QCOMPARE(r.Gramas.Inicial[2], 0.0f);
+        // An empty result is how a correction with no valid result was
+        // written: never read back as a perfect 0.
+        QVERIFY(std::isnan(r.Gramas.Inicial[2]));
         ComparaValores(r.ISOG, TValores(), true);
         ComparaValores(r.gmm, TValores(), true);
         QCOMPARE(r.RPMBalanceamento, 0.0f);
@@ -453,6 +456,9 @@ private Q_SLOTS:
         QTest::newRow("maior que o limite") << QByteArray("[Dados]\r\nPesoRotor=1\r\n") +
                                                    QByteArray(kTamanhoMaximoArquivoTexto, ';')
                                             << false;
+        // Another program's "[Dados]": a section's name is not a record.
+        QTest::newRow("secao sem chaves de registro")
+            << QByteArray("[Dados]\r\nVersao=3\r\n[Outros]\r\nGramas=1\r\n") << true;
     }
     void naoERegistro()
     {
@@ -473,6 +479,51 @@ private Q_SLOTS:
                  legivel);
         if (!legivel)
             QCOMPARE(LeBytes(caminho), bytes);
+    }
+
+    // Every line end an editor may leave reads the same record: a lone CR
+    // once made one long line of the whole file, read as a job of zeros.
+    void fimDeLinha_data()
+    {
+        QTest::addColumn<QByteArray>("fim");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR") << QByteArray("\r");
+    }
+    void fimDeLinha()
+    {
+        QFETCH(QByteArray, fim);
+        QLocale::setDefault(kLocales[0]);
+        const TDadosBalanceamento d = TrabalhoExato();
+        const QString caminho = Caminho(QStringLiteral("linhas.BalDados"));
+        QVERIFY(SalvaDadosBalanceamento(caminho, d, TCasasResultado::Quatro));
+        QByteArray bytes = LeBytes(caminho);
+        bytes.replace("\r\n", fim);
+        GravaBytes(caminho, bytes);
+        TRelatorio r;
+        QVERIFY(CarregaDados(caminho, r));
+        QCOMPARE(r.PesoRotor, 12.5f);
+        ComparaValores(r.Gramas, d.Gramas, true);
+        ComparaValores(r.gmm, d.gmm, true);
+    }
+
+    // A correction with no valid result stays recognisably invalid through
+    // the file: written empty (old readers), read back as not a number.
+    void resultadoInvalido()
+    {
+        TDadosBalanceamento d = TrabalhoExato();
+        const float nada = std::numeric_limits<float>::quiet_NaN();
+        d.Gramas.Final[2] = d.Fase.Final[2] = d.gmm.Final[2] = d.ISOG.Final[2] = nada;
+        const QString caminho = Caminho(QStringLiteral("invalido.BalDados"));
+        QVERIFY(SalvaDadosBalanceamento(caminho, d, TCasasResultado::FormataValor));
+        QVERIFY(LeBytes(caminho).contains("\r\nFinal2=\r\n"));
+        TRelatorio r;
+        QStringList invalidos;
+        QVERIFY(CarregaDados(caminho, r, nullptr, &invalidos));
+        QVERIFY(invalidos.isEmpty());
+        for (const TValores *v : {&r.Gramas, &r.Fase, &r.gmm, &r.ISOG})
+            QVERIFY(std::isnan(v->Final[2]));
+        QCOMPARE(r.Gramas.Final[1], d.Gramas.Final[1]);
     }
 
     void arquivoQueNaoAbre_data()

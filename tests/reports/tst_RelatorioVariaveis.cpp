@@ -1,8 +1,11 @@
+#include "common/LocaleNumerico.h"
 #include "reports/Locales.h"
 #include "reports/RelatorioVariaveis.h"
 #include "reports/TextoIni.h"
 
+#include <QMap>
 #include <QTest>
+#include <limits>
 
 Q_DECLARE_METATYPE(TCasasResultado)
 Q_DECLARE_METATYPE(std::optional<TIncertezaPlano>)
@@ -67,16 +70,16 @@ private Q_SLOTS:
             QStringLiteral("Ângulo Final 2=146#25"),
         };
         const QStringList resultados = {
-            QStringLiteral("Peso Inicial 1=1#5"),    QStringLiteral("gmm Inicial 1=4#5"),
-            QStringLiteral("gmm Inicial 2=104#5"),   QStringLiteral("ISOG Inicial 1=7#5"),
-            QStringLiteral("ISOG Inicial 2=107#5"),  QStringLiteral("Peso Inicial 2=101#5"),
-            QStringLiteral("Peso Final 1=2#5"),      QStringLiteral("Peso Final 2=102#5"),
-            QStringLiteral("Ideal Gramas 1=3#5"),    QStringLiteral("Ideal Gramas 2=103#5"),
-            QStringLiteral("Atual Gramas 1=2#5"),    QStringLiteral("Atual Gramas 2=102#5"),
-            QStringLiteral("Ideal ISOG 1=9#5"),      QStringLiteral("Ideal ISOG 2=109#5"),
-            QStringLiteral("Atual ISOG 1=8#5"),      QStringLiteral("Atual ISOG 2=108#5"),
-            QStringLiteral("Total Atual ISOG=117#"), QStringLiteral("Ideal gmm 1=6#5"),
-            QStringLiteral("Ideal gmm 2=106#5"),     QStringLiteral("Atual gmm 1=5#5"),
+            QStringLiteral("Peso Inicial 1=1#5"),   QStringLiteral("gmm Inicial 1=4#5"),
+            QStringLiteral("gmm Inicial 2=104#5"),  QStringLiteral("ISOG Inicial 1=7#5"),
+            QStringLiteral("ISOG Inicial 2=107#5"), QStringLiteral("Peso Inicial 2=101#5"),
+            QStringLiteral("Peso Final 1=2#5"),     QStringLiteral("Peso Final 2=102#5"),
+            QStringLiteral("Ideal Gramas 1=3#5"),   QStringLiteral("Ideal Gramas 2=103#5"),
+            QStringLiteral("Atual Gramas 1=2#5"),   QStringLiteral("Atual Gramas 2=102#5"),
+            QStringLiteral("Ideal ISOG 1=9#5"),     QStringLiteral("Ideal ISOG 2=109#5"),
+            QStringLiteral("Atual ISOG 1=8#5"),     QStringLiteral("Atual ISOG 2=108#5"),
+            QStringLiteral("Total Atual ISOG="),    QStringLiteral("Ideal gmm 1=6#5"),
+            QStringLiteral("Ideal gmm 2=106#5"),    QStringLiteral("Atual gmm 1=5#5"),
             QStringLiteral("Atual gmm 2=105#5"),
         };
         const QStringList fim = {QStringLiteral("Miligramas=True"),
@@ -88,15 +91,23 @@ private Q_SLOTS:
             for (const char *nome : {"Incerteza Peso ", "Incerteza Ângulo ", "Resíduo Previsto ",
                                      "Desvio Resíduo ", "Texto Incerteza ", "Texto Resíduo "})
                 incerteza.append(QString::fromUtf8(nome) + QLatin1String(p) + u'=');
-        auto completa = [&](const QString &zeros) {
+        // Both planes below their permissible mass.
+        const QStringList situacao = {QStringLiteral("Situação 1=Aprovado"),
+                                      QStringLiteral("Situação 2=Aprovado"),
+                                      QStringLiteral("Situação Rotor=Aprovado")};
+        // The rotor's grade: (5,5 + 105,5) mg·mm at 3000 RPM on 12,5 kg.
+        auto completa = [&](const QString &zeros, const QString &grauRotor) {
             QStringList r = comum;
             for (QString v : resultados)
-                r.append(v.endsWith(u'#') ? v + u'0' + zeros : v + zeros);
-            return r + incerteza + fim;
+                r.append(v.endsWith(u'=')   ? v + grauRotor
+                         : v.endsWith(u'#') ? v + u'0' + zeros
+                                            : v + zeros);
+            return r + incerteza + situacao + fim;
         };
-        QTest::newRow("duas casas")
-            << TCasasResultado::FormataValor << completa(QStringLiteral("0"));
-        QTest::newRow("quatro casas") << TCasasResultado::Quatro << completa(QStringLiteral("000"));
+        QTest::newRow("duas casas") << TCasasResultado::FormataValor
+                                    << completa(QStringLiteral("0"), QStringLiteral("0#00"));
+        QTest::newRow("quatro casas")
+            << TCasasResultado::Quatro << completa(QStringLiteral("000"), QStringLiteral("0#0028"));
     }
     void variaveis()
     {
@@ -122,6 +133,39 @@ private Q_SLOTS:
                 comSeparador.append(ComSeparador(e));
             QCOMPARE(obtido, comSeparador);
         }
+    }
+
+    // A record with no valid result in a plane (written empty, read as NaN)
+    // never reads as a number or a verdict; a one-plane job says nothing of
+    // the plane it did not use, and its rotor grade is that plane's.
+    void semResultadoValido()
+    {
+        TRelatorio r = Registro();
+        r.Miligramas = false;
+        const float nada = std::numeric_limits<float>::quiet_NaN();
+        r.Gramas.Final[2] = r.Fase.Final[2] = r.gmm.Final[2] = r.ISOG.Final[2] = nada;
+        QMap<QString, QString> v;
+        for (const TVariavelRelatorio &x : VariaveisRelatorio(r, {}, TCasasResultado::Quatro))
+            v.insert(x.Nome, x.Texto);
+        for (const char *nome :
+             {"Peso Final 2", "Atual Gramas 2", "Atual ISOG 2", "Atual gmm 2", "Ângulo Final 2",
+              "Total Atual ISOG", "Situação 2", "Situação Rotor"})
+            QCOMPARE(v.value(QString::fromUtf8(nome)), QStringLiteral("—"));
+        QCOMPARE(v.value(QStringLiteral("Situação 1")), QStringLiteral("Aprovado"));
+
+        r.UmPlano = true;
+        r.Mancal1 = true;
+        r.Gramas.Final[1] = 4.0f; // above 3,5
+        v.clear();
+        for (const TVariavelRelatorio &x : VariaveisRelatorio(r, {}, TCasasResultado::Quatro))
+            v.insert(x.Nome, x.Texto);
+        QCOMPARE(v.value(QStringLiteral("Situação 1")), QStringLiteral("Fora da tolerância"));
+        QCOMPARE(v.value(QStringLiteral("Situação 2")), QString());
+        QCOMPARE(v.value(QStringLiteral("Situação Rotor")), QStringLiteral("Fora da tolerância"));
+        // 5,5 g·mm at 3000 RPM on 12,5 kg, the unused plane left out.
+        QCOMPARE(
+            v.value(QStringLiteral("Total Atual ISOG")),
+            QString::number(5.5 * 3000 / (12.5 * 9549), 'f', 4).replace(u'.', SeparadorDecimal()));
     }
 
     // The uncertainty of each plane's final correction: numbers, the word

@@ -7,6 +7,7 @@
 #include "reportengine/FormatoFr3.h"
 #include "reports/ArquivoDados.h"
 #include "reportwindows/AbreArquivo.h"
+#include "reportwindows/PreviewRelatorio.h"
 #include "reportwindows/uRelatorio.h"
 
 #include <QDir>
@@ -113,6 +114,11 @@ struct TBancadaRelatorio
     }
 
     TFrmRelatorio &J() { return *Janela; }
+    // The preview is drawn away from the window's thread: wait for it.
+    bool PreviewPronto()
+    {
+        return QTest::qWaitFor([this] { return !J().Preview().Preparando(); });
+    }
     template <typename T = QWidget> T *C(const QString &nome) { return Controle<T>(J(), nome); }
     QTableWidget *ListaModelos() { return C<QTableWidget>(QStringLiteral("lstvwRelatorio")); }
     QTableWidget *ListaDados() { return C<QTableWidget>(QStringLiteral("lstvwDados")); }

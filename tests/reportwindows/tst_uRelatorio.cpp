@@ -1,6 +1,7 @@
 // The report window as the operator uses it: folders and lists, the click
 // algorithm, the rebuild, the additional fields, the part picture, the PDF
 // and what happens when files vanish or are not what they claim to be.
+#include "ArquivosTeste.h"
 #include "BancadaRelatorio.h"
 #include "reportwindows/PreviewRelatorio.h"
 
@@ -11,10 +12,32 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QToolButton>
 
 namespace {
+
+// A PNG that claims the given size: its header alone.
+QByteArray PngSoCabecalho(quint32 largura, quint32 altura)
+{
+    auto be = [](quint32 v) {
+        const char b[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(b, 4);
+    };
+    auto bloco = [&](const QByteArray &tipoEDados) {
+        quint32 crc = 0xffffffffu;
+        for (char c : tipoEDados) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+        }
+        return be(quint32(tipoEDados.size() - 4)) + tipoEDados + be(~crc);
+    };
+    return QByteArray::fromHex("89504e470d0a1a0a") +
+           bloco("IHDR" + be(largura) + be(altura) + QByteArray::fromHex("0802000000")) +
+           bloco(QByteArray("IEND"));
+}
 
 QString Falado(QWidget *controle)
 {
@@ -180,6 +203,7 @@ private Q_SLOTS:
         QCOMPARE(j.Preview().FatorAtual(), 1.0);
         QCOMPARE(b.C<QGroupBox>(QStringLiteral("grpbxPreview"))->title(), QStringLiteral("Rotor"));
         // The preview really draws the page (not a blank sheet).
+        QVERIFY(b.PreviewPronto());
         const QImage pagina = j.Preview().ImagemPagina(0);
         QVERIFY(!pagina.isNull());
         int tinta = 0;
@@ -227,6 +251,7 @@ private Q_SLOTS:
         QAccessibleInterface *preview =
             QAccessible::queryAccessibleInterface(b.C(QStringLiteral("frxPreview")));
         QVERIFY(preview);
+        QVERIFY(b.PreviewPronto());
         const QString falado = preview->text(QAccessible::Description);
         QVERIFY2(falado.startsWith(QStringLiteral("Página 1 de 1\nPeso 12")), qPrintable(falado));
         // The additional category comes last, after "Miligramas", in field order.
@@ -330,6 +355,7 @@ private Q_SLOTS:
         QVERIFY(edt->text().isEmpty());
         QVERIFY(j.Preview().FiguraPeca().isEmpty());
         // Drawn again without a picture file: the photo's red is gone.
+        QVERIFY(b.PreviewPronto());
         const QImage pagina = j.Preview().ImagemPagina(0);
         bool vermelho = false;
         for (int y = 0; y < pagina.height() && !vermelho; y += 2)
@@ -475,6 +501,84 @@ private Q_SLOTS:
         QTest::mouseClick(b.C<QToolButton>(QStringLiteral("TlbtnReDo")), Qt::LeftButton);
         QCOMPARE(j.Preview().Paginas(), 1);
         QCOMPARE(b.Valor(QStringLiteral("Peso Inicial 1")), ComSeparador("'12#50'"));
+    }
+    // A template that takes long to draw: the click returns at once with
+    // "Preparando…" on the preview; past the time budget the preparation is
+    // abandoned and told beside the buttons (no box), and no PDF is made of
+    // it; choosing another template meanwhile discards it.
+    void modeloPesado()
+    {
+        qputenv("MV_PRAZO_RELATORIO_MS", "300");
+        const auto restaura = qScopeGuard([] { qunsetenv("MV_PRAZO_RELATORIO_MS"); });
+        TBancadaRelatorio b;
+        TModeloRelatorio pesado;
+        pesado.Paginas.append(NovaPagina());
+        TObjetoRelatorio diagrama;
+        diagrama.Tipo = TTipoObjeto::DiagramaPolar;
+        diagrama.Largura = diagrama.Altura = 300;
+        for (int i = 0; i < kMaximoObjetos; ++i)
+            pesado.Paginas[0].Objetos.append(diagrama);
+        QVERIFY(SalvaModelo(QDir(b.Modelos()).filePath(QStringLiteral("Pesado.fr3")), pesado));
+        QTRY_VERIFY(
+            TBancadaRelatorio::Nomes(b.ListaModelos()).contains(QStringLiteral("Pesado.fr3")));
+        auto *avisos = b.C<QLabel>(QStringLiteral("lblAvisos"));
+        auto *estado = b.C<QLabel>(QStringLiteral("lblPreparando"));
+
+        for (const bool troca : {true, false}) {
+            QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Pesado.fr3")));
+            QVERIFY(b.J().Preview().Preparando());
+            QVERIFY(estado->isVisible());
+            QCOMPARE(estado->text(), QStringLiteral("Preparando…"));
+            if (troca) {
+                QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Rotor.fr3")));
+                QVERIFY(b.PreviewPronto());
+                QVERIFY(!b.J().Preview().Esgotado());
+                QVERIFY(!b.J().Preview().ImagemPagina(0).isNull());
+                QVERIFY(!estado->isVisible());
+                QVERIFY2(!avisos->text().contains(QStringLiteral("não ficou pronto")),
+                         qPrintable(avisos->text()));
+                continue;
+            }
+            QTRY_VERIFY(b.J().Preview().Esgotado());
+            QVERIFY2(avisos->text().contains(QStringLiteral("não ficou pronto em 0,3 s")) ||
+                         avisos->text().contains(QStringLiteral("não ficou pronto em 0.3 s")),
+                     qPrintable(avisos->text()));
+            QVERIFY(estado->isVisible());
+            QVERIFY(b.Dialogos.Pedidos.isEmpty());
+            QTest::mouseClick(b.C<QToolButton>(QStringLiteral("tlbtnGeraRelatorio")),
+                              Qt::LeftButton);
+            QVERIFY(b.Dialogos.Pedidos.isEmpty());
+            QVERIFY(avisos->text().contains(QStringLiteral("O PDF não foi gerado")));
+        }
+    }
+
+    // What the report cannot show is said in the window, without a box: an
+    // object of a kind this program does not know, a picture too large to
+    // draw (20000 × 20000).
+    void avisosNaJanela()
+    {
+        TBancadaRelatorio b;
+        TModeloRelatorio m;
+        m.Paginas.append(NovaPagina());
+        TObjetoRelatorio figura;
+        figura.Tipo = TTipoObjeto::Figura;
+        figura.Nome = QStringLiteral("Planta");
+        figura.Largura = figura.Altura = 100;
+        figura.Figura = PngSoCabecalho(20000, 20000);
+        m.Paginas[0].Objetos.append(figura);
+        QByteArray bytes = GravaModelo(m);
+        bytes.replace("</Pagina>", "<Grafico nome=\"G\"/></Pagina>");
+        GravaBytes(QDir(b.Modelos()).filePath(QStringLiteral("Avisos.fr3")), bytes);
+        QTRY_VERIFY(
+            TBancadaRelatorio::Nomes(b.ListaModelos()).contains(QStringLiteral("Avisos.fr3")));
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Avisos.fr3")));
+        QVERIFY(b.PreviewPronto());
+        const QString avisos = b.C<QLabel>(QStringLiteral("lblAvisos"))->text();
+        QVERIFY2(avisos.contains(QStringLiteral("Figura \"Planta\" não desenhada")),
+                 qPrintable(avisos));
+        QVERIFY2(avisos.contains(QStringLiteral("tipo \"Grafico\" desconhecido")),
+                 qPrintable(avisos));
+        QVERIFY(b.Dialogos.Pedidos.isEmpty());
     }
 };
 

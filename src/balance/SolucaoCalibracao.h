@@ -1,0 +1,33 @@
+#pragma once
+
+#include "balance/Influencia.h"
+
+#include <QString>
+#include <optional>
+
+// Whether a calibration's trial runs can give a correction at all: each trial
+// run must have changed the vibration, and in two planes the two runs must
+// have changed it in different ways. One rule for both modes, checked at
+// "Finalizar" before anything is computed; a refused calibration computes
+// nothing and keeps no earlier coefficient.
+
+// A trial run changed nothing when the change it made, over both planes in
+// use, is below this fraction of the readings it came from: far below any
+// interface's resolution, so the correction would be the noise magnified.
+inline constexpr double EfeitoMinimoRelativo = 1e-3;
+// Two trial runs changed the vibration in the same way when the influence
+// matrix's determinant is below this fraction of the product of its columns'
+// sizes (the sine of the angle between the two changes). At 0,005 the
+// condition number is about 400: a 0,25 % reading error, less than half a
+// degree of phase, moves the correction by its own size, so no correction
+// means anything. Milder coupling only earns the advice of
+// CondicionamentoMaximo.
+inline constexpr double IndependenciaMinima = 0.005;
+
+// Why the calibration cannot be solved, in the operator's words; nothing when
+// it can.
+std::optional<QString> MotivoSemSolucao(const EntradasCalibracao &entradas);
+
+// The same rule on the matrix itself: the relative size of the determinant,
+// |det A| / (|a1|·|a2|), between 0 (singular) and 1 (orthogonal columns).
+double IndependenciaColunas(TComplexo a11, TComplexo a12, TComplexo a21, TComplexo a22);
