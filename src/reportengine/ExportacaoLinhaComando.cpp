@@ -138,6 +138,11 @@ QString ExportaPdfArgumentos(const QStringList &argumentos, QStringList *avisos)
         return erro;
     if (!invalidos.isEmpty())
         return MensagemValoresInvalidos(invalidos);
+    // Printed as "—" with no verdict; the customer's reader should know why.
+    if (const QStringList sem = ValoresSemResultado(relatorio); !sem.isEmpty() && avisos)
+        avisos->append(QStringLiteral("O registro tem valores sem resultado válido (%1): saem "
+                                      "como \"—\", sem veredito")
+                           .arg(sem.join(QStringLiteral(", "))));
 
     // The template's additional fields, filled from --campo by caption.
     QList<TCampoAdicional> campos;

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -219,6 +220,21 @@ QStringList LeDadosBalanceamento(const TIniFile &ini, TRelatorio &r)
     r.Mancal1 = ini.LeBooleano(kDados, QStringLiteral("PlanoUsado"), false);
     r.Incerteza = {LeIncerteza(ini, 1), LeIncerteza(ini, 2)};
     return l.Invalidos();
+}
+
+QStringList ValoresSemResultado(const TRelatorio &r)
+{
+    QStringList nomes;
+    const std::pair<const QString &, const TValores &> registros[] = {
+        {kGramas, r.Gramas}, {kFase, r.Fase}, {kGmm, r.gmm}, {kISOG, r.ISOG}};
+    for (const auto &[secao, valores] : registros)
+        for (int p = 1; p <= 2; ++p)
+            for (const auto &[etapa, par] : {std::pair{"Inicial", &valores.Inicial},
+                                             {"Final", &valores.Final},
+                                             {"Ideal", &valores.Ideal}})
+                if (std::isnan((*par)[p]))
+                    nomes.append(secao + u' ' + Chave(etapa, p));
+    return nomes;
 }
 
 bool PareceRegistro(const TIniFile &ini)

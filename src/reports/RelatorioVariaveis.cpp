@@ -28,8 +28,7 @@ QString Situacao(float final, float ideal)
 {
     if (!std::isfinite(final) || !(ideal > 0.0f))
         return QStringLiteral("—");
-    return PlanoAprovado(final, ideal) ? QStringLiteral("Aprovado")
-                                       : QStringLiteral("Fora da tolerância");
+    return PlanoAprovado(final, ideal) ? QStringLiteral("Aprovado") : QStringLiteral("Reprovado");
 }
 
 // The rotor's grade from the residual unbalances of the planes in use,

@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-void TAbreArquivoSistema::Abre(const QString &caminho)
+bool TAbreArquivoSistema::Abre(const QString &caminho)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
 }

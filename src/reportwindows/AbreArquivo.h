@@ -8,12 +8,13 @@ class IAbreArquivo
 {
 public:
     virtual ~IAbreArquivo() = default;
-    virtual void Abre(const QString &caminho) = 0;
+    // False when no program could be started for it.
+    virtual bool Abre(const QString &caminho) = 0;
 };
 
 // The system's "open" for the file.
 class TAbreArquivoSistema : public IAbreArquivo
 {
 public:
-    void Abre(const QString &caminho) override;
+    bool Abre(const QString &caminho) override;
 };

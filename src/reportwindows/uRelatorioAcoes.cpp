@@ -228,7 +228,13 @@ void TFrmRelatorio::tlbtnGeraRelatorioClick()
         AvisaFalhaGravacao(FDialogos, this, caminho, erro);
         return;
     }
-    FAbridor->Abre(caminho);
+    // Said in the window, never in a box: a job may be running beside it.
+    const QString onde = QDir::toNativeSeparators(caminho);
+    lblAvisos->setText(FAbridor->Abre(caminho)
+                           ? QStringLiteral("PDF gravado em \"%1\".").arg(onde)
+                           : QStringLiteral("PDF gravado em \"%1\"; nenhum visualizador de PDF "
+                                            "pôde ser aberto.")
+                                 .arg(onde));
 }
 
 void TFrmRelatorio::btnFiguraClick()

@@ -25,7 +25,11 @@ class TAbreArquivoTeste : public IAbreArquivo
 {
 public:
     QStringList Abertos;
-    void Abre(const QString &caminho) override { Abertos.append(caminho); }
+    bool Abre(const QString &caminho) override
+    {
+        Abertos.append(caminho);
+        return true;
+    }
 };
 
 bool Clica(QTableWidget *lista, const QString &nome)

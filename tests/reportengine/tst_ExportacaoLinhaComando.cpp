@@ -89,6 +89,32 @@ private slots:
         QVERIFY(!QFile::exists(Caminho("saida.pdf")));
     }
 
+    // A result with no valid value (written empty) prints as "—" with no
+    // verdict, never as a perfect 0, and the export says so.
+    void resultadoInvalido()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) ausente");
+        const QString dados = Caminho("invalido.BalDados");
+        GravaBytes(dados, "[Dados]\r\nPesoRotor=10\r\nRPMTrabalho=1500\r\n[Gramas]\r\n"
+                          "Final1=\r\nFinal2=\r\nIdeal1=0,5\r\nIdeal2=0,5\r\n");
+        const QString pdf = Caminho("invalido.pdf");
+        QStringList avisos;
+        const QString erro =
+            ExportaPdfArgumentos(QStringList{"--dados", dados, "--pdf", pdf}, &avisos);
+        QVERIFY2(erro.isEmpty(), qPrintable(erro));
+        QCOMPARE(avisos.size(), 1);
+        QVERIFY2(avisos[0].contains(QStringLiteral("Gramas Final1, Gramas Final2")),
+                 qPrintable(avisos[0]));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"),
+                        {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(60000));
+        const QString lido = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        QVERIFY2(lido.contains(QStringLiteral("—")), qPrintable(lido));
+        QVERIFY2(!lido.contains(QStringLiteral("Aprovado")), qPrintable(lido));
+    }
+
     // "--quatro-casas" prints the results as the option "Resultado com 4
     // casas decimais" does in the window; without it, two decimals.
     void quatroCasas_data()

@@ -159,9 +159,9 @@ private Q_SLOTS:
         v.clear();
         for (const TVariavelRelatorio &x : VariaveisRelatorio(r, {}, TCasasResultado::Quatro))
             v.insert(x.Nome, x.Texto);
-        QCOMPARE(v.value(QStringLiteral("Situação 1")), QStringLiteral("Fora da tolerância"));
+        QCOMPARE(v.value(QStringLiteral("Situação 1")), QStringLiteral("Reprovado"));
         QCOMPARE(v.value(QStringLiteral("Situação 2")), QString());
-        QCOMPARE(v.value(QStringLiteral("Situação Rotor")), QStringLiteral("Fora da tolerância"));
+        QCOMPARE(v.value(QStringLiteral("Situação Rotor")), QStringLiteral("Reprovado"));
         // 5,5 g·mm at 3000 RPM on 12,5 kg, the unused plane left out.
         QCOMPARE(
             v.value(QStringLiteral("Total Atual ISOG")),

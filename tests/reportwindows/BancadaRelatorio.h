@@ -22,7 +22,12 @@ class TAbreArquivoTeste : public IAbreArquivo
 {
 public:
     QStringList Abertos;
-    void Abre(const QString &caminho) override { Abertos.append(caminho); }
+    bool HaVisualizador = true; // false: the system has no program for it
+    bool Abre(const QString &caminho) override
+    {
+        Abertos.append(caminho);
+        return HaVisualizador;
+    }
 };
 
 // `texto` with each '#' replaced by the locale's decimal separator.

@@ -429,6 +429,19 @@ private Q_SLOTS:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.readAll().startsWith("%PDF"));
         QCOMPARE(b.Abridor.Abertos, QStringList{semExtensao + QStringLiteral(".pdf")});
+        auto *avisos = b.C<QLabel>(QStringLiteral("lblAvisos"));
+        const QString onde = QDir::toNativeSeparators(semExtensao + QStringLiteral(".pdf"));
+        QCOMPARE(avisos->text(), QStringLiteral("PDF gravado em \"%1\".").arg(onde));
+
+        // No viewer on the system: where the file is, and why nothing opened.
+        b.Abridor.HaVisualizador = false;
+        b.Dialogos.Arquivos.append(semExtensao + QStringLiteral(".pdf"));
+        const qsizetype pedidos = b.Dialogos.Pedidos.size();
+        QTest::mouseClick(gera, Qt::LeftButton);
+        QCOMPARE(avisos->text(), QStringLiteral("PDF gravado em \"%1\"; nenhum visualizador de PDF "
+                                                "pôde ser aberto.")
+                                     .arg(onde));
+        QCOMPARE(b.Dialogos.Pedidos.size(), pedidos + 1); // only the save dialog
     }
 
     // A PDF path that cannot be written: a clear message, no file, no viewer.
