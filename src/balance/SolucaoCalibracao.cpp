@@ -84,8 +84,7 @@ std::optional<QString> MotivoDoisPlanos(const EntradasCalibracao &e)
         return TextoSemEfeito(1);
     if (SemEfeito(norma(a12, a22), antes, norma(r12, r22)))
         return TextoSemEfeito(2);
-    if (!(IndependenciaColunas(Para(a11), Para(a12), Para(a21), Para(a22)) >=
-          IndependenciaMinima))
+    if (!(IndependenciaColunas(Para(a11), Para(a12), Para(a21), Para(a22)) >= IndependenciaMinima))
         return TextoMesmoEfeito;
     return std::nullopt;
 }
@@ -95,8 +94,8 @@ std::optional<QString> MotivoDoisPlanos(const EntradasCalibracao &e)
 double IndependenciaColunas(TComplexo a11, TComplexo a12, TComplexo a21, TComplexo a22)
 {
     const Complexo m11 = De(a11), m12 = De(a12), m21 = De(a21), m22 = De(a22);
-    const double colunas = std::hypot(std::abs(m11), std::abs(m21)) *
-                           std::hypot(std::abs(m12), std::abs(m22));
+    const double colunas =
+        std::hypot(std::abs(m11), std::abs(m21)) * std::hypot(std::abs(m12), std::abs(m22));
     if (!(colunas > 0.0))
         return 0.0;
     return std::abs(m11 * m22 - m12 * m21) / colunas;
