@@ -18,6 +18,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextStream>
 #include <QUrl>
 #include <cstdio>
@@ -58,6 +59,40 @@ void QuebraCapitulos(QTextDocument &doc)
             cursor.setBlockFormat(formato);
         }
         primeiro = false;
+    }
+}
+
+// A paragraph split over two pages is drawn whole on both (the layout does
+// not clip a block's lines to the page), and the lines on the other page,
+// though cut away, stay text in the PDF: extracted twice. Such a block, when
+// it fits on a page, starts the next page instead; one block at a time, as
+// each move shifts the rest.
+void EvitaBlocosPartidos(QTextDocument &doc)
+{
+    const qreal altura = doc.pageSize().height();
+    for (int volta = 0; volta < 500; ++volta) {
+        doc.pageCount(); // a large document is laid out lazily: finish it first
+        QAbstractTextDocumentLayout *layout = doc.documentLayout();
+        QTextBlock partido;
+        for (QTextBlock bloco = doc.begin(); bloco.isValid(); bloco = bloco.next()) {
+            const QTextLayout *linhas = bloco.layout();
+            const int n = linhas->lineCount();
+            if (n < 2 || bloco.blockFormat().pageBreakPolicy() != QTextFormat::PageBreak_Auto)
+                continue;
+            const qreal topo = layout->blockBoundingRect(bloco).top();
+            const qreal primeira = topo + linhas->lineAt(0).y();
+            const qreal fim = topo + linhas->lineAt(n - 1).rect().bottom();
+            if (int(primeira / altura) != int((fim - 0.01) / altura) &&
+                fim - primeira < altura / 2) {
+                partido = bloco;
+                break;
+            }
+        }
+        if (!partido.isValid())
+            return;
+        QTextBlockFormat formato = partido.blockFormat();
+        formato.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(partido).setBlockFormat(formato);
     }
 }
 
@@ -134,6 +169,16 @@ void MontaSumario(QTextDocument &sumario, const QList<TTitulo> &titulos, int des
     sumario.setHtml(html);
 }
 
+// "fi" and "fl" drawn as one ligature glyph are no longer the letters a
+// reader searches the PDF for ("final" would not be found). Any letter
+// spacing turns the text shaper's ligatures off; a sixty-fourth of a point
+// is the least it counts and cannot be seen.
+QFont FonteSemLigaturas(QFont fonte)
+{
+    fonte.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 64.0);
+    return fonte;
+}
+
 void PintaPaginas(QPainter &pintor, QPdfWriter &pdf, QTextDocument &doc, int primeiraPagina,
                   int totalPaginas, bool &novaPagina)
 {
@@ -144,8 +189,12 @@ void PintaPaginas(QPainter &pintor, QPdfWriter &pdf, QTextDocument &doc, int pri
         novaPagina = true;
         pintor.save();
         pintor.translate(0, -i * tamanho.height());
-        doc.drawContents(&pintor,
-                         QRectF(0, i * tamanho.height(), tamanho.width(), tamanho.height()));
+        // A line that ends exactly on the page's top edge belongs to the page
+        // before: the layout draws every line touching the clip, and a
+        // clipped line is still text in the PDF (repeated when extracted).
+        const qreal folga = 0.5;
+        doc.drawContents(&pintor, QRectF(0, i * tamanho.height() + folga, tamanho.width(),
+                                         tamanho.height() - 2 * folga));
         pintor.restore();
         const QRectF rodape(0, tamanho.height(), tamanho.width(), AlturaRodape);
         pintor.drawText(rodape, Qt::AlignHCenter | Qt::AlignBottom,
@@ -192,6 +241,7 @@ int main(int argc, char *argv[])
     const QSizeF pagina(area.width(), area.height() - AlturaRodape);
 
     QTextDocument capitulos;
+    capitulos.setDefaultFont(FonteSemLigaturas(capitulos.defaultFont()));
     capitulos.setMarkdown(markdown);
     capitulos.setPageSize(pagina);
     QStringList pastas{QFileInfo(argumentos.first()).absolutePath()};
@@ -199,11 +249,13 @@ int main(int argc, char *argv[])
         pastas.append(pastaImagens);
     QuebraCapitulos(capitulos);
     PreparaFiguras(capitulos, pastas, pagina.width());
+    EvitaBlocosPartidos(capitulos);
     const QList<TTitulo> titulos = Titulos(capitulos);
 
     // The contents' own length moves every chapter's page number: lay it out
     // once to learn how many pages it takes, then again with the real numbers.
     QTextDocument sumario;
+    sumario.setDefaultFont(FonteSemLigaturas(sumario.defaultFont()));
     sumario.setPageSize(pagina);
     MontaSumario(sumario, titulos, 0);
     const int paginasSumario = sumario.pageCount();
