@@ -18,8 +18,18 @@ namespace {
 EntradasCalibracao Calibracao()
 {
     EntradasCalibracao e = CalibracaoBench();
-    for (auto &c : e.Incertezas.Vetores)
-        c = TCovariancia{0.004, 0.003, 0.0005};
+    // Twenty correlated readings per vector: the autocorrelation's widening
+    // is computed too.
+    for (auto &c : e.Incertezas.Vetores) {
+        TIncertezaVetor v;
+        v.N = 20;
+        v.M2xx = 0.08;
+        v.M2yy = 0.06;
+        v.M2xy = 0.01;
+        v.Autocorrelacao = 0.5;
+        v.Fixa = {1e-5, 1e-5, 0};
+        c = v;
+    }
     return e;
 }
 
@@ -41,7 +51,7 @@ void Finalizar(benchmark::State &state)
         const TQualidadeProva q = AvaliaProva(e);
         EstadoInfluencia estado;
         const ResultadoCorrecao r = CalculaInfluencia2Planos(estado, e, iso);
-        const TIncertezaCorrecao i = IncertezaCorrecao(estado, r, e, {true, {}, {}});
+        const TIncertezaCorrecao i = IncertezaCorrecao(estado, r, e, LeituraDaCalibracao);
         const QString t1 = TextoIncerteza(i[0], 1, 0.5f, false);
         const QString t2 = TextoIncerteza(i[1], 1, 0.5f, false);
         benchmark::DoNotOptimize(q.Avisos.size() + t1.size() + t2.size());
@@ -63,8 +73,11 @@ void LeituraComIncerteza(benchmark::State &state)
     for (auto _ : state) {
         const auto [a1, a2] = medias.Proxima();
         const ResultadoCorrecao r = CorrigeLeitura(estado, referencia, opcoes, a1, a2, e, iso);
-        const TLeituraCorrigida leitura{false, CovarianciaEfetiva(medias.M1.Dispersao),
-                                        CovarianciaEfetiva(medias.M2.Dispersao)};
+        const TLeituraCorrigida leitura{false,
+                                        IncertezaDaMedia(medias.M1.Dispersao),
+                                        IncertezaDaMedia(medias.M2.Dispersao),
+                                        {},
+                                        {}};
         const TIncertezaCorrecao i = IncertezaCorrecao(estado, r, e, leitura);
         benchmark::DoNotOptimize(i[0].Gramas + i[1].Graus);
     }

@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -33,6 +34,23 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+// The averaged vibration of each measuring plane as the main window shows
+// it; none before a reading came.
+std::array<std::optional<TVetor>, 2> VibracaoMedida(const TEstadoLeitura &estado)
+{
+    std::array<std::optional<TVetor>, 2> v;
+    const TVetor medias[] = {estado.VetorMedioP1.Media, estado.VetorMedioP2.Media};
+    for (int p = 0; p < 2; ++p)
+        if (std::isfinite(medias[p].Amp) && std::isfinite(medias[p].Fase) && medias[p].Amp > 0.0f)
+            v[p] = medias[p];
+    return v;
+}
+
+} // namespace
 
 TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos,
                        IDialogos &dialogos, const QString &pastaPortas,
@@ -195,8 +213,11 @@ void TAplicacao::Conecta()
 
     connect(main, &TfrmMain::ValorInicialPedido, this, [this] {
         const EntradasCalibracao e = FPonte->Entradas();
-        ValorInicial(FDialogos, FMain.get(), FDados.Gramas, FDados.Fase, FDados.gmm, FDados.ISOG,
-                     e.Modo, e.Mancal);
+        if (ValorInicial(FDialogos, FMain.get(), FDados.Gramas, FDados.Fase, FDados.gmm,
+                         FDados.ISOG, e.Modo, e.Mancal)) {
+            FDataValorInicial = QDateTime::currentDateTime();
+            FVibracaoInicial = VibracaoMedida(FPipeline->Estado());
+        }
     });
     connect(main, &TfrmMain::ValorFinalPedido, this, &TAplicacao::ValorFinal);
 
@@ -295,6 +316,21 @@ void TAplicacao::ValorFinal()
         DadosValorFinal(campos, FPipeline->Estado().RPMRef, FIso, FDados.Gramas, FDados.Fase,
                         FDados.gmm, FDados.ISOG);
     dados.Incerteza = FDados.Incerteza;
+    dados.Detalhes = FDados.Detalhes;
+    // What a certificate needs besides the numbers: the job's identification
+    // from the calibration's "Cliente" page, when and what was measured, the
+    // trial runs.
+    TCertificado &c = dados.Certificado;
+    c.Cliente = r.Nome;
+    c.Peca = r.Peca;
+    c.Operador = r.Operador;
+    c.Obs = r.Obs;
+    c.DataInicial = FDataValorInicial;
+    c.DataFinal = QDateTime::currentDateTime();
+    c.VibracaoAntes = FVibracaoInicial;
+    c.VibracaoDepois = VibracaoMedida(FPipeline->Estado());
+    c.Prova = {TCertificado::TProva{r.PesoM1, r.AnguloM1, r.RaioM1, r.DivM1},
+               TCertificado::TProva{r.PesoM2, r.AnguloM2, r.RaioM2, r.DivM2}};
     const TCasasResultado casas =
         FOpcoes->QuatroCasasDecimais() ? TCasasResultado::Quatro : TCasasResultado::FormataValor;
     // The records' folder is the program's own: make it on first use.
@@ -328,8 +364,10 @@ void TAplicacao::AbreArgumentos(const QStringList &argumentos)
 
 bool TAplicacao::ModeloEmEdicaoLiberado()
 {
-    // The designer's own closing asks "Salvar alterações no modelo?".
-    return !FDesigner->isVisible() || !FDesigner->Alterado() || FDesigner->close();
+    // The designer's own closing asks "Salvar alterações no modelo?"; then
+    // a calibration changed since it was opened or saved.
+    return (!FDesigner->isVisible() || !FDesigner->Alterado() || FDesigner->close()) &&
+           FCalibra->LiberaFechamento();
 }
 
 bool TAplicacao::FimDaSessao(bool podePerguntar)

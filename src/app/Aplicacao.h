@@ -4,6 +4,7 @@
 #include "common/Configuracao.h"
 #include "link/PipelineDados.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QStringList>
 #include <memory>
@@ -95,6 +96,10 @@ private:
     IDialogos &FDialogos;
     TConfiguracao FConfig;
     TDadosCorrecao FDados;
+    // When "Valor Inicial" was taken and the vibration measured then: what
+    // the certificate calls "before".
+    QDateTime FDataValorInicial;
+    std::array<std::optional<TVetor>, 2> FVibracaoInicial;
     TISO1940 FIso;
     bool FOpcoesPosicionada = false;
     std::unique_ptr<TLigacao> FLigacao;

@@ -250,9 +250,14 @@ void TfrmMain::CriaPlanos()
 {
     pnlClient = new QWidget(this);
     NomeiaControle(pnlClient, QStringLiteral("pnlClient"));
-    auto *layout = new QHBoxLayout(pnlClient);
+    // The two planes side by side; under them what belongs to both.
+    auto *coluna = new QVBoxLayout(pnlClient);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+    auto *layout = new QHBoxLayout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
+    coluna->addLayout(layout, 1);
     pnlPlano1 = new QWidget(pnlClient);
     NomeiaControle(pnlPlano1, QStringLiteral("pnlPlano1"), QStringLiteral("Plano 1"));
     pnlPlano2 = new QWidget(pnlClient);
@@ -266,6 +271,20 @@ void TfrmMain::CriaPlanos()
     setCentralWidget(pnlClient);
     CriaVectormeter(1, pnlPlano1);
     CriaVectormeter(2, pnlPlano2);
+
+    // The static and couple parts of a two-plane correction: a label, so a
+    // screen reader speaks the lines.
+    lblEstaticoBinario = new QLabel(pnlClient);
+    NomeiaControle(lblEstaticoBinario, QStringLiteral("lblEstaticoBinario"));
+    lblEstaticoBinario->setAlignment(Qt::AlignCenter);
+    lblEstaticoBinario->setWordWrap(true);
+    lblEstaticoBinario->setTextFormat(Qt::PlainText);
+    lblEstaticoBinario->setVisible(false);
+    QFont fonte = lblEstaticoBinario->font();
+    fonte.setPointSizeF(fonte.pointSizeF() * 1.2);
+    lblEstaticoBinario->setFont(fonte);
+    lblEstaticoBinario->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    coluna->addWidget(lblEstaticoBinario, 0);
 }
 
 void TfrmMain::CriaVectormeter(int plano, QWidget *painel)
@@ -302,6 +321,18 @@ void TfrmMain::CriaVectormeter(int plano, QWidget *painel)
     incerteza->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addWidget(incerteza, 0);
     FIncertezas[plano - 1] = incerteza;
+
+    // The holes of a removal by drilling, under the plane's result.
+    auto *furacao = new QLabel(painel);
+    NomeiaControle(furacao, QStringLiteral("lblFuracao%1").arg(plano));
+    furacao->setAlignment(Qt::AlignCenter);
+    furacao->setWordWrap(true);
+    furacao->setTextFormat(Qt::PlainText);
+    furacao->setVisible(false);
+    furacao->setFont(fonte);
+    furacao->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    layout->addWidget(furacao, 0);
+    FFuracoes[plano - 1] = furacao;
 }
 
 void TfrmMain::CriaStatusBar()
@@ -477,6 +508,19 @@ void TfrmMain::MostraPedidoCalibracao(const QString &texto)
 void TfrmMain::MostraIncerteza(int plano, const QString &texto)
 {
     QLabel *label = FIncertezas[plano - 1];
+    label->setText(texto);
+    label->setVisible(!texto.isEmpty());
+}
+
+void TfrmMain::MostraEstaticoBinario(const QString &texto)
+{
+    lblEstaticoBinario->setText(texto);
+    lblEstaticoBinario->setVisible(!texto.isEmpty());
+}
+
+void TfrmMain::MostraFuracao(int plano, const QString &texto)
+{
+    QLabel *label = FFuracoes[plano - 1];
     label->setText(texto);
     label->setVisible(!texto.isEmpty());
 }

@@ -55,6 +55,10 @@ public:
     // The uncertainty lines under plane 1 or 2's result; empty hides them.
     void MostraIncerteza(int plano, const QString &texto);
     QString TextoIncerteza(int plano) const;
+    // The static and couple lines under both planes; empty hides them.
+    void MostraEstaticoBinario(const QString &texto);
+    // The holes to drill under plane 1 or 2's result; empty hides them.
+    void MostraFuracao(int plano, const QString &texto);
     // The advice on the last calibration's trial runs (pnQualidadeCalibra);
     // empty hides the pane.
     void MostraQualidadeCalibracao(const QString &texto);
@@ -161,6 +165,9 @@ private:
     QLabel *StatusPaneAviso = nullptr;
     // lblIncerteza1, lblIncerteza2: under each vectormeter.
     std::array<QLabel *, 2> FIncertezas{};
+    // lblFuracao1, lblFuracao2: under the uncertainty lines.
+    std::array<QLabel *, 2> FFuracoes{};
+    QLabel *lblEstaticoBinario = nullptr;
     // Plane 1 and plane 2.
     std::array<TVectormeter *, 2> FVectormeters{};
     std::function<bool()> FConfirmaFechamento;

@@ -206,7 +206,8 @@ void TPonteCalibracao::SoltaBotaoLer()
         FCalibra->TerminaLeitura();
 }
 
-void TPonteCalibracao::EscreveIncerteza(int plano, const std::optional<TCovariancia> &covariancia)
+void TPonteCalibracao::EscreveIncerteza(int plano,
+                                        const std::optional<TIncertezaVetor> &covariancia)
 {
     if (FCalibra)
         FCalibra->DefineIncertezaVetor(FCalibra->PaginaAtual(), plano, covariancia);

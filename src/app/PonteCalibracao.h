@@ -74,7 +74,7 @@ public:
     bool BotaoLerAbaixado() const override;
     void SoltaBotaoLer() override;
     void EscreveVetor(int plano, const QString &amplitude, const QString &fase) override;
-    void EscreveIncerteza(int plano, const std::optional<TCovariancia> &covariancia) override;
+    void EscreveIncerteza(int plano, const std::optional<TIncertezaVetor> &covariancia) override;
     void MostraRotacao(const QString &texto) override;
     void MostraRPMRef(const QString &texto) override;
     void MostraStatus(const QString &texto) override;

@@ -2,10 +2,13 @@
 
 #include "app/FonteCalibracao.h"
 #include "app/Main.h"
+#include "balance/EstaticoBinario.h"
 #include "balance/FormataValor.h"
+#include "balance/Furacao.h"
 #include "balance/NumIOParse.h"
 #include "balance/Resultado.h"
 #include "balance/ResultadoNorma.h"
+#include "common/Configuracao.h"
 #include "common/Dialogos.h"
 #include "controls/NumIO.h"
 #include "controls/PainelEstilo.h"
@@ -71,6 +74,7 @@ TVistaPrincipal::TVistaPrincipal(TfrmMain &main, TFormOpcoes &opcoes, IFonteCali
     Conecta(2);
     // Also for a screen reader's toggle action, which sets the button without a click.
     connect(&FMain, &TfrmMain::EscalaAutomaticaMudou, this, &TVistaPrincipal::tlbtnEscalaClick);
+    connect(&FOpcoes, &TFormOpcoes::FuracaoMudou, this, &TVistaPrincipal::MostraDetalhes);
 }
 
 void TVistaPrincipal::DefineAcoesLeitura(std::function<void()> enviaRele,
@@ -291,6 +295,7 @@ void TVistaPrincipal::MostraResultado(int plano)
     vm.PanelDivisor()->SetCaption(t.PanelDivisor);
     vm.PanelResultado()->SetCaption(t.PanelResultado);
     MostraIncerteza(plano, e.Invalido);
+    MostraDetalhes();
     if (t.PedePesoPadrao)
         FDialogos.Aviso(&FMain, MensagemPesoPadrao, TituloPesoPadrao, TIconeMensagem::Atencao);
 }
@@ -310,6 +315,57 @@ void TVistaPrincipal::MostraIncerteza(int plano, bool invalido)
     const float escala = raioCorrecao > 0.0f && raioProva > 0.0f ? raioProva / raioCorrecao : 1.0f;
     FMain.MostraIncerteza(plano, TextoIncerteza(invalido ? TIncertezaPlano{} : *incerteza, escala,
                                                 FDados.Gramas.Ideal[plano], e.Miligramas));
+}
+
+void TVistaPrincipal::MostraDetalhes()
+{
+    const EntradasCalibracao e = FCalibracao.Entradas();
+    TDetalhesCorrecao d;
+    // Only a plane that has shown a correction, and a valid one.
+    auto comResultado = [this](int p) {
+        return FDados.Incerteza[p - 1].has_value() && std::isfinite(FDados.Gramas.Final[p]) &&
+               std::isfinite(FDados.Fase.Final[p]);
+    };
+    auto raio = [this, &e](int p) {
+        const float correcao = FDados.RaioCorrecao[p];
+        const float prova = p == 1 ? e.Raio1 : e.Raio2;
+        return correcao > 0.0f ? correcao : prova > 0.0f ? prova : 1.0f;
+    };
+    // The mass the result shows: the same unbalance at the correction radius.
+    auto massa = [this, &e](int p) {
+        const double gramas = FDados.Gramas.Final[p];
+        const float correcao = FDados.RaioCorrecao[p];
+        return correcao > 0.0f ? gramas * (p == 1 ? e.Raio1 : e.Raio2) / correcao : gramas;
+    };
+
+    if (e.Modo == ModoPlanos::DoisPlanos && comResultado(1) && comResultado(2)) {
+        const auto partes = DecompoeEstaticoBinario({massa(1), FDados.Fase.Final[1], raio(1)},
+                                                    {massa(2), FDados.Fase.Final[2], raio(2)});
+        if (partes) {
+            const bool remover =
+                Vm(1).ButtonInvertAngle()->isChecked() && Vm(2).ButtonInvertAngle()->isChecked();
+            const TTextoEstaticoBinario t = TextoEstaticoBinario(*partes, e.Miligramas, remover);
+            d.Estatico = t.Estatico;
+            d.Binario = t.Binario;
+        }
+    }
+
+    const TBroca broca = BrocaDe(FOpcoes.Furacao());
+    for (int p : {1, 2}) {
+        TVectormeter &vm = Vm(p);
+        if (!PlanoEmUso(e.Modo, PlanoDoMancal(e), p) || !comResultado(p) ||
+            !vm.ButtonInvertAngle()->isChecked())
+            continue;
+        // The removal as the plane shows it: its mass at the correction
+        // radius, its angle already turned to where the material goes.
+        const double gramas = e.Miligramas ? massa(p) / 1000.0 : massa(p);
+        d.Furacao[p - 1] = TextoFuracao(PlanejaFuracao(broca, gramas, vm.Phase(), raio(p)), broca);
+    }
+
+    FDados.Detalhes = d;
+    FMain.MostraEstaticoBinario(d.Estatico.isEmpty() ? QString() : d.Estatico + u'\n' + d.Binario);
+    for (int p : {1, 2})
+        FMain.MostraFuracao(p, d.Furacao[p - 1].join(u'\n'));
 }
 
 // --- the operator's buttons -------------------------------------------------------------
@@ -408,7 +464,7 @@ void TVistaPrincipal::RecalculaComNovoRaio(int p)
     // the last one, whose uncertainty at the trial radius stands.
     if (!doisPlanos)
         FDados.Incerteza[plano - 1] =
-            IncertezaCorrecao(FDados.Influencia, r, e, {true, {}, {}})[plano - 1];
+            IncertezaCorrecao(FDados.Influencia, r, e, LeituraDaCalibracao)[plano - 1];
     CompareNorma(plano);
     MostraResultado(plano);
     if (doisPlanos && Ligados()) {

@@ -78,6 +78,9 @@ private:
     void RecalculaComNovoRaio(int plano);
     void CapturaFantasmaManual(int plano);
     void MostraIncerteza(int plano, bool invalido);
+    // The static and couple lines and each plane's holes, from the results
+    // shown; kept in TDadosCorrecao::Detalhes for the record.
+    void MostraDetalhes();
     void VetorDigitado();
 
     TfrmMain &FMain;

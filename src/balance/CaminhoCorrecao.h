@@ -17,8 +17,8 @@ struct VetoresReferencia
 {
     TVetor VetorAjuste1, VetorAjuste2; // last adjustment used
     TVetor VetorRI1, VetorRi2;         // initial residual of each plane
-    // Effective covariance of each initial residual (none: not measured).
-    std::optional<TCovariancia> IncertezaRI1, IncertezaRi2;
+    // What each initial residual's uncertainty rests on (none: not measured).
+    std::optional<TIncertezaVetor> IncertezaRI1, IncertezaRi2;
 };
 
 // The options that shape the path, gathered at every reading.

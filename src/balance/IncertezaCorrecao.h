@@ -6,15 +6,22 @@
 #include <array>
 #include <optional>
 
-// The uncertainty of a correction: the scatter of the measured vectors and
-// the placement of the trial masses carried through the influence
+// The uncertainty of a correction: the scatter of the measured vectors (each
+// as a covariance of its mean, widened for the readings' autocorrelation),
+// a between-run repeatability, the rounding of the fields, and the
+// placement and weight of the trial masses, carried through the influence
 // computation (linearised: the correction is a smooth function of them, and
-// its first derivatives are exact), as a 95 % interval of the mass and of
+// its first derivatives are exact) and combined before anything is widened:
+// one Student factor per figure, with the Welch–Satterthwaite degrees of
+// freedom of the combination. Given as a 95 % interval of the mass and of
 // the angle per plane, and the residual to expect once the shown correction
 // is in place.
 
-// Coverage factor of the 95 % intervals.
+// Coverage factor of a normal 95 % interval.
 inline constexpr double FatorCobertura = 1.959964;
+// Fewer readings per average than this leave the interval wide; the advice
+// under a wide one names it.
+inline constexpr int LeiturasRecomendadas = 8;
 
 struct TIncertezaPlano
 {
@@ -24,9 +31,16 @@ struct TIncertezaPlano
     float Gramas = 0.0f;
     float Graus = 0.0f;
     // The unbalance left after placing the shown correction, as a mass at
-    // the trial radius: its expected size and its standard deviation.
+    // the trial radius: its expected size and standard deviation (the best
+    // estimate, not widened), and the size it stays below with 95 %.
     float Residuo = 0.0f;
     float DesvioResiduo = 0.0f;
+    float ResiduoMaximo = 0.0f;
+    // The interval is too wide to tell much: the mass's half-width above
+    // half the mass, or the angle's above 30°.
+    bool Larga = false;
+    // Fewest readings behind any measured vector of the correction.
+    int Leituras = 0;
 
     bool operator==(const TIncertezaPlano &) const = default;
 };
@@ -39,10 +53,15 @@ struct TLeituraCorrigida
     // The correction is that of the calibration's own run without trial
     // mass (calibration finish, a one-plane change of correction radius).
     bool DaCalibracao = false;
-    // Otherwise: the effective covariance of each plane's vector as it
-    // entered the correction (none: typed or a single reading).
-    std::optional<TCovariancia> Plano1, Plano2;
+    // Otherwise: each plane's averaged vector (none: typed or a single
+    // reading) and, when the initial residual was taken off it, the
+    // residual's own (the same error as the calibration's, not a new one).
+    std::optional<TIncertezaVetor> Plano1, Plano2;
+    std::optional<TIncertezaVetor> Residual1, Residual2;
 };
+
+// The calibration's own correction, at its finish.
+inline const TLeituraCorrigida LeituraDaCalibracao{true, {}, {}, {}, {}};
 
 // The uncertainty of the published correction `resultado`, computed by the
 // coefficients in `estado` (and the calibration they came from) with the
@@ -53,12 +72,13 @@ TIncertezaCorrecao IncertezaCorrecao(const EstadoInfluencia &estado,
                                      const EntradasCalibracao &agora,
                                      const TLeituraCorrigida &leitura);
 
-// Mean and standard deviation of the length of a two-dimensional normal
-// vector of zero mean and covariance `c`.
+// Mean, standard deviation and 95 % quantile of the length of a
+// two-dimensional normal vector of zero mean and covariance `c`.
 struct TComprimento
 {
     double Media = 0.0;
     double Desvio = 0.0;
+    double Quantil95 = 0.0;
 };
 TComprimento ComprimentoNormal(const TCovariancia &c);
 
@@ -66,7 +86,11 @@ TComprimento ComprimentoNormal(const TCovariancia &c);
 // radius into the mass shown (trial radius / correction radius), `limite`
 // is the permissible residual at the trial radius:
 //   "Incerteza: ± 0,05 g, ± 3°"
-//   "Resíduo previsto: 0,12 g ± 0,05 g (limite 1,00 g)"
-// or the single line "incerteza desconhecida".
+//   "Resíduo previsto: 0,12 g; 95 % até 0,25 g (limite 1,00 g)"
+// a third line when the interval is too wide to tell whether the plane
+// will pass ("Incerteza grande: use 8 ou mais leituras por média"), or the
+// single line "incerteza desconhecida". Without the 95 % bound (a record
+// kept before it existed) the residual reads "0,12 g ± 0,05 g", its mean and
+// deviation.
 QString TextoIncerteza(const TIncertezaPlano &incerteza, float escala, float limite,
                        bool miligramas);

@@ -25,10 +25,11 @@ struct TComplexo
     double Im = 0.0;
 };
 
-// What is known of the calibration's own uncertainty: the effective
-// covariance of each measured vector (none when typed by hand or read from a
-// file without it) and the standard uncertainty of the trial masses'
-// placement, in degrees.
+// What is known of the calibration's own uncertainty: what each measured
+// vector's uncertainty rests on (none when typed by hand or read from a file
+// without it), that of the initial residual taken off them (one error shared
+// by every vector, none when not used or when an older file folded it into
+// the vectors), and the errors no scatter shows, with their defaults.
 struct TIncertezasCalibracao
 {
     enum Vetor
@@ -41,8 +42,15 @@ struct TIncertezasCalibracao
         R22,
         Quantos
     };
-    std::array<std::optional<TCovariancia>, Quantos> Vetores;
+    std::array<std::optional<TIncertezaVetor>, Quantos> Vetores;
+    std::array<std::optional<TIncertezaVetor>, 2> ResidualInicial; // [0] plane 1
+    // Standard uncertainty of the trial masses' placement, degrees.
     float DesvioAnguloProva = 1.0f;
+    // Standard uncertainty of the trial masses' weight, % of the stated one.
+    float DesvioPesoProva = 1.0f;
+    // Between-run repeatability: an error constant through a run, of this
+    // standard deviation in each Cartesian part, % of the vector.
+    float Repetibilidade = 1.0f;
 
     bool operator==(const TIncertezasCalibracao &) const = default;
 };

@@ -25,14 +25,22 @@ double VariacaoDeFase(Complexo o, Complexo t)
 
 // The change |T - O| at its lower 95 % bound where the scatter of both
 // vectors is known; never below half of the measured one.
-double EfeitoConservador(Complexo efeito, const std::optional<TCovariancia> &co,
-                         const std::optional<TCovariancia> &ct)
+double EfeitoConservador(Complexo efeito, const std::optional<TIncertezaVetor> &co,
+                         const std::optional<TIncertezaVetor> &ct)
 {
     const double medido = std::abs(efeito);
     if (!co || !ct)
         return medido;
-    const double desvio = std::sqrt(VarianciaAoLongo(*co + *ct, efeito.real(), efeito.imag()));
-    return std::max(medido - 1.959964 * desvio, 0.5 * medido);
+    double variancia = 0.0, quartaSobreGraus = 0.0;
+    for (const TIncertezaVetor *v : {&*co, &*ct}) {
+        const double leituras =
+            VarianciaAoLongo(v->CovarianciaLeituras(), efeito.real(), efeito.imag());
+        variancia += leituras + VarianciaAoLongo(v->Fixa, efeito.real(), efeito.imag());
+        if (std::isfinite(v->GrausLiberdade()))
+            quartaSobreGraus += leituras * leituras / v->GrausLiberdade();
+    }
+    const double t = TStudent95(GrausWelchSatterthwaite(variancia, quartaSobreGraus));
+    return std::max(medido - t * std::sqrt(variancia), 0.5 * medido);
 }
 
 QString TextoMassa(double massa)

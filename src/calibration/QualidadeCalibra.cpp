@@ -98,9 +98,13 @@ void CalculaQualidade(const TRegistroCalibra &r, TISO1940 &iso, TRegistrosIdeais
 QString TextoPesoSugerido(float raio, float residualPermitido, bool miligramas)
 {
     QString t = QStringLiteral("Peso Sugerido: ");
-    if (raio > 0.0f)
-        t += FormataValor(5.0 * residualPermitido) + QStringLiteral(" a ") +
-             FormataValor(10.0 * residualPermitido);
+    // Say what the suggestion still needs rather than leave a blank.
+    if (!(raio > 0.0f))
+        return t + QStringLiteral("informe o raio do peso de prova");
+    if (!(residualPermitido > 0.0f))
+        return t + QStringLiteral("informe a qualidade e os dados do rotor (página ISO 1940)");
+    t += FormataValor(5.0 * residualPermitido) + QStringLiteral(" a ") +
+         FormataValor(10.0 * residualPermitido);
     if (miligramas)
         t += QStringLiteral(" mili");
     t += QStringLiteral(" gramas");

@@ -29,8 +29,9 @@ void CalculaQualidade(const TRegistroCalibra &r, TISO1940 &iso, TRegistrosIdeais
 // The grade typed in the grade box; 0 when it is not a number.
 float GradeDoTexto(const QString &texto);
 
-// "Peso Sugerido: " with the range 5 to 10 times the permissible residual
-// when the trial radius is above 0, then the unit.
+// "Peso Sugerido: " with the range 5 to 10 times the permissible residual,
+// then the unit; without a trial radius or a permissible residual, what is
+// still to be typed.
 QString TextoPesoSugerido(float raio, float residualPermitido, bool miligramas);
 
 // A mass field's text after the milligram box changed: values above 0 are

@@ -68,5 +68,8 @@ EntradasCalibracao EntradasDoRegistro(const TRegistroCalibra &r, float raioCorre
     e.RaioCorrecao1 = raioCorrecao1;
     e.RaioCorrecao2 = raioCorrecao2;
     e.Incertezas = r.Incertezas;
+    // Not taken off the vectors, the initial residual adds no error to them.
+    if (!r.UsarResidual)
+        e.Incertezas.ResidualInicial = {};
     return e;
 }

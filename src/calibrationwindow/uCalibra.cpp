@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -88,10 +89,22 @@ void TfrmCalibra::Cria(const QString &caminhoIni)
     corpo->addWidget(PageCalibra, 1);
     raiz->addLayout(corpo, 1);
 
+    // The page's instruction has a place of its own: the speed messages,
+    // several a second while the rotor turns, never cover it.
+    auto *rodape = new QHBoxLayout;
+    lblInstrucao = new QLabel(this);
+    NomeiaControle(lblInstrucao, QStringLiteral("lblInstrucao"));
+    lblInstrucao->setFrameShape(QFrame::StyledPanel);
+    QFont destaque = lblInstrucao->font();
+    destaque.setBold(true);
+    lblInstrucao->setFont(destaque);
+    rodape->addWidget(lblInstrucao, 1);
     StatusPaneCalibra = new QLabel(this);
     NomeiaControle(StatusPaneCalibra, QStringLiteral("StatusPaneCalibra"));
     StatusPaneCalibra->setFrameShape(QFrame::StyledPanel);
-    raiz->addWidget(StatusPaneCalibra);
+    StatusPaneCalibra->setMinimumWidth(220);
+    rodape->addWidget(StatusPaneCalibra);
+    raiz->addLayout(rodape);
     resize(780, 460);
 
     // Every numeric field of the calibration field table has been made.
@@ -110,6 +123,7 @@ void TfrmCalibra::Cria(const QString &caminhoIni)
             [this](const QString &texto) { FConfig.ISO = texto; });
     InstalaFiltros();
     FRegistroInicial = Registro();
+    FRegistroGuardado = FRegistroInicial;
 }
 
 void TfrmCalibra::Conecta()
@@ -134,11 +148,13 @@ void TfrmCalibra::Conecta()
     connect(Campo(C::Gramas1), &TNumIO::OnChange, this, [this] { NumIOGramasChange(1); });
     connect(Campo(C::Gramas2), &TNumIO::OnChange, this, [this] { NumIOGramasChange(2); });
     connect(Campo(C::PesoPadrao), &TNumIO::OnChange, this, &TfrmCalibra::NumIOPesoPadraoChange);
+    for (TNumIO *n : {NumIORepetibilidade, NumIODesvioAnguloProva, NumIODesvioPesoProva})
+        connect(n, &TNumIO::OnChange, this, &TfrmCalibra::NumIOModeloIncertezaChange);
     connect(Campo(C::RaioM1), &TNumIO::OnChange, this, &TfrmCalibra::SugerePeso);
     connect(Campo(C::RaioM2), &TNumIO::OnChange, this, &TfrmCalibra::SugerePeso);
     // A vector typed or changed by hand has no known scatter.
-    for (TPaginaCalibra pagina :
-         {TPaginaCalibra::SemMassa, TPaginaCalibra::MassaPlano1, TPaginaCalibra::MassaPlano2})
+    for (TPaginaCalibra pagina : {TPaginaCalibra::ResidualInicial, TPaginaCalibra::SemMassa,
+                                  TPaginaCalibra::MassaPlano1, TPaginaCalibra::MassaPlano2})
         for (int plano = 1; plano <= 2; ++plano)
             for (TComponenteVetor parte : {TComponenteVetor::Amplitude, TComponenteVetor::Fase})
                 connect(Campo(*CampoDoVetor(pagina, plano, parte)), &TNumIO::OnChange, this,
@@ -166,10 +182,29 @@ std::optional<TIncertezasCalibracao::Vetor> VetorDaPagina(TPaginaCalibra pagina,
 } // namespace
 
 void TfrmCalibra::DefineIncertezaVetor(TPaginaCalibra pagina, int plano,
-                                       const std::optional<TCovariancia> &covariancia)
+                                       const std::optional<TIncertezaVetor> &covariancia)
 {
     if (const auto vetor = VetorDaPagina(pagina, plano))
         FIncertezas.Vetores[*vetor] = covariancia;
+    else if (pagina == TPaginaCalibra::ResidualInicial && (plano == 1 || plano == 2))
+        FIncertezas.ResidualInicial[plano - 1] = covariancia;
+}
+
+void TfrmCalibra::NumIOModeloIncertezaChange()
+{
+    FIncertezas.Repetibilidade = static_cast<float>(NumIORepetibilidade->GetValue());
+    FIncertezas.DesvioAnguloProva = static_cast<float>(NumIODesvioAnguloProva->GetValue());
+    FIncertezas.DesvioPesoProva = static_cast<float>(NumIODesvioPesoProva->GetValue());
+}
+
+void TfrmCalibra::MostraModeloIncerteza()
+{
+    // Set together: each field's change reads all three.
+    const TIncertezasCalibracao modelo = FIncertezas;
+    NumIORepetibilidade->SetValue(modelo.Repetibilidade);
+    NumIODesvioAnguloProva->SetValue(modelo.DesvioAnguloProva);
+    NumIODesvioPesoProva->SetValue(modelo.DesvioPesoProva);
+    FIncertezas = modelo;
 }
 
 QString TfrmCalibra::TextoQualidadeProva() const
@@ -212,14 +247,6 @@ bool TfrmCalibra::eventFilter(QObject *alvo, QEvent *evento)
         if (alvo == imgPeca) {
             imgPecaDblClick();
             return true;
-        }
-        break;
-    case QEvent::FocusIn:
-        for (const TDescricaoCampo &d : CamposCalibra()) {
-            TNumIO *n = Campo(d.Campo);
-            // The trial-mass fields; after the click has placed the caret.
-            if (alvo == n && d.Secao == TSecaoCalibra::Massa)
-                QTimer::singleShot(0, n, [n] { n->selectAll(); });
         }
         break;
     case QEvent::FocusOut:
@@ -436,6 +463,11 @@ QString TfrmCalibra::TextoStatus() const
     return StatusPaneCalibra->text();
 }
 
+QString TfrmCalibra::TextoInstrucao() const
+{
+    return lblInstrucao->text();
+}
+
 void TfrmCalibra::DefinePosicaoVelocimetro(int rpm)
 {
     TrackBarRotacao->setValue(rpm);
@@ -467,12 +499,31 @@ void TfrmCalibra::DefinePonteiro(TPonteiroRotacao ponteiro)
     }
 }
 
+namespace {
+
+// A measured value the operator cannot edit must still be read at a glance:
+// the disabled look keeps the normal text colour on the window's own grey
+// (the style's default grey on grey reads at well under 4.5 : 1).
+void LegivelSemEdicao(QWidget *campo)
+{
+    QPalette paleta = campo->palette();
+    paleta.setColor(QPalette::Disabled, QPalette::Text,
+                    paleta.color(QPalette::Active, QPalette::Text));
+    paleta.setColor(QPalette::Disabled, QPalette::Base,
+                    paleta.color(QPalette::Active, QPalette::Window));
+    campo->setPalette(paleta);
+}
+
+} // namespace
+
 void TfrmCalibra::CheckBoxManualClick(bool manual)
 {
     FManual = manual;
     for (const TDescricaoCampo &d : CamposCalibra()) {
-        if (d.Componente != TComponenteVetor::Nenhum) // the fields readings fill
-            Campo(d.Campo)->setEnabled(manual);
+        if (d.Componente == TComponenteVetor::Nenhum) // only the fields readings fill
+            continue;
+        LegivelSemEdicao(Campo(d.Campo));
+        Campo(d.Campo)->setEnabled(manual);
     }
     SpeedButtonLer->setVisible(!manual);
 }

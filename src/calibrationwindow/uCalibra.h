@@ -91,15 +91,18 @@ public:
     QString TextoReferencia() const;
     void DefineStatus(const QString &texto); // StatusPaneCalibra
     QString TextoStatus() const;
+    // What to do on the page on show (lblInstrucao).
+    QString TextoInstrucao() const;
     void DefinePosicaoVelocimetro(int rpm);
     void DefineFaixaVelocimetro(int minimo, int maximo);
     int MaximoVelocimetro() const;
     void DefinePonteiro(TPonteiroRotacao ponteiro);
     TPonteiroRotacao Ponteiro() const { return FPonteiro; }
-    // The effective covariance of the vector just written into a page's
-    // plane (EscreveVetor); changing either of its fields forgets it.
+    // What the uncertainty of the vector just written into a page's plane
+    // rests on (EscreveVetor); changing either of its fields forgets it. On
+    // "Residual Inicial", the initial residual's.
     void DefineIncertezaVetor(TPaginaCalibra pagina, int plano,
-                              const std::optional<TCovariancia> &covariancia);
+                              const std::optional<TIncertezaVetor> &covariancia);
     // The advice on the trial runs of the last "Finalizar" (lblQualidadeProva).
     QString TextoQualidadeProva() const;
     // Manual entry "Digitar Valores" (CheckBoxManualClick): the sixteen
@@ -119,7 +122,13 @@ public:
     // calibration is refused with a message. Returns whether it was opened.
     bool AbreCalClick(const QString &caminho);
     void ButtonAbreCalClick();
-    void ButtonSalvaCalClick();
+    // True when the calibration was written to a file.
+    bool ButtonSalvaCalClick();
+    // Whether the calibration differs from the one last opened or saved.
+    bool CalibracaoAlterada() const;
+    // Before the program closes: a changed calibration is offered for saving,
+    // "Salvar a calibração?" (Sim / Não / Cancelar). False to stay open.
+    bool LiberaFechamento();
     // The Documents folder, where the file dialogs start until a calibration
     // is opened or saved elsewhere (the system's own by default).
     void DefinePastaDocumentos(const QString &pasta);
@@ -138,6 +147,8 @@ public:
     void NumIODivExit(int plano);
     void NumIOGramasChange(int plano);
     void NumIOPesoPadraoChange();
+    // The three figures of the uncertainty's model (grpbxIncerteza).
+    void NumIOModeloIncertezaChange();
     void CampoDblClick(int indice);
     void imgPecaDblClick();
     // The options window's signals this window finishes.
@@ -205,6 +216,7 @@ private:
     QPushButton *SpeedButtonLer = nullptr;
     QPushButton *ButtonFim2Planos = nullptr;
     QLabel *StatusPaneCalibra = nullptr;
+    QLabel *lblInstrucao = nullptr;
     QLabel *lblQualidadeProva = nullptr;
     QTabWidget *PageCalibra = nullptr;
 
@@ -233,6 +245,13 @@ private:
     QRadioButton *RadioButtonMancal1 = nullptr;
     QRadioButton *RadioButtonMancal2 = nullptr;
     QGroupBox *grpbxPesoPadrao = nullptr;
+    // What the readings' scatter cannot show, in standard deviations: the
+    // between-run repeatability (% of each vector), the trial masses'
+    // placement (degrees) and weight (%).
+    QGroupBox *grpbxIncerteza = nullptr;
+    TNumIO *NumIORepetibilidade = nullptr;
+    TNumIO *NumIODesvioAnguloProva = nullptr;
+    TNumIO *NumIODesvioPesoProva = nullptr;
 
     QWidget *TabRI = nullptr;
     QGroupBox *GroupBoxResidual1 = nullptr, *GroupBoxResidual2 = nullptr;
@@ -248,8 +267,10 @@ private:
     QLabel *LabelPesoSugeridoP2 = nullptr;
     QToolButton *tlbtnSimetria = nullptr;
 
-    // Scatter of the six measured vectors, in TIncertezasCalibracao's order.
+    // Scatter of the six measured vectors, in TIncertezasCalibracao's order,
+    // of the initial residual, and the model the three fields above show.
     TIncertezasCalibracao FIncertezas;
+    void MostraModeloIncerteza();
     void MostraQualidadeProva(const EntradasCalibracao &entradas);
 
     // The numeric fields, by their ids; built once from the calibration field table.
@@ -261,9 +282,10 @@ private:
     IDialogos &FDialogos;
     TPonteiroRotacao FPonteiro = TPonteiroRotacao::Centro;
     bool FManual = false;
-    QString FFiguraRotor;              // full path of the part picture
-    QString FModeloRelatorio;          // "Relatorio"/"Nome" of the last file opened
-    TRegistroCalibra FRegistroInicial; // the fields as the window starts, before any file
+    QString FFiguraRotor;               // full path of the part picture
+    QString FModeloRelatorio;           // "Relatorio"/"Nome" of the last file opened
+    TRegistroCalibra FRegistroInicial;  // the fields as the window starts, before any file
+    TRegistroCalibra FRegistroGuardado; // as last opened or saved (or at the start)
     // The correction radius this window last gave each vectormeter; another
     // value there is the operator's choice ("Raio de Correção") and stays.
     std::array<float, 2> FRaioProposto{};

@@ -52,17 +52,20 @@ void TfrmCalibra::PageCalibraChange()
 
     switch (pagina) {
     case TPaginaCalibra::ISO:
-        StatusPaneCalibra->setText(QStringLiteral("Dados para balanceamento"));
+        lblInstrucao->setText(QStringLiteral("Dados para balanceamento"));
+        break;
+    case TPaginaCalibra::ResidualInicial:
+        lblInstrucao->setText(QStringLiteral("Medir o residual inicial"));
         break;
     case TPaginaCalibra::SemMassa:
-        StatusPaneCalibra->setText(QStringLiteral("Medir sem peso de prova"));
+        lblInstrucao->setText(QStringLiteral("Medir sem peso de prova"));
         break;
     case TPaginaCalibra::MassaPlano1:
-        StatusPaneCalibra->setText(QStringLiteral("Colocar peso de prova no plano 1"));
+        lblInstrucao->setText(QStringLiteral("Colocar peso de prova no plano 1"));
         SugerePeso();
         break;
     case TPaginaCalibra::MassaPlano2:
-        StatusPaneCalibra->setText(
+        lblInstrucao->setText(
             QStringLiteral("Retirar o peso de prova do plano 1 e colocar no plano 2"));
         SugerePeso();
         break;
@@ -386,7 +389,7 @@ void TfrmCalibra::FimCalibraClick()
     }
     PublicaResultado(r);
     const TIncertezaCorrecao incerteza =
-        IncertezaCorrecao(p.Influencia(), r, entradas, {true, {}, {}});
+        IncertezaCorrecao(p.Influencia(), r, entradas, LeituraDaCalibracao);
     for (int k = 1; k <= 2; ++k)
         if (UsaPlano(k))
             p.DefineIncerteza(k, incerteza[k - 1]);

@@ -102,6 +102,7 @@ void TfrmCalibra::AplicaRegistro(const TRegistroCalibra &r)
     AplicaCampos(r, TSecaoCalibra::Massa);
     // After the vectors: writing their fields forgot the scatter.
     FIncertezas = r.Incertezas;
+    MostraModeloIncerteza();
 
     const float rpmRef = FPrincipal.RPMRef();
     if (rpmRef > 0.0f) {
@@ -128,6 +129,7 @@ bool TfrmCalibra::AbreCalClick(const QString &caminho)
     // calibration's value and mix two rotors in one correction.
     AplicaRegistro(FRegistroInicial);
     AplicaRegistro(abertura.Registro);
+    FRegistroGuardado = Registro();
     FPrincipal.DefineArquivoCalibracao(QFileInfo(caminho).completeBaseName());
     // The next open or save starts beside it, also for a file named on the
     // command line or double-clicked.
@@ -148,22 +150,54 @@ void TfrmCalibra::ButtonAbreCalClick()
     AbreCalClick(caminho);
 }
 
-void TfrmCalibra::ButtonSalvaCalClick()
+bool TfrmCalibra::ButtonSalvaCalClick()
 {
     if (DoisPlanos() && ConfereDadosPlanos(true))
-        return;
+        return false;
     QString caminho =
         FDialogos.SalvarArquivo(this, QStringLiteral("Salva Calibração"), InicioDialogoCalibracao(),
                                 QString::fromUtf8(kFiltroCalibracao));
     if (caminho.isEmpty())
-        return;
+        return false;
     FPastaCalibracoes = QFileInfo(caminho).absolutePath();
     if (QFileInfo(caminho).suffix().isEmpty())
         caminho += QStringLiteral(".") + QLatin1String(kExtensaoCalibracao);
     QString erro;
-    if (!SalvaArquivoCalibracao(caminho, Registro(), &erro))
+    const TRegistroCalibra registro = Registro();
+    if (!SalvaArquivoCalibracao(caminho, registro, &erro)) {
         FDialogos.Mensagem(this, QStringLiteral("Não foi possível salvar a calibração:\r") + erro,
                            QStringLiteral("Atenção"), TIconeMensagem::Atencao);
+        return false;
+    }
+    FRegistroGuardado = registro;
+    FPrincipal.DefineArquivoCalibracao(QFileInfo(caminho).completeBaseName());
+    return true;
+}
+
+bool TfrmCalibra::CalibracaoAlterada() const
+{
+    // The averaging count is the main window's everyday setting, not a
+    // change of the rotor's calibration.
+    TRegistroCalibra agora = Registro();
+    agora.Medias = FRegistroGuardado.Medias;
+    return !(agora == FRegistroGuardado);
+}
+
+bool TfrmCalibra::LiberaFechamento()
+{
+    if (!CalibracaoAlterada())
+        return true;
+    // A calibration never saved is the next trim run's starting point.
+    switch (FDialogos.Mensagem(this, QStringLiteral("Salvar a calibração?"),
+                               QStringLiteral("Confirmação"), TIconeMensagem::Pergunta,
+                               TBotoesMensagem::SimNaoCancelar)) {
+    case TRespostaMensagem::Sim:
+        return ButtonSalvaCalClick();
+    case TRespostaMensagem::Nao:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool TfrmCalibra::AbreArquivosDosArgumentos(const QStringList &argumentos)

@@ -313,6 +313,29 @@ QWidget *TfrmCalibra::CriaAbaISO()
                         QStringLiteral("Peso (g):")));
     grpbxPesoPadrao->setVisible(false);
     grade->addWidget(grpbxPesoPadrao, 2, 0);
+
+    grpbxIncerteza = NovoGrupo(TabISO, QStringLiteral("grpbxIncerteza"),
+                               QStringLiteral("Incerteza (desvio padrão)"));
+    auto *inc = new QFormLayout(grpbxIncerteza);
+    auto modelo = [&](const QString &nome, const QString &rotulo) {
+        auto *n = new TNumIO(grpbxIncerteza);
+        NomeiaControle(n, nome, rotulo);
+        n->SetDecPlaceSep(TDecPSep::dsBoth);
+        n->SetBeep(false);
+        n->SetInputFormat(TInFormat::itFloat);
+        n->SetRangeLow(0);
+        n->SetRangeHigh(100);
+        inc->addRow(rotulo, n); // the label is the field's buddy
+        return n;
+    };
+    NumIORepetibilidade = modelo(QStringLiteral("NumIORepetibilidade"),
+                                 QStringLiteral("Repetibilidade entre corridas (%):"));
+    NumIODesvioAnguloProva = modelo(QStringLiteral("NumIODesvioAnguloProva"),
+                                    QStringLiteral("Posição da massa de prova (°):"));
+    NumIODesvioPesoProva = modelo(QStringLiteral("NumIODesvioPesoProva"),
+                                  QStringLiteral("Peso da massa de prova (%):"));
+    MostraModeloIncerteza();
+    grade->addWidget(grpbxIncerteza, 2, 1);
     grade->setRowStretch(3, 1);
     return TabISO;
 }

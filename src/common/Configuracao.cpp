@@ -116,6 +116,7 @@ void LeConfigCalibra(const TIniFile &ini, TConfigOpcoes &c)
     c.SaidaBaudRate = ini.LeString(kSaida, QStringLiteral("Baud Rate"), QStringLiteral("9600"));
     c.BaudRateMain = ini.LeString(kSaida, QStringLiteral("Baud Rate Main"), QStringLiteral("9600"));
     c.TextoSaida = ini.LeString(kSaida, QStringLiteral("TextoSaida"), QString());
+    LeConfigFuracao(ini, c.Furacao);
 }
 
 void GravaConfiguracao(TIniFile &ini, const TConfiguracao &cfg)
@@ -173,4 +174,5 @@ void GravaConfiguracao(TIniFile &ini, const TConfiguracao &cfg)
     ini.GravaString(kSaida, QStringLiteral("Baud Rate"), o.SaidaBaudRate);
     ini.GravaString(kSaida, QStringLiteral("Baud Rate Main"), o.BaudRateMain);
     ini.GravaString(kSaida, QStringLiteral("TextoSaida"), o.TextoSaida);
+    GravaConfigFuracao(ini, o.Furacao);
 }

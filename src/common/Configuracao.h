@@ -22,6 +22,20 @@ struct TConfigPrincipal // section "Configuração", main window
     bool operator==(const TConfigPrincipal &) const = default;
 };
 
+// Section "Furacao": the drill of the correction by drilling, as typed in
+// the options' page "Furação" (texts, so a value is kept as the operator wrote it).
+struct TConfigFuracao
+{
+    int Material = 0; // 0 steel, 1 cast iron, 2 aluminium, 3 brass, 4 typed density
+    QString Densidade = QStringLiteral("7,85");        // g/cm³, used with Material 4
+    QString Diametro = QStringLiteral("10");           // mm
+    QString AnguloPonta = QStringLiteral("118");       // degrees
+    QString ProfundidadeMaxima = QStringLiteral("20"); // mm
+
+    bool operator==(const TConfigFuracao &) const = default;
+};
+inline constexpr int kMateriaisFuracao = 5;
+
 struct TConfigOpcoes
 {
     // "Configuração"
@@ -63,6 +77,7 @@ struct TConfigOpcoes
     QString SaidaBaudRate = QStringLiteral("9600");
     QString BaudRateMain = QStringLiteral("9600");
     QString TextoSaida;
+    TConfigFuracao Furacao;
 
     bool operator==(const TConfigOpcoes &) const = default;
 };
@@ -110,6 +125,10 @@ void LeConfigCalibra(const TIniFile &ini, TConfigOpcoes &cfg);
 
 // The "Medias" index shown by the averaging selector: 0..14, else the default 1.
 int IndiceMediasValido(int indice);
+
+// Section "Furacao" (ConfigFuracao.cpp), read with the other options.
+void LeConfigFuracao(const TIniFile &ini, TConfigFuracao &cfg);
+void GravaConfigFuracao(TIniFile &ini, const TConfigFuracao &cfg);
 
 // Writes every key, section by section, in the file's fixed order.
 void GravaConfiguracao(TIniFile &ini, const TConfiguracao &cfg);

@@ -1,6 +1,8 @@
 #include "controls/NumIO.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QTimer>
 
 TNumIO::TNumIO(QWidget *parent) : QLineEdit(parent)
 {
@@ -99,4 +101,24 @@ void TNumIO::Change()
     repaint();
     if (FBeep)
         QApplication::beep();
+}
+
+void TNumIO::focusInEvent(QFocusEvent *evento)
+{
+    QLineEdit::focusInEvent(evento);
+    switch (evento->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        // After the click has placed the caret, or it would undo this.
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus() && !isReadOnly())
+                selectAll();
+        });
+        break;
+    default: // back from another window or a menu: the operator's selection stays
+        break;
+    }
 }

@@ -92,9 +92,10 @@ public:
     // Writes the averaged vector of plane 1 or 2 into its two fields on the
     // page on show, one of the pages that take readings (PaginaDeLeitura).
     virtual void EscreveVetor(int plano, const QString &amplitude, const QString &fase) = 0;
-    // Right after EscreveVetor: the effective covariance of the vector just
-    // written, its rounding included (none below two readings).
-    virtual void EscreveIncerteza(int plano, const std::optional<TCovariancia> &covariancia)
+    // Right after EscreveVetor: what the uncertainty of the vector just
+    // written rests on, its rounding included (none below two readings). On
+    // the "Residual Inicial" page, that of the initial residual.
+    virtual void EscreveIncerteza(int plano, const std::optional<TIncertezaVetor> &covariancia)
     {
         Q_UNUSED(plano);
         Q_UNUSED(covariancia);

@@ -207,11 +207,18 @@ void TPipeline::DefineIncertezaDaMedia(const ResultadoCorrecao &r,
     if (!ResultadoMostravel(r.Tipo))
         return;
     TLeituraCorrigida leitura;
-    leitura.Plano1 = CovarianciaEfetiva(FEstado.VetorMedioP1.Dispersao);
-    leitura.Plano2 = CovarianciaEfetiva(FEstado.VetorMedioP2.Dispersao);
+    leitura.Plano1 = IncertezaDaMedia(FEstado.VetorMedioP1.Dispersao);
+    leitura.Plano2 = IncertezaDaMedia(FEstado.VetorMedioP2.Dispersao);
     if (opcoes.UsarResidualInicial) {
-        leitura.Plano1 = SomaIncerteza(leitura.Plano1, FDados.Referencia.IncertezaRI1);
-        leitura.Plano2 = SomaIncerteza(leitura.Plano2, FDados.Referencia.IncertezaRi2);
+        // One error shared with the calibration, not a new one per reading;
+        // a residual of unknown scatter leaves the correction's unknown.
+        const VetoresReferencia &ref = FDados.Referencia;
+        leitura.Residual1 = ref.IncertezaRI1;
+        leitura.Residual2 = ref.IncertezaRi2;
+        if (!ref.IncertezaRI1)
+            leitura.Plano1.reset();
+        if (!ref.IncertezaRi2)
+            leitura.Plano2.reset();
     }
     const TIncertezaCorrecao incerteza = IncertezaCorrecao(FDados.Influencia, r, entradas, leitura);
     for (int k = 0; k < 2; ++k)

@@ -9,11 +9,11 @@ namespace {
 
 // The page's fields hold the vector rounded: that rounding is part of what
 // the calibration will compute with.
-std::optional<TCovariancia> ComArredondamento(const std::optional<TCovariancia> &c, TVetor v)
+std::optional<TIncertezaVetor> ComArredondamento(std::optional<TIncertezaVetor> c, TVetor v)
 {
-    if (!c)
-        return std::nullopt;
-    return *c + CovarianciaArredondamento(v);
+    if (c)
+        c->Fixa = c->Fixa + CovarianciaArredondamento(v);
+    return c;
 }
 
 } // namespace
@@ -50,13 +50,17 @@ void TPipeline::RamoCalibracao()
         FCalibracao.SoltaBotaoLer();
 
     if (PaginaDeLeitura(pagina)) {
-        std::optional<TCovariancia> c1 = CovarianciaEfetiva(FEstado.VetorMedioP1.Dispersao);
-        std::optional<TCovariancia> c2 = CovarianciaEfetiva(FEstado.VetorMedioP2.Dispersao);
+        std::optional<TIncertezaVetor> c1 = IncertezaDaMedia(FEstado.VetorMedioP1.Dispersao);
+        std::optional<TIncertezaVetor> c2 = IncertezaDaMedia(FEstado.VetorMedioP2.Dispersao);
         if (pagina != PaginaCalibracao::ResidualInicial && residual) {
             a1 = SubtraiVetor(a1, FDados.Referencia.VetorRI1);
             a2 = SubtraiVetor(a2, FDados.Referencia.VetorRi2);
-            c1 = SomaIncerteza(c1, FDados.Referencia.IncertezaRI1);
-            c2 = SomaIncerteza(c2, FDados.Referencia.IncertezaRi2);
+            // The residual's own error is kept apart (one error shared by
+            // every vector); of unknown scatter, it leaves these unknown.
+            if (!FDados.Referencia.IncertezaRI1)
+                c1.reset();
+            if (!FDados.Referencia.IncertezaRi2)
+                c2.reset();
         }
         FCalibracao.EscreveVetor(1, FormataValor(a1.Amp), TextoFase(a1.Fase));
         FCalibracao.EscreveIncerteza(1, ComArredondamento(c1, a1));

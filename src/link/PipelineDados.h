@@ -1,6 +1,7 @@
 #pragma once
 
 #include "balance/CaminhoCorrecao.h"
+#include "balance/DetalhesCorrecao.h"
 #include "balance/Geral.h"
 #include "balance/IncertezaCorrecao.h"
 #include "balance/Influencia.h"
@@ -25,6 +26,8 @@ struct TDadosCorrecao
     // Uncertainty of the correction shown in each plane ([0] plane 1), set
     // with it by every correction path; none before the first.
     std::array<std::optional<TIncertezaPlano>, 2> Incerteza;
+    // Static and couple parts, holes of a removal, as the result shows them.
+    TDetalhesCorrecao Detalhes;
 };
 
 // The pipeline's counters and flags. Start values are those of a fresh

@@ -5,8 +5,10 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <dbt.h>
 #include <windows.h>
+
+// After windows.h, whose types it uses.
+#include <dbt.h>
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
 #include "options/ColorEdit.h"
+#include "options/PaginaFuracao.h"
 #include "ui/JanelaAcessivel.h"
 #include "ui/NomeControle.h"
 
@@ -104,6 +105,9 @@ TFormOpcoes::TFormOpcoes(const QString &caminhoIni, TConfigOpcoes &config, QWidg
                         QStringLiteral("Painel Divisor"));
     PageControl->addTab(CriaAbaDiversos(), QStringLiteral("Diversos"));
     PageControl->addTab(TabPortaSaida, QStringLiteral("Porta de Saída Auxiliar"));
+    FPaginaFuracao = new TPaginaFuracao(PageControl);
+    PageControl->addTab(FPaginaFuracao, QStringLiteral("Furação"));
+    connect(FPaginaFuracao, &TPaginaFuracao::Mudou, this, &TFormOpcoes::FuracaoMudou);
     PageControl->setCurrentIndex(6);
 
     StatusPaneOpcoes = new QLabel(this);
@@ -302,6 +306,11 @@ void TFormOpcoes::DefineVectormeters(TVectormeter *vm1, TVectormeter *vm2)
     FVectormeters = {vm1, vm2};
 }
 
+TConfigFuracao TFormOpcoes::Furacao() const
+{
+    return FPaginaFuracao->Valores();
+}
+
 int TFormOpcoes::ResultadoIndice() const
 {
     return qMax(0, GrupoResultado->checkedId());
@@ -460,6 +469,7 @@ void TFormOpcoes::AplicaConfig()
     NumIOCalAmplitude2->setText(c.Massa2);
     NumIOCalPhase1->setText(c.Angulo1);
     NumIOCalPhase2->setText(c.Angulo2);
+    FPaginaFuracao->AplicaConfig(c.Furacao);
 
     SpinEditCirculosChange();
     SpinEditEspessuraLinhaChange();
@@ -474,6 +484,7 @@ void TFormOpcoes::AplicaConfig()
     }
     ChckbxGostClick();
     Q_EMIT CheckBoxRIClick();
+    Q_EMIT FuracaoMudou();
 }
 
 void TFormOpcoes::GuardaConfig() const
@@ -506,6 +517,7 @@ void TFormOpcoes::GuardaConfig() const
     c.Massa2 = NumIOCalAmplitude2->text();
     c.Angulo1 = NumIOCalPhase1->text();
     c.Angulo2 = NumIOCalPhase2->text();
+    c.Furacao = FPaginaFuracao->Valores();
 }
 
 void TFormOpcoes::Posiciona(const QPoint &ancora, const QScreen *tela)

@@ -19,9 +19,11 @@ class QScreen;
 class QSpinBox;
 class QTabWidget;
 class TColorEdit;
+class TPaginaFuracao;
 class TNumIO;
 class TVectormeter;
 struct TConfigOpcoes;
+struct TConfigFuracao;
 
 // The three panels of a vectormeter whose look the operator chooses.
 enum class TPainelVectormeter
@@ -83,6 +85,7 @@ public:
     QColor CorFundo() const;          // "Cor de Fundo"
     QColor CorAbaixoQualidade() const;   // "Cor abaixo da qualidade"
     QColor CorQualidadeAprovada() const; // "Cor qualidade aprovada"
+    TConfigFuracao Furacao() const;      // the tab "Furação": the drill of a removal
     // The adjustment vectors ("Ajuste de Calibração") and "Usar residual inicial".
     OpcoesCorrecao LeOpcoesCorrecao() const;
 
@@ -99,6 +102,8 @@ Q_SIGNALS:
     void PesoPadraoMudou(bool ligado);
     // "Tempo de rearme" changed to this many seconds.
     void TempoRearmeMudou(int segundos);
+    // Something of the tab "Furação" changed.
+    void FuracaoMudou();
 
 protected:
     void closeEvent(QCloseEvent *evento) override;
@@ -174,4 +179,6 @@ private:
     QCheckBox *chckbxValorInicial = nullptr;
     QCheckBox *chckbxPesoPadrao = nullptr;
     QSpinBox *spedtTempo = nullptr;
+    // "Furação"
+    TPaginaFuracao *FPaginaFuracao = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "reportengine/DiagramaPolar.h"
 
+#include "balance/FormataValor.h"
 #include "common/LocaleNumerico.h"
 #include "reportengine/Expressao.h"
 #include "reportengine/ModeloRelatorio.h"
@@ -7,6 +8,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -95,7 +97,33 @@ TGeometriaPolar GeometriaPolar(const QRectF &caixa, const TDadosPolar &dados, do
     g.VetorInicial = vetor(dados.Inicial);
     g.VetorFinal = vetor(dados.Final);
     g.RaioPermissivel = std::min(std::abs(dados.Permissivel) / g.Escala, 1.0) * g.Raio;
+
+    const double final = std::abs(dados.Final.Massa);
+    if (final > 0 && final < g.Escala * 0.1 && g.Raio > 0) {
+        // In the corner beside the circle, as wide as the room there allows.
+        const double livre = (caixa.width() - 2 * (g.Raio + margemRotulo)) / 2;
+        g.Detalhe = true;
+        g.RaioDetalhe = std::clamp(livre / 2 - 2, g.Raio * 0.22, g.Raio * 0.4);
+        g.CentroDetalhe =
+            QPointF(caixa.right() - g.RaioDetalhe - 2, caixa.bottom() - g.RaioDetalhe - 2);
+        // The permissible disc shows in it too when it is of the same order.
+        g.EscalaDetalhe = EscalaRedonda(
+            std::max(final, std::min(std::abs(dados.Permissivel), final * 1.5)) * 1.05);
+        const double angulo = dados.Final.Massa < 0 ? dados.Final.Angulo + 180 : dados.Final.Angulo;
+        g.VetorFinalDetalhe =
+            QLineF(g.CentroDetalhe, Ponto(g.CentroDetalhe, angulo,
+                                          std::min(final / g.EscalaDetalhe, 1.0) * g.RaioDetalhe));
+        g.RaioPermissivelDetalhe =
+            std::min(std::abs(dados.Permissivel) / g.EscalaDetalhe, 1.0) * g.RaioDetalhe;
+    }
     return g;
+}
+
+QString TextoVetorPolar(const TVetorPolar &v, bool miligramas)
+{
+    return FormataValor(v.Massa) +
+           (miligramas ? QStringLiteral(" mg a ") : QStringLiteral(" g a ")) +
+           FormataValor(v.Angulo) + u'\u00b0';
 }
 
 TDadosPolar DadosPolar(const TAvaliador &avaliador, int plano)
@@ -155,6 +183,41 @@ void DesenhaDiagramaPolar(QPainter &painter, const TObjetoRelatorio &o, const TD
     const QColor corInicial(0xc6, 0x28, 0x28), corFinal(0x15, 0x65, 0xc0);
     Seta(painter, g.VetorInicial, corInicial, 1.6);
     Seta(painter, g.VetorFinal, corFinal, 1.6);
+    // Each vector's value at its tip, the tip's side of the circle.
+    auto rotulo = [&](const QLineF &vetor, const TVetorPolar &v, const QColor &cor) {
+        if (vetor.length() < 0.5)
+            return;
+        QLineF alem = vetor;
+        alem.setLength(vetor.length() + linha * 0.8);
+        const QString texto = TextoVetorPolar(v, dados.Miligramas);
+        const double largura = painter.fontMetrics().horizontalAdvance(texto) + 4;
+        QRectF onde(0, 0, largura, linha);
+        onde.moveCenter(alem.p2());
+        onde.moveLeft(alem.p2().x() >= g.Centro.x() ? alem.p2().x() : alem.p2().x() - largura);
+        painter.setPen(cor);
+        painter.drawText(onde, Qt::AlignCenter, texto);
+    };
+    rotulo(g.VetorInicial, dados.Inicial, corInicial);
+    if (!g.Detalhe)
+        rotulo(g.VetorFinal, dados.Final, corFinal);
+    if (g.Detalhe) {
+        // The final vector's own scale: the residual a customer checks.
+        painter.setBrush(Qt::white);
+        painter.setPen(QPen(Qt::black, 0.6));
+        painter.drawEllipse(g.CentroDetalhe, g.RaioDetalhe, g.RaioDetalhe);
+        painter.setBrush(QColor(0xd8, 0xf0, 0xd8));
+        painter.setPen(QPen(QColor(0x2e, 0x7d, 0x32), 0.6));
+        painter.drawEllipse(g.CentroDetalhe, g.RaioPermissivelDetalhe, g.RaioPermissivelDetalhe);
+        painter.setBrush(Qt::NoBrush);
+        Seta(painter, g.VetorFinalDetalhe, corFinal, 1.4);
+        painter.setPen(Qt::black);
+        // Above the detail circle, kept inside the diagram's frame.
+        QRectF legenda(0, g.CentroDetalhe.y() - g.RaioDetalhe - linha * 1.1, g.RaioDetalhe * 3,
+                       linha);
+        legenda.moveRight(caixa.right() - 2);
+        painter.drawText(legenda, Qt::AlignRight | Qt::AlignVCenter,
+                         QStringLiteral("Detalhe: %1 %2").arg(Massa(g.EscalaDetalhe), unidade));
+    }
 
     // Legend: one line for the vectors, one for the circle and the scale.
     painter.setBrush(Qt::NoBrush);
@@ -167,8 +230,10 @@ void DesenhaDiagramaPolar(QPainter &painter, const TObjetoRelatorio &o, const TD
         painter.drawText(QRectF(x + linha * 1.5, y, caixa.right() - x - linha * 1.5, linha),
                          Qt::AlignLeft | Qt::AlignVCenter, texto);
     };
-    amostra(x0, y1, corInicial, QStringLiteral("Inicial"));
-    amostra(meio, y1, corFinal, QStringLiteral("Final"));
+    amostra(x0, y1, corInicial,
+            QStringLiteral("Inicial: ") + TextoVetorPolar(dados.Inicial, dados.Miligramas));
+    amostra(meio, y1, corFinal,
+            QStringLiteral("Final: ") + TextoVetorPolar(dados.Final, dados.Miligramas));
     painter.setPen(QPen(QColor(0x2e, 0x7d, 0x32), 0.8));
     painter.setBrush(QColor(0xd8, 0xf0, 0xd8));
     painter.drawEllipse(QPointF(x0 + linha * 0.6, y2 + linha / 2), linha * 0.4, linha * 0.4);

@@ -45,11 +45,22 @@ struct TGeometriaPolar
     std::vector<TRotuloPolar> Angulos;
     QLineF VetorInicial, VetorFinal;
     double RaioPermissivel = 0;
+    // A final vector too short to see beside the initial one (under a tenth
+    // of the scale) is drawn again in a detail circle of its own scale.
+    bool Detalhe = false;
+    QPointF CentroDetalhe;
+    double RaioDetalhe = 0;
+    double EscalaDetalhe = 1;
+    QLineF VetorFinalDetalhe;
+    double RaioPermissivelDetalhe = 0;
 };
 
 // Geometry in the box `caixa`, leaving `margemRotulo` around the circle for
 // the angle labels. The scale is a round number above every value shown.
 TGeometriaPolar GeometriaPolar(const QRectF &caixa, const TDadosPolar &dados, double margemRotulo);
+
+// "12,5 g a 45°": a vector as the legend and the labels print it.
+QString TextoVetorPolar(const TVetorPolar &vetor, bool miligramas);
 
 // The plane's values from the report variables ("Ângulo Inicial 1", "Peso
 // Inicial 1", "Ângulo Final 1", "Peso Final 1", "Ideal Gramas 1", "Miligramas");

@@ -128,6 +128,9 @@ void GravaObjeto(QXmlStreamWriter &xml, const TObjetoRelatorio &o)
     xml.writeAttribute(QStringLiteral("y"), Numero(o.Y));
     xml.writeAttribute(QStringLiteral("largura"), Numero(o.Largura));
     xml.writeAttribute(QStringLiteral("altura"), Numero(o.Altura));
+    // Only when set: templates without it keep their bytes.
+    if (!o.Visivel.isEmpty())
+        xml.writeAttribute(QStringLiteral("visivel"), TextoXml(o.Visivel));
     switch (o.Tipo) {
     case TTipoObjeto::Texto:
         xml.writeAttribute(QStringLiteral("fonte"), TextoXml(o.Fonte));
@@ -426,6 +429,7 @@ private:
         o.X = *x, o.Y = *y, o.Largura = *largura, o.Altura = *altura;
         o.Moldura = Booleano("moldura", o.Moldura);
         o.CorMoldura = Cor("corMoldura", o.CorMoldura);
+        o.Visivel = Atributo("visivel");
         if (FXml.attributes().hasAttribute(QLatin1StringView("espessuraMoldura"))) {
             const auto espessura = Numero("espessuraMoldura", 0, 100);
             if (!espessura)

@@ -74,6 +74,11 @@ struct TObjetoRelatorio
     // Polar diagram: which plane's variables it draws.
     int Plano = 1;
 
+    // Printed only when this expression holds (IIF's rule); empty: always.
+    // Lets one template print a one-plane job without the other plane's
+    // empty column and diagram.
+    QString Visivel;
+
     bool operator==(const TObjetoRelatorio &) const = default;
 };
 

@@ -1,9 +1,11 @@
 #include "reportengine/ModeloWizard.h"
 
 #include "reportengine/Figura.h"
+#include "reports/RelatorioVariaveis.h"
 
 #include <QFileInfo>
 #include <QSet>
+#include <tuple>
 
 namespace {
 
@@ -243,6 +245,11 @@ void AdicionaVariaveisBalanceamento(TModeloRelatorio &modelo, const TRespostasWi
         AdicionaVariavel(modelo, QStringLiteral("RPM Trabalho"));
     if (r.MostrarRPMBalanceamento)
         AdicionaVariavel(modelo, QStringLiteral("RPM Balanceamento"));
+    // The identification, verdict and signature every wizard report has.
+    for (const char *nome : {"Número Relatório", "Data Inicial", "Data Final", "Data Emissão"})
+        AdicionaVariavel(modelo, QString::fromUtf8(nome));
+    porPlano({QStringLiteral("Situação")});
+    AdicionaVariavel(modelo, QStringLiteral("Situação Rotor"));
 }
 
 void DispoeCamposAdicionais(TDisposicao &d, const QStringList &campos)
@@ -273,10 +280,10 @@ void DispoeDadosRotor(TDisposicao &d, const TRespostasWizard &r)
                        QStringLiteral("[Peso Rotor] kg")});
     if (r.MostrarRPMTrabalho)
         linhas.append({QStringLiteral("RPM Trabalho"), QStringLiteral("RPM de trabalho:"),
-                       QStringLiteral("[RPM Trabalho]")});
+                       QStringLiteral("[RPM Trabalho] rpm")});
     if (r.MostrarRPMBalanceamento)
         linhas.append({QStringLiteral("RPM Balanceamento"), QStringLiteral("RPM de balanceamento:"),
-                       QStringLiteral("[RPM Balanceamento]")});
+                       QStringLiteral("[RPM Balanceamento] rpm")});
     if (r.ResidualRotor)
         linhas.append(
             {QStringLiteral("Residual Rotor Kg"), QStringLiteral("Residual permissível por kg:"),
@@ -299,9 +306,9 @@ void DispoeDadosRotor(TDisposicao &d, const TRespostasWizard &r)
 
 void DispoeTabelaPlanos(TDisposicao &d, const TRespostasWizard &r)
 {
-    const QList<TLinhaPlano> linhas = LinhasPlano(r);
-    if (linhas.isEmpty())
-        return;
+    QList<TLinhaPlano> linhas = LinhasPlano(r);
+    // Every report the wizard makes says whether each plane passed.
+    linhas.append({QStringLiteral("Situação do plano"), QStringLiteral("Situação")});
     const QList<int> planos = r.Planos();
     const double largura = (kLarguraUtil - kLarguraRotulo) / planos.size();
     const QColor cabecalho(0xdf, 0xe6, 0xee);
@@ -325,6 +332,35 @@ void DispoeTabelaPlanos(TDisposicao &d, const TRespostasWizard &r)
         }
     }
     d.Reserva(kEspaco);
+    const double veredito = d.Reserva(24);
+    d.Texto(QStringLiteral("ValorSituacaoRotor"), 0, veredito, kLarguraUtil,
+            QStringLiteral("Resultado do rotor: [Situação Rotor]"), true, QColor(0xee, 0xf3, 0xe8),
+            true, 11);
+    d.Reserva(kEspaco);
+}
+
+// Which report and which job's values (the record's number and dates), who
+// signs, and when the report was issued. At the end: the additional fields
+// above keep their fixed place over the logo.
+void DispoeAssinatura(TDisposicao &d)
+{
+    d.Texto(QStringLiteral("ValorNumeroRelatorio"), 0, d.Reserva(kAlturaLinha + 1), kLarguraUtil,
+            QStringLiteral("Relatório nº [Número Relatório] — valor inicial em [Data Inicial], "
+                           "valor final em [Data Final]"));
+    const double topo = d.Reserva(kEspaco + 40) + kEspaco + 20;
+    for (const auto &[nome, x, texto] :
+         {std::tuple{QStringLiteral("Responsavel"), 0.0, QStringLiteral("Responsável técnico")},
+          std::tuple{QStringLiteral("Data"), 418.0, QStringLiteral("Data: [Data Emissão]")}}) {
+        TObjetoRelatorio linha;
+        linha.Tipo = TTipoObjeto::Linha;
+        linha.Nome = QStringLiteral("Linha") + nome;
+        linha.X = x;
+        linha.Y = topo;
+        linha.Largura = 300;
+        linha.EspessuraMoldura = 1;
+        d.Adiciona(std::move(linha));
+        d.Texto(nome, x, topo + 2, 300, texto);
+    }
 }
 
 void DispoeDiagramas(TDisposicao &d, const TRespostasWizard &r)
@@ -355,7 +391,7 @@ void DispoeDiagramas(TDisposicao &d, const TRespostasWizard &r)
 
 } // namespace
 
-TModeloRelatorio CreateFields(const TRespostasWizard &r)
+TModeloRelatorio CreateFields(const TRespostasWizard &r, const QStringList &conteudos)
 {
     TModeloRelatorio modelo;
     modelo.Titulo = QStringLiteral("Relatório de Balanceamento");
@@ -364,8 +400,11 @@ TModeloRelatorio CreateFields(const TRespostasWizard &r)
     modelo.Paginas.append(dados);
 
     modelo.AdicionaCategoria(QStringLiteral("Dados Adicionais"));
-    for (const QString &campo : r.Campos)
-        AdicionaVariavel(modelo, campo);
+    for (qsizetype i = 0; i < r.Campos.size(); ++i) {
+        AdicionaVariavel(modelo, r.Campos[i]);
+        if (i < conteudos.size() && !conteudos[i].trimmed().isEmpty())
+            modelo.Variaveis.last().Valor = TextoCitado(conteudos[i]);
+    }
     modelo.AdicionaCategoria(QStringLiteral("Balanceamento"));
     if (r.PesoRotor)
         AdicionaVariavel(modelo, QStringLiteral("Peso Rotor"));
@@ -385,6 +424,7 @@ TModeloRelatorio CreateFields(const TRespostasWizard &r)
         d.Adiciona(std::move(linha));
         d.DesceAte(50);
     }
+
     // The additional fields (at most eight rows) fit above the logo's place.
     DispoeCamposAdicionais(d, r.Campos);
     d.DesceAte(kEspaco + d.Y());
@@ -394,5 +434,6 @@ TModeloRelatorio CreateFields(const TRespostasWizard &r)
     DispoeDadosRotor(d, r);
     DispoeTabelaPlanos(d, r);
     DispoeDiagramas(d, r);
+    DispoeAssinatura(d);
     return modelo;
 }

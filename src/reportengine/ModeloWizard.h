@@ -13,4 +13,6 @@
 // named after what they show ("TituloRelatorio", "RotuloCliente" and
 // "ValorCliente", "ValorPesoInicial1", "DiagramaPlano1"): plain identifiers,
 // unique in the template.
-TModeloRelatorio CreateFields(const TRespostasWizard &respostas);
+// `conteudos`, beside the field names, are what each additional field holds
+// until the report window's field is typed ("Conteúdo" in the wizard).
+TModeloRelatorio CreateFields(const TRespostasWizard &respostas, const QStringList &conteudos = {});

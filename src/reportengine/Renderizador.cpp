@@ -165,7 +165,8 @@ void TRenderizador::DesenhaPagina(QPainter &painter, int indice, double pontosPo
     for (const TObjetoRelatorio &o : p.Objetos) {
         if (Para())
             break;
-        DesenhaObjeto(painter, o);
+        if (Visivel(o))
+            DesenhaObjeto(painter, o);
     }
     painter.restore();
 }
@@ -182,7 +183,7 @@ QString TRenderizador::TextoPagina(int indice)
     };
     QList<TTrecho> trechos;
     for (const TObjetoRelatorio &o : p.Objetos) {
-        if (o.Tipo != TTipoObjeto::Texto)
+        if (o.Tipo != TTipoObjeto::Texto || !Visivel(o))
             continue;
         if (Para())
             break;
@@ -219,6 +220,19 @@ QString TRenderizador::TextoPagina(int indice)
     return linhas.join(u'\n');
 }
 
+bool TRenderizador::Visivel(const TObjetoRelatorio &o) const
+{
+    if (o.Visivel.trimmed().isEmpty())
+        return true;
+    // A variable's name as written (names have blanks), else an expression;
+    // a condition that cannot be read shows the object rather than hide data.
+    const QString condicao = o.Visivel.trimmed();
+    const std::optional<TValorExpressao> valor = FAvaliador.Existe(condicao)
+                                                     ? FAvaliador.ValorVariavel(condicao)
+                                                     : FAvaliador.Avalia(condicao);
+    return !valor || valor->Tipo == TValorExpressao::TTipo::Vazio || valor->ComoCondicao();
+}
+
 void TRenderizador::DesenhaObjeto(QPainter &painter, const TObjetoRelatorio &o)
 {
     painter.save();
@@ -231,6 +245,10 @@ void TRenderizador::DesenhaObjeto(QPainter &painter, const TObjetoRelatorio &o)
         DesenhaMoldura(painter, o);
         break;
     case TTipoObjeto::Figura:
+        // The part's picture frame with no picture given prints nothing, not
+        // an empty box on a customer's document.
+        if (o.Nome == kPicturePeca && FFiguraPeca.isEmpty() && o.Figura.isEmpty())
+            break;
         DesenhaFigura(painter, o);
         DesenhaMoldura(painter, o);
         break;

@@ -65,6 +65,7 @@ public:
 
 private:
     bool Para();
+    bool Visivel(const TObjetoRelatorio &objeto) const;
     void DesenhaTexto(QPainter &painter, const TObjetoRelatorio &objeto);
     QString TextoDe(const TObjetoRelatorio &objeto, bool marcacao);
     void DesenhaFigura(QPainter &painter, const TObjetoRelatorio &objeto);

@@ -2,6 +2,8 @@
 
 #include "balance/FormataValor.h"
 #include "common/Ini.h"
+#include "reports/RegistroCertificado.h"
+#include "reports/RegistroDetalhes.h"
 #include "reports/TextoIni.h"
 
 #include <QDir>
@@ -178,6 +180,8 @@ void GravaDadosBalanceamento(TIniFile &ini, const TDadosBalanceamento &d, TCasas
     e.Booleano(QStringLiteral("PlanoUsado"), d.UmPlano && d.Mancal1);
     e.Booleano(QStringLiteral("Miligramas"), d.Miligramas);
     GravaIncerteza(ini, d.Incerteza);
+    GravaDetalhesCorrecao(ini, d.Detalhes);
+    GravaCertificado(ini, d.Certificado);
 }
 
 bool SalvaDadosBalanceamento(const QString &caminho, const TDadosBalanceamento &dados,
@@ -219,6 +223,9 @@ QStringList LeDadosBalanceamento(const TIniFile &ini, TRelatorio &r)
     r.UmPlano = ini.LeBooleano(kDados, QStringLiteral("UmPlano"), false);
     r.Mancal1 = ini.LeBooleano(kDados, QStringLiteral("PlanoUsado"), false);
     r.Incerteza = {LeIncerteza(ini, 1), LeIncerteza(ini, 2)};
+    r.Detalhes = LeDetalhesCorrecao(ini);
+    r.ClasseISOG = ini.LeString(kDados, QStringLiteral("ClasseISOG"), QString()).trimmed();
+    r.Certificado = LeCertificado(ini);
     return l.Invalidos();
 }
 
@@ -294,6 +301,8 @@ bool CarregaDados(const QString &caminho, TRelatorio &relatorio, QString *erro,
         return false;
     }
     const QStringList lidos = LeDadosBalanceamento(arquivo.Ini, relatorio);
+    if (relatorio.Certificado.Numero.isEmpty())
+        relatorio.Certificado.Numero = QFileInfo(caminho).completeBaseName();
     if (invalidos)
         *invalidos = lidos;
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "balance/DetalhesCorrecao.h"
 #include "balance/Geral.h"
 #include "reports/Relatorio.h"
 
@@ -45,6 +46,10 @@ struct TDadosBalanceamento
     // The uncertainty of each plane's final correction, as the main window
     // shows it ([0] plane 1); none: no correction was shown with one.
     std::array<std::optional<TIncertezaPlano>, 2> Incerteza;
+    // Static and couple parts and the holes of a removal, as shown.
+    TDetalhesCorrecao Detalhes;
+    // Who, what, when, vibration before and after, trial runs.
+    TCertificado Certificado;
 };
 
 // Text of one result value: "%2.4f" with the locale's decimal separator, or
@@ -80,7 +85,8 @@ QStringList ValoresSemResultado(const TRelatorio &relatorio);
 // Whether a profile holds a balancing record: at least one of its own keys.
 bool PareceRegistro(const TIniFile &ini);
 
-// Reads the record file `caminho` into `relatorio`. When the file cannot be
+// Reads the record file `caminho` into `relatorio` (a record without a
+// report number is numbered by its file name). When the file cannot be
 // opened, or is not a record (binary, oversized, no record section), nothing
 // is read, the result is false and `erro` holds the message for the
 // operator. `invalidos` gets the keys whose values could not be read

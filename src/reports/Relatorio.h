@@ -1,7 +1,9 @@
 #pragma once
 
+#include "balance/DetalhesCorrecao.h"
 #include "balance/Geral.h"
 #include "balance/IncertezaCorrecao.h"
+#include "reports/RegistroCertificado.h"
 
 #include <array>
 #include <optional>
@@ -28,6 +30,11 @@ struct TRelatorio
     // Section "Incerteza": the uncertainty of each plane's final correction;
     // none when the record has no such section (or no entry for the plane).
     std::array<std::optional<TIncertezaPlano>, 2> Incerteza;
+    // Section "Detalhes Correcao": static and couple parts, holes drilled.
+    TDetalhesCorrecao Detalhes;
+    QString ClasseISOG; // "ClasseISOG" as typed ("6,3")
+    // Sections "Identificacao", "Vibracao", "Prova".
+    TCertificado Certificado;
 };
 
 // How result values (mass, angle, g·mm, grade) are written: by FormataValor,

@@ -4,16 +4,22 @@
 #include "balance/FormataValor.h"
 #include "balance/ISO1940.h"
 #include "reports/TextoIni.h"
+#include "reports/VariaveisCertificado.h"
 
+#include <QDate>
 #include <cmath>
 
 namespace {
 
 // A value with no valid result (an incoherent or refused correction) reads
 // as a dash, never as a number a customer could take for a good one.
+// Four decimals when the option asks for them, otherwise as the screen
+// shows values (FormataValor: "201", not "201,00").
 QString TextoNumero(float valor, int casas)
 {
-    return std::isfinite(valor) ? FormataCasas(valor, casas) : QStringLiteral("—");
+    if (!std::isfinite(valor))
+        return QStringLiteral("—");
+    return casas == 4 ? FormataCasas(valor, casas) : FormataValor(valor);
 }
 
 bool PlanoEmUso(const TRelatorio &r, int p)
@@ -157,10 +163,23 @@ VariaveisRelatorio(const TRelatorio &r, const QList<TCampoAdicional> &campos, TC
         v.Texto(QStringLiteral("Situação ") + QString::number(p),
                 PlanoEmUso(r, p) ? Situacao(r.Gramas.Final[p], r.Gramas.Ideal[p]) : QString());
     v.Texto(QStringLiteral("Situação Rotor"), SituacaoRotor(r));
+    // As the main window showed them; empty when it showed none.
+    v.Texto(QStringLiteral("Estático"), r.Detalhes.Estatico);
+    v.Texto(QStringLiteral("Binário"), r.Detalhes.Binario);
+    for (int p = 1; p <= 2; ++p)
+        v.Texto(QStringLiteral("Furação ") + QString::number(p),
+                r.Detalhes.Furacao[p - 1].join(QLatin1Char('\n')));
+    // The certificate: identification, target, measured, done, which planes.
+    for (const auto &[nome, texto] : TextosCertificado(r, QDate::currentDate()))
+        v.Texto(nome, texto);
+    for (const auto &[nome, valor] : PlanosCertificado(r))
+        v.Booleano(nome, valor);
     v.Booleano(QStringLiteral("Miligramas"), r.Miligramas);
     v.Categoria(QStringLiteral(" Dados Adicionais"));
+    // A field left empty prints what the calibration recorded under its name.
     for (const TCampoAdicional &campo : campos)
-        v.Texto(campo.Nome, campo.Texto);
+        v.Texto(campo.Nome,
+                campo.Texto.trimmed().isEmpty() ? CampoDoRegistro(r, campo.Nome) : campo.Texto);
     return v.Lista();
 }
 

@@ -8,6 +8,7 @@
 #include "reportwindows/AbreArquivo.h"
 #include "reportwindows/EscolhePasta.h"
 #include "reportwindows/PreviewRelatorio.h"
+#include "ui/CabeNaTela.h"
 #include "ui/JanelaAcessivel.h"
 #include "ui/NomeControle.h"
 
@@ -31,7 +32,13 @@
 
 namespace {
 
-constexpr int kLarguraColunaEsquerda = 473;
+// The left column gives way first on a small screen, down to what keeps the
+// additional fields readable; on a wide one it grows with the preview.
+constexpr int kLarguraMinimaColunaEsquerda = 340;
+// Opened at this size, or smaller to fit the screen (800 x 600 and up).
+constexpr QSize kTamanhoInicial(1200, 720);
+// Typing rebuilds the report once the operator pauses.
+constexpr int kPausaDigitacaoMs = 400;
 
 QTableWidget *NovaLista(QWidget *pai, const QString &nome, const QString &coluna,
                         const QString &falado)
@@ -97,7 +104,7 @@ TFrmRelatorio::TFrmRelatorio(const QString &caminhoIni, const QString &pastaDocu
     MarcaComoJanela(this);
     NomeiaControle(this, QStringLiteral("FrmRelatorio"), QStringLiteral("Relatório"));
     setWindowTitle(QStringLiteral("Relatório"));
-    resize(955, 598);
+    resize(kTamanhoInicial);
 
     const TIniFile ini = TIniFile::Carrega(caminhoIni);
     const bool precisaDocumentos =
@@ -116,7 +123,10 @@ TFrmRelatorio::TFrmRelatorio(const QString &caminhoIni, const QString &pastaDocu
     connect(FVigia, &QFileSystemWatcher::directoryChanged, this, &TFrmRelatorio::PastaMudouNoDisco);
     FReleModelos = NovoRele(this, [this] { DirectoryModeloRelatorioChange(); });
     FReleDados = NovoRele(this, [this] { DirectoryDadosChange(); });
+    FReleCampos = NovoRele(this, [this] { RemontaComCampos(); });
+    FReleCampos->setInterval(kPausaDigitacaoMs);
     CriaControles();
+    CabeNaTela(*this);
     FPreview->DefineZoom(TModoZoom::PaginaToda);
     DirectoryModeloRelatorio->DefinePasta(FConfig.DirRel);
     DirectoryDados->DefinePasta(FConfig.DirDados);
@@ -150,7 +160,7 @@ QToolButton *TFrmRelatorio::NovoBotao(QWidget *pai, const QString &nome, const Q
 void TFrmRelatorio::CriaControles()
 {
     auto *esquerda = new QWidget(this);
-    esquerda->setFixedWidth(kLarguraColunaEsquerda);
+    esquerda->setMinimumWidth(kLarguraMinimaColunaEsquerda);
     auto *coluna = new QVBoxLayout(esquerda);
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->addWidget(CriaDadosAdicionais(), 1);
@@ -165,7 +175,7 @@ void TFrmRelatorio::CriaControles()
     connect(FPreview, &TPreviewRelatorio::Preparado, this, &TFrmRelatorio::MostraAvisos);
 
     auto *corpo = new QHBoxLayout;
-    corpo->addWidget(esquerda);
+    corpo->addWidget(esquerda, 1);
     corpo->addWidget(grpbxPreview, 1);
 
     auto *janela = new QVBoxLayout(this);
@@ -191,6 +201,8 @@ QWidget *TFrmRelatorio::CriaDadosAdicionais()
     edtFigura = new QLineEdit(grupo);
     NomeiaControle(edtFigura, QStringLiteral("edtFigura"), QStringLiteral("Figura da peça"));
     edtFigura->setReadOnly(true);
+    // Read-only: the keyboard goes to the fields, a click still selects the path.
+    edtFigura->setFocusPolicy(Qt::ClickFocus);
 
     auto *botoes = new QHBoxLayout;
     for (QToolButton *b : {btnFigura, btnRetiraFigura, btnSalvarDados, btnAbrirDados}) {
@@ -274,14 +286,17 @@ QWidget *TFrmRelatorio::CriaBarra()
 
     tlbtnGeraRelatorio = NovoBotao(barra, QStringLiteral("tlbtnGeraRelatorio"),
                                    QStringLiteral("Gerar Relatório"), QStyle::SP_DialogSaveButton);
-    tlbtnGeraRelatorio->setText(QStringLiteral("Relatório"));
-    tlbtnGeraRelatorio->setAccessibleName(QString());
-    tlbtnGeraRelatorio->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tlbtnGeraRelatorio->setText(QStringLiteral("Gerar PDF"));
     TlbtnReDo = NovoBotao(barra, QStringLiteral("TlbtnReDo"), QStringLiteral("Remontar Relatório"),
                           QStyle::SP_BrowserReload);
     tlbtnEditarRelatorio =
         NovoBotao(barra, QStringLiteral("tlbtnEditarRelatorio"), QStringLiteral("Editar Relatório"),
                   QStyle::SP_FileDialogDetailedView);
+    // Named on the bar as the manual names them, not by icon alone.
+    TlbtnReDo->setText(QStringLiteral("Remontar"));
+    tlbtnEditarRelatorio->setText(QStringLiteral("Editar modelo"));
+    for (QToolButton *b : {tlbtnGeraRelatorio, TlbtnReDo, tlbtnEditarRelatorio})
+        b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     lblAvisos = new QLabel(barra);
     NomeiaControle(lblAvisos, QStringLiteral("lblAvisos"), QStringLiteral("Avisos do relatório"));
@@ -324,6 +339,11 @@ void TFrmRelatorio::Mostra()
     show();
     raise();
     activateWindow();
+    // The operator's first task here is typing the job's fields.
+    if (!FCampos.isEmpty())
+        FCampos.first()->setFocus();
+    else
+        lstvwRelatorio->setFocus();
 }
 
 void TFrmRelatorio::DirectoryDadosChange()

@@ -97,6 +97,8 @@ private:
     void CarregaModeloSelecionado(bool avisa);
     void MostraAvisos();
     void RecriaCampos(const QStringList &nomes);
+    void CampoEditado();
+    void RemontaComCampos();
     void cmbxZoomChange();
     void TlbtnReDoClick();
     void tlbtnGeraRelatorioClick();
@@ -124,6 +126,7 @@ private:
     QFileSystemWatcher *FVigia = nullptr;
     QTimer *FReleModelos = nullptr; // coalesces the changes of one save
     QTimer *FReleDados = nullptr;
+    QTimer *FReleCampos = nullptr; // one rebuild for a burst of typing
 
     QToolButton *btnFigura = nullptr;
     QToolButton *btnRetiraFigura = nullptr;

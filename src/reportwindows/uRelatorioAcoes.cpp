@@ -11,6 +11,7 @@
 #include "reports/DadosAdicionais.h"
 #include "reports/RelatorioVariaveis.h"
 #include "reports/SalvarComo.h"
+#include "reports/VariaveisCertificado.h"
 #include "reportwindows/AbreArquivo.h"
 #include "reportwindows/PreviewRelatorio.h"
 #include "reportwindows/uRelatorio.h"
@@ -24,6 +25,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -38,6 +40,21 @@ constexpr int kPassoCampo = 30;
 constexpr int kEsquerdaCampo = 120;
 constexpr int kLarguraCampo = 200;
 
+// What a template gives a field to start with: its variable's text when it
+// is a plain quoted text (the wizard's "Conteúdo"), nothing when blank or a
+// formula.
+QString ConteudoDoModelo(const TModeloRelatorio &modelo, const QString &nome)
+{
+    const TVariavelModelo *v = modelo.Variavel(nome);
+    if (!v || v->Valor.size() < 2 || !v->Valor.startsWith(u'\'') || !v->Valor.endsWith(u'\''))
+        return {};
+    QString corpo = v->Valor.mid(1, v->Valor.size() - 2);
+    if (QString(corpo).remove(QStringLiteral("''")).contains(u'\''))
+        return {};
+    corpo.replace(QStringLiteral("''"), QStringLiteral("'"));
+    return corpo.trimmed().isEmpty() ? QString() : corpo;
+}
+
 } // namespace
 
 void TFrmRelatorio::lstvwRelatorioClick(QTableWidget *lista)
@@ -50,7 +67,14 @@ void TFrmRelatorio::lstvwRelatorioClick(QTableWidget *lista)
             CarregaModeloSelecionado(true);
             for (QToolButton *b : {btnSalvarDados, btnAbrirDados, btnFigura, btnRetiraFigura})
                 b->setEnabled(true);
-            RecriaCampos(FModelo.NomesCategoria(QStringLiteral("Dados Adicionais")));
+            // What was typed stays under the same caption in the new template;
+            // a field it lacks starts with the template's own content.
+            const QStringList nomes = FModelo.NomesCategoria(QStringLiteral("Dados Adicionais"));
+            const QStringList textos = TextosDosCampos(CamposAdicionais(), nomes);
+            RecriaCampos(nomes);
+            for (int i = 0; i < FCampos.size(); ++i)
+                FCampos[i]->setText(textos[i].isEmpty() ? ConteudoDoModelo(FModelo, nomes[i])
+                                                        : textos[i]);
             cmbxZoom->setCurrentText(QStringLiteral("100%"));
             cmbxZoomChange();
             PreparaRelatorio();
@@ -113,12 +137,32 @@ void TFrmRelatorio::RecriaCampos(const QStringList &nomes)
         rotulo->setGeometry(0, topo, kEsquerdaCampo - 4, campo->height());
         rotulo->setToolTip(nomes[i]);
         rotulo->setBuddy(campo);
+        connect(campo, &QLineEdit::textEdited, this, &TFrmRelatorio::CampoEditado);
         campo->show();
         rotulo->show();
         FCampos.append(campo);
         FRotulos.append(rotulo);
     }
     FAreaCampos->resize(kEsquerdaCampo + kLarguraCampo + 10, (int(nomes.size()) + 2) * kPassoCampo);
+}
+
+void TFrmRelatorio::CampoEditado()
+{
+    // The preview follows the fields; a pause in typing rebuilds it once.
+    if (!CaminhoSelecionado(lstvwRelatorio).isEmpty() && !CaminhoSelecionado(lstvwDados).isEmpty())
+        FReleCampos->start();
+}
+
+void TFrmRelatorio::RemontaComCampos()
+{
+    FReleCampos->stop();
+    if (FModelo.Vazio() || CaminhoSelecionado(lstvwRelatorio).isEmpty() ||
+        CaminhoSelecionado(lstvwDados).isEmpty())
+        return;
+    const QList<TVariavelModelo> antes = FModelo.Variaveis;
+    MontaPreview();
+    if (FModelo.Variaveis != antes)
+        PreparaRelatorio();
 }
 
 QList<TCampoAdicional> TFrmRelatorio::CamposAdicionais() const
@@ -142,6 +186,9 @@ void TFrmRelatorio::MontaPreview()
     const TCasasResultado casas =
         FQuatroCasas() ? TCasasResultado::Quatro : TCasasResultado::FormataValor;
     PreencheVariaveis(FModelo, VariaveisRelatorio(FRelatorio, CamposAdicionais(), casas));
+    // An empty field prints what the calibration recorded: shown greyed in it.
+    for (int i = 0; i < FCampos.size(); ++i)
+        FCampos[i]->setPlaceholderText(CampoDoRegistro(FRelatorio, FRotulos[i]->text()));
 }
 
 void TFrmRelatorio::PreparaRelatorio()
@@ -218,9 +265,15 @@ void TFrmRelatorio::tlbtnGeraRelatorioClick()
                            QStringLiteral(" O PDF não foi gerado."));
         return;
     }
+    // What was typed a moment ago is in the PDF, and on screen with it.
+    RemontaComCampos();
+    // The record names the PDF: "Bomba-01.BalDados" proposes "Bomba-01.pdf".
+    const QString registro = CaminhoSelecionado(lstvwDados);
+    const QString nome = registro.isEmpty()
+                             ? QStringLiteral("*.pdf")
+                             : QFileInfo(registro).completeBaseName() + QStringLiteral(".pdf");
     const QString caminho = EscolheArquivoParaSalvar(
-        FDialogos, this, QDir(FConfig.DirDados).filePath(QStringLiteral("*.pdf")), kFiltroPdf,
-        QStringLiteral(".pdf"));
+        FDialogos, this, QDir(FConfig.DirDados).filePath(nome), kFiltroPdf, QStringLiteral(".pdf"));
     if (caminho.isEmpty())
         return;
     QString erro;
@@ -285,4 +338,5 @@ void TFrmRelatorio::btnAbrirDadosClick()
         FCampos[i]->setText(dados->Campos[i].Texto);
     FFiguraRotor = dados->ImagemPeca;
     edtFigura->setText(FFiguraRotor);
+    CampoEditado();
 }

@@ -51,8 +51,10 @@ TModeloRelatorio ModeloNovo()
 TfrmReport::TfrmReport(IDialogos &dialogos, QWidget *parent)
     : QMainWindow(parent), FDialogos(dialogos)
 {
-    NomeiaControle(this, QStringLiteral("frmReport"), kTitulo);
-    setWindowTitle(kTitulo);
+    // Told apart from the report window and the wizard in the task bar.
+    NomeiaControle(this, QStringLiteral("frmReport"),
+                   QStringLiteral("Editor de modelo de relatório"));
+    setWindowTitle(QStringLiteral("Editor de modelo de relatório"));
     resize(1100, 760);
     FPilha = new QUndoStack(this);
     connect(FPilha, &QUndoStack::cleanChanged, this, [this] { AtualizaAcoes(); });

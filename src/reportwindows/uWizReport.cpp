@@ -58,7 +58,7 @@ TfrmReportWizard::TfrmReportWizard(const QString &caminhoIni, IDialogos &dialogo
       FPastaModelos(std::move(pastaModelos))
 {
     NomeiaControle(this, QStringLiteral("frmReportWizard"));
-    setWindowTitle(QStringLiteral("Relatório"));
+    setWindowTitle(QStringLiteral("Assistente de modelo de relatório"));
     setWizardStyle(QWizard::ModernStyle);
     setOption(QWizard::NoBackButtonOnStartPage);
     setButtonText(QWizard::BackButton, QStringLiteral("< &Voltar"));
@@ -401,7 +401,12 @@ void TfrmReportWizard::accept()
     if (caminho.isEmpty())
         return;
     QString erro;
-    if (!SalvaModelo(caminho, CreateFields(Respostas()), &erro)) {
+    QStringList conteudos;
+    for (int i = 0; i < spedtCampos->value(); ++i) {
+        const QTableWidgetItem *item = gridCampos->item(i, 1);
+        conteudos.append(item ? item->text() : QString());
+    }
+    if (!SalvaModelo(caminho, CreateFields(Respostas(), conteudos), &erro)) {
         AvisaFalhaGravacao(FDialogos, this, caminho, erro);
         return;
     }

@@ -47,6 +47,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <memory>
+
+Q_DECLARE_METATYPE(TRespostaMensagem)
 namespace {
 
 // What a screen reader says for the control.
@@ -555,6 +557,41 @@ private Q_SLOTS:
         TAplicacao denovo(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         QCOMPARE(TControlesPrincipal(denovo.Principal()).cmbxMedia->currentText(),
                  QStringLiteral("10"));
+    }
+
+    // A calibration changed since it was opened or saved is offered for
+    // saving at closing: "Não" closes, "Cancelar" stays, "Sim" saves it.
+    void fecharPerguntaCalibracao_data()
+    {
+        QTest::addColumn<TRespostaMensagem>("resposta");
+        QTest::addColumn<bool>("fecha");
+        QTest::newRow("Não") << TRespostaMensagem::Nao << true;
+        QTest::newRow("Cancelar") << TRespostaMensagem::Cancelar << false;
+        QTest::newRow("Sim") << TRespostaMensagem::Sim << true;
+    }
+    void fecharPerguntaCalibracao()
+    {
+        QFETCH(TRespostaMensagem, resposta);
+        QFETCH(bool, fecha);
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
+        // Untouched, or only the averaging count changed: nothing is asked.
+        TControlesPrincipal(app.Principal()).cmbxMedia->setCurrentIndex(4);
+        QVERIFY(!app.Calibra().CalibracaoAlterada());
+
+        // One plane: a two-plane calibration with data missing is not saved.
+        app.Calibra().DefineDoisPlanos(false);
+        app.Calibra().DefineTextoDoCampo(TCampoCalibra::PesoRotor, QStringLiteral("20"));
+        QVERIFY(app.Calibra().CalibracaoAlterada());
+        QVERIFY(QDir().mkpath(Documentos()));
+        const QString arquivo = QDir(Documentos()).filePath(QStringLiteral("Rotor.CalBal"));
+        FDialogos.Respostas = {resposta};
+        FDialogos.Arquivos = {arquivo};
+        app.Principal().show();
+        QCOMPARE(app.Principal().close(), fecha);
+        QCOMPARE(FDialogos.Pedidos.first().Texto, QStringLiteral("Salvar a calibração?"));
+        QCOMPARE(QFileInfo::exists(arquivo), resposta == TRespostaMensagem::Sim);
+        if (resposta == TRespostaMensagem::Sim)
+            QVERIFY(!app.Calibra().CalibracaoAlterada());
     }
 
     void fecharSemPoderGravar()

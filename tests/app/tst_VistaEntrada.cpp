@@ -2,6 +2,7 @@
 #include "balance/FormataValor.h"
 #include "link/Pipeline.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
 #include <limits>
@@ -181,6 +182,43 @@ private Q_SLOTS:
         QCOMPARE(linhas->text(), QStringLiteral("incerteza desconhecida"));
         QCOMPARE(Controle<QLabel>(App().Principal(), QStringLiteral("lblIncerteza2"))->text(),
                  QStringLiteral("incerteza desconhecida"));
+    }
+
+    // Under a valid two-plane result: its static and couple parts; under a
+    // removal: the holes, which follow the drill chosen in the options. All
+    // are labels, so a screen reader speaks them, and all reach the record.
+    void estaticoBinarioEFuros()
+    {
+        DoisPlanos();
+        QLabel *partes = Controle<QLabel>(App().Principal(), QStringLiteral("lblEstaticoBinario"));
+        QLabel *furos = Controle<QLabel>(App().Principal(), QStringLiteral("lblFuracao1"));
+        QVERIFY(partes->isHidden());
+        // Vectors opposite the corrections 3 g at 0 and 1 g at 90 degrees.
+        Vista().RefinaManual(3.0f, 180.0f, 1.0f, 270.0f);
+        QVERIFY(!partes->isHidden());
+        QCOMPARE(partes->text(),
+                 N(QStringLiteral("Estático: 1.58 g a 18 graus (nos dois planos)\n"
+                                  "Binário: 1.58 g a 342 graus no plano 1, a 162 graus no "
+                                  "plano 2")));
+        QVERIFY(furos->isHidden());
+
+        // 3 g of steel with a Ø 10 drill: 3.9 mm at full diameter over a 3.0 mm point.
+        Vm(1).ButtonInvertAngle()->click();
+        QVERIFY(!furos->isHidden());
+        const QString furo = N(QStringLiteral("Furar Ø 10 mm, 6.9 mm de profundidade a 180 graus"));
+        QCOMPARE(furos->text(), furo);
+        QCOMPARE(App().Dados().Detalhes.Furacao[0], QStringList{furo});
+        QCOMPARE(App().Dados().Detalhes.Estatico,
+                 N(QStringLiteral("Estático: 1.58 g a 18 graus (nos dois planos)")));
+        Controle<QComboBox>(Opc(), QStringLiteral("cmbxMaterial"))->setCurrentIndex(2);
+        QCOMPARE(furos->text(),
+                 N(QStringLiteral("Furar Ø 10 mm, 16.1 mm de profundidade a 180 graus")));
+
+        // No valid result, no parts.
+        App().Dados().Gramas.Final[2] = std::numeric_limits<float>::quiet_NaN();
+        Vista().MostraResultado(2);
+        QVERIFY(partes->isHidden());
+        QVERIFY(App().Dados().Detalhes.Estatico.isEmpty());
     }
 
     void entradaManualRecusada_data()

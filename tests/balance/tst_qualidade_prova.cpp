@@ -133,10 +133,10 @@ void TestQualidadeProva::dispersaoAumentaPesoSugerido()
     EntradasCalibracao e = UmPlano(1, {20, 0}, {21, 0}, 1, 0);
     const float semDispersao = AvaliaProva(e).Ensaios[0]->PesoSugerido;
     QCOMPARE(semDispersao, 6.0f);
-    e.Incertezas.Vetores[TIncertezasCalibracao::O1] = TCovariancia{0.01, 0.01, 0};
+    e.Incertezas.Vetores[TIncertezasCalibracao::O1] = IncertezaFixa({0.01, 0.01, 0});
     const float soUm = AvaliaProva(e).Ensaios[0]->PesoSugerido;
     QCOMPARE(soUm, semDispersao); // both vectors are needed
-    e.Incertezas.Vetores[TIncertezasCalibracao::R11] = TCovariancia{0.01, 0.01, 0};
+    e.Incertezas.Vetores[TIncertezasCalibracao::R11] = IncertezaFixa({0.01, 0.01, 0});
     // sigma of the effect 0.1414: lower bound 1 - 1.96·0.1414 = 0.7228, 6 / 0.7228 = 8.30 -> 8.4.
     QCOMPARE(AvaliaProva(e).Ensaios[0]->PesoSugerido, 8.4f);
 }

@@ -89,9 +89,16 @@ private Q_SLOTS:
         QTest::newRow("vector changed since")
             << QStringLiteral("Vetores|Plano1SM Amp|1,6") << false;
         QTest::newRow("negative variance")
-            << QStringLiteral("Incerteza|O1|1,5;30;-0.01;0.01;0") << false;
+            << QStringLiteral("Incerteza|O1|1,5;30;4;-0.01;0.01;0;0;0;0;0") << false;
         QTest::newRow("correlation beyond 1")
-            << QStringLiteral("Incerteza|O1|1,5;30;0.01;0.01;0.02") << false;
+            << QStringLiteral("Incerteza|O1|1,5;30;4;0.01;0.01;0.02;0;0;0;0") << false;
+        QTest::newRow("one reading")
+            << QStringLiteral("Incerteza|O1|1,5;30;1;0.01;0.01;0;0;0;0;0") << false;
+        QTest::newRow("autocorrelation beyond 1")
+            << QStringLiteral("Incerteza|O1|1,5;30;4;0.01;0.01;0;1.5;0;0;0") << false;
+        // An older file: the covariance of the mean, already widened.
+        QTest::newRow("older file")
+            << QStringLiteral("Incerteza|O1|1,5;30;0.001;0.002;-0.0005") << true;
         QTest::newRow("emptied") << QStringLiteral("Incerteza|O1|") << false;
     }
     void incerteza()
@@ -102,12 +109,25 @@ private Q_SLOTS:
         TRegistroCalibra r = RegistroCheio();
         r.DoisPlanos = true;
         using V = TIncertezasCalibracao;
-        for (int k = 0; k < V::Quantos; ++k)
-            r.Incertezas.Vetores[k] = TCovariancia{0.001 * (k + 1), 0.002, -0.0005};
+        for (int k = 0; k < V::Quantos; ++k) {
+            TIncertezaVetor v;
+            v.N = 4;
+            v.M2xx = 0.003 * (k + 1);
+            v.M2yy = 0.006;
+            v.M2xy = -0.0015;
+            v.Autocorrelacao = 0.25;
+            v.Fixa = {1e-5, 2e-5, 0};
+            r.Incertezas.Vetores[k] = v;
+        }
         r.Incertezas.Vetores[V::R22].reset(); // typed by hand
+        r.Incertezas.ResidualInicial[0] = r.Incertezas.Vetores[V::O1];
+        r.Incertezas.Repetibilidade = 2.5f;
         QVERIFY(SalvaArquivoCalibracao(caminho, r));
         const QByteArray bytes = LeBytes(caminho);
-        QVERIFY2(bytes.contains("\r\n[Incerteza]\r\nO1=1,5;30;0.001;0.002;-0.0005\r\n"), bytes);
+        QVERIFY2(bytes.contains(
+                     "\r\n[Incerteza]\r\nO1=1,5;30;4;0.003;0.006;-0.0015;0.25;1e-05;2e-05;0\r\n"),
+                 bytes);
+        QVERIFY(bytes.contains("\r\nRepetibilidade=2.5\r\n"));
         QVERIFY(bytes.contains("\r\nR22=\r\n"));
         // The calibration's own correction needs R22: not known, written empty.
         QVERIFY(bytes.contains("\r\nPeso1=\r\n"));
@@ -118,6 +138,8 @@ private Q_SLOTS:
         }
         const TRegistroCalibra lido = CarregaArquivoCalibracao(caminho);
         QCOMPARE(lido.Incertezas.Vetores[V::O1].has_value(), o1Conhecida);
+        if (mudanca.contains(QStringLiteral("0.001;0.002")))
+            QCOMPARE(*lido.Incertezas.Vetores[V::O1], IncertezaFixa({0.001, 0.002, -0.0005}));
         QCOMPARE(lido.Incertezas.Vetores[V::O2], r.Incertezas.Vetores[V::O2]);
         QVERIFY(!lido.Incertezas.Vetores[V::R22]);
         if (mudanca.isEmpty())
@@ -135,11 +157,12 @@ private Q_SLOTS:
         QVERIFY(SalvaArquivoCalibracao(caminho, r));
         QVERIFY(!LeBytes(caminho).contains("[Incerteza]"));
         for (auto &c : r.Incertezas.Vetores)
-            c = TCovariancia{0.0004, 0.0004, 0};
+            c = IncertezaFixa({0.0004, 0.0004, 0});
         QVERIFY(SalvaArquivoCalibracao(caminho, r));
         const TIniFile ini = TIniFile::Carrega(caminho);
-        for (const char *chave : {"Peso1", "Angulo1", "Residuo1", "DesvioResiduo1", "Peso2",
-                                  "Angulo2", "Residuo2", "DesvioResiduo2"})
+        for (const char *chave :
+             {"Peso1", "Angulo1", "Residuo1", "DesvioResiduo1", "ResiduoMaximo1", "Peso2",
+              "Angulo2", "Residuo2", "DesvioResiduo2", "ResiduoMaximo2"})
             QVERIFY2(ValorNumerico(ini.LeString(QStringLiteral("Incerteza"), QLatin1String(chave),
                                                 QString())) > 0,
                      chave);
@@ -153,6 +176,12 @@ private Q_SLOTS:
                                  QStringLiteral("x")),
                  QString());
         QCOMPARE(CarregaArquivoCalibracao(caminho), r);
+
+        // Typed by hand, with the model changed: the model is kept.
+        const QString digitada = Caminho(QStringLiteral("digitada.CalBal"));
+        r.Incertezas.DesvioPesoProva = 3.0f;
+        QVERIFY(SalvaArquivoCalibracao(digitada, r));
+        QCOMPARE(CarregaArquivoCalibracao(digitada).Incertezas.DesvioPesoProva, 3.0f);
     }
 
     // The trial masses' placement uncertainty comes from the file when it
@@ -175,9 +204,11 @@ private Q_SLOTS:
         const QString caminho = Caminho(QStringLiteral("desvio.CalBal"));
         TRegistroCalibra r = RegistroCheio();
         r.DoisPlanos = true;
-        // Readings without scatter: the placement is all there is.
+        // Readings without scatter, runs that repeat exactly: the placement
+        // is all there is.
         for (auto &c : r.Incertezas.Vetores)
-            c = TCovariancia{0, 0, 0};
+            c = IncertezaFixa({});
+        r.Incertezas.Repetibilidade = 0;
         QVERIFY(SalvaArquivoCalibracao(caminho, r));
         auto angulo1 = [&] {
             return ValorNumerico(TIniFile::Carrega(caminho).LeString(

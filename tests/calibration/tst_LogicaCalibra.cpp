@@ -160,7 +160,12 @@ private Q_SLOTS:
         QTest::newRow("0,25 g") << 100.0f << 0.25f << false
                                 << QStringLiteral("Peso Sugerido: 1,25 a 2,50 gramas");
         QTest::newRow("sem raio") << 0.0f << 0.25f << false
-                                  << QStringLiteral("Peso Sugerido:  gramas");
+                                  << QStringLiteral(
+                                         "Peso Sugerido: informe o raio do peso de prova");
+        QTest::newRow("sem limite")
+            << 100.0f << 0.0f << false
+            << QStringLiteral(
+                   "Peso Sugerido: informe a qualidade e os dados do rotor (página ISO 1940)");
         QTest::newRow("miligramas")
             << 50.0f << 30.0f << true << QStringLiteral("Peso Sugerido: 150 a 300 mili gramas");
     }

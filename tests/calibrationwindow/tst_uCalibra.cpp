@@ -272,7 +272,7 @@ private Q_SLOTS:
         TfrmCalibra &j = b.J();
         j.show();
         Preenche(j);
-        const TCovariancia c{0.01, 0.02, 0.001};
+        const TIncertezaVetor c = IncertezaFixa({0.01, 0.02, 0.001});
         const std::pair<TPaginaCalibra, int> vetores[] = {
             {TPaginaCalibra::SemMassa, 1},    {TPaginaCalibra::SemMassa, 2},
             {TPaginaCalibra::MassaPlano1, 1}, {TPaginaCalibra::MassaPlano1, 2},
@@ -294,6 +294,35 @@ private Q_SLOTS:
         j.FimCalibraClick();
         for (const auto &i : b.Principal.Incerteza)
             QVERIFY(i && i->Conhecida && i->Gramas > 0.0f);
+    }
+
+    // The model of what no scatter shows is on the window, spoken by its
+    // labels, and travels in the record; a wider trial placement widens the
+    // angle's interval at the finish.
+    void modeloDaIncerteza()
+    {
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        j.show();
+        Preenche(j);
+        for (int k = 0; k < TIncertezasCalibracao::Quantos; ++k)
+            j.DefineIncertezaVetor(k < 2   ? TPaginaCalibra::SemMassa
+                                   : k < 4 ? TPaginaCalibra::MassaPlano1
+                                           : TPaginaCalibra::MassaPlano2,
+                                   k % 2 + 1, IncertezaFixa({1e-4, 1e-4, 0}));
+        auto *angulo = Controle<TNumIO>(j, "NumIODesvioAnguloProva");
+        QCOMPARE(angulo->accessibleName(), QStringLiteral("Posição da massa de prova (°):"));
+        QCOMPARE(Controle<TNumIO>(j, "NumIORepetibilidade")->GetValue(), 1.0);
+        j.FimCalibraClick();
+        const float comUmGrau = b.Principal.Incerteza[0]->Graus;
+        j.show();
+        angulo->setText(QStringLiteral("5"));
+        QCOMPARE(j.Registro().Incertezas.DesvioAnguloProva, 5.0f);
+        j.FimCalibraClick();
+        QVERIFY2(b.Principal.Incerteza[0]->Graus > 2.0f * comUmGrau,
+                 qPrintable(QStringLiteral("%1 against %2")
+                                .arg(b.Principal.Incerteza[0]->Graus)
+                                .arg(comUmGrau)));
     }
 
     // A calibration that gives no correction: one message naming the cause,

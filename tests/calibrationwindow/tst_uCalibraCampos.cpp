@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 
 class TestuCalibraCampos : public QObject
 {
@@ -117,8 +118,12 @@ private Q_SLOTS:
         // G 6,3: 10,03 g per plane at 100 mm.
         QCOMPARE(sugerido1->text(), QStringLiteral("Peso Sugerido: 50,13 a 100 gramas"));
         QCOMPARE(Controle<QLabel>(j, "LabelPesoSugeridoP2")->text(),
-                 QStringLiteral("Peso Sugerido:  gramas"));
-        QCOMPARE(j.TextoStatus(), QStringLiteral("Colocar peso de prova no plano 1"));
+                 QStringLiteral("Peso Sugerido: informe o raio do peso de prova"));
+        QCOMPARE(j.TextoInstrucao(), QStringLiteral("Colocar peso de prova no plano 1"));
+        // The speed messages have their own pane: the instruction stays.
+        j.DefineStatus(QStringLiteral("Rotação OK"));
+        QCOMPARE(j.TextoInstrucao(), QStringLiteral("Colocar peso de prova no plano 1"));
+        QCOMPARE(j.TextoStatus(), QStringLiteral("Rotação OK"));
         QCOMPARE(b.Principal.Raio[1], 100.0f);
         Controle<QCheckBox>(j, "CheckBoxmg")->click();
         j.DefineTextoDoCampo(C::RaioM1, QStringLiteral("50"));
@@ -142,10 +147,43 @@ private Q_SLOTS:
         j.DefineTextoDoCampo(C::RaioM1, QStringLiteral("120"));
         j.MostraPagina(TPaginaCalibra::MassaPlano2);
         QCOMPARE(b.Principal.Raio[1], 250.0f);
-        QVERIFY(
-            Controle<QLabel>(j, "LabelPesoSugeridoP1")->text().endsWith(QStringLiteral(" gramas")));
+        // No rotor data here: the suggestion says what it still needs.
+        QCOMPARE(Controle<QLabel>(j, "LabelPesoSugeridoP1")->text(),
+                 QStringLiteral("Peso Sugerido: informe a qualidade e os dados do rotor (página "
+                                "ISO 1940)"));
         j.DefineTextoDoCampo(C::RaioM2, QStringLiteral("90"));
         QCOMPARE(b.Principal.Raio[2], 90.0f);
+    }
+
+    // A measured vector the operator cannot edit is drawn readable: text
+    // against its background at 4.5 : 1 or more, as drawn on screen.
+    void vetorMedidoLegivel()
+    {
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        j.show();
+        j.MostraPagina(TPaginaCalibra::SemMassa);
+        j.DefineTextoDoCampo(TCampoCalibra::A1SM, QStringLiteral("888,88"));
+        auto *campo = Controle<TNumIO>(j, "NumIOA1SM");
+        QVERIFY(!campo->isEnabled());
+        const QImage imagem = campo->grab().toImage();
+        auto luminancia = [](QRgb c) {
+            auto canal = [](int v) {
+                const double x = v / 255.0;
+                return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * canal(qRed(c)) + 0.7152 * canal(qGreen(c)) + 0.0722 * canal(qBlue(c));
+        };
+        double escuro = 1.0, claro = 0.0;
+        // Inside the frame only.
+        for (int y = 4; y < imagem.height() - 4; ++y)
+            for (int x = 4; x < imagem.width() - 4; ++x) {
+                const double l = luminancia(imagem.pixel(x, y));
+                escuro = std::min(escuro, l);
+                claro = std::max(claro, l);
+            }
+        const double contraste = (claro + 0.05) / (escuro + 0.05);
+        QVERIFY2(contraste >= 4.5, qPrintable(QString::number(contraste)));
     }
 
     void leitura()
@@ -156,7 +194,7 @@ private Q_SLOTS:
         j.show();
         j.MostraPagina(TPaginaCalibra::SemMassa);
         QVERIFY(ler->isEnabled());
-        QCOMPARE(j.TextoStatus(), QStringLiteral("Medir sem peso de prova"));
+        QCOMPARE(j.TextoInstrucao(), QStringLiteral("Medir sem peso de prova"));
         QTest::mouseClick(ler, Qt::LeftButton);
         QVERIFY(j.Lendo());
         QCOMPARE(ler->text(), QStringLiteral("Parar"));
@@ -210,8 +248,7 @@ private Q_SLOTS:
         QTest::mouseClick(Controle(j, "SpeedButtonLer"), Qt::LeftButton);
         QCOMPARE(Falado(Controle(j, "LabelRotacao")), QStringLiteral("1500 RPM"));
         QCOMPARE(Falado(Controle(j, "LabelRPMRef")), QStringLiteral("1498 RPM"));
-        QCOMPARE(Falado(Controle(j, "StatusPaneCalibra")),
-                 QStringLiteral("Medir sem peso de prova"));
+        QCOMPARE(Falado(Controle(j, "lblInstrucao")), QStringLiteral("Medir sem peso de prova"));
         QCOMPARE(Falado(Controle(j, "SpeedButtonLer")), QStringLiteral("Parar"));
         QCOMPARE(Falado(Controle(j, "ButtonFim2Planos")), QStringLiteral("Finalizar"));
     }
@@ -247,7 +284,7 @@ private Q_SLOTS:
         j.show();
         QCOMPARE(j.PaginaAtual(), TPaginaCalibra::ISO);
         QVERIFY(!ler->isEnabled());
-        QCOMPARE(j.TextoStatus(), QStringLiteral("Dados para balanceamento"));
+        QCOMPARE(j.TextoInstrucao(), QStringLiteral("Dados para balanceamento"));
     }
 
     void opcoes()

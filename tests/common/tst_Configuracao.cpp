@@ -57,6 +57,8 @@ TConfiguracao ValoresNaoPadrao()
     o.SaidaBaudRate = QStringLiteral("19200");
     o.BaudRateMain = QStringLiteral("115200");
     o.TextoSaida = QStringLiteral("P1 %M1 g %F1°");
+    o.Furacao = {4, QStringLiteral("7,1"), QStringLiteral("6,5"), QStringLiteral("135"),
+                 QStringLiteral("12")};
     c.Relatorio = {QStringLiteral("C:\\Modelos ç"), QStringLiteral("D:\\Dados")};
     return c;
 }
@@ -161,6 +163,12 @@ private Q_SLOTS:
             QStringLiteral("Baud Rate"),
             QStringLiteral("Baud Rate Main"),
             QStringLiteral("TextoSaida"),
+            QStringLiteral("[Furacao]"),
+            QStringLiteral("Material"),
+            QStringLiteral("Densidade"),
+            QStringLiteral("Diametro"),
+            QStringLiteral("AnguloPonta"),
+            QStringLiteral("ProfundidadeMaxima"),
         };
         QCOMPARE(chaves, esperado);
         QVERIFY(ini.Texto().contains(QStringLiteral("\r\nCorFundo=-16777201\r\n")));

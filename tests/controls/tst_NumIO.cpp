@@ -23,7 +23,39 @@ private slots:
     void valorEmTodosOsFormatos_data();
     void valorEmTodosOsFormatos();
     void assignCopiaRegras();
+    void focoSelecionaTudo_data();
+    void focoSelecionaTudo();
 };
+
+// A field reached by a click or Tab takes what is typed as its new value.
+void TstNumIO::focoSelecionaTudo_data()
+{
+    QTest::addColumn<bool>("clique");
+    QTest::newRow("click") << true;
+    QTest::newRow("tab") << false;
+}
+
+void TstNumIO::focoSelecionaTudo()
+{
+    QFETCH(bool, clique);
+    QWidget janela;
+    auto *antes = new TNumIO(&janela);
+    auto *campo = new TNumIO(&janela);
+    campo->move(0, 40);
+    campo->setText("0");
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&janela));
+    QApplication::setActiveWindow(&janela);
+    antes->setFocus();
+    if (clique)
+        QTest::mouseClick(campo, Qt::LeftButton, {}, QPoint(campo->width() - 4, 8));
+    else
+        QTest::keyClick(antes, Qt::Key_Tab);
+    QTRY_VERIFY(campo->hasFocus());
+    QTRY_COMPARE(campo->selectedText(), QString("0"));
+    QTest::keyClicks(campo, "1500");
+    QCOMPARE(campo->text(), QString("1500"));
+}
 
 void TstNumIO::aceitaENotifica()
 {

@@ -488,8 +488,9 @@ class Bancada:
             return achado.get_description() if achado is not None else None
         texto = espera(pagina, 20, 'o texto da página na visualização', self.bombeia)
         linhas = texto.split('\n')
-        for esperada in ('Relatório de Balanceamento', 'Peso do rotor: 85,25 kg',
-                         'RPM de trabalho: 1780,00 RPM'):
+        # The title's line also carries the report's number (the record's name).
+        for esperada in ('Relatório de Balanceamento Nº Rotor 7', 'Peso do rotor: 85,25 kg',
+                         'Rotação de trabalho: 1780 rpm'):
             if esperada not in linhas:
                 raise Falha('a visualização não diz "%s":\n%s' % (esperada, texto))
         print('visualização lida: %d linhas, "%s"' % (len(linhas), 'Peso do rotor: 85,25 kg'))

@@ -2,8 +2,8 @@
 // "Valor final" writes the record into the data folder, the report window
 // lists it at once, the operator picks the built-in template (given to the
 // empty template folder when the window opens) and the record,
-// types two additional fields and exports the PDF, whose text holds the
-// job's masses, angles, permissible values and the typed fields.
+// types two additional fields and exports the PDF at once, whose text holds
+// the job's masses, angles, permissible values, verdicts and the typed fields.
 #include "BancadaTrabalho.h"
 #include "ControlesPrincipal.h"
 #include "common/Ini.h"
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(cliente && peca);
         QTest::keyClicks(cliente, QStringLiteral("Usina Piloto"));
         QTest::keyClicks(peca, QStringLiteral("Rotor 42"));
-        QTest::mouseClick(r.findChild<QToolButton *>(QStringLiteral("TlbtnReDo")), Qt::LeftButton);
+        // Exported straight away, without "Remontar": what was typed is in it.
 
         const QString pdf = b.Arquivo(QStringLiteral("Relatorio.pdf"));
         b.Dialogos.Arquivos.append(pdf);
@@ -132,6 +132,14 @@ private Q_SLOTS:
         QVERIFY(!texto.isEmpty());
         QVERIFY(texto.contains(QStringLiteral("Usina Piloto")));
         QVERIFY(texto.contains(QStringLiteral("Rotor 42")));
+        // A certificate: numbered by the record, dated, with a verdict per
+        // plane and for the rotor and the target in words.
+        QVERIFY(texto.contains(QStringLiteral("Nº Trabalho")));
+        QVERIFY(texto.contains(QStringLiteral("Resultado do rotor: ")));
+        QVERIFY(texto.contains(QStringLiteral("Plano 1: ")) &&
+                texto.contains(QStringLiteral("Plano 2: ")));
+        QVERIFY(texto.contains(QStringLiteral("ISO 1940-1 G ")));
+        QVERIFY(r.Relatorio().Certificado.DataFinal.isValid());
         // The job's numbers as the report prints them, from the record the
         // program wrote (its values agree with the job: ConfereValorFinal).
         const TRelatorio &lido = r.Relatorio();

@@ -92,8 +92,8 @@ public:
         Campos[QStringLiteral("F%1").arg(plano)] = fase;
     }
     // The scatter written right after each plane's vector.
-    QMap<int, std::optional<TCovariancia>> Incertezas;
-    void EscreveIncerteza(int plano, const std::optional<TCovariancia> &c) override
+    QMap<int, std::optional<TIncertezaVetor>> Incertezas;
+    void EscreveIncerteza(int plano, const std::optional<TIncertezaVetor> &c) override
     {
         Incertezas[plano] = c;
     }

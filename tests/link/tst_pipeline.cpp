@@ -109,8 +109,13 @@ void TestPipeline::mediaVetorialDosPlanos()
 void TestPipeline::incertezaDaMedia()
 {
     Banco b(3);
-    for (auto &c : b.dados.Influencia.Calibracao.Incertezas.Vetores)
-        c = TCovariancia{}; // an exact calibration: only the readings scatter
+    // An exact calibration, runs that repeat exactly, a trial mass of exact
+    // weight: only the readings scatter, and the trial mass's placement.
+    TIncertezasCalibracao &exata = b.dados.Influencia.Calibracao.Incertezas;
+    for (auto &c : exata.Vetores)
+        c = IncertezaFixa({});
+    exata.Repetibilidade = 0;
+    exata.DesvioPesoProva = 0;
     b.pipeline->ZeraMedia();
     b.Leitura(9.0f, 0.0f, 4.0f, 90.0f);
     QVERIFY(b.dados.Incerteza[0] && !b.dados.Incerteza[0]->Conhecida);

@@ -222,9 +222,10 @@ void TestPipelineCalibracao::referenciaComRotacaoZeroRecusada()
     QVERIFY(b.calibracao.Ler);
 }
 
-// Each written vector is followed by its scatter: none from one reading, the
-// averages' effective covariance plus the fields' rounding from more, the
-// initial residual's added where it is taken off (unknown when it is).
+// Each written vector is followed by its scatter: none from one reading; from
+// more, the readings' statistics and the fields' rounding. The initial
+// residual's error is kept apart where it is taken off (one error shared by
+// every vector), and leaves the vector unknown when it is.
 void TestPipelineCalibracao::dispersaoDosVetores_data()
 {
     QTest::addColumn<PaginaCalibracao>("pagina");
@@ -253,7 +254,7 @@ void TestPipelineCalibracao::dispersaoDosVetores()
     Banco b(leituras);
     b.dados.Referencia.VetorRI1 = {0.5f, 0.0f};
     b.dados.Referencia.VetorRi2 = {0.5f, 0.0f};
-    const TCovariancia ri{0.01, 0.02, 0.0};
+    const TIncertezaVetor ri = IncertezaFixa({0.01, 0.02, 0.0});
     if (residualMedido)
         b.dados.Referencia.IncertezaRI1 = b.dados.Referencia.IncertezaRi2 = ri;
     b.calibracao.EstaAberta = true;
@@ -265,23 +266,25 @@ void TestPipelineCalibracao::dispersaoDosVetores()
     for (int i = 0; i < leituras; ++i)
         b.Leitura(9.0f + i, 0.0f, 5.0f, 90.0f, QStringLiteral("1000"));
     QCOMPARE(b.calibracao.Incertezas.size(), 2);
-    const std::optional<TCovariancia> c1 = b.calibracao.Incertezas.value(1);
+    const std::optional<TIncertezaVetor> c1 = b.calibracao.Incertezas.value(1);
     QCOMPARE(c1.has_value(), conhecida);
     QCOMPARE(b.calibracao.Incertezas.value(2).has_value(), conhecida);
     if (pagina == PaginaCalibracao::ResidualInicial)
         QCOMPARE(b.dados.Referencia.IncertezaRI1.has_value(), conhecida);
     if (!c1)
         return;
-    // Sample variance 1 over 3 readings, widened by t(2) = 4.303.
-    double esperado = 1.0 / 3.0 * std::pow(4.303 / 1.959964, 2);
+    // Sample variance 1 over 3 readings, not widened here (the Student
+    // factor comes once, on the combination), with its 2 degrees of freedom.
+    QCOMPARE(c1->N, 3);
+    QCOMPARE(c1->GrausLiberdade(), 2.0);
     const TVetor escrito =
         residualMedido ? SubtraiVetor({10.0f, 0.0f}, {0.5f, 0.0f}) : TVetor{10.0f, 0.0f};
     const TCovariancia arredondamento = CovarianciaArredondamento(escrito);
-    esperado += arredondamento.xx + (residualMedido ? ri.xx : 0.0);
-    QVERIFY2(Perto(c1->xx, esperado, 1e-6), qPrintable(QString::number(c1->xx)));
-    // Across: the whole degree the phase field is rounded to, and the residual's.
-    QVERIFY2(Perto(c1->yy, arredondamento.yy + (residualMedido ? ri.yy : 0.0), 1e-9),
-             qPrintable(QString::number(c1->yy)));
+    const TCovariancia c = c1->Covariancia();
+    QVERIFY2(Perto(c.xx, 1.0 / 3.0 + arredondamento.xx, 1e-6), qPrintable(QString::number(c.xx)));
+    // Across: the whole degree the phase field is rounded to; nothing of the
+    // residual's.
+    QVERIFY2(Perto(c.yy, arredondamento.yy, 1e-9), qPrintable(QString::number(c.yy)));
 }
 
 QTEST_GUILESS_MAIN(TestPipelineCalibracao)

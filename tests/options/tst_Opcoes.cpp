@@ -146,12 +146,12 @@ private Q_SLOTS:
         QStringList abas;
         for (int i = 0; i < o.PageControl->count(); ++i)
             abas << o.PageControl->tabText(i);
-        QCOMPARE(
-            abas,
-            QStringList({QStringLiteral("Vectômetros"), QStringLiteral("Indicador de qualidade"),
-                         QStringLiteral("Resultado"), QStringLiteral("Porta Comunicação"),
-                         QStringLiteral("Painel Residual"), QStringLiteral("Painel Divisor"),
-                         QStringLiteral("Diversos"), QStringLiteral("Porta de Saída Auxiliar")}));
+        QCOMPARE(abas, QStringList(
+                           {QStringLiteral("Vectômetros"), QStringLiteral("Indicador de qualidade"),
+                            QStringLiteral("Resultado"), QStringLiteral("Porta Comunicação"),
+                            QStringLiteral("Painel Residual"), QStringLiteral("Painel Divisor"),
+                            QStringLiteral("Diversos"), QStringLiteral("Porta de Saída Auxiliar"),
+                            QStringLiteral("Furação")}));
         QCOMPARE(o.PageControl->tabText(o.PageControl->currentIndex()), QStringLiteral("Diversos"));
         QVERIFY(o.PageControl->isMovable());
         QCOMPARE(o.SpinEditCirculos->value(), 5);
@@ -292,6 +292,36 @@ private Q_SLOTS:
             QCOMPARE(vm->CircleDivisions(), 3);
             QCOMPARE(vm->PanelResultado()->VisualStyle(), TVisualStyle::vsXP);
         }
+    }
+
+    // "Furação": a listed material shows its density and locks it, "Outro"
+    // takes a typed one; the drill comes back at the next start; every field
+    // is spoken by its caption.
+    void furacao()
+    {
+        {
+            auto app = NovaAplicacao();
+            auto *material = Controle<QComboBox>(app->Opcoes(), QStringLiteral("cmbxMaterial"));
+            auto *densidade = Controle<TNumIO>(app->Opcoes(), QStringLiteral("NumIODensidade"));
+            auto *diametro = Controle<TNumIO>(app->Opcoes(), QStringLiteral("NumIODiametroBroca"));
+            QCOMPARE(material->currentIndex(), 0);
+            QCOMPARE(Controle<TNumIO>(app->Opcoes(), QStringLiteral("NumIOAnguloPonta"))->text(),
+                     QStringLiteral("118"));
+            QCOMPARE(diametro->accessibleName(), QStringLiteral("Diâmetro da broca (mm):"));
+            QVERIFY(!densidade->isEnabled());
+            material->setCurrentIndex(2);
+            QCOMPARE(densidade->GetValue(), 2.7);
+            material->setCurrentIndex(4);
+            QVERIFY(densidade->isEnabled());
+            densidade->setText(QStringLiteral("7,1"));
+            diametro->setText(QStringLiteral("6.5"));
+            app->Principal().close();
+        }
+        auto app = NovaAplicacao();
+        const TConfigFuracao f = app->Opcoes().Furacao();
+        QCOMPARE(f.Material, 4);
+        QCOMPARE(f.Densidade, QStringLiteral("7,1"));
+        QCOMPARE(f.Diametro, QStringLiteral("6.5"));
     }
 
     void zerarAjuste()

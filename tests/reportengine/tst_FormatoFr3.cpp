@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QLocale>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -160,8 +161,8 @@ private slots:
         QVERIFY(!erro.isEmpty());
     }
 
-    // The built-in template: A4, titled, every report variable with ' ' and
-    // "Miligramas" False, each in its category.
+    // The built-in template: A4, titled, every report variable with ' ', the
+    // Booleans as a two-plane job has them, each in its category.
     void modeloPadrao()
     {
         const TModeloRelatorio m = ModeloPadrao();
@@ -169,7 +170,9 @@ private slots:
         QCOMPARE(m.Paginas.size(), 1);
         QCOMPARE(m.Paginas[0].Papel, TPapel::A4);
         const QStringList balanceamento = m.NomesCategoria(QStringLiteral("Balanceamento"));
-        QCOMPARE(balanceamento.size(), 48);
+        QCOMPARE(balanceamento.size(), 72);
+        QVERIFY(balanceamento.contains(QStringLiteral("Alvo")));
+        QVERIFY(balanceamento.contains(QStringLiteral("Vibração Depois 2")));
         QVERIFY(balanceamento.contains(QStringLiteral("Situação Rotor")));
         QVERIFY(balanceamento.contains(QStringLiteral("Total Atual ISOG")));
         QVERIFY(balanceamento.contains(QStringLiteral("Incerteza Peso 1")));
@@ -178,10 +181,13 @@ private slots:
         QCOMPARE(m.NomesCategoria(QStringLiteral("Dados Adicionais")),
                  QStringList({QStringLiteral("Cliente"), QStringLiteral("Peça"),
                               QStringLiteral("Operador")}));
+        const QMap<QString, QString> booleanas = {{QStringLiteral("Miligramas"), "False"},
+                                                  {QStringLiteral("Dois Planos"), "True"},
+                                                  {QStringLiteral("Só Plano 1"), "False"},
+                                                  {QStringLiteral("Só Plano 2"), "False"}};
         for (const TVariavelModelo &v : m.Variaveis) {
             if (!EhCategoria(v))
-                QCOMPARE(v.Valor,
-                         v.Nome == u"Miligramas" ? QStringLiteral("False") : QStringLiteral("' '"));
+                QCOMPARE(v.Valor, booleanas.value(v.Nome, QStringLiteral("' '")));
         }
     }
 

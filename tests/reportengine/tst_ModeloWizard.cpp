@@ -27,6 +27,17 @@ QStringList PorPlano(const QStringList &nomes, int plano)
     return r;
 }
 
+// What every wizard report ends its variables with: the record's number and
+// dates, the date of issue and the verdicts of the planes and of the rotor.
+QStringList Certificado(const QList<int> &planos)
+{
+    QStringList r = {QStringLiteral("Número Relatório"), QStringLiteral("Data Inicial"),
+                     QStringLiteral("Data Final"), QStringLiteral("Data Emissão")};
+    for (int p : planos)
+        r.append(QStringLiteral("Situação %1").arg(p));
+    return r << QStringLiteral("Situação Rotor");
+}
+
 const QStringList kMassas = {QStringLiteral("Ângulo Inicial"), QStringLiteral("Ângulo Final"),
                              QStringLiteral("Peso Inicial"),   QStringLiteral("Peso Final"),
                              QStringLiteral("Ideal Gramas"),   QStringLiteral("Atual Gramas")};
@@ -92,7 +103,9 @@ private slots:
                            QStringLiteral("Residual por Plano")} +
                    PorPlano(kMassas, 1) + PorPlano(kMassas, 2) + PorPlano(kGmm, 1) +
                    PorPlano(kGmm, 2) + PorPlano(kIsoG, 1) + PorPlano(kIsoG, 2) +
-                   QStringList{QStringLiteral("RPM Trabalho"), QStringLiteral("RPM Balanceamento")};
+                   QStringList{QStringLiteral("RPM Trabalho"),
+                               QStringLiteral("RPM Balanceamento")} +
+                   Certificado({1, 2});
 
         TRespostasWizard mancal2;
         mancal2.Campos = {QStringLiteral("Cliente")};
@@ -103,27 +116,30 @@ private slots:
             << mancal2
             << QStringList{dados, QStringLiteral("Cliente"), balanceamento,
                            QStringLiteral("Raio 2")} +
-                   PorPlano(kMassas, 2);
+                   PorPlano(kMassas, 2) + Certificado({2});
 
         TRespostasWizard isoG;
         isoG.Campos = {QStringLiteral("X")};
         isoG.MostrarISOG = true;
         QTest::newRow("só ISO G") << isoG
                                   << QStringList{dados, QStringLiteral("X"), balanceamento} +
-                                         PorPlano(kIsoG, 1) + PorPlano(kIsoG, 2);
+                                         PorPlano(kIsoG, 1) + PorPlano(kIsoG, 2) +
+                                         Certificado({1, 2});
 
         TRespostasWizard gramas;
         gramas.Campos = {QStringLiteral("X")};
         gramas.MostrarGramas = true;
-        QTest::newRow("só gramas") << gramas
-                                   << QStringList{dados, QStringLiteral("X"), balanceamento} +
-                                          PorPlano(kMassas, 1) + PorPlano(kMassas, 2);
+        QTest::newRow("só gramas")
+            << gramas
+            << QStringList{dados, QStringLiteral("X"), balanceamento} + PorPlano(kMassas, 1) +
+                   PorPlano(kMassas, 2) + Certificado({1, 2});
 
         TRespostasWizard vazio;
         vazio.Campos = {QStringLiteral("A"), QString(), QStringLiteral("A")};
         QTest::newRow("nome vazio e repetido") << vazio
                                                << QStringList{dados, QStringLiteral("A"), QString(),
-                                                              QStringLiteral("A"), balanceamento};
+                                                              QStringLiteral("A"), balanceamento} +
+                                                      Certificado({1, 2});
     }
     void Variaveis()
     {
@@ -189,7 +205,11 @@ private slots:
         QTest::newRow("campo sem letras") << "ValorCampo"
                                           << "[???]";
         QTest::newRow("dado do rotor") << "ValorRPMTrabalho"
-                                       << "[RPM Trabalho]";
+                                       << "[RPM Trabalho] rpm";
+        QTest::newRow("veredito do rotor") << "ValorSituacaoRotor"
+                                           << "Resultado do rotor: [Situação Rotor]";
+        QTest::newRow("assinatura") << "Data"
+                                    << "Data: [Data Emissão]";
         QTest::newRow("linha da tabela") << "RotuloPesoInicial"
                                          << "Massa inicial ([IIF(Miligramas,'mg','g')])";
         QTest::newRow("célula do plano 2") << "ValorPesoInicial2"

@@ -1,5 +1,7 @@
 #include "ArquivosTeste.h"
+#include "reportengine/DiagramaPolar.h"
 #include "reportengine/ExportaPdf.h"
+#include "reportengine/Expressao.h"
 #include "reportengine/Figura.h"
 #include "reportengine/FormatoFr3.h"
 #include "reportengine/InfoPdf.h"
@@ -168,7 +170,8 @@ private slots:
                          qPrintable(v.Nome + u'=' + v.Texto + u'\n' + texto));
         }
         const QStringList linhas = texto.split(u'\n');
-        QCOMPARE(linhas.first(), QStringLiteral("Relatório de Balanceamento"));
+        // The report's number on the title's line; a record made in code has none.
+        QCOMPARE(linhas.first(), QStringLiteral("Relatório de Balanceamento Nº não registrado"));
         QVERIFY2(linhas.contains(QStringLiteral("Cliente: Usina São João & Cia")),
                  qPrintable(texto));
         QVERIFY(linhas.indexOf(QStringLiteral("Cliente: Usina São João & Cia")) <
@@ -179,6 +182,80 @@ private slots:
         comDados.Paginas.first().Tipo = TTipoPagina::Dados;
         TRenderizador outro(comDados);
         QVERIFY(outro.TextoPagina(0).isEmpty());
+    }
+
+    // The built-in template prints the planes the job balanced: a one-plane
+    // job on bearing 2 has no "Plano 1" column, diagram or verdict; a
+    // two-plane job has both, with the target in words and each verdict.
+    void planosDoTrabalho()
+    {
+        TRelatorio r = Registro();
+        r.ClasseISOG = QStringLiteral("6,3");
+        const auto texto = [](const TRelatorio &registro) {
+            TModeloRelatorio m = ModeloPadrao();
+            PreencheVariaveis(
+                m, VariaveisRelatorio(registro, Campos(), TCasasResultado::FormataValor));
+            TRenderizador renderizador(m);
+            return renderizador.TextoPagina(renderizador.PaginasImpressas().first());
+        };
+        const QString dois = texto(r);
+        QVERIFY2(dois.contains(QStringLiteral("Grandeza Plano 1 Plano 2")), qPrintable(dois));
+        QVERIFY(dois.contains(QStringLiteral("ISO 1940-1 G 6,3 a 1780 rpm")));
+        QVERIFY(dois.contains(QStringLiteral("Plano 1: Reprovado")));
+        QVERIFY(dois.contains(QStringLiteral("Plano 2: Reprovado")));
+        QVERIFY(dois.contains(QStringLiteral("Resultado do rotor: Reprovado")));
+
+        r.UmPlano = true;
+        r.Mancal1 = false;
+        const QString um = texto(r);
+        QVERIFY2(um.contains(QStringLiteral("Grandeza Plano 2")), qPrintable(um));
+        QVERIFY2(!um.contains(QStringLiteral("Plano 1")), qPrintable(um));
+        QVERIFY(um.contains(QStringLiteral("Plano 2: Reprovado")));
+        QCOMPARE(um.count(QStringLiteral("[")), 0); // every field filled
+        // The diagram of plane 1 is not drawn: only one diagram's legend.
+        TModeloRelatorio m = ModeloPadrao();
+        PreencheVariaveis(m, VariaveisRelatorio(r, Campos(), TCasasResultado::FormataValor));
+        int diagramas = 0;
+        for (const TObjetoRelatorio &o : m.Paginas.first().Objetos)
+            if (o.Tipo == TTipoObjeto::DiagramaPolar) {
+                TAvaliador avaliador(m.Variaveis);
+                const auto v = avaliador.ValorVariavel(o.Visivel);
+                diagramas += v && v->ComoCondicao();
+            }
+        QCOMPARE(diagramas, 1);
+    }
+
+    // A final vector a hundredth of the initial one is drawn again in a
+    // detail circle of its own scale, long enough to read; one of the same
+    // order as the initial needs none.
+    void diagramaDetalheDoFinal_data()
+    {
+        QTest::addColumn<double>("final");
+        QTest::addColumn<bool>("detalhe");
+        QTest::newRow("centésimo") << 0.2 << true;
+        QTest::newRow("mesma ordem") << 8.0 << false;
+        QTest::newRow("nenhum") << 0.0 << false;
+    }
+    void diagramaDetalheDoFinal()
+    {
+        QFETCH(double, final);
+        QFETCH(bool, detalhe);
+        TDadosPolar d;
+        d.Inicial = {45, 20};
+        d.Final = {123, final};
+        d.Permissivel = 6.86;
+        const TGeometriaPolar g = GeometriaPolar(QRectF(0, 0, 350, 196), d, 12);
+        QCOMPARE(g.Detalhe, detalhe);
+        if (!detalhe)
+            return;
+        QVERIFY(g.VetorFinal.length() < 2); // lost on the main scale
+        QVERIFY(g.VetorFinalDetalhe.length() > g.RaioDetalhe * 0.4);
+        QVERIFY(QRectF(0, 0, 350, 196)
+                    .contains(QRectF(g.CentroDetalhe.x() - g.RaioDetalhe,
+                                     g.CentroDetalhe.y() - g.RaioDetalhe, 2 * g.RaioDetalhe,
+                                     2 * g.RaioDetalhe)));
+        // The same direction as on the main scale.
+        QVERIFY(qAbs(g.VetorFinalDetalhe.angle() - g.VetorFinal.angle()) < 0.5);
     }
 
     // Every value of the record prints: read back from the PDF's text.

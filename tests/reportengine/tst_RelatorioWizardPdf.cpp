@@ -49,19 +49,19 @@ private slots:
                         {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY(pdftotext.waitForFinished(60000));
         const QString texto = QString::fromUtf8(pdftotext.readAllStandardOutput());
-        // Label and value on one printed line; numbers with the locale's separator.
+        // Label and value on one printed line; numbers as the screen shows
+        // them (no decimals above 100), with the locale's separator.
         const QString s = QLocale().decimalPoint();
         const QList<std::pair<QString, QString>> linhas = {
             {QStringLiteral("Cliente:"), QStringLiteral("Usina Piloto")},
             {QStringLiteral("Peça:"), QStringLiteral("Rotor 42")},
             {QStringLiteral("Peso do rotor:"), QStringLiteral("85") + s + QStringLiteral("25 kg")},
-            {QStringLiteral("RPM de trabalho:"), QStringLiteral("1780") + s + QStringLiteral("00")},
+            {QStringLiteral("RPM de trabalho:"), QStringLiteral("1780")},
             {QStringLiteral("Massa inicial (g)"), QStringLiteral("12") + s + QStringLiteral("34")},
             {QStringLiteral("Massa final (g)"), QStringLiteral("0") + s + QStringLiteral("56")},
             {QStringLiteral("Massa residual permissível (g)"),
              QStringLiteral("1") + s + QStringLiteral("05")},
-            {QStringLiteral("Ângulo inicial (°)"),
-             QStringLiteral("123") + s + QStringLiteral("00")},
+            {QStringLiteral("Ângulo inicial (°)"), QStringLiteral("123")},
             {QStringLiteral("Grau ISO G inicial (mm/s)"),
              QStringLiteral("6") + s + QStringLiteral("30")},
         };

@@ -369,6 +369,88 @@ private Q_SLOTS:
         QVERIFY(r.Incerteza[0] && !r.Incerteza[0]->Conhecida);
     }
 
+    // The static and couple parts and the holes, kept as shown: absent from
+    // an old record (read as none), read back line by line, and emptied when
+    // a record is saved again without them.
+    void detalhes()
+    {
+        const QString caminho = Caminho(QStringLiteral("detalhes.BalDados"));
+        TDadosBalanceamento d = Trabalho();
+        QVERIFY(SalvaDadosBalanceamento(caminho, d, TCasasResultado::FormataValor));
+        QVERIFY(!LeBytes(caminho).contains("[Detalhes Correcao]"));
+        TRelatorio r;
+        QVERIFY(CarregaDados(caminho, r));
+        QVERIFY(r.Detalhes.Vazio());
+
+        d.Detalhes.Estatico = QStringLiteral("Estático: 1,58 g a 18 graus (nos dois planos)");
+        d.Detalhes.Binario =
+            QStringLiteral("Binário: 1,58 g a 342 graus no plano 1, a 162 graus no plano 2");
+        d.Detalhes.Furacao[1] = {
+            QStringLiteral("Furar Ø 10 mm, 12,0 mm de profundidade a 229 graus"),
+            QStringLiteral("Furar Ø 10 mm, 12,0 mm de profundidade a 243 graus")};
+        QVERIFY(SalvaDadosBalanceamento(caminho, d, TCasasResultado::FormataValor));
+        QVERIFY(CarregaDados(caminho, r));
+        QCOMPARE(r.Detalhes, d.Detalhes);
+
+        d.Detalhes = {};
+        QVERIFY(SalvaDadosBalanceamento(caminho, d, TCasasResultado::FormataValor));
+        QVERIFY(CarregaDados(caminho, r));
+        QVERIFY(r.Detalhes.Vazio());
+    }
+
+    // What a certificate needs: absent from an older record (which is then
+    // numbered by its file name), read back as written, and cleared when
+    // the same file is saved again without it.
+    void certificado()
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        const QString caminho = Caminho(QStringLiteral("Bomba-01.BalDados"));
+        TDadosBalanceamento d = Trabalho();
+        QVERIFY(SalvaDadosBalanceamento(caminho, d, TCasasResultado::FormataValor));
+        QVERIFY(!LeBytes(caminho).contains("[Identificacao]"));
+        TRelatorio r;
+        QVERIFY(CarregaDados(caminho, r));
+        QVERIFY(!r.Certificado.Registrado);
+        QCOMPARE(r.Certificado.Numero, QStringLiteral("Bomba-01"));
+        QCOMPARE(r.ClasseISOG, QStringLiteral("6,3"));
+        QVERIFY(!r.Certificado.DataInicial.isValid() && !r.Certificado.VibracaoAntes[0]);
+
+        TCertificado &c = d.Certificado;
+        c.Numero = QStringLiteral("OS 2026/117");
+        c.Cliente = QStringLiteral("Usina d'Água");
+        c.Peca = QStringLiteral("Exaustor\nEX-3"); // typed on two lines: kept on one
+        c.Operador = QStringLiteral("J. Silva");
+        c.DataInicial = QDateTime(QDate(2026, 12, 13), QTime(9, 41));
+        c.DataFinal = QDateTime(QDate(2026, 12, 13), QTime(10, 5));
+        c.VibracaoAntes = {TVetor{7.25f, 121.0f}, std::nullopt};
+        c.VibracaoDepois = {TVetor{0.31f, 300.0f}, std::nullopt};
+        c.Prova[0] = {QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("100"),
+                      QStringLiteral("8")};
+        QVERIFY(SalvaDadosBalanceamento(caminho, d, TCasasResultado::FormataValor));
+        const QByteArray bytes = LeBytes(caminho);
+        QVERIFY(bytes.contains("DataInicial=2026-12-13T09:41:00\r\n"));
+        QVERIFY(bytes.contains("[Vibracao]\r\nAmplitudeAntes1=7,25\r\nFaseAntes1=121\r\n"));
+        QVERIFY(CarregaDados(caminho, r));
+        QVERIFY(r.Certificado.Registrado);
+        QCOMPARE(r.Certificado.Numero, c.Numero);
+        QCOMPARE(r.Certificado.Cliente, c.Cliente);
+        QCOMPARE(r.Certificado.Peca, QStringLiteral("Exaustor EX-3"));
+        QCOMPARE(r.Certificado.DataInicial, c.DataInicial);
+        QCOMPARE(r.Certificado.DataFinal, c.DataFinal);
+        QCOMPARE(r.Certificado.VibracaoAntes[0]->Amp, 7.25f);
+        QCOMPARE(r.Certificado.VibracaoDepois[0]->Fase, 300.0f);
+        QVERIFY(!r.Certificado.VibracaoAntes[1] && !r.Certificado.VibracaoDepois[1]);
+        QCOMPARE(r.Certificado.Prova[0].Divisoes, QStringLiteral("8"));
+        QVERIFY(r.Certificado.Prova[1].Massa.isEmpty());
+
+        d.Certificado = {};
+        QVERIFY(SalvaDadosBalanceamento(caminho, d, TCasasResultado::FormataValor));
+        QVERIFY(CarregaDados(caminho, r));
+        QCOMPARE(r.Certificado.Numero, QStringLiteral("Bomba-01"));
+        QVERIFY(r.Certificado.Cliente.isEmpty() && !r.Certificado.DataFinal.isValid() &&
+                !r.Certificado.VibracaoAntes[0]);
+    }
+
     // Each record starts from zero: a number missing or empty is 0, one that
     // is there but unreadable is 0 and named; nothing of the record read
     // before stays.

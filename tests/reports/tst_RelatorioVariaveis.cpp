@@ -2,7 +2,9 @@
 #include "reports/Locales.h"
 #include "reports/RelatorioVariaveis.h"
 #include "reports/TextoIni.h"
+#include "reports/VariaveisCertificado.h"
 
+#include <QDate>
 #include <QMap>
 #include <QTest>
 #include <limits>
@@ -55,32 +57,48 @@ private Q_SLOTS:
     {
         QTest::addColumn<TCasasResultado>("casas");
         QTest::addColumn<QStringList>("esperado");
+        // Rotor data as the screen shows values (FormataValor), in both modes.
         const QStringList comum = {
             QStringLiteral(" Balanceamento="),
-            QStringLiteral("RPM Trabalho=3000#00"),
-            QStringLiteral("RPM Balanceamento=1500#00"),
+            QStringLiteral("RPM Trabalho=3000"),
+            QStringLiteral("RPM Balanceamento=1500"),
             QStringLiteral("Peso Rotor=12#50"),
-            QStringLiteral("Raio 1=150#00"),
-            QStringLiteral("Raio 2=120#50"),
-            QStringLiteral("Residual por Plano=0#00"),
+            QStringLiteral("Raio 1=150"),
+            QStringLiteral("Raio 2=121"),
+            QStringLiteral("Residual por Plano=0#0005"),
             QStringLiteral("Residual Rotor Kg=20#05"),
             QStringLiteral("Ângulo Inicial 1=45#25"),
-            QStringLiteral("Ângulo Inicial 2=145#25"),
+            QStringLiteral("Ângulo Inicial 2=145"),
             QStringLiteral("Ângulo Final 1=46#25"),
-            QStringLiteral("Ângulo Final 2=146#25"),
+            QStringLiteral("Ângulo Final 2=146"),
         };
-        const QStringList resultados = {
-            QStringLiteral("Peso Inicial 1=1#5"),   QStringLiteral("gmm Inicial 1=4#5"),
-            QStringLiteral("gmm Inicial 2=104#5"),  QStringLiteral("ISOG Inicial 1=7#5"),
-            QStringLiteral("ISOG Inicial 2=107#5"), QStringLiteral("Peso Inicial 2=101#5"),
-            QStringLiteral("Peso Final 1=2#5"),     QStringLiteral("Peso Final 2=102#5"),
-            QStringLiteral("Ideal Gramas 1=3#5"),   QStringLiteral("Ideal Gramas 2=103#5"),
-            QStringLiteral("Atual Gramas 1=2#5"),   QStringLiteral("Atual Gramas 2=102#5"),
-            QStringLiteral("Ideal ISOG 1=9#5"),     QStringLiteral("Ideal ISOG 2=109#5"),
-            QStringLiteral("Atual ISOG 1=8#5"),     QStringLiteral("Atual ISOG 2=108#5"),
-            QStringLiteral("Total Atual ISOG="),    QStringLiteral("Ideal gmm 1=6#5"),
-            QStringLiteral("Ideal gmm 2=106#5"),    QStringLiteral("Atual gmm 1=5#5"),
-            QStringLiteral("Atual gmm 2=105#5"),
+        // Results: the display rule ("105", never "104,50"), or four decimals.
+        const struct
+        {
+            const char *nome, *duas, *quatro;
+        } resultados[] = {
+            {"Peso Inicial 1", "1#50", "1#5000"},
+            {"gmm Inicial 1", "4#50", "4#5000"},
+            {"gmm Inicial 2", "105", "104#5000"},
+            {"ISOG Inicial 1", "7#50", "7#5000"},
+            {"ISOG Inicial 2", "108", "107#5000"},
+            {"Peso Inicial 2", "102", "101#5000"},
+            {"Peso Final 1", "2#50", "2#5000"},
+            {"Peso Final 2", "103", "102#5000"},
+            {"Ideal Gramas 1", "3#50", "3#5000"},
+            {"Ideal Gramas 2", "104", "103#5000"},
+            {"Atual Gramas 1", "2#50", "2#5000"},
+            {"Atual Gramas 2", "103", "102#5000"},
+            {"Ideal ISOG 1", "9#50", "9#5000"},
+            {"Ideal ISOG 2", "110", "109#5000"},
+            {"Atual ISOG 1", "8#50", "8#5000"},
+            {"Atual ISOG 2", "109", "108#5000"},
+            // The rotor's grade: (5,5 + 105,5) mg·mm at 3000 RPM on 12,5 kg.
+            {"Total Atual ISOG", "0#003", "0#0028"},
+            {"Ideal gmm 1", "6#50", "6#5000"},
+            {"Ideal gmm 2", "107", "106#5000"},
+            {"Atual gmm 1", "5#50", "5#5000"},
+            {"Atual gmm 2", "106", "105#5000"},
         };
         const QStringList fim = {QStringLiteral("Miligramas=True"),
                                  QStringLiteral(" Dados Adicionais="),
@@ -95,19 +113,42 @@ private Q_SLOTS:
         const QStringList situacao = {QStringLiteral("Situação 1=Aprovado"),
                                       QStringLiteral("Situação 2=Aprovado"),
                                       QStringLiteral("Situação Rotor=Aprovado")};
-        // The rotor's grade: (5,5 + 105,5) mg·mm at 3000 RPM on 12,5 kg.
-        auto completa = [&](const QString &zeros, const QString &grauRotor) {
+        // A record without static, couple or holes leaves them empty.
+        const QStringList detalhes = {QStringLiteral("Estático="), QStringLiteral("Binário="),
+                                      QStringLiteral("Furação 1="), QStringLiteral("Furação 2=")};
+        // An older record has no identification, dates, vibrations or trial
+        // runs: the certificate says so; the correction placed is the record's
+        // initial one; no class typed, no target.
+        const QStringList certificado = {QStringLiteral("Número Relatório=não registrado"),
+                                         QStringLiteral("Data Inicial=não registrada"),
+                                         QStringLiteral("Data Final=não registrada"),
+                                         QStringLiteral("Data Emissão=") +
+                                             QDate::currentDate().toString(u"dd/MM/yyyy"),
+                                         QStringLiteral("Alvo=—"),
+                                         QStringLiteral("Permissível Rotor=251"),
+                                         QStringLiteral("Plano Usado=1 e 2"),
+                                         QStringLiteral("Vibração Antes 1=não registrada"),
+                                         QStringLiteral("Vibração Depois 1=não registrada"),
+                                         QStringLiteral("Massa Prova 1=não registrada"),
+                                         QStringLiteral("Correção 1=1#50 mg a 45#25°"),
+                                         QStringLiteral("Divisão Correção 1="),
+                                         QStringLiteral("Vibração Antes 2=não registrada"),
+                                         QStringLiteral("Vibração Depois 2=não registrada"),
+                                         QStringLiteral("Massa Prova 2=não registrada"),
+                                         QStringLiteral("Correção 2=102 mg a 145°"),
+                                         QStringLiteral("Divisão Correção 2="),
+                                         QStringLiteral("Dois Planos=True"),
+                                         QStringLiteral("Só Plano 1=False"),
+                                         QStringLiteral("Só Plano 2=False")};
+        auto completa = [&](bool quatro) {
             QStringList r = comum;
-            for (QString v : resultados)
-                r.append(v.endsWith(u'=')   ? v + grauRotor
-                         : v.endsWith(u'#') ? v + u'0' + zeros
-                                            : v + zeros);
-            return r + incerteza + situacao + fim;
+            for (const auto &v : resultados)
+                r.append(QString::fromUtf8(v.nome) + u'=' +
+                         QString::fromLatin1(quatro ? v.quatro : v.duas));
+            return r + incerteza + situacao + detalhes + certificado + fim;
         };
-        QTest::newRow("duas casas") << TCasasResultado::FormataValor
-                                    << completa(QStringLiteral("0"), QStringLiteral("0#00"));
-        QTest::newRow("quatro casas")
-            << TCasasResultado::Quatro << completa(QStringLiteral("000"), QStringLiteral("0#0028"));
+        QTest::newRow("duas casas") << TCasasResultado::FormataValor << completa(false);
+        QTest::newRow("quatro casas") << TCasasResultado::Quatro << completa(true);
     }
     void variaveis()
     {
@@ -170,6 +211,85 @@ private Q_SLOTS:
 
     // The uncertainty of each plane's final correction: numbers, the word
     // "desconhecida", or nothing, and the lines the main window showed.
+    // A one-plane job on bearing 2 with everything a certificate needs: the
+    // target in words, dates, vectors, trial run and the correction split
+    // over weight positions; plane 1 prints nothing; empty fields print
+    // what the calibration recorded.
+    void certificado()
+    {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        TRelatorio r = Registro();
+        r.Miligramas = false;
+        r.UmPlano = true;
+        r.Mancal1 = false;
+        r.ClasseISOG = QStringLiteral("6,3");
+        r.Fase.Inicial[2] = 30.0f;
+        r.Gramas.Inicial[2] = 10.0f;
+        TCertificado &c = r.Certificado;
+        c.Numero = QStringLiteral("Bomba-01");
+        c.Cliente = QStringLiteral("Usina");
+        c.DataInicial = QDateTime(QDate(2026, 12, 13), QTime(9, 41));
+        c.VibracaoAntes[1] = TVetor{7.25f, 121.0f};
+        c.VibracaoDepois[1] = TVetor{0.31f, 300.0f};
+        c.Prova[1] = {QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("100"),
+                      QStringLiteral("4")};
+        QMap<QString, QString> t;
+        for (const TVariavelRelatorio &v : VariaveisRelatorio(
+                 r, {{QStringLiteral("Cliente"), QString()}}, TCasasResultado::FormataValor))
+            t[v.Nome] =
+                v.Tipo == TTipoVariavel::Booleano ? (v.Booleano ? "True" : "False") : v.Texto;
+        const QMap<QString, QString> esperado = {
+            {QStringLiteral("Número Relatório"), QStringLiteral("Bomba-01")},
+            {QStringLiteral("Alvo"), QStringLiteral("ISO 1940-1 G 6,3 a 3000 rpm")},
+            {QStringLiteral("Data Inicial"), QStringLiteral("13/12/2026 09:41")},
+            {QStringLiteral("Data Final"), QStringLiteral("não registrada")},
+            {QStringLiteral("Plano Usado"), QStringLiteral("2")},
+            {QStringLiteral("Vibração Antes 2"), QStringLiteral("7,25 a 121°")},
+            {QStringLiteral("Vibração Depois 2"), QStringLiteral("0,31 a 300°")},
+            {QStringLiteral("Massa Prova 2"), QStringLiteral("10,00 g a 0°, raio 100,00 mm")},
+            {QStringLiteral("Correção 2"), QStringLiteral("10,00 g a 30,00°")},
+            // 10 g at 30° over positions every 90°: 8,66 g at 0° and 5 g at 90°.
+            {QStringLiteral("Divisão Correção 2"),
+             QStringLiteral("8,66 g na posição 1 (0°) e 5,00 g na posição 2 (90,00°)")},
+            {QStringLiteral("Vibração Antes 1"), QString()},
+            {QStringLiteral("Correção 1"), QString()},
+            {QStringLiteral("Situação 1"), QString()},
+            {QStringLiteral("Dois Planos"), QStringLiteral("False")},
+            {QStringLiteral("Só Plano 1"), QStringLiteral("False")},
+            {QStringLiteral("Só Plano 2"), QStringLiteral("True")},
+            {QStringLiteral("Cliente"), QStringLiteral("Usina")},
+        };
+        for (auto it = esperado.begin(); it != esperado.end(); ++it)
+            QCOMPARE(t.value(it.key(), QStringLiteral("(ausente)")), it.value());
+    }
+
+    // A correction shared by the two weight positions around it; on a
+    // position, all of it goes there; fewer than two positions, no split.
+    void divisaoCorrecao_data()
+    {
+        QTest::addColumn<float>("massa");
+        QTest::addColumn<float>("angulo");
+        QTest::addColumn<int>("divisoes");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("entre 0 e 90")
+            << 10.0f << 45.0f << 4 << "7,07 g na posição 1 (0°) e 7,07 g na posição 2 (90,00°)";
+        QTest::newRow("sobre uma posição") << 5.0f << 120.0f << 3 << "5,00 g na posição 2 (120°)";
+        QTest::newRow("volta completa")
+            << 2.0f << 350.0f << 12 << "0,69 g na posição 12 (330°) e 1,37 g na posição 1 (0°)";
+        QTest::newRow("sem divisões") << 2.0f << 10.0f << 0 << "";
+        QTest::newRow("sem resultado")
+            << std::numeric_limits<float>::quiet_NaN() << 10.0f << 8 << "";
+    }
+    void divisaoCorrecao()
+    {
+        QFETCH(float, massa);
+        QFETCH(float, angulo);
+        QFETCH(int, divisoes);
+        QFETCH(QString, esperado);
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        QCOMPARE(DivisaoCorrecao(massa, angulo, divisoes, QStringLiteral("g")), esperado);
+    }
+
     void incerteza_data()
     {
         QTest::addColumn<std::optional<TIncertezaPlano>>("incerteza");

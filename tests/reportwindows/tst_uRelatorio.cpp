@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -80,7 +81,6 @@ private Q_SLOTS:
         TBancadaRelatorio b;
         TFrmRelatorio &j = b.J();
         QCOMPARE(j.windowTitle(), QStringLiteral("Relatório"));
-        QCOMPARE(j.size(), QSize(955, 598));
         // A plain widget made window: a screen reader must meet a window.
         QAccessibleInterface *janela = QAccessible::queryAccessibleInterface(&j);
         QCOMPARE(janela->role(), QAccessible::Window);
@@ -102,7 +102,7 @@ private Q_SLOTS:
             QVERIFY(!Falado(bt).isEmpty());
         }
         QCOMPARE(b.C<QToolButton>(QStringLiteral("tlbtnGeraRelatorio"))->text(),
-                 QStringLiteral("Relatório"));
+                 QStringLiteral("Gerar PDF"));
         for (const QString &nome : kBotoesDados)
             QVERIFY2(!b.C(nome)->isEnabled(), qPrintable(nome));
         QVERIFY(b.C<QLineEdit>(QStringLiteral("edtFigura"))->isReadOnly());
@@ -175,7 +175,8 @@ private Q_SLOTS:
     }
 
     // A record chosen before a template fills the record but shows nothing;
-    // the template then builds the report from it with empty fields.
+    // the template then builds the report from it, its fields starting with
+    // the template's own content.
     void registroAntesDoModelo()
     {
         TBancadaRelatorio b;
@@ -189,13 +190,13 @@ private Q_SLOTS:
         QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Rotor.fr3")));
         QCOMPARE(Rotulos(j), (QStringList{QStringLiteral("Cliente"), QStringLiteral("Peça")}));
         for (QLineEdit *campo : Campos(j))
-            QVERIFY(campo->text().isEmpty());
+            QCOMPARE(campo->text(), QStringLiteral("padrão"));
         for (const QString &nome : kBotoesDados)
             QVERIFY2(b.C(nome)->isEnabled(), qPrintable(nome));
         QCOMPARE(b.Valor(QStringLiteral("Peso Inicial 1")), ComSeparador("'12#50'"));
         QCOMPARE(b.Valor(QStringLiteral("Peso Rotor")), ComSeparador("'10#00'"));
         QCOMPARE(b.Valor(QStringLiteral("Miligramas")), QStringLiteral("False"));
-        QCOMPARE(b.Valor(QStringLiteral("Cliente")), QStringLiteral("''"));
+        QCOMPARE(b.Valor(QStringLiteral("Cliente")), QStringLiteral("'padrão'"));
         QCOMPARE(j.Preview().Paginas(), 1);
         QCOMPARE(j.Preview().Modelo(), j.Modelo());
         QCOMPARE(b.C<QComboBox>(QStringLiteral("cmbxZoom"))->currentText(), QStringLiteral("100%"));
@@ -228,9 +229,10 @@ private Q_SLOTS:
         QCOMPARE(b.Valor(QStringLiteral("Cliente")), QStringLiteral("'padrão'"));
     }
 
-    // Typing changes the report only at the rebuild; a new template click
-    // empties the fields.
-    void digitacaoSoNaRemontagem()
+    // The preview follows the fields once typing pauses; the PDF exported
+    // at once holds what was just typed; another template keeps each text
+    // whose caption it has.
+    void digitacaoChegaAoRelatorio()
     {
         TBancadaRelatorio b;
         TFrmRelatorio &j = b.J();
@@ -238,20 +240,19 @@ private Q_SLOTS:
         QVERIFY(TBancadaRelatorio::Clica(b.ListaDados(), QStringLiteral("Trabalho.BalDados")));
         const QList<QLineEdit *> campos = Campos(j);
         QCOMPARE(campos.size(), 2);
+        campos[0]->clear();
+        campos[1]->clear();
         QTest::keyClicks(campos[0], QStringLiteral("Usina d'Água"));
         QTest::keyClicks(campos[1], QStringLiteral("Rotor 7"));
-        QCOMPARE(b.Valor(QStringLiteral("Cliente")), QStringLiteral("''"));
-        QCOMPARE(j.Preview().Modelo().Variavel(QStringLiteral("Cliente"))->Valor,
-                 QStringLiteral("''"));
-        QTest::mouseClick(b.C<QToolButton>(QStringLiteral("TlbtnReDo")), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return b.Valor(QStringLiteral("Peça")) == QStringLiteral("'Rotor 7'"); }));
         QCOMPARE(b.Valor(QStringLiteral("Cliente")), QStringLiteral("'Usina d''Água'"));
-        QCOMPARE(b.Valor(QStringLiteral("Peça")), QStringLiteral("'Rotor 7'"));
+        QVERIFY(b.PreviewPronto());
         QCOMPARE(j.Preview().Modelo(), j.Modelo());
         // A screen reader hears the rebuilt pages, not a blank picture.
         QAccessibleInterface *preview =
             QAccessible::queryAccessibleInterface(b.C(QStringLiteral("frxPreview")));
         QVERIFY(preview);
-        QVERIFY(b.PreviewPronto());
         const QString falado = preview->text(QAccessible::Description);
         QVERIFY2(falado.startsWith(QStringLiteral("Página 1 de 1\nPeso 12")), qPrintable(falado));
         // The additional category comes last, after "Miligramas", in field order.
@@ -260,11 +261,53 @@ private Q_SLOTS:
         QCOMPARE(v.at(v.size() - 4).Nome, QStringLiteral("Miligramas"));
         QCOMPARE(v.first().Nome, QStringLiteral(" Balanceamento"));
 
-        b.EscreveModelo(QStringLiteral("Outro.fr3"), {QStringLiteral("Cliente")});
+        // Typed and exported straight away, before the pause: in the PDF.
+        QTest::keyClicks(campos[1], QStringLiteral("-B"));
+        const QString pdf = b.Pasta.filePath(QStringLiteral("agora.pdf"));
+        b.Dialogos.Arquivos.append(pdf);
+        QTest::mouseClick(b.C<QToolButton>(QStringLiteral("tlbtnGeraRelatorio")), Qt::LeftButton);
+        QVERIFY(QFileInfo::exists(pdf));
+        QCOMPARE(b.Valor(QStringLiteral("Peça")), QStringLiteral("'Rotor 7-B'"));
+        QVERIFY(b.PreviewPronto());
+        QCOMPARE(j.Preview().Modelo(), j.Modelo());
+
+        b.EscreveModelo(QStringLiteral("Outro.fr3"),
+                        {QStringLiteral("Operador"), QStringLiteral("Cliente")});
         b.J().SelecionaModeloRelatorio(QDir(b.Modelos()).filePath(QStringLiteral("Outro.fr3")));
-        QCOMPARE(Rotulos(j), QStringList{QStringLiteral("Cliente")});
-        QVERIFY(Campos(j).first()->text().isEmpty());
-        QCOMPARE(b.Valor(QStringLiteral("Cliente")), QStringLiteral("''"));
+        QCOMPARE(Rotulos(j), (QStringList{QStringLiteral("Operador"), QStringLiteral("Cliente")}));
+        QCOMPARE(Campos(j)[0]->text(), QStringLiteral("padrão"));
+        QCOMPARE(Campos(j)[1]->text(), QStringLiteral("Usina d'Água"));
+        QCOMPARE(b.Valor(QStringLiteral("Cliente")), QStringLiteral("'Usina d''Água'"));
+    }
+
+    // The window fits the 800 x 600 screen it opens on: the bar's buttons and
+    // the preview are whole inside it; the keyboard starts in the first field.
+    void cabeNaTelaPequena()
+    {
+        TBancadaRelatorio b;
+        TFrmRelatorio &j = b.J();
+        const QRect tela = j.screen()->availableGeometry();
+        QVERIFY2(tela.width() <= 800, "a tela de teste deveria ser pequena");
+        QVERIFY(tela.contains(j.frameGeometry()));
+        QVERIFY(j.minimumSizeHint().width() <= tela.width());
+        for (const char *nome :
+             {"cmbxZoom", "tlbtnGeraRelatorio", "TlbtnReDo", "tlbtnEditarRelatorio", "frxPreview",
+              "lstvwRelatorio", "lstvwDados"}) {
+            QWidget *w = b.C(QString::fromLatin1(nome));
+            const QRect onde(w->mapTo(&j, QPoint(0, 0)), w->size());
+            QVERIFY2(w->isVisible() && j.rect().contains(onde), nome);
+            QVERIFY2(w->width() >= w->minimumSizeHint().width(), nome);
+        }
+        // Buttons on the bar say what they do, not by icon alone.
+        for (const char *nome : {"tlbtnGeraRelatorio", "TlbtnReDo", "tlbtnEditarRelatorio"})
+            QVERIFY2(!b.C<QToolButton>(QString::fromLatin1(nome))->text().isEmpty(), nome);
+
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Rotor.fr3")));
+        j.hide();
+        j.Mostra();
+        QVERIFY(QTest::qWaitForWindowActive(&j));
+        QCOMPARE(j.focusWidget(), Campos(j).first());
+        QVERIFY(!(b.C(QStringLiteral("edtFigura"))->focusPolicy() & Qt::TabFocus));
     }
 
     // The four-decimal option switches the results at the next rebuild,
@@ -281,7 +324,7 @@ private Q_SLOTS:
         QCOMPARE(b.Valor(QStringLiteral("Peso Inicial 1")), ComSeparador("'12#5000'"));
         QCOMPARE(b.Valor(QStringLiteral("Atual Gramas 1")), ComSeparador("'0#2500'"));
         QCOMPARE(b.Valor(QStringLiteral("Peso Rotor")), ComSeparador("'10#00'"));
-        QCOMPARE(b.Valor(QStringLiteral("RPM Trabalho")), ComSeparador("'1500#00'"));
+        QCOMPARE(b.Valor(QStringLiteral("RPM Trabalho")), QStringLiteral("'1500'"));
     }
 
     void tituloPreview_data()
@@ -419,8 +462,9 @@ private Q_SLOTS:
         auto *gera = b.C<QToolButton>(QStringLiteral("tlbtnGeraRelatorio"));
         QTest::mouseClick(gera, Qt::LeftButton); // cancelled
         QVERIFY(b.Abridor.Abertos.isEmpty());
+        // The record names the PDF proposed.
         QCOMPARE(QDir::fromNativeSeparators(b.Dialogos.Pedidos.last().Caminho),
-                 QDir(b.Dados()).filePath(QStringLiteral("*.pdf")));
+                 QDir(b.Dados()).filePath(QStringLiteral("Trabalho.pdf")));
 
         const QString semExtensao = b.Pasta.filePath(QStringLiteral("relatorio"));
         b.Dialogos.Arquivos.append(semExtensao);
@@ -465,6 +509,7 @@ private Q_SLOTS:
         TBancadaRelatorio b;
         TFrmRelatorio &j = b.J();
         QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Rotor.fr3")));
+        Campos(j)[0]->clear();
         QTest::keyClicks(Campos(j)[0], QStringLiteral("Usina"));
         const QString arquivo = b.Pasta.filePath(QStringLiteral("extra.Dados"));
         b.Dialogos.Arquivos.append(arquivo);

@@ -151,7 +151,7 @@ private slots:
     void JanelaMenusEAbas()
     {
         Abre(ModeloDesenho());
-        QCOMPARE(B->J().windowTitle(), QStringLiteral("Relatório"));
+        QCOMPARE(B->J().windowTitle(), QStringLiteral("Editor de modelo de relatório"));
         auto *abas = Controle<QTabWidget>(B->J(), QStringLiteral("pgctrlReport"));
         QCOMPARE(abas->tabText(0), QStringLiteral("Designer"));
         QCOMPARE(abas->tabText(1), QStringLiteral("Preview"));

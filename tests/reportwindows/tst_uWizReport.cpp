@@ -62,7 +62,7 @@ private slots:
     void PaginasEBotoes()
     {
         Wizard().NovoModelo();
-        QCOMPARE(Wizard().windowTitle(), QStringLiteral("Relatório"));
+        QCOMPARE(Wizard().windowTitle(), QStringLiteral("Assistente de modelo de relatório"));
         const QList<std::pair<QString, QString>> titulos = {
             {QStringLiteral("Bem vindo ao wizard de configuração"),
              QStringLiteral("Este wizard te auxiliará na configuração de seu modelo de relatório")},
@@ -167,6 +167,10 @@ private slots:
             ->item(0, 0)
             ->setText(QStringLiteral("Cliente"));
         C<QTableWidget>(QStringLiteral("gridCampos"))->item(1, 0)->setText(QStringLiteral("Peça"));
+        // "Conteúdo": what the field holds until the report window's is typed.
+        C<QTableWidget>(QStringLiteral("gridCampos"))
+            ->item(0, 1)
+            ->setText(QStringLiteral("Usina d'Água"));
         C<QCheckBox>(QStringLiteral("chckRaio"))->setChecked(true);
         C<QRadioButton>(QStringLiteral("rdgrpBalanceamento1Plano"))->click();
         C<QRadioButton>(QStringLiteral("rdgrpMancal%1").arg(mancal))->click();
@@ -183,8 +187,17 @@ private slots:
         QVERIFY(lido.Ok());
         QCOMPARE(lido.Modelo.NomesCategoria(QStringLiteral("Dados Adicionais")),
                  QStringList({QStringLiteral("Cliente"), QStringLiteral("Peça")}));
-        QCOMPARE(lido.Modelo.NomesCategoria(QStringLiteral("Balanceamento")),
-                 QStringList{QStringLiteral("Raio %1").arg(mancal)});
+        QCOMPARE(lido.Modelo.Variavel(QStringLiteral("Cliente"))->Valor,
+                 QStringLiteral("'Usina d''Água'"));
+        QCOMPARE(lido.Modelo.Variavel(QStringLiteral("Peça"))->Valor, QStringLiteral("' '"));
+        // The radius chosen, then what every wizard report has: number, dates,
+        // the verdict of its one plane and of the rotor.
+        QCOMPARE(
+            lido.Modelo.NomesCategoria(QStringLiteral("Balanceamento")),
+            (QStringList{QStringLiteral("Raio %1").arg(mancal), QStringLiteral("Número Relatório"),
+                         QStringLiteral("Data Inicial"), QStringLiteral("Data Final"),
+                         QStringLiteral("Data Emissão"), QStringLiteral("Situação %1").arg(mancal),
+                         QStringLiteral("Situação Rotor")}));
 
         // Opening the wizard again shows what was saved.
         FWizard = std::make_unique<TfrmReportWizard>(Ini(), *FDialogos);

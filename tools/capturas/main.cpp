@@ -3,6 +3,7 @@
 // one-plane job, with results in grams and in g·mm, and a two-plane job
 // after an incoherent vector, each at 800 × 600, at the
 // design size 1003 × 601, at 1300 × 900, at 1920 × 1080 and maximised;
+// a two-plane job removing material (the holes to drill);
 // and the report window with the first job's report prepared and the
 // designer on a wizard's template, at 1003 × 601 and 1920 × 1080.
 // The texts are the program's own: a calibration is finished and a vector
@@ -82,6 +83,7 @@ struct Cenario
     bool Miligramas;
     const char *PesoRotor; // kg: a heavy rotor gives the widest limits
     bool Incoerente;       // then an absurd vector: no plane has a valid result
+    bool Remover = false;  // material removed: the holes to drill under each result
 };
 
 void Preenche(TfrmCalibra &c, const Cenario &cenario)
@@ -116,6 +118,10 @@ void PreparaTrabalho(TAplicacao &app, const Cenario &cenario)
     if (cenario.Incoerente)
         app.Vista().RefinaManual(3e37f, 40.0f, 1.5f, 210.0f);
     main.Vectormeter(1).ButtonMassDivider()->click();
+    if (cenario.Remover) {
+        main.Vectormeter(1).ButtonInvertAngle()->click();
+        main.Vectormeter(2).ButtonInvertAngle()->click();
+    }
     main.MostraRotacao(QStringLiteral("3000 RPM"));
     main.MostraEstabilizacao(QStringLiteral(" Estabilização OK"));
     main.MostraMedia(QStringLiteral("Media 2/2"));
@@ -224,6 +230,7 @@ int main(int argc, char *argv[])
         {"um-plano-g", false, 0, false, "100", false},
         {"um-plano-mgmm", false, 2, true, "1000", false},
         {"dois-planos-incoerente", true, 0, false, "100", true},
+        {"dois-planos-furacao", true, 0, false, "100", false, true},
     };
     const QList<QSize> tamanhos = {QSize(800, 600), QSize(1003, 601), QSize(1300, 900),
                                    QSize(1920, 1080)};
