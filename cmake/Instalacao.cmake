@@ -3,12 +3,24 @@
 # prefix, so the same rules serve /usr/local and the package's /usr.
 include(GNUInstallDirs)
 
-install(TARGETS Balanceador RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# Help finds the manual here, relative to the program (src/app/DocumentoAjuda).
-install(FILES "${PROJECT_BINARY_DIR}/src/app/Ajuda MV330.pdf" DESTINATION ${CMAKE_INSTALL_DATADIR}/balanceador)
-# The calibration made for the interface simulator's rotor, for trying the program.
-install(FILES "${PROJECT_SOURCE_DIR}/dist/demonstracao/Demonstracao.CalBal"
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/balanceador/exemplos)
+if(WIN32)
+  # One folder, as Windows programs are installed: the manual beside the
+  # program, where Help looks for it. A cross build takes the manual from a
+  # Linux build (MV_AJUDA_PDF): its screenshots are rendered by running the
+  # program's windows, which the build machine cannot do with a Windows one.
+  set(MV_AJUDA_PDF "${PROJECT_BINARY_DIR}/src/app/Ajuda MV330.pdf"
+      CACHE FILEPATH "Manual do operador instalado ao lado do programa")
+  install(TARGETS Balanceador RUNTIME DESTINATION .)
+  install(FILES "${MV_AJUDA_PDF}" DESTINATION .)
+  install(FILES "${PROJECT_SOURCE_DIR}/dist/demonstracao/Demonstracao.CalBal" DESTINATION exemplos)
+else()
+  install(TARGETS Balanceador RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # Help finds the manual here, relative to the program (src/app/DocumentoAjuda).
+  install(FILES "${PROJECT_BINARY_DIR}/src/app/Ajuda MV330.pdf" DESTINATION ${CMAKE_INSTALL_DATADIR}/balanceador)
+  # The calibration made for the interface simulator's rotor, for trying the program.
+  install(FILES "${PROJECT_SOURCE_DIR}/dist/demonstracao/Demonstracao.CalBal"
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/balanceador/exemplos)
+endif()
 
 if(UNIX AND NOT APPLE)
   set(MV_LINUX "${PROJECT_SOURCE_DIR}/dist/linux")

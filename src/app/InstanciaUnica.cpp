@@ -5,6 +5,13 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
 namespace {
 
 constexpr int kEsperaMs = 1000;
@@ -53,6 +60,11 @@ void TInstanciaUnica::AtivaOutraCopia() const
     socket.connectToServer(FNomeSocket);
     if (!socket.waitForConnected(kEsperaMs))
         return;
+#ifdef Q_OS_WIN
+    // Windows lets only the program the operator has just started take the
+    // foreground; this copy hands that right on to the running one.
+    AllowSetForegroundWindow(ASFW_ANY);
+#endif
     socket.write("ativar\n");
     socket.waitForBytesWritten(kEsperaMs);
     socket.disconnectFromServer();

@@ -7,7 +7,7 @@
 // closes), `encerra` runs on the event loop, so the program can end as a
 // closed main window does: the settings written, the running-copy lock let
 // go. Without this the process simply died and the session's settings (the
-// port found, the options changed) were lost. On Windows, which ends a
-// desktop program through its windows, nothing is installed. Call once,
-// after the application object exists.
+// port found, the options changed) were lost. On Windows the request is the
+// end of the session (log-off, shutdown), which Qt reports through the
+// session manager. Call once, after the application object exists.
 void EncerraAoPedidoDoSistema(std::function<void()> encerra);

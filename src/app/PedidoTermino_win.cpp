@@ -1,7 +1,17 @@
 #include "app/PedidoTermino.h"
 
-// Windows ends a desktop program through its windows (the session's end
-// messages, which Qt handles), not through signals: nothing to install.
-void EncerraAoPedidoDoSistema(std::function<void()>)
+#include <QGuiApplication>
+#include <QSessionManager>
+
+// Windows ends a desktop program at log-off or shutdown through the session's
+// end messages. Qt 6 turns the query into commitDataRequest and then lets
+// the process be ended without closing a window, so the settings would be
+// lost: `encerra` closes the main window there, as the operator would.
+void EncerraAoPedidoDoSistema(std::function<void()> encerra)
 {
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (!app)
+        return; // no windows (the command-line export): nothing to save
+    QObject::connect(app, &QGuiApplication::commitDataRequest, app,
+                     [encerra = std::move(encerra)](QSessionManager &) { encerra(); });
 }

@@ -71,8 +71,7 @@ std::optional<TEstaticoBinario> DecompoeEstaticoBinario(const TCorrecaoPlano &pl
     return d;
 }
 
-TTextoEstaticoBinario TextoEstaticoBinario(const TEstaticoBinario &d, bool miligramas,
-                                           bool remover)
+TTextoEstaticoBinario TextoEstaticoBinario(const TEstaticoBinario &d, bool miligramas, bool remover)
 {
     const double giro = remover ? 180.0 : 0.0;
     const QString acao = remover ? QStringLiteral("remover ") : QString();
@@ -87,8 +86,8 @@ TTextoEstaticoBinario TextoEstaticoBinario(const TEstaticoBinario &d, bool milig
     TTextoEstaticoBinario t;
     // Equal radii give one mass for both planes, said once.
     if (s1 == s2)
-        t.Estatico = QStringLiteral("Estático: %1%2 a %3 graus (nos dois planos)")
-                         .arg(acao, s1, grausS);
+        t.Estatico =
+            QStringLiteral("Estático: %1%2 a %3 graus (nos dois planos)").arg(acao, s1, grausS);
     else
         t.Estatico = QStringLiteral("Estático: %1%2 no plano 1 e %3 no plano 2, a %4 graus")
                          .arg(acao, s1, s2, grausS);
@@ -96,8 +95,7 @@ TTextoEstaticoBinario TextoEstaticoBinario(const TEstaticoBinario &d, bool milig
         t.Binario = QStringLiteral("Binário: %1%2 a %3 graus no plano 1, a %4 graus no plano 2")
                         .arg(acao, c1, grausC1, grausC2);
     else
-        t.Binario =
-            QStringLiteral("Binário: %1%2 a %3 graus no plano 1, %4 a %5 graus no plano 2")
-                .arg(acao, c1, grausC1, c2, grausC2);
+        t.Binario = QStringLiteral("Binário: %1%2 a %3 graus no plano 1, %4 a %5 graus no plano 2")
+                        .arg(acao, c1, grausC1, c2, grausC2);
     return t;
 }

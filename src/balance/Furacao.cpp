@@ -70,8 +70,8 @@ QString GrausInteiros(double angulo)
 bool BrocaValida(const TBroca &b)
 {
     return std::isfinite(b.Densidade) && b.Densidade > 0.0 && std::isfinite(b.Diametro) &&
-           b.Diametro > 0.0 && std::isfinite(b.ProfundidadeMaxima) &&
-           b.ProfundidadeMaxima > 0.0 && b.AnguloPonta >= 1.0 && b.AnguloPonta <= 179.0;
+           b.Diametro > 0.0 && std::isfinite(b.ProfundidadeMaxima) && b.ProfundidadeMaxima > 0.0 &&
+           b.AnguloPonta >= 1.0 && b.AnguloPonta <= 179.0;
 }
 
 double MassaFuro(const TBroca &b, double t)

@@ -5,10 +5,10 @@
 
 bool SincronizaNoDisco(QFileDevice &arquivo)
 {
+    // Qt gives a run-time descriptor over a file's own handle; _commit
+    // flushes that handle (FlushFileBuffers).
     const int descritor = arquivo.handle();
-    // Files Qt opened by name have no C run-time descriptor on Windows; their
-    // buffers are flushed to the disk by the save file itself.
     if (descritor < 0)
-        return true;
+        return true; // not a plain file: nothing to wait for
     return ::_commit(descritor) == 0;
 }

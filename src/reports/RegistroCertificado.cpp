@@ -43,9 +43,9 @@ bool Vazio(const TCertificado &c)
                  c.Operador.isEmpty() && c.Obs.isEmpty() && !c.DataInicial.isValid() &&
                  !c.DataFinal.isValid();
     for (int p = 0; p < 2; ++p)
-        vazio = vazio && !c.VibracaoAntes[p] && !c.VibracaoDepois[p] && c.Prova[p].Massa.isEmpty() &&
-                c.Prova[p].Angulo.isEmpty() && c.Prova[p].Raio.isEmpty() &&
-                c.Prova[p].Divisoes.isEmpty();
+        vazio = vazio && !c.VibracaoAntes[p] && !c.VibracaoDepois[p] &&
+                c.Prova[p].Massa.isEmpty() && c.Prova[p].Angulo.isEmpty() &&
+                c.Prova[p].Raio.isEmpty() && c.Prova[p].Divisoes.isEmpty();
     return vazio;
 }
 
@@ -90,8 +90,8 @@ TCertificado LeCertificado(const TIniFile &ini)
     c.Peca = texto(kIdentificacao, QStringLiteral("Peca"));
     c.Operador = texto(kIdentificacao, QStringLiteral("Operador"));
     c.Obs = texto(kIdentificacao, QStringLiteral("Obs"));
-    c.DataInicial = QDateTime::fromString(texto(kIdentificacao, QStringLiteral("DataInicial")),
-                                          Qt::ISODate);
+    c.DataInicial =
+        QDateTime::fromString(texto(kIdentificacao, QStringLiteral("DataInicial")), Qt::ISODate);
     c.DataFinal =
         QDateTime::fromString(texto(kIdentificacao, QStringLiteral("DataFinal")), Qt::ISODate);
     for (int p = 1; p <= 2; ++p) {

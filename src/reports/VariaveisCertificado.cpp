@@ -46,9 +46,10 @@ QString DivisaoCorrecao(float massa, float angulo, int divisoes, const QString &
     const double a1 = k * passo;
     const double a2 = a1 + passo;
     auto posicao = [&](double m, int indice) {
-        return FormataValor(m) + u' ' + unidade + QStringLiteral(" na posição %1 (%2)")
-                                                      .arg(indice + 1)
-                                                      .arg(TextoGraus(indice * passo));
+        return FormataValor(m) + u' ' + unidade +
+               QStringLiteral(" na posição %1 (%2)")
+                   .arg(indice + 1)
+                   .arg(TextoGraus(indice * passo));
     };
     // On a position (within what the display shows), all of it goes there.
     if (a - a1 < 0.005)
@@ -102,9 +103,9 @@ QList<QPair<QString, QString>> TextosCertificado(const TRelatorio &r, const QDat
     const float rotor = r.ResidualRotorKg * r.PesoRotor;
     t.append({QStringLiteral("Permissível Rotor"),
               rotor > 0.0f ? FormataValor(rotor) : QStringLiteral("—")});
-    t.append({QStringLiteral("Plano Usado"),
-              !r.UmPlano ? QStringLiteral("1 e 2") : r.Mancal1 ? QStringLiteral("1")
-                                                               : QStringLiteral("2")});
+    t.append({QStringLiteral("Plano Usado"), !r.UmPlano  ? QStringLiteral("1 e 2")
+                                             : r.Mancal1 ? QStringLiteral("1")
+                                                         : QStringLiteral("2")});
     for (int p = 1; p <= 2; ++p) {
         const QString n = QString::number(p);
         const bool uso = PlanoEmUso(r, p);
@@ -125,11 +126,11 @@ QList<QPair<QString, QString>> TextosCertificado(const TRelatorio &r, const QDat
         const float massa = r.Gramas.Inicial[p];
         const float angulo = r.Fase.Inicial[p];
         const bool valida = std::isfinite(massa) && std::isfinite(angulo);
-        t.append({QStringLiteral("Correção ") + n,
-                  !uso     ? QString()
-                  : valida ? FormataValor(massa) + u' ' + unidade + QStringLiteral(" a ") +
-                                 TextoGraus(angulo)
-                           : QStringLiteral("—")});
+        t.append({QStringLiteral("Correção ") + n, !uso     ? QString()
+                                                   : valida ? FormataValor(massa) + u' ' + unidade +
+                                                                  QStringLiteral(" a ") +
+                                                                  TextoGraus(angulo)
+                                                            : QStringLiteral("—")});
         const auto divisoes = LeNumeroFloat(prova.Divisoes);
         t.append({QStringLiteral("Divisão Correção ") + n,
                   uso && divisoes ? DivisaoCorrecao(massa, angulo, int(*divisoes), unidade)

@@ -51,8 +51,8 @@ private slots:
         QTest::addColumn<QString>("estatico");
         QTest::addColumn<QString>("binario");
 
-        QTest::newRow("mesmo raio") << 3.0 << 0.0 << 100.0 << 1.0 << 90.0 << 100.0 << false
-                                    << false << "Estático: 1.58 g a 18 graus (nos dois planos)"
+        QTest::newRow("mesmo raio") << 3.0 << 0.0 << 100.0 << 1.0 << 90.0 << 100.0 << false << false
+                                    << "Estático: 1.58 g a 18 graus (nos dois planos)"
                                     << "Binário: 1.58 g a 342 graus no plano 1, a 162 graus no "
                                        "plano 2";
         QTest::newRow("remover") << 3.0 << 0.0 << 100.0 << 1.0 << 90.0 << 100.0 << false << true

@@ -56,10 +56,10 @@ private slots:
         QTest::addColumn<int>("furos");
         QTest::addColumn<bool>("alem");
 
-        QTest::newRow("aço, um furo") << 7.85 << 10.0 << 118.0 << 20.0 << 2.65 << 236.0 << 150.0
-                                      << 1 << false;
-        QTest::newRow("só a ponta") << 7.85 << 10.0 << 118.0 << 20.0 << 0.2 << 10.0 << 150.0 << 1
-                                    << false;
+        QTest::newRow("aço, um furo")
+            << 7.85 << 10.0 << 118.0 << 20.0 << 2.65 << 236.0 << 150.0 << 1 << false;
+        QTest::newRow("só a ponta")
+            << 7.85 << 10.0 << 118.0 << 20.0 << 0.2 << 10.0 << 150.0 << 1 << false;
         // 10 mm of a Ø 8 hole in aluminium remove 1,14 g.
         QTest::newRow("alumínio, dois furos")
             << 2.70 << 8.0 << 118.0 << 10.0 << 1.8 << 359.0 << 200.0 << 2 << false;
@@ -96,8 +96,7 @@ private slots:
         for (int k = 0; k < f.Quantidade; ++k) {
             const TFuro &furo = f.Furos[static_cast<std::size_t>(k)];
             // Each depth removes the hole's mass, by the independent volume.
-            QVERIFY2(std::fabs(MassaIndependente(b, furo.Profundidade) - furo.Massa) <
-                         1e-9 * massa,
+            QVERIFY2(std::fabs(MassaIndependente(b, furo.Profundidade) - furo.Massa) < 1e-9 * massa,
                      qPrintable(QString::number(furo.Profundidade)));
             if (!alem)
                 QVERIFY(furo.Profundidade <= maxima);
@@ -126,7 +125,8 @@ private slots:
         QTest::addColumn<double>("maxima");
         QTest::addColumn<QStringList>("linhas");
         QTest::newRow("um furo") << 2.65 << 20.0
-                                 << QStringList{"Furar Ø 10 mm, 6.3 mm de profundidade a 236 graus"};
+                                 << QStringList{
+                                        "Furar Ø 10 mm, 6.3 mm de profundidade a 236 graus"};
         QTest::newRow("além") << 40.0 << 5.0
                               << QStringList{"Furar Ø 10 mm, 23.7 mm de profundidade a 229 graus",
                                              "Furar Ø 10 mm, 23.7 mm de profundidade a 236 graus",
