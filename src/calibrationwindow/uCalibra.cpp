@@ -1,5 +1,6 @@
 #include "calibrationwindow/uCalibra.h"
 
+#include "balance/FormataValor.h"
 #include "balance/Geral.h"
 #include "balance/ISO1940.h"
 #include "balance/Influencia.h"
@@ -122,6 +123,7 @@ void TfrmCalibra::Cria(const QString &caminhoIni)
     connect(ComboBoxISO, &QComboBox::currentTextChanged, this,
             [this](const QString &texto) { FConfig.ISO = texto; });
     InstalaFiltros();
+    MostraInstrucao(PaginaAtual());
     FRegistroInicial = Registro();
     FRegistroGuardado = FRegistroInicial;
 }
@@ -201,9 +203,10 @@ void TfrmCalibra::MostraModeloIncerteza()
 {
     // Set together: each field's change reads all three.
     const TIncertezasCalibracao modelo = FIncertezas;
-    NumIORepetibilidade->SetValue(modelo.Repetibilidade);
-    NumIODesvioAnguloProva->SetValue(modelo.DesvioAnguloProva);
-    NumIODesvioPesoProva->SetValue(modelo.DesvioPesoProva);
+    // As every shown value is written ("1,00", not "1.00000000").
+    NumIORepetibilidade->setText(FormataValor(modelo.Repetibilidade));
+    NumIODesvioAnguloProva->setText(FormataValor(modelo.DesvioAnguloProva));
+    NumIODesvioPesoProva->setText(FormataValor(modelo.DesvioPesoProva));
     FIncertezas = modelo;
 }
 

@@ -199,6 +199,7 @@ private:
     void CarregaFigura(const QString &caminho);
     void PublicaResultado(const ResultadoCorrecao &r);
     void RecusaCalibracao(const ResultadoCorrecao &r);
+    void MostraInstrucao(TPaginaCalibra pagina);
     void PropoeRaioCorrecao(int plano, float raio);
     QString InicioDialogoCalibracao() const;
 

@@ -50,6 +50,14 @@ void TfrmCalibra::PageCalibraChange()
         pagina == TPaginaCalibra::MassaPlano1 || pagina == TPaginaCalibra::MassaPlano2;
     SpeedButtonLer->setEnabled(paginaDeLeitura && FPrincipal.InterfaceConectada() && !FManual);
 
+    MostraInstrucao(pagina);
+    if (pagina == TPaginaCalibra::MassaPlano1 || pagina == TPaginaCalibra::MassaPlano2)
+        SugerePeso();
+}
+
+// What to do on the page, in its own place (the speed messages have theirs).
+void TfrmCalibra::MostraInstrucao(TPaginaCalibra pagina)
+{
     switch (pagina) {
     case TPaginaCalibra::ISO:
         lblInstrucao->setText(QStringLiteral("Dados para balanceamento"));
@@ -62,14 +70,13 @@ void TfrmCalibra::PageCalibraChange()
         break;
     case TPaginaCalibra::MassaPlano1:
         lblInstrucao->setText(QStringLiteral("Colocar peso de prova no plano 1"));
-        SugerePeso();
         break;
     case TPaginaCalibra::MassaPlano2:
         lblInstrucao->setText(
             QStringLiteral("Retirar o peso de prova do plano 1 e colocar no plano 2"));
-        SugerePeso();
         break;
     default:
+        lblInstrucao->clear();
         break;
     }
 }

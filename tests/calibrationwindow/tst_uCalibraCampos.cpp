@@ -278,6 +278,8 @@ private Q_SLOTS:
     {
         TBancada b;
         TfrmCalibra &j = b.J();
+        // The first page's instruction is there from the start.
+        QCOMPARE(j.TextoInstrucao(), QStringLiteral("Dados para balanceamento"));
         auto *ler = Controle<QPushButton>(j, "SpeedButtonLer");
         j.MostraPagina(TPaginaCalibra::SemMassa);
         QVERIFY(ler->isEnabled());
