@@ -12,16 +12,6 @@ Complexo Cartesiano(TVetor v)
     return std::polar(double(v.Amp), Radianos(v.Fase));
 }
 
-TComplexo Para(Complexo c)
-{
-    return {c.real(), c.imag()};
-}
-
-Complexo De(TComplexo c)
-{
-    return {c.Re, c.Im};
-}
-
 bool Finitos(std::initializer_list<TVetor> vetores)
 {
     for (const TVetor &v : vetores)
@@ -57,6 +47,22 @@ const QString TextoNaoNumerico =
                    "Uma leitura da calibração não é um número: não é possível calcular a "
                    "correção.");
 
+// Size of a vector of two complex parts (a column of the influence matrix).
+double Norma(Complexo x, Complexo y)
+{
+    return std::hypot(std::abs(x), std::abs(y));
+}
+
+// The relative size of the influence matrix's determinant, |det A| /
+// (|a1|·|a2|): 0 when singular, 1 when its columns are orthogonal.
+double IndependenciaColunas(Complexo a11, Complexo a12, Complexo a21, Complexo a22)
+{
+    const double colunas = Norma(a11, a21) * Norma(a12, a22);
+    if (!(colunas > 0.0))
+        return 0.0;
+    return std::abs(a11 * a22 - a12 * a21) / colunas;
+}
+
 std::optional<QString> MotivoUmPlano(const EntradasCalibracao &e)
 {
     const int plano = e.Mancal == 2 ? 2 : 1;
@@ -78,28 +84,17 @@ std::optional<QString> MotivoDoisPlanos(const EntradasCalibracao &e)
     const Complexo r11 = Cartesiano(e.R11), r21 = Cartesiano(e.R21);
     const Complexo r12 = Cartesiano(e.R12), r22 = Cartesiano(e.R22);
     const Complexo a11 = r11 - o1, a21 = r21 - o2, a12 = r12 - o1, a22 = r22 - o2;
-    const auto norma = [](Complexo x, Complexo y) { return std::hypot(std::abs(x), std::abs(y)); };
-    const double antes = norma(o1, o2);
-    if (SemEfeito(norma(a11, a21), antes, norma(r11, r21)))
+    const double antes = Norma(o1, o2);
+    if (SemEfeito(Norma(a11, a21), antes, Norma(r11, r21)))
         return TextoSemEfeito(1);
-    if (SemEfeito(norma(a12, a22), antes, norma(r12, r22)))
+    if (SemEfeito(Norma(a12, a22), antes, Norma(r12, r22)))
         return TextoSemEfeito(2);
-    if (!(IndependenciaColunas(Para(a11), Para(a12), Para(a21), Para(a22)) >= IndependenciaMinima))
+    if (!(IndependenciaColunas(a11, a12, a21, a22) >= IndependenciaMinima))
         return TextoMesmoEfeito;
     return std::nullopt;
 }
 
 } // namespace
-
-double IndependenciaColunas(TComplexo a11, TComplexo a12, TComplexo a21, TComplexo a22)
-{
-    const Complexo m11 = De(a11), m12 = De(a12), m21 = De(a21), m22 = De(a22);
-    const double colunas =
-        std::hypot(std::abs(m11), std::abs(m21)) * std::hypot(std::abs(m12), std::abs(m22));
-    if (!(colunas > 0.0))
-        return 0.0;
-    return std::abs(m11 * m22 - m12 * m21) / colunas;
-}
 
 std::optional<QString> MotivoSemSolucao(const EntradasCalibracao &entradas)
 {

@@ -27,7 +27,3 @@ inline constexpr double IndependenciaMinima = 0.005;
 // Why the calibration cannot be solved, in the operator's words; nothing when
 // it can.
 std::optional<QString> MotivoSemSolucao(const EntradasCalibracao &entradas);
-
-// The same rule on the matrix itself: the relative size of the determinant,
-// |det A| / (|a1|·|a2|), between 0 (singular) and 1 (orthogonal columns).
-double IndependenciaColunas(TComplexo a11, TComplexo a12, TComplexo a21, TComplexo a22);

@@ -38,6 +38,13 @@ bool PlanoEmUso(const TRegistroCalibra &r, int plano)
     return r.DoisPlanos || (plano == 1) == r.Mancal1;
 }
 
+bool CalibracaoMudou(const TRegistroCalibra &agora, const TRegistroCalibra &guardado)
+{
+    TRegistroCalibra comparado = agora;
+    comparado.Medias = guardado.Medias;
+    return !(comparado == guardado);
+}
+
 double ValorNumerico(const QString &texto)
 {
     QString t = texto;

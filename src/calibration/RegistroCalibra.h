@@ -84,6 +84,11 @@ void DefineCriterio(TRegistroCalibra &r, TCriterioQualidade c);
 // Whether plane 1 / plane 2 is balanced: both in two-plane mode, else the bearing's.
 bool PlanoEmUso(const TRegistroCalibra &r, int plano);
 
+// Whether the calibration `agora` differs from the one last opened or saved.
+// The averaging count is the main window's everyday setting, not a change of
+// the rotor's calibration.
+bool CalibracaoMudou(const TRegistroCalibra &agora, const TRegistroCalibra &guardado);
+
 // A typed number as the numeric fields read it: 0 when the text is not a
 // number; a comma or a point as decimal separator.
 double ValorNumerico(const QString &texto);

@@ -176,11 +176,7 @@ bool TfrmCalibra::ButtonSalvaCalClick()
 
 bool TfrmCalibra::CalibracaoAlterada() const
 {
-    // The averaging count is the main window's everyday setting, not a
-    // change of the rotor's calibration.
-    TRegistroCalibra agora = Registro();
-    agora.Medias = FRegistroGuardado.Medias;
-    return !(agora == FRegistroGuardado);
+    return CalibracaoMudou(Registro(), FRegistroGuardado);
 }
 
 bool TfrmCalibra::LiberaFechamento()

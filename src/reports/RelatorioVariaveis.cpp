@@ -4,6 +4,7 @@
 #include "balance/FormataValor.h"
 #include "balance/ISO1940.h"
 #include "reports/TextoIni.h"
+#include "reports/ValoresIniciaisFinais.h"
 #include "reports/VariaveisCertificado.h"
 
 #include <QDate>
@@ -20,11 +21,6 @@ QString TextoNumero(float valor, int casas)
     if (!std::isfinite(valor))
         return QStringLiteral("—");
     return casas == 4 ? FormataCasas(valor, casas) : FormataValor(valor);
-}
-
-bool PlanoEmUso(const TRelatorio &r, int p)
-{
-    return !r.UmPlano || (p == 1) == r.Mancal1;
 }
 
 // The plane's verdict, by the same rule as the main window's: approved when
@@ -50,19 +46,20 @@ float GrauRotor(const TRelatorio &r)
     return r.Miligramas ? g / 1000.0f : g;
 }
 
-// The rotor passes when every plane in use does.
+// The rotor passes when every plane in use does; a plane with no verdict
+// leaves the rotor with none.
 QString SituacaoRotor(const TRelatorio &r)
 {
-    QString s;
+    bool aprovado = true;
     for (int p = 1; p <= 2; ++p) {
         if (!PlanoEmUso(r, p))
             continue;
         const QString plano = Situacao(r.Gramas.Final[p], r.Gramas.Ideal[p]);
-        if (s.isEmpty() || plano != QStringLiteral("Aprovado"))
-            s = plano == QStringLiteral("—") || s == QStringLiteral("—") ? QStringLiteral("—")
-                                                                         : plano;
+        if (plano == QStringLiteral("—"))
+            return plano;
+        aprovado = aprovado && plano == QStringLiteral("Aprovado");
     }
-    return s;
+    return aprovado ? QStringLiteral("Aprovado") : QStringLiteral("Reprovado");
 }
 
 class TLista

@@ -27,6 +27,12 @@ bool PlanoEmUso(ModoPlanos modo, int mancal, int plano)
     return modo == ModoPlanos::DoisPlanos || plano == mancal;
 }
 
+bool PlanoEmUso(const TRelatorio &r, int plano)
+{
+    return PlanoEmUso(r.UmPlano ? ModoPlanos::UmPlano : ModoPlanos::DoisPlanos, r.Mancal1 ? 1 : 2,
+                      plano);
+}
+
 void DefineValorInicial(TValores &gramas, TValores &fase, TValores &gmm, TValores &isog,
                         ModoPlanos modo, int mancal)
 {

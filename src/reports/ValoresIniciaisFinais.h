@@ -21,6 +21,8 @@ inline const QString kTituloConfirmacao = QStringLiteral("Confirmação");
 // Both planes in two-plane mode; in one-plane mode only the bearing's plane
 // (`mancal` 1 or 2).
 bool PlanoEmUso(ModoPlanos modo, int mancal, int plano);
+// The same for a record read back ("UmPlano", "PlanoUsado").
+bool PlanoEmUso(const TRelatorio &relatorio, int plano);
 
 // Inicial := Final in the four records for each plane in use. Ideal, Final
 // and the planes not in use are left alone.

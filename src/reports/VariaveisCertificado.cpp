@@ -2,6 +2,7 @@
 
 #include "balance/FormataValor.h"
 #include "reports/TextoIni.h"
+#include "reports/ValoresIniciaisFinais.h"
 
 #include <QDate>
 #include <cmath>
@@ -25,11 +26,6 @@ QString TextoGraus(double angulo)
 QString Vetor(const std::optional<TVetor> &v)
 {
     return v ? FormataValor(v->Amp) + QStringLiteral(" a ") + TextoGraus(v->Fase) : kNaoRegistrada;
-}
-
-bool PlanoEmUso(const TRelatorio &r, int p)
-{
-    return !r.UmPlano || (p == 1) == r.Mancal1;
 }
 
 } // namespace

@@ -299,7 +299,7 @@ QWidget *TFrmRelatorio::CriaBarra()
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
     lblAvisos = new QLabel(barra);
-    NomeiaControle(lblAvisos, QStringLiteral("lblAvisos"), QStringLiteral("Avisos do relatório"));
+    NomeiaControle(lblAvisos, QStringLiteral("lblAvisos"));
     lblAvisos->setTextFormat(Qt::PlainText);
     lblAvisos->setWordWrap(true);
     lblAvisos->setTextInteractionFlags(Qt::TextSelectableByMouse);

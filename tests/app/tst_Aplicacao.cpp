@@ -70,6 +70,20 @@ public:
     Q_INVOKABLE void abre(const QUrl &url) { Abertos << url; }
 };
 
+// An empty "Ajuda MV330.pdf" beside the test program, gone at the end.
+struct TManualDeTeste
+{
+    const QString Caminho =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/Ajuda MV330.pdf");
+    TManualDeTeste()
+    {
+        QFile arquivo(Caminho);
+        if (!arquivo.open(QIODevice::WriteOnly))
+            qFatal("não foi possível criar o manual de teste");
+    }
+    ~TManualDeTeste() { QFile::remove(Caminho); }
+};
+
 class TestAplicacao : public QObject
 {
     Q_OBJECT
@@ -320,12 +334,8 @@ private Q_SLOTS:
     // desktop does not let the program find its window) opens it once.
     void ajudaAbreUmaVez()
     {
-        const QString documento =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/Ajuda MV330.pdf");
-        QFile arquivo(documento);
-        QVERIFY(arquivo.open(QIODevice::WriteOnly));
-        arquivo.close();
-        const auto apaga = qScopeGuard([&] { QFile::remove(documento); });
+        const TManualDeTeste manual;
+        const QString &documento = manual.Caminho;
         TAbridor abridor;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &abridor, "abre");
         const auto solta =
@@ -342,12 +352,8 @@ private Q_SLOTS:
     // bar says so and where the manual is, and nothing waits for an answer.
     void ajudaSemVisualizador()
     {
-        const QString documento =
-            QCoreApplication::applicationDirPath() + QStringLiteral("/Ajuda MV330.pdf");
-        QFile arquivo(documento);
-        QVERIFY(arquivo.open(QIODevice::WriteOnly));
-        arquivo.close();
-        const auto apaga = qScopeGuard([&] { QFile::remove(documento); });
+        const TManualDeTeste manual;
+        const QString &documento = manual.Caminho;
 
         TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         auto *aviso = app.Principal().findChild<QLabel *>(QStringLiteral("StatusPaneAviso"));

@@ -1,4 +1,5 @@
 #include "ArquivosTeste.h"
+#include "ModeloPesado.h"
 #include "reportengine/ExportacaoLinhaComando.h"
 #include "reportengine/FormatoFr3.h"
 #include "reportengine/ModeloPadrao.h"
@@ -342,14 +343,7 @@ private slots:
         QTest::addColumn<QStringList>("argumentos");
         QTest::addColumn<int>("codigo");
         QTest::addColumn<QStringList>("linhas"); // the start of each line, in order
-        TModeloRelatorio pesado;
-        pesado.Paginas.append(NovaPagina());
-        TObjetoRelatorio diagrama;
-        diagrama.Tipo = TTipoObjeto::DiagramaPolar;
-        diagrama.Largura = diagrama.Altura = 300;
-        for (int i = 0; i < kMaximoObjetos; ++i)
-            pesado.Paginas[0].Objetos.append(diagrama);
-        QVERIFY(SalvaModelo(Caminho("pesado.fr3"), pesado));
+        QVERIFY(SalvaModelo(Caminho("pesado.fr3"), ModeloPesado()));
         QByteArray desconhecido = GravaModelo(ModeloPadrao());
         desconhecido.replace("</Pagina>", "<Grafico nome=\"G\"/></Pagina>");
         GravaBytes(Caminho("desconhecido.fr3"), desconhecido);

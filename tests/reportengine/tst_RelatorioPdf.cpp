@@ -91,27 +91,6 @@ class TstRelatorioPdf : public QObject
         return imagem;
     }
 
-    // A PNG of the given size whose pixels are missing: its header alone.
-    static QByteArray PngSoCabecalho(quint32 largura, quint32 altura)
-    {
-        auto be = [](quint32 v) {
-            const char b[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-            return QByteArray(b, 4);
-        };
-        auto bloco = [&](const QByteArray &tipoEDados) {
-            quint32 crc = 0xffffffffu;
-            for (char c : tipoEDados) {
-                crc ^= quint8(c);
-                for (int k = 0; k < 8; ++k)
-                    crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-            }
-            return be(quint32(tipoEDados.size() - 4)) + tipoEDados + be(~crc);
-        };
-        return QByteArray::fromHex("89504e470d0a1a0a") +
-               bloco("IHDR" + be(largura) + be(altura) + QByteArray::fromHex("0802000000")) +
-               bloco(QByteArray("IDAT")) + bloco(QByteArray("IEND"));
-    }
-
     static int PixelsEscuros(const QImage &imagem, const QRect &area)
     {
         int n = 0;

@@ -3,6 +3,7 @@
 // and what happens when files vanish or are not what they claim to be.
 #include "ArquivosTeste.h"
 #include "BancadaRelatorio.h"
+#include "ModeloPesado.h"
 #include "reportwindows/PreviewRelatorio.h"
 
 #include <QAccessible>
@@ -18,27 +19,6 @@
 #include <QToolButton>
 
 namespace {
-
-// A PNG that claims the given size: its header alone.
-QByteArray PngSoCabecalho(quint32 largura, quint32 altura)
-{
-    auto be = [](quint32 v) {
-        const char b[] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-        return QByteArray(b, 4);
-    };
-    auto bloco = [&](const QByteArray &tipoEDados) {
-        quint32 crc = 0xffffffffu;
-        for (char c : tipoEDados) {
-            crc ^= quint8(c);
-            for (int k = 0; k < 8; ++k)
-                crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-        }
-        return be(quint32(tipoEDados.size() - 4)) + tipoEDados + be(~crc);
-    };
-    return QByteArray::fromHex("89504e470d0a1a0a") +
-           bloco("IHDR" + be(largura) + be(altura) + QByteArray::fromHex("0802000000")) +
-           bloco(QByteArray("IEND"));
-}
 
 QString Falado(QWidget *controle)
 {
@@ -569,14 +549,8 @@ private Q_SLOTS:
         qputenv("MV_PRAZO_RELATORIO_MS", "300");
         const auto restaura = qScopeGuard([] { qunsetenv("MV_PRAZO_RELATORIO_MS"); });
         TBancadaRelatorio b;
-        TModeloRelatorio pesado;
-        pesado.Paginas.append(NovaPagina());
-        TObjetoRelatorio diagrama;
-        diagrama.Tipo = TTipoObjeto::DiagramaPolar;
-        diagrama.Largura = diagrama.Altura = 300;
-        for (int i = 0; i < kMaximoObjetos; ++i)
-            pesado.Paginas[0].Objetos.append(diagrama);
-        QVERIFY(SalvaModelo(QDir(b.Modelos()).filePath(QStringLiteral("Pesado.fr3")), pesado));
+        QVERIFY(
+            SalvaModelo(QDir(b.Modelos()).filePath(QStringLiteral("Pesado.fr3")), ModeloPesado()));
         QTRY_VERIFY(
             TBancadaRelatorio::Nomes(b.ListaModelos()).contains(QStringLiteral("Pesado.fr3")));
         auto *avisos = b.C<QLabel>(QStringLiteral("lblAvisos"));
