@@ -13,7 +13,7 @@
 inline void PreencheCalibracaoExemplo(TfrmCalibra &c, const char *pesoRotor, bool miligramas,
                                       bool doisPlanos)
 {
-    c.DefineTextoDoCampo(TCampoCalibra::ComboBoxISO, QStringLiteral("6,3"));
+    c.DefineTextoDoCampo(TCampoCalibra::ClasseISO, QStringLiteral("6,3"));
     c.DefineTextoDoCampo(TCampoCalibra::PesoRotor, QString::fromLatin1(pesoRotor));
     c.DefineTextoDoCampo(TCampoCalibra::RPMTrabalho, QStringLiteral("3000"));
     c.DefineMiligramas(miligramas);

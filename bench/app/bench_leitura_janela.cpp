@@ -4,6 +4,7 @@
 // and the result texts of both vectormeters. Painting is not included (it
 // runs later, from the event loop). Target: under 1 ms median, also with
 // the diagnostics text of the options window full (argument 20000).
+#include "ControlesVectormeter.h"
 #include "DialogosRoteiro.h"
 #include "LinhasInterface.h"
 #include "MainJanelas.h"
@@ -52,7 +53,7 @@ void Calibra(TAplicacao &app)
     p.Ruido = 0;
     TRotorModelo rotor(p);
     TfrmCalibra &c = app.Calibra();
-    c.DefineTextoDoCampo(TCampoCalibra::ComboBoxISO,
+    c.DefineTextoDoCampo(TCampoCalibra::ClasseISO,
                          QStringLiteral("2") + SeparadorDecimal() + QStringLiteral("5"));
     c.DefineTextoDoCampo(TCampoCalibra::PesoRotor, QStringLiteral("10"));
     c.DefineTextoDoCampo(TCampoCalibra::RPMTrabalho, QStringLiteral("1500"));
@@ -108,15 +109,15 @@ void LeituraNaJanela(benchmark::State &state)
 
     TProtocolo &protocolo = app.Ligacao().Protocolo;
     TPipeline &pipeline = app.Pipeline();
-    TPainelEstilo &texto1 = *main.Vectormeter(1).PanelResultado();
-    TPainelEstilo &texto2 = *main.Vectormeter(2).PanelResultado();
+    TPainelEstilo &texto1 = *Controles(main.Vectormeter(1)).PanelResultado;
+    TPainelEstilo &texto2 = *Controles(main.Vectormeter(2)).PanelResultado;
     const QList<QByteArray> leituras = Leituras();
 
     // The texts must follow the readings, or there is nothing to measure.
     pipeline.ZeraMedia();
-    protocolo.ComPortDataRecived(leituras[0]);
+    protocolo.RecebeSerial(leituras[0]);
     const QString antes1 = texto1.Caption(), antes2 = texto2.Caption();
-    protocolo.ComPortDataRecived(leituras[1]);
+    protocolo.RecebeSerial(leituras[1]);
     if (texto1.Caption() == antes1 || texto2.Caption() == antes2) {
         state.SkipWithError("the vectormeter texts do not follow the readings");
         return;
@@ -130,7 +131,7 @@ void LeituraNaJanela(benchmark::State &state)
             pipeline.ZeraMedia();              // always measure a growing average
             state.ResumeTiming();
         }
-        protocolo.ComPortDataRecived(leituras[n++ % 2]);
+        protocolo.RecebeSerial(leituras[n++ % 2]);
         benchmark::DoNotOptimize(texto1.Caption().size() + texto2.Caption().size());
     }
 }

@@ -29,16 +29,20 @@ int main(int argc, char **argv)
         vm.SetTargetValue(4.0f);
         vm.SetAmplitude(1.5f);
         vm.SetColor(QColor(236, 233, 216));
-        vm.PanelInfo1()->SetCaption(QStringLiteral("Plano 1\rAprovado"));
-        vm.PanelInfo1()->SetColor(QColor(0, 255, 0));
-        vm.PanelInfo1()->SetVisualStyle(TVisualStyle::vsClassic);
-        vm.PanelResultado()->SetFontColor(QColor(255, 0, 0));
-        vm.PanelResultado()->SetVisualStyle(TVisualStyle::vsXP);
-        vm.PanelDivisor()->SetFontColor(QColor(255, 0, 0));
-        vm.PanelResidual()->SetFontColor(QColor(0, 128, 0));
-        vm.PanelPlano()->show();
-        vm.ButtonInvertAngle()->setChecked(true);
-        vm.ButtonMassDivider()->setChecked(true);
+        vm.MostraInfo(QStringLiteral("Plano 1\rAprovado"), QColor(0, 255, 0),
+                      TVisualStyle::vsClassic);
+        vm.SetEstiloPainel(TVectormeter::Painel::Resultado, TVisualStyle::vsXP);
+        vm.MostraResultado(
+            QStringLiteral("Adicionar 2.50g\ra %1 graus\r no raio 100.00 mm").arg(vm.Phase()),
+            QColor(255, 0, 0));
+        vm.MostraDivisor(QStringLiteral("%1g a %2 graus\r%3g a %4 graus")
+                             .arg(TextoMarca(vm.Mass1()), QString::number(vm.Angle1()),
+                                  TextoMarca(vm.Mass2()), QString::number(vm.Angle2())),
+                         QColor(255, 0, 0));
+        vm.MostraResidual(QStringLiteral("Limite: 1.00g\rAtual: 2.50g"), QColor(0, 128, 0));
+        vm.MostraBarraEscala(true);
+        vm.SetRemover(true);
+        vm.SetMassDivider(true);
     }
     QImage imagem(QSize(w, h) * dpr, QImage::Format_ARGB32_Premultiplied);
     imagem.setDevicePixelRatio(dpr);

@@ -2,6 +2,7 @@
 // to the recorder of the main window updated (speed check, both running
 // averages, the two-plane correction, display calls). Target: under 1 ms
 // median.
+#include "job/Trabalho.h"
 #include "link/GravadorLeitura.h"
 #include "link/Pipeline.h"
 
@@ -13,24 +14,30 @@ namespace {
 void LinhaEstavel(benchmark::State &state)
 {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    TTrabalho trabalho;
     TVistaGravada vista;
     TCalibracaoGravada calibracao;
     TInterfaceGravada porta;
-    TDadosCorrecao dados;
+    TDadosCorrecao &dados = trabalho.Dados();
     dados.Influencia.B11 = {0.8, 0.1};
     dados.Influencia.B12 = {0.05, -0.02};
     dados.Influencia.B21 = {-0.03, 0.04};
     dados.Influencia.B22 = {1.1, -0.2};
-    vista.Entradas.Peso1 = vista.Entradas.Peso2 = 1.0f;
-    vista.Entradas.Raio1 = vista.Entradas.Raio2 = 100.0f;
-    vista.Entradas.RaioCorrecao1 = vista.Entradas.RaioCorrecao2 = 120.0f;
-    vista.Calculadora.setPeso(10);
-    vista.Calculadora.setRPM(3000);
-    vista.Opcoes.Ajuste1 = TVetor{0.1f, 45};
-    vista.Opcoes.UsarResidualInicial = true;
+    TRegistroCalibra r;
+    r.PesoM1 = r.PesoM2 = QStringLiteral("1");
+    r.RaioM1 = r.RaioM2 = QStringLiteral("100");
+    r.UsarResidual = true;
+    trabalho.DefineCalibracao(r);
+    dados.RaioCorrecao[1] = dados.RaioCorrecao[2] = 120.0f;
+    trabalho.Iso().setPeso(10);
+    trabalho.Iso().setRPM(3000);
+    OpcoesCorrecao opcoes;
+    opcoes.Ajuste1 = TVetor{0.1f, 45};
+    opcoes.UsarResidualInicial = true;
+    trabalho.DefineOpcoes(opcoes);
 
     constexpr int medias = 100;
-    TPipeline pipeline(vista, calibracao, porta, dados, medias);
+    TPipeline pipeline(trabalho, vista, calibracao, porta, medias);
     pipeline.AplicaRPMRef(3000);
     pipeline.ProcessaCampo(u'A', QStringLiteral("5,1"));
     pipeline.ProcessaCampo(u'B', QStringLiteral("40"));

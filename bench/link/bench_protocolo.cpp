@@ -18,7 +18,7 @@ class TDecodifica : public IProcessaCampo
 {
 public:
     float Soma = 0;
-    void ProcessaCampo(QChar, const QString &valor) override
+    void ProcessaCampo(QChar, const QString &valor) noexcept override
     {
         float v = 0;
         if (LeValorCampo(valor, v))
@@ -30,7 +30,7 @@ class TDescarta : public IProcessaCampo
 {
 public:
     qsizetype Tamanho = 0;
-    void ProcessaCampo(QChar, const QString &valor) override { Tamanho += valor.size(); }
+    void ProcessaCampo(QChar, const QString &valor) noexcept override { Tamanho += valor.size(); }
 };
 
 constexpr int LinhasPorLeitura = 5;
@@ -56,7 +56,7 @@ template <typename Receptor> void Mede(benchmark::State &state, bool comDiagnost
     // Deliveries the size the serial port hands over.
     const QByteArray bytes = Entrega(int(state.range(0)));
     for (auto _ : state) {
-        protocolo.ComPortDataRecived(bytes);
+        protocolo.RecebeSerial(bytes);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0) * LinhasPorLeitura);
@@ -89,7 +89,7 @@ void BM_RelatorioHid(benchmark::State &state)
                                "1\rE1480\r\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0",
                                64);
     for (auto _ : state)
-        protocolo.ShowRead(relatorio);
+        protocolo.RecebeHid(relatorio);
     state.SetItemsProcessed(state.iterations() * LinhasPorLeitura);
 }
 

@@ -91,7 +91,7 @@ void BM_RespostaResultado(benchmark::State &estado)
         v.ISOG = {6.3f, 2.5f};
         return v;
     });
-    if (saida.PortComboBoxSaidaChange(6) != 6 || !saida.PortaAberta()) {
+    if (saida.EscolhePorta(6) != 6 || !saida.PortaAberta()) {
         estado.SkipWithError("output port did not open");
         return;
     }

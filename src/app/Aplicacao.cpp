@@ -13,6 +13,7 @@
 #include "options/PaginaPortaComunicacao.h"
 #include "options/PaginaPortaSaida.h"
 #include "options/uOpcoes.h"
+#include "reportengine/ModeloPadrao.h"
 #include "reports/ArquivoDados.h"
 #include "reports/ValoresIniciaisFinais.h"
 #include "reportwindows/uRelatorio.h"
@@ -57,48 +58,37 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
                        IFonteDispositivos &dispositivos)
     : FCaminhoIni(caminhoIni), FDialogos(dialogos)
 {
-    // Every window reads its keys as it is created; one that cannot be read
-    // (a folder, no permission, binary or huge) gives them all the defaults.
+    // Read once, here; every window reads its keys from it as it is
+    // created. A file that cannot be read (a folder, no permission, binary or
+    // huge) gives them all the defaults.
     const TArquivoIni configuracao = TIniFile::Abre(caminhoIni);
     FConfigIlegivel = !configuracao.Utilizavel();
+    const TIniFile &ini = configuracao.Ini;
 
     FLigacao = std::make_unique<TLigacao>(dialogos, pastaPortas, dispositivos);
 
     // This order fixes the order in which the settings are read.
-    FMain = std::make_unique<TfrmMain>(caminhoIni, FConfig.Principal);
+    FMain = std::make_unique<TfrmMain>(ini, FConfig.Principal);
     FLigacao->Estado.VersaoHardware = FConfig.Principal.VersaoHardware;
 
-    FOpcoes = std::make_unique<TFormOpcoes>(caminhoIni, FConfig.Opcoes, FMain.get());
+    FOpcoes = new TFormOpcoes(ini, FConfig.Opcoes, FMain.get());
     FOpcoes->DefineVectormeters(&FMain->Vectormeter(1), &FMain->Vectormeter(2));
     CriaLigacaoNasOpcoes();
 
-    FRelatorio =
-        std::make_unique<TFrmRelatorio>(caminhoIni, pastaDocumentos, FConfig.Relatorio, dialogos);
-    FDesigner = std::make_unique<TfrmReport>(dialogos);
-    // Where a new template is first offered to be saved: the report window's
-    // template folder, made on first use (by default it is a folder of
-    // Documentos that nothing has created yet), so the dialog opens there.
-    const auto pastaModelos = [this] {
-        if (!FConfig.Relatorio.DirRel.isEmpty())
-            QDir().mkpath(FConfig.Relatorio.DirRel);
-        return FConfig.Relatorio.DirRel;
-    };
-    FDesigner->DefinePastaModelos(pastaModelos);
-    FAssistente = std::make_unique<TfrmReportWizard>(
-        QFileInfo(caminhoIni).absoluteDir().filePath(QStringLiteral("Relatório.ini")), dialogos,
-        pastaModelos);
-    FSobre = std::make_unique<TfrmAbout>(FMain.get());
+    // The report window, the designer, the wizard and the about box are
+    // built when first needed: most jobs never open them, and building them
+    // would more than double the time the main window takes to appear.
+    TFrmRelatorio::LeConfig(ini, pastaDocumentos, FConfig.Relatorio, dialogos);
 
-    FPonte =
-        std::make_unique<TPonteCalibracao>(*FMain, *FOpcoes, FDados, FIso, *FLigacao, dialogos);
-    FVista = std::make_unique<TVistaPrincipal>(*FMain, *FOpcoes, *FPonte, FDados, dialogos);
+    FPonte = std::make_unique<TPonteCalibracao>(*FMain, *FLigacao);
+    FVista = std::make_unique<TVistaPrincipal>(*FMain, *FOpcoes, FTrabalho, dialogos);
     FPipeline =
-        std::make_unique<TPipeline>(*FVista, *FPonte, FLigacao->Link, FDados, FMain->Medias());
+        std::make_unique<TPipeline>(FTrabalho, *FVista, *FPonte, FLigacao->Link, FMain->Medias());
     FPonte->DefineVista(FVista.get());
     FPonte->DefinePipeline(FPipeline.get());
 
     FCalibra =
-        std::make_unique<TfrmCalibra>(caminhoIni, FConfig.Opcoes, *FPonte, *FOpcoes, dialogos);
+        std::make_unique<TfrmCalibra>(ini, FConfig.Opcoes, FTrabalho, *FPonte, *FOpcoes, dialogos);
     FPonte->DefineCalibra(FCalibra.get());
     FCalibra->DefinePastaDocumentos(pastaDocumentos);
     AplicaConfigCalibra();
@@ -108,7 +98,7 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
     ConectaLeitura();
     ConectaSaida();
     // An interface already plugged in as a HID device is found as on arrival.
-    FLigacao->Link.HidDeviceControllerEnumerate();
+    FLigacao->Link.ProcuraHid();
     if (FConfigIlegivel)
         AvisaConfigIlegivel(configuracao.Motivo);
 }
@@ -127,39 +117,36 @@ TAplicacao::~TAplicacao()
 {
     FMain->TimerTempoporta->stop();
     FLigacao->Protocolo.DefineReceptor(nullptr);
-    // The options window and the about box are owned by the main window's
-    // object tree only for their placement; release them first.
-    FCalibra.reset();
-    FSobre.reset();
-    FOpcoes.reset();
 }
 
 void TAplicacao::CriaLigacaoNasOpcoes()
 {
     TControladorLink &link = FLigacao->Link;
-    FPaginaPorta =
-        new PaginaPortaComunicacao(link, FLigacao->Diagnostico, FDialogos, FOpcoes.get());
+    FPaginaPorta = new PaginaPortaComunicacao(link, FLigacao->Diagnostico, FDialogos, FOpcoes);
     FOpcoes->DefinePaginaPorta(FPaginaPorta);
-    link.DefineDonoMensagens(FOpcoes.get());
-    connect(&link, &TControladorLink::statusOpcoes, FOpcoes.get(), &TFormOpcoes::MostraStatus);
+    link.DefineDonoMensagens(FOpcoes);
+    connect(&link, &TControladorLink::statusOpcoes, FOpcoes, &TFormOpcoes::MostraStatus);
     connect(&link, &TControladorLink::statusPortaSerial, FMain.get(), &TfrmMain::MostraPortaSerial);
     // The options window opens the stored interface port while it is created.
     link.AbrePortaArmazenada(FConfig.Opcoes.ComPort);
 
     TPortaSaida &saida = FLigacao->Saida;
-    FPaginaSaida = new PaginaPortaSaida(saida, FOpcoes.get());
+    FPaginaSaida = new PaginaPortaSaida(saida, FOpcoes);
     FOpcoes->DefinePaginaSaida(FPaginaSaida);
-    saida.DefineDonoMensagens(FOpcoes.get());
-    connect(&saida, &TPortaSaida::status, FOpcoes.get(), &TFormOpcoes::MostraStatus);
+    saida.DefineDonoMensagens(FOpcoes);
+    connect(&saida, &TPortaSaida::status, FOpcoes, &TFormOpcoes::MostraStatus);
 }
 
 void TAplicacao::AplicaConfigCalibra()
 {
     // The calibration window read most options: they take effect now.
     FOpcoes->AplicaConfig();
+    FTrabalho.DefineOpcoes(FOpcoes->LeOpcoesCorrecao());
+    connect(FOpcoes, &TFormOpcoes::OpcoesCorrecaoMudaram, this,
+            [this] { FTrabalho.DefineOpcoes(FOpcoes->LeOpcoesCorrecao()); });
     FPaginaPorta->DefinePortaFixa(FConfig.Opcoes.FixarPorta);
     FPaginaPorta->DefineBaudRate(FConfig.Opcoes.BaudRateMain);
-    FLigacao->Link.ComboBoxBaudRateChange(FPaginaPorta->IndiceBaudRate());
+    FLigacao->Link.DefineBaudRatePorIndice(FPaginaPorta->IndiceBaudRate());
     // "Saida": the output port is opened right after its number is read.
     FPaginaSaida->AplicaConfig(FConfig.Opcoes);
 }
@@ -169,17 +156,16 @@ void TAplicacao::Conecta()
     TfrmMain *main = FMain.get();
     connect(main, &TfrmMain::Fechando, this, &TAplicacao::GravaConfig);
 
-    connect(main, &TfrmMain::OpcoesPedidas, FOpcoes.get(), [this](bool baixo) {
+    connect(main, &TfrmMain::OpcoesPedidas, FOpcoes, [this](bool baixo) {
         if (baixo && !FOpcoesPosicionada) {
             FOpcoes->Posiciona(FMain->AncoraOpcoes(), FMain->screen());
             FOpcoesPosicionada = true;
         }
         FOpcoes->setVisible(baixo);
         if (baixo)
-            FLigacao->Link.ComboBoxBaudRateChange(FPaginaPorta->IndiceBaudRate());
+            FLigacao->Link.DefineBaudRatePorIndice(FPaginaPorta->IndiceBaudRate());
     });
-    connect(FOpcoes.get(), &TFormOpcoes::Fechou, main,
-            [main] { main->MostraOpcoesAbertas(false); });
+    connect(FOpcoes, &TFormOpcoes::Fechou, main, [main] { main->MostraOpcoesAbertas(false); });
 
     // The calibration window may refuse to close (data missing, answered No).
     connect(main, &TfrmMain::CalibracaoPedida, FCalibra.get(), [this](bool baixo) {
@@ -212,25 +198,21 @@ void TAplicacao::Conecta()
             &TVistaPrincipal::DefineEntradaManual);
 
     connect(main, &TfrmMain::ValorInicialPedido, this, [this] {
-        const EntradasCalibracao e = FPonte->Entradas();
-        if (ValorInicial(FDialogos, FMain.get(), FDados.Gramas, FDados.Fase, FDados.gmm,
-                         FDados.ISOG, e.Modo, e.Mancal)) {
+        const EntradasCalibracao e = FTrabalho.Entradas();
+        if (ValorInicial(FDialogos, FMain.get(), FTrabalho.Dados().Gramas, FTrabalho.Dados().Fase,
+                         FTrabalho.Dados().gmm, FTrabalho.Dados().ISOG, e.Modo, e.Mancal)) {
             FDataValorInicial = QDateTime::currentDateTime();
             FVibracaoInicial = VibracaoMedida(FPipeline->Estado());
         }
     });
     connect(main, &TfrmMain::ValorFinalPedido, this, &TAplicacao::ValorFinal);
 
-    connect(main, &TfrmMain::Sobre, FSobre.get(), &QDialog::open);
-    connect(main, &TfrmMain::NovoRelatorio, FRelatorio.get(), &TFrmRelatorio::Mostra);
-    FRelatorio->DefineQuatroCasas([this] { return FOpcoes->QuatroCasasDecimais(); });
-    connect(FRelatorio.get(), &TFrmRelatorio::EditarRelatorio, FDesigner.get(),
-            &TfrmReport::AbreModelo);
-    connect(FDesigner.get(), &TfrmReport::ModeloSalvo, FRelatorio.get(),
-            &TFrmRelatorio::ModeloSalvoNoDesigner);
+    connect(main, &TfrmMain::Sobre, this, [this] { Sobre().open(); });
+    connect(main, &TfrmMain::NovoRelatorio, this, [this] { Relatorio().Mostra(); });
     FPonte->DefineSelecaoModelo(
-        [this](const QString &caminho) { FRelatorio->SelecionaModeloRelatorio(caminho); });
-    connect(main, &TfrmMain::NovoModelo, FAssistente.get(), &TfrmReportWizard::NovoModelo);
+        [this](const QString &caminho) { Relatorio().SelecionaModeloRelatorio(caminho); });
+    connect(main, &TfrmMain::NovoModelo, this, [this] { Assistente().NovoModelo(); });
+    connect(main, &TfrmMain::RelatorioDoRegistroPedido, this, &TAplicacao::AbreRelatorioDoRegistro);
     // Ending the program must not drop a template being edited: the designer
     // asks "Salvar alterações no modelo?" first, and "Cancelar" keeps both open.
     main->DefineConfirmaFechamento([this] { return ModeloEmEdicaoLiberado(); });
@@ -241,8 +223,6 @@ void TAplicacao::Conecta()
         sessao.release();
     });
 #endif
-    connect(FAssistente.get(), &TfrmReportWizard::ModeloCriado, FDesigner.get(),
-            &TfrmReport::AbreModelo);
 }
 
 void TAplicacao::ConectaLeitura()
@@ -253,22 +233,23 @@ void TAplicacao::ConectaLeitura()
     // No calibration yet: none finished (no influence computed) and none
     // opened (no reference speed).
     FVista->DefineSemCalibracao([this, pipeline] {
-        return !InfluenciaCalculada(FDados.Influencia) && !(pipeline->Estado().RPMRef > 0.0f);
+        return !InfluenciaCalculada(FTrabalho.Dados().Influencia) &&
+               !(pipeline->Estado().RPMRef > 0.0f);
     });
     FVista->DefineAcoesLeitura([pipeline] { pipeline->EnviaRele(); },
                                [pipeline](bool cheio) { pipeline->DefineGhostFilled(cheio); });
 
     connect(main->TimerTempoporta, &QTimer::timeout, this,
-            [pipeline] { pipeline->TimerTempoportaTimer(); });
+            [pipeline] { pipeline->ConfereSilencio(); });
     connect(main, &TfrmMain::RefazerMediaPedido, this, [pipeline] { pipeline->ZeraMedia(); });
     connect(main, &TfrmMain::MediasMudou, this,
-            [pipeline](int medias) { pipeline->cmbxMediaChange(medias); });
+            [pipeline](int medias) { pipeline->DefineMedias(medias); });
 
     auto rearme = [this] {
         FPipeline->DefineRearme(FOpcoes->TempoRearme(), [this] { BuscaAposSilencio(); });
     };
     rearme();
-    connect(FOpcoes.get(), &TFormOpcoes::TempoRearmeMudou, this, rearme);
+    connect(FOpcoes, &TFormOpcoes::TempoRearmeMudou, this, rearme);
     main->TimerTempoporta->start();
 }
 
@@ -281,9 +262,9 @@ void TAplicacao::ConectaSaida()
         TValoresSaida v;
         v.Rotacao = FPipeline->Estado().Rotacao;
         for (int plano = 1; plano <= 2; ++plano) {
-            v.Gramas[plano - 1] = FDados.Gramas.Final[plano];
-            v.gmm[plano - 1] = FDados.gmm.Final[plano];
-            v.ISOG[plano - 1] = FDados.ISOG.Final[plano];
+            v.Gramas[plano - 1] = FTrabalho.Dados().Gramas.Final[plano];
+            v.gmm[plano - 1] = FTrabalho.Dados().gmm.Final[plano];
+            v.ISOG[plano - 1] = FTrabalho.Dados().ISOG.Final[plano];
         }
         v.Miligramas = FCalibra->Miligramas();
         return v;
@@ -302,7 +283,7 @@ void TAplicacao::BuscaAposSilencio()
 
 void TAplicacao::ValorFinal()
 {
-    const TRegistroCalibra r = FCalibra->Registro();
+    const TRegistroCalibra &r = FTrabalho.Calibracao();
     TCamposCalibracao campos;
     campos.PesoRotor = r.PesoRotor;
     campos.ClasseISOG = r.IsoG;
@@ -312,11 +293,11 @@ void TAplicacao::ValorFinal()
     campos.UmPlano = !r.DoisPlanos;
     campos.Mancal1 = r.Mancal1;
     campos.Miligramas = r.Mg;
-    TDadosBalanceamento dados =
-        DadosValorFinal(campos, FPipeline->Estado().RPMRef, FIso, FDados.Gramas, FDados.Fase,
-                        FDados.gmm, FDados.ISOG);
-    dados.Incerteza = FDados.Incerteza;
-    dados.Detalhes = FDados.Detalhes;
+    TDadosBalanceamento dados = DadosValorFinal(campos, FPipeline->Estado().RPMRef, FTrabalho.Iso(),
+                                                FTrabalho.Dados().Gramas, FTrabalho.Dados().Fase,
+                                                FTrabalho.Dados().gmm, FTrabalho.Dados().ISOG);
+    dados.Incerteza = FTrabalho.Dados().Incerteza;
+    dados.Detalhes = FTrabalho.Dados().Detalhes;
     // What a certificate needs besides the numbers: the job's identification
     // from the calibration's "Cliente" page, when and what was measured, the
     // trial runs.
@@ -340,10 +321,88 @@ void TAplicacao::ValorFinal()
         ::ValorFinal(FDialogos, FMain.get(), FConfig.Relatorio.DirDados, dados, casas);
     // The new record shows in the report window's list without a restart.
     if (resultado.Desfecho == TDesfechoValorFinal::Gravado) {
-        FRelatorio->DirectoryDadosChange();
+        if (FRelatorio) // one built later lists the folder then
+            FRelatorio->DirectoryDadosChange();
         FMain->MostraAviso(QStringLiteral("Registro gravado em \"%1\"")
                                .arg(QDir::toNativeSeparators(resultado.Caminho)));
+        FMain->OfereceRelatorio(resultado.Caminho);
     }
+}
+
+TFrmRelatorio &TAplicacao::Relatorio()
+{
+    if (!FRelatorio) {
+        FRelatorio = std::make_unique<TFrmRelatorio>(FConfig.Relatorio, FDialogos);
+        FRelatorio->DefineQuatroCasas([this] { return FOpcoes->QuatroCasasDecimais(); });
+        connect(FRelatorio.get(), &TFrmRelatorio::EditarRelatorio, this,
+                [this](const QString &caminho) { Designer().AbreModelo(caminho); });
+        if (FDesigner)
+            ConectaDesignerAoRelatorio();
+    }
+    return *FRelatorio;
+}
+
+// Where a new template is first offered to be saved: the report window's
+// template folder, made on first use (by default it is a folder of
+// Documentos that nothing has created yet), so the dialog opens there.
+QString TAplicacao::PastaModelos() const
+{
+    if (!FConfig.Relatorio.DirRel.isEmpty())
+        QDir().mkpath(FConfig.Relatorio.DirRel);
+    return FConfig.Relatorio.DirRel;
+}
+
+TfrmReport &TAplicacao::Designer()
+{
+    if (!FDesigner) {
+        FDesigner = std::make_unique<TfrmReport>(FDialogos);
+        FDesigner->DefinePastaModelos([this] { return PastaModelos(); });
+        if (FRelatorio)
+            ConectaDesignerAoRelatorio();
+    }
+    return *FDesigner;
+}
+
+// A template saved in the designer shows in the report window's list.
+void TAplicacao::ConectaDesignerAoRelatorio()
+{
+    connect(FDesigner.get(), &TfrmReport::ModeloSalvo, FRelatorio.get(),
+            &TFrmRelatorio::ModeloSalvoNoDesigner);
+}
+
+TfrmReportWizard &TAplicacao::Assistente()
+{
+    if (!FAssistente) {
+        FAssistente = std::make_unique<TfrmReportWizard>(
+            QFileInfo(FCaminhoIni).absoluteDir().filePath(QStringLiteral("Relatório.ini")),
+            FDialogos, [this] { return PastaModelos(); });
+        connect(FAssistente.get(), &TfrmReportWizard::ModeloCriado, this,
+                [this](const QString &caminho) { Designer().AbreModelo(caminho); });
+    }
+    return *FAssistente;
+}
+
+TfrmAbout &TAplicacao::Sobre()
+{
+    if (!FSobre)
+        FSobre = new TfrmAbout(FMain.get());
+    return *FSobre;
+}
+
+// The job's end: the report window on the record just saved, with the
+// calibration's template (else the built-in one) chosen and the record's
+// customer fields filled in, ready to export.
+void TAplicacao::AbreRelatorioDoRegistro(const QString &registro)
+{
+    TFrmRelatorio &relatorio = Relatorio();
+    relatorio.Mostra();
+    const QString modelo = FTrabalho.Calibracao().Relatorio;
+    if (modelo.isEmpty() || !relatorio.SelecionaModeloRelatorio(modelo))
+        relatorio.SelecionaModeloRelatorio(
+            QDir(FConfig.Relatorio.DirRel).filePath(kNomeModeloPadrao));
+    relatorio.SelecionaRegistro(registro);
+    relatorio.raise();
+    relatorio.activateWindow();
 }
 
 void TAplicacao::AbreArgumentos(const QStringList &argumentos)
@@ -355,7 +414,7 @@ void TAplicacao::AbreArgumentos(const QStringList &argumentos)
     // front once the event loop runs.
     for (const QString &a : argumentos)
         if (a.endsWith(kExtensaoDadosBalanceamento, Qt::CaseInsensitive) &&
-            FRelatorio->SelecionaRegistro(a))
+            Relatorio().SelecionaRegistro(a))
             QTimer::singleShot(0, FRelatorio.get(), [this] {
                 FRelatorio->raise();
                 FRelatorio->activateWindow();
@@ -366,7 +425,8 @@ bool TAplicacao::ModeloEmEdicaoLiberado()
 {
     // The designer's own closing asks "Salvar alterações no modelo?"; then
     // a calibration changed since it was opened or saved.
-    return (!FDesigner->isVisible() || !FDesigner->Alterado() || FDesigner->close()) &&
+    return (!FDesigner || !FDesigner->isVisible() || !FDesigner->Alterado() ||
+            FDesigner->close()) &&
            FCalibra->LiberaFechamento();
 }
 

@@ -2,6 +2,7 @@
 
 #include "balance/ISO1940.h"
 #include "common/Configuracao.h"
+#include "job/Trabalho.h"
 #include "link/PipelineDados.h"
 
 #include <QDateTime>
@@ -46,17 +47,19 @@ public:
 
     TfrmMain &Principal() const { return *FMain; }
     TFormOpcoes &Opcoes() const { return *FOpcoes; }
-    TFrmRelatorio &Relatorio() const { return *FRelatorio; }
-    TfrmReport &Designer() const { return *FDesigner; }
-    TfrmReportWizard &Assistente() const { return *FAssistente; }
-    TfrmAbout &Sobre() const { return *FSobre; }
+    // Built when first asked for (by the operator or a test).
+    TFrmRelatorio &Relatorio();
+    TfrmReport &Designer();
+    TfrmReportWizard &Assistente();
+    TfrmAbout &Sobre();
     TfrmCalibra &Calibra() const { return *FCalibra; }
     TLigacao &Ligacao() const { return *FLigacao; }
     TPipeline &Pipeline() const { return *FPipeline; }
     TVistaPrincipal &Vista() const { return *FVista; }
     PaginaPortaComunicacao &PaginaPorta() const { return *FPaginaPorta; }
     PaginaPortaSaida &PaginaSaida() const { return *FPaginaSaida; }
-    TDadosCorrecao &Dados() { return FDados; }
+    TTrabalho &Trabalho() { return FTrabalho; }
+    TDadosCorrecao &Dados() { return FTrabalho.Dados(); }
     const TConfiguracao &Config() const { return FConfig; }
 
     // Opens the calibration files named on the command line; the calibration
@@ -83,9 +86,12 @@ private:
     void ConectaLeitura();
     void ConectaSaida();
     void ValorFinal();
+    void AbreRelatorioDoRegistro(const QString &registro);
     void BuscaAposSilencio();
 
     void AvisaConfigIlegivel(const QString &motivo);
+    QString PastaModelos() const;
+    void ConectaDesignerAoRelatorio();
     // Whether the program may end as far as the designer is concerned: no
     // template with unsaved changes on show, or the operator answered the
     // designer's question with "Sim" (saved) or "Não".
@@ -95,22 +101,24 @@ private:
     bool FConfigIlegivel = false;
     IDialogos &FDialogos;
     TConfiguracao FConfig;
-    TDadosCorrecao FDados;
+    // Declared before the windows and the pipeline, which hold it until they go.
+    TTrabalho FTrabalho;
     // When "Valor Inicial" was taken and the vibration measured then: what
     // the certificate calls "before".
     QDateTime FDataValorInicial;
     std::array<std::optional<TVetor>, 2> FVibracaoInicial;
-    TISO1940 FIso;
     bool FOpcoesPosicionada = false;
     std::unique_ptr<TLigacao> FLigacao;
     std::unique_ptr<TfrmMain> FMain;
-    std::unique_ptr<TFormOpcoes> FOpcoes;
+    // Owned by the main window (their Qt parent): they stay above it and
+    // hide with it; destroyed with it, after everything declared below.
+    TFormOpcoes *FOpcoes = nullptr;
     PaginaPortaComunicacao *FPaginaPorta = nullptr;
     PaginaPortaSaida *FPaginaSaida = nullptr;
     std::unique_ptr<TFrmRelatorio> FRelatorio;
     std::unique_ptr<TfrmReport> FDesigner;
     std::unique_ptr<TfrmReportWizard> FAssistente;
-    std::unique_ptr<TfrmAbout> FSobre;
+    TfrmAbout *FSobre = nullptr; // owned by the main window, as FOpcoes
     std::unique_ptr<TPonteCalibracao> FPonte;
     std::unique_ptr<TVistaPrincipal> FVista;
     std::unique_ptr<TPipeline> FPipeline;

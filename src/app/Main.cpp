@@ -100,7 +100,7 @@ QLabel *NovoPainelStatus(QStatusBar *barra, const QString &nome)
 
 } // namespace
 
-TfrmMain::TfrmMain(const QString &caminhoIni, TConfigPrincipal &config, QWidget *parent)
+TfrmMain::TfrmMain(const TIniFile &configuracao, TConfigPrincipal &config, QWidget *parent)
     : QMainWindow(parent), FConfig(config)
 {
     // The icons live in this static library; their resource must be registered by hand.
@@ -118,7 +118,7 @@ TfrmMain::TfrmMain(const QString &caminhoIni, TConfigPrincipal &config, QWidget 
 
     setWindowTitle(QStringLiteral("Veltrano - MV330 - Balanceamento em Um ou Dois Planos"));
     resize(kLarguraProjeto, kAlturaProjeto);
-    LeConfig(caminhoIni);
+    LeConfig(configuracao);
 }
 
 void TfrmMain::CriaToolBar()
@@ -293,16 +293,9 @@ void TfrmMain::CriaVectormeter(int plano, QWidget *painel)
     NomeiaControle(vm, QStringLiteral("Vectormeter%1").arg(plano),
                    QStringLiteral("Plano %1").arg(plano));
     vm->SetTag(plano);
-    vm->PanelPlano()->setVisible(false);
-    vm->ButtonArc()->setToolTip(QStringLiteral("Arco / Graus"));
-    vm->ButtonInvertAngle()->setToolTip(QStringLiteral("Adicionar Massa"));
-    vm->ButtonMassDivider()->setToolTip(QStringLiteral("Divisão de Massa"));
-    vm->ButtonDown()->setToolTip(QStringLiteral("Peso padrão"));
-    vm->ButtonRight()->setToolTip(QStringLiteral("Raio de Correção"));
-    vm->PanelInfo1()->SetCaption(QStringLiteral("Plano %1").arg(plano));
-    vm->EditAmplitude()->setToolTip(QStringLiteral("Pressione Enter para atualizar"));
-    vm->EditFase()->setToolTip(QStringLiteral("Pressione Enter para atualizar"));
-    vm->ButtonDown()->setVisible(false);
+    vm->MostraBarraEscala(false);
+    vm->MostraInfo(QStringLiteral("Plano %1").arg(plano));
+    vm->MostraBotaoPesoPadrao(false);
     auto *layout = static_cast<QVBoxLayout *>(painel->layout());
     layout->addWidget(vm, 1);
     FVectormeters[plano - 1] = vm;
@@ -348,9 +341,18 @@ void TfrmMain::CriaStatusBar()
     pnQualidadeCalibra->setVisible(false);
     StatusPaneAviso = NovoPainelStatus(barra, QStringLiteral("StatusPaneAviso"));
     StatusPaneAviso->setVisible(false);
+    btnAbrirRelatorio = new QToolButton(barra);
+    NomeiaControle(btnAbrirRelatorio, QStringLiteral("btnAbrirRelatorio"),
+                   QStringLiteral("Abrir relatório"));
+    btnAbrirRelatorio->setText(QStringLiteral("Abrir relatório"));
+    btnAbrirRelatorio->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    btnAbrirRelatorio->setVisible(false);
+    barra->addWidget(btnAbrirRelatorio);
+    connect(btnAbrirRelatorio, &QToolButton::clicked, this,
+            [this] { Q_EMIT RelatorioDoRegistroPedido(FRegistroOferecido); });
 }
 
-void TfrmMain::LeConfig(const QString &caminhoIni)
+void TfrmMain::LeConfig(const TIniFile &configuracao)
 {
     // "Top" and "Left" default to centring the window at its designed size.
     const QRect tela = QGuiApplication::primaryScreen()
@@ -366,7 +368,7 @@ void TfrmMain::LeConfig(const QString &caminhoIni)
         tamanhoTela = tamanhoTela.expandedTo(t->availableGeometry().size());
     tamanhoTela = tamanhoTela.isEmpty() ? kTamanhoMaximoJanela : tamanhoTela - moldura;
 
-    LeConfigPrincipal(TIniFile::Carrega(caminhoIni), FConfig, topPadrao, leftPadrao, tamanhoTela);
+    LeConfigPrincipal(configuracao, FConfig, topPadrao, leftPadrao, tamanhoTela);
     cmbxMedia->setCurrentIndex(FConfig.Medias);
     AplicaGeometria();
 }
@@ -542,6 +544,13 @@ void TfrmMain::MostraAviso(const QString &texto)
     StatusPaneAviso->setText(texto);
     StatusPaneAviso->setToolTip(texto);
     StatusPaneAviso->setVisible(!texto.isEmpty());
+}
+
+void TfrmMain::OfereceRelatorio(const QString &registro)
+{
+    FRegistroOferecido = registro;
+    btnAbrirRelatorio->setToolTip(QDir::toNativeSeparators(registro));
+    btnAbrirRelatorio->setVisible(!registro.isEmpty());
 }
 
 void TfrmMain::MostraPortaSerial(const QString &texto)

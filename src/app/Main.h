@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 
+class TIniFile;
+
 class QComboBox;
 class QLabel;
 class QTimer;
@@ -28,7 +30,8 @@ class TfrmMain : public QMainWindow
 
 public:
     // Reads its settings (section "Configuração") while created.
-    TfrmMain(const QString &caminhoIni, TConfigPrincipal &config, QWidget *parent = nullptr);
+    // Reads its keys from the settings file the program read once at start.
+    TfrmMain(const TIniFile &configuracao, TConfigPrincipal &config, QWidget *parent = nullptr);
 
     // A calibration file was named on the command line: the calibration
     // window comes up at the first activation.
@@ -68,6 +71,9 @@ public:
     // job: the record's path, a viewer that could not be opened
     // (StatusPaneAviso; empty hides it).
     void MostraAviso(const QString &texto);
+    // After "Valor final" saved `registro`: the button "Abrir relatório" in
+    // the status bar offers its report without stopping the job; empty hides it.
+    void OfereceRelatorio(const QString &registro);
     // The speed bar under the speed.
     void PosicaoRotacao(int posicao);
     void FaixaRotacao(int minimo, int maximo);
@@ -116,6 +122,8 @@ Q_SIGNALS:
     // The averaging selector changed to this number of readings.
     void MediasMudou(int medias);
     void NovoRelatorio();
+    // "Abrir relatório" in the status bar: the report of this record.
+    void RelatorioDoRegistroPedido(const QString &registro);
     void NovoModelo();
     void Sobre();
 
@@ -129,7 +137,7 @@ private:
     void CriaPlanos();
     void CriaVectormeter(int plano, QWidget *painel);
     void CriaStatusBar();
-    void LeConfig(const QString &caminhoIni);
+    void LeConfig(const TIniFile &configuracao);
     void AplicaGeometria();
     void cmbxMediaChange(int indice);
     void AjustaLeituras();
@@ -163,6 +171,8 @@ private:
     QLabel *RzStatusCalibra = nullptr;
     QLabel *pnQualidadeCalibra = nullptr;
     QLabel *StatusPaneAviso = nullptr;
+    QToolButton *btnAbrirRelatorio = nullptr;
+    QString FRegistroOferecido;
     // lblIncerteza1, lblIncerteza2: under each vectormeter.
     std::array<QLabel *, 2> FIncertezas{};
     // lblFuracao1, lblFuracao2: under the uncertainty lines.

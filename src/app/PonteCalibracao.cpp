@@ -4,12 +4,10 @@
 #include "app/Ligacao.h"
 #include "app/Main.h"
 #include "app/VistaPrincipal.h"
-#include "calibration/CamposCalibra.h"
 #include "calibrationwindow/uCalibra.h"
 #include "controls/Vectormeter.h"
 #include "link/Pipeline.h"
 #include "link/PipelineDados.h"
-#include "options/uOpcoes.h"
 #include "reports/ValoresIniciaisFinais.h"
 
 #include <QCheckBox>
@@ -17,9 +15,8 @@
 #include <QLabel>
 #include <QToolButton>
 
-TPonteCalibracao::TPonteCalibracao(TfrmMain &main, TFormOpcoes &opcoes, TDadosCorrecao &dados,
-                                   TISO1940 &iso, TLigacao &ligacao, IDialogos &dialogos)
-    : FMain(main), FOpcoes(opcoes), FDados(dados), FIso(iso), FLigacao(ligacao), FDialogos(dialogos)
+TPonteCalibracao::TPonteCalibracao(TfrmMain &main, TLigacao &ligacao)
+    : FMain(main), FLigacao(ligacao)
 {
 }
 
@@ -35,41 +32,6 @@ void TPonteCalibracao::MostraVectormeter(int plano, bool visivel)
     Vectormeter(plano).setVisible(visivel);
     // One plane: its vectormeter takes the whole window instead of half of it.
     FMain.MostraPlano(plano, visivel);
-}
-
-float TPonteCalibracao::RaioCorrecao(int plano) const
-{
-    return FDados.RaioCorrecao[plano];
-}
-
-void TPonteCalibracao::DefineRaioCorrecao(int plano, float raio)
-{
-    FDados.RaioCorrecao[plano] = raio;
-}
-
-TValores &TPonteCalibracao::Gramas()
-{
-    return FDados.Gramas;
-}
-
-TValores &TPonteCalibracao::Fase()
-{
-    return FDados.Fase;
-}
-
-TValores &TPonteCalibracao::Gmm()
-{
-    return FDados.gmm;
-}
-
-TValores &TPonteCalibracao::ISOG()
-{
-    return FDados.ISOG;
-}
-
-EstadoInfluencia &TPonteCalibracao::Influencia()
-{
-    return FDados.Influencia;
 }
 
 void TPonteCalibracao::CompareNorma(int plano)
@@ -133,7 +95,7 @@ void TPonteCalibracao::DefineIndiceMedias(int indice)
 
 void TPonteCalibracao::RestauraMedias()
 {
-    FPipeline->cmbxMediaChange(FMain.Medias());
+    FPipeline->DefineMedias(FMain.Medias());
 }
 
 void TPonteCalibracao::SuspendeResultado()
@@ -164,76 +126,9 @@ void TPonteCalibracao::SelecionaModeloRelatorio(const QString &caminho)
 
 // --- what the reading path asks of the calibration window --------------------------
 
-bool TPonteCalibracao::Aberta() const
-{
-    return FCalibra && FCalibra->EstaAberta();
-}
-
-PaginaCalibracao TPonteCalibracao::PaginaAtual() const
-{
-    if (!FCalibra)
-        return PaginaCalibracao::Outra;
-    switch (FCalibra->PaginaAtual()) {
-    case TPaginaCalibra::ISO:
-        return PaginaCalibracao::ISO1940;
-    case TPaginaCalibra::ResidualInicial:
-        return PaginaCalibracao::ResidualInicial;
-    case TPaginaCalibra::SemMassa:
-        return PaginaCalibracao::SemMassa;
-    case TPaginaCalibra::MassaPlano1:
-        return PaginaCalibracao::MassaPlano1;
-    case TPaginaCalibra::MassaPlano2:
-        return PaginaCalibracao::MassaPlano2;
-    case TPaginaCalibra::Cliente:
-        break;
-    }
-    return PaginaCalibracao::Outra;
-}
-
-bool TPonteCalibracao::UsaResidualInicial() const
-{
-    return FOpcoes.UsarResidualInicial();
-}
-
-bool TPonteCalibracao::BotaoLerAbaixado() const
-{
-    return FCalibra && FCalibra->Lendo();
-}
-
-void TPonteCalibracao::SoltaBotaoLer()
-{
-    if (FCalibra)
-        FCalibra->TerminaLeitura();
-}
-
-void TPonteCalibracao::EscreveIncerteza(int plano,
-                                        const std::optional<TIncertezaVetor> &covariancia)
-{
-    if (FCalibra)
-        FCalibra->DefineIncertezaVetor(FCalibra->PaginaAtual(), plano, covariancia);
-}
-
-void TPonteCalibracao::DefineIncerteza(int plano, const TIncertezaPlano &incerteza)
-{
-    FDados.Incerteza[plano - 1] = incerteza;
-}
-
 void TPonteCalibracao::MostraQualidadeCalibracao(const QString &texto)
 {
     FMain.MostraQualidadeCalibracao(texto);
-}
-
-void TPonteCalibracao::EscreveVetor(int plano, const QString &amplitude, const QString &fase)
-{
-    if (!FCalibra)
-        return;
-    const TPaginaCalibra pagina = FCalibra->PaginaAtual();
-    const auto campoAmplitude = CampoDoVetor(pagina, plano, TComponenteVetor::Amplitude);
-    const auto campoFase = CampoDoVetor(pagina, plano, TComponenteVetor::Fase);
-    if (!campoAmplitude || !campoFase)
-        return;
-    FCalibra->DefineTextoDoCampo(*campoAmplitude, amplitude);
-    FCalibra->DefineTextoDoCampo(*campoFase, fase);
 }
 
 void TPonteCalibracao::MostraRotacao(const QString &texto)
@@ -268,29 +163,6 @@ void TPonteCalibracao::FaixaMedidor(int minimo, int maximo)
 
 void TPonteCalibracao::PontaMedidor(FormaPonta ponta)
 {
-    if (!FCalibra)
-        return;
-    switch (ponta) {
-    case FormaPonta::Esquerda:
-        FCalibra->DefinePonteiro(TPonteiroRotacao::Esquerda);
-        break;
-    case FormaPonta::Direita:
-        FCalibra->DefinePonteiro(TPonteiroRotacao::Direita);
-        break;
-    case FormaPonta::Centro:
-        FCalibra->DefinePonteiro(TPonteiroRotacao::Centro);
-        break;
-    }
-}
-
-// --- the calibration record the computations read ----------------------------------
-
-EntradasCalibracao TPonteCalibracao::Entradas() const
-{
-    return FCalibra ? FCalibra->Entradas() : EntradasCalibracao{};
-}
-
-TDadosCorrecaoCalibra TPonteCalibracao::DadosCorrecao() const
-{
-    return FCalibra ? FCalibra->DadosCorrecao() : TDadosCorrecaoCalibra{};
+    if (FCalibra)
+        FCalibra->DefinePonteiro(ponta);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/FonteCalibracao.h"
 #include "calibrationwindow/IPrincipalCalibra.h"
 #include "link/LeituraVistas.h"
 
@@ -8,23 +7,19 @@
 
 class IDialogos;
 class TFormOpcoes;
-class TISO1940;
 struct TLigacao;
 class TPipeline;
 class TVistaPrincipal;
 class TfrmCalibra;
 class TfrmMain;
-struct TDadosCorrecao;
 
 // The meeting point of the main window, the reading path and the calibration
-// window: what each needs of the others, and nothing more.
-class TPonteCalibracao : public IPrincipalCalibra,
-                         public ICalibracaoLeitura,
-                         public IFonteCalibracao
+// window: the displays and actions each needs of the others. The job's data
+// are not here: each reads and writes them in the job (TTrabalho).
+class TPonteCalibracao : public IPrincipalCalibra, public ICalibracaoLeitura
 {
 public:
-    TPonteCalibracao(TfrmMain &main, TFormOpcoes &opcoes, TDadosCorrecao &dados, TISO1940 &iso,
-                     TLigacao &ligacao, IDialogos &dialogos);
+    TPonteCalibracao(TfrmMain &main, TLigacao &ligacao);
 
     // Set as they are created: the calibration window is created last.
     void DefineVista(TVistaPrincipal *vista) { FVista = vista; }
@@ -39,14 +34,6 @@ public:
     // IPrincipalCalibra
     TVectormeter &Vectormeter(int plano) override;
     void MostraVectormeter(int plano, bool visivel) override;
-    float RaioCorrecao(int plano) const override;
-    void DefineRaioCorrecao(int plano, float raio) override;
-    TValores &Gramas() override;
-    TValores &Fase() override;
-    TValores &Gmm() override;
-    TValores &ISOG() override;
-    TISO1940 &ISO1940() override { return FIso; }
-    EstadoInfluencia &Influencia() override;
     void CompareNorma(int plano) override;
     void MostraResultado(int plano) override;
     void tlbtnValorInicialClick() override;
@@ -62,19 +49,11 @@ public:
     void SuspendeResultado() override;
     void ZeraMedia() override;
     bool InterfaceConectada() const override;
-    void DefineIncerteza(int plano, const TIncertezaPlano &incerteza) override;
     void MostraQualidadeCalibracao(const QString &texto) override;
     void DefineArquivoCalibracao(const QString &nome) override;
     void SelecionaModeloRelatorio(const QString &caminho) override;
 
     // ICalibracaoLeitura
-    bool Aberta() const override;
-    PaginaCalibracao PaginaAtual() const override;
-    bool UsaResidualInicial() const override;
-    bool BotaoLerAbaixado() const override;
-    void SoltaBotaoLer() override;
-    void EscreveVetor(int plano, const QString &amplitude, const QString &fase) override;
-    void EscreveIncerteza(int plano, const std::optional<TIncertezaVetor> &covariancia) override;
     void MostraRotacao(const QString &texto) override;
     void MostraRPMRef(const QString &texto) override;
     void MostraStatus(const QString &texto) override;
@@ -82,18 +61,9 @@ public:
     void FaixaMedidor(int minimo, int maximo) override;
     void PontaMedidor(FormaPonta ponta) override;
 
-    // IFonteCalibracao
-    EntradasCalibracao Entradas() const override;
-    const TISO1940 &Iso() const override { return FIso; }
-    TDadosCorrecaoCalibra DadosCorrecao() const override;
-
 private:
     TfrmMain &FMain;
-    TFormOpcoes &FOpcoes;
-    TDadosCorrecao &FDados;
-    TISO1940 &FIso;
     TLigacao &FLigacao;
-    IDialogos &FDialogos;
     TVistaPrincipal *FVista = nullptr;
     TPipeline *FPipeline = nullptr;
     TfrmCalibra *FCalibra = nullptr;

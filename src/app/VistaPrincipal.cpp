@@ -1,30 +1,24 @@
 #include "app/VistaPrincipal.h"
 
-#include "app/FonteCalibracao.h"
 #include "app/Main.h"
 #include "balance/EstaticoBinario.h"
 #include "balance/FormataValor.h"
 #include "balance/Furacao.h"
-#include "balance/NumIOParse.h"
 #include "balance/Resultado.h"
 #include "balance/ResultadoNorma.h"
 #include "common/Configuracao.h"
 #include "common/Dialogos.h"
-#include "controls/NumIO.h"
 #include "controls/PainelEstilo.h"
 #include "controls/Vectormeter.h"
 #include "controlslogic/VectormeterLogica.h"
+#include "job/Trabalho.h"
 #include "link/LeituraRegras.h"
 #include "link/PipelineDados.h"
 #include "link/PublicaCorrecao.h"
 #include "options/uOpcoes.h"
 #include "reports/ValoresIniciaisFinais.h"
 
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLocale>
-#include <QSlider>
-#include <QToolButton>
 #include <cmath>
 #include <optional>
 
@@ -50,25 +44,12 @@ std::optional<float> LeRaio(const QString &texto)
     return raio;
 }
 
-std::optional<float> NumeroDigitado(const TNumIO &campo)
-{
-    return NumeroDigitado(campo.text(), campo.InputFormat(), campo.DecPlaceSep());
-}
-
-std::optional<TVetor> VetorDe(const TVectormeter &vm)
-{
-    const std::optional<float> amplitude = NumeroDigitado(*vm.EditAmplitude());
-    const std::optional<float> fase = NumeroDigitado(*vm.EditFase());
-    if (!amplitude || !fase)
-        return std::nullopt;
-    return TVetor{*amplitude, *fase};
-}
-
 } // namespace
 
-TVistaPrincipal::TVistaPrincipal(TfrmMain &main, TFormOpcoes &opcoes, IFonteCalibracao &calibracao,
-                                 TDadosCorrecao &dados, IDialogos &dialogos)
-    : FMain(main), FOpcoes(opcoes), FCalibracao(calibracao), FDados(dados), FDialogos(dialogos)
+TVistaPrincipal::TVistaPrincipal(TfrmMain &main, TFormOpcoes &opcoes, TTrabalho &trabalho,
+                                 IDialogos &dialogos)
+    : FMain(main), FOpcoes(opcoes), FTrabalho(trabalho), FDados(trabalho.Dados()),
+      FDialogos(dialogos)
 {
     Conecta(1);
     Conecta(2);
@@ -87,16 +68,13 @@ void TVistaPrincipal::DefineAcoesLeitura(std::function<void()> enviaRele,
 void TVistaPrincipal::Conecta(int p)
 {
     TVectormeter &vm = Vm(p);
-    connect(vm.ButtonArc(), &QToolButton::clicked, this, [this, p] { ArcClick(p); });
-    connect(vm.ButtonInvertAngle(), &QToolButton::clicked, this,
-            [this, p] { InvertAngleClick(p); });
-    connect(vm.ButtonMassDivider(), &QToolButton::clicked, this,
-            [this, p] { MassDividerClick(p); });
-    connect(vm.ButtonDown(), &QToolButton::clicked, this, [this, p] { PesoPadraoClick(p); });
-    connect(vm.ButtonRight(), &QToolButton::clicked, this, [this, p] { RightClick(p); });
-    connect(vm.TrackScale(), &QSlider::valueChanged, this, [this, p] { TrackScaleChange(p); });
-    vm.EditAmplitude()->installEventFilter(this);
-    vm.EditFase()->installEventFilter(this);
+    connect(&vm, &TVectormeter::ArcoMudou, this, [this, p] { ArcClick(p); });
+    connect(&vm, &TVectormeter::RemoverMudou, this, [this, p] { InvertAngleClick(p); });
+    connect(&vm, &TVectormeter::DivisorMassaMudou, this, [this, p] { MassDividerClick(p); });
+    connect(&vm, &TVectormeter::PesoPadraoMudou, this, [this, p] { PesoPadraoClick(p); });
+    connect(&vm, &TVectormeter::RaioPedido, this, [this, p] { RightClick(p); });
+    connect(&vm, &TVectormeter::EscalaEscolhida, this, [this, p] { TrackScaleChange(p); });
+    connect(&vm, &TVectormeter::VetorDigitado, this, &TVistaPrincipal::VetorDigitado);
 }
 
 TVectormeter &TVistaPrincipal::Vm(int plano) const
@@ -214,20 +192,23 @@ void TVistaPrincipal::ErroCorrecao(const QString &mensagem)
 
 EntradasCalibracao TVistaPrincipal::LeEntradasCalibracao() const
 {
-    EntradasCalibracao e = FCalibracao.Entradas();
-    e.RaioCorrecao1 = FDados.RaioCorrecao[1];
-    e.RaioCorrecao2 = FDados.RaioCorrecao[2];
-    return e;
-}
-
-OpcoesCorrecao TVistaPrincipal::LeOpcoesCorrecao() const
-{
-    return FOpcoes.LeOpcoesCorrecao();
+    return FTrabalho.Entradas();
 }
 
 const TISO1940 &TVistaPrincipal::Iso() const
 {
-    return FCalibracao.Iso();
+    return FTrabalho.Iso();
+}
+
+void TVistaPrincipal::MostraLeituras(int plano, const TLeiturasMedia &leituras)
+{
+    FLeituras[plano - 1] = leituras;
+    const EntradasCalibracao e = FTrabalho.Entradas();
+    const float raioProva = plano == 1 ? e.Raio1 : e.Raio2;
+    const float raioCorrecao = FDados.RaioCorrecao[plano];
+    Vm(plano).SetLeituras(raioCorrecao > 0.0f && raioProva > 0.0f
+                              ? leituras.EmEscala(raioProva / raioCorrecao)
+                              : leituras);
 }
 
 // --- the plane's verdict and texts ---------------------------------------------------
@@ -247,53 +228,48 @@ void TVistaPrincipal::CompareNorma(int plano)
     if (!x.Atualiza)
         return;
     vm.SetTargetValue(x.TargetValue);
-    vm.PanelResidual()->SetCaption(x.PanelResidual);
-    vm.PanelResidual()->SetFontColor(QColor::fromRgb(x.CorPanelResidual));
+    vm.MostraResidual(x.PanelResidual, QColor::fromRgb(x.CorPanelResidual));
     vm.SetTargetLineColor(QColor::fromRgb(x.TargetLineColor));
-    TPainelEstilo &info = *vm.PanelInfo1();
-    info.SetCaption(x.PanelInfo1);
     // Not approved: back to the background the options give the panel
     // ("Cor de Fundo", the button face unless the operator chose another),
     // so a verdict never undoes the operator's colour.
     const QColor fundo = x.CorPanelInfo1 ? QColor::fromRgb(*x.CorPanelInfo1) : FOpcoes.CorFundo();
-    info.SetColor(fundo);
-    info.SetVisualStyle(x.EstiloPanelInfo1 == EstiloPainel::Classico ? TVisualStyle::vsClassic
-                                                                     : TVisualStyle::vsGradient);
+    vm.MostraInfo(x.PanelInfo1, fundo,
+                  x.EstiloPanelInfo1 == EstiloPainel::Classico ? TVisualStyle::vsClassic
+                                                               : TVisualStyle::vsGradient);
 }
 
 void TVistaPrincipal::MostraResultado(int plano)
 {
     TVectormeter &vm = Vm(plano);
     EntradasResultado e;
-    e.Remover = vm.ButtonInvertAngle()->isChecked();
-    e.Arco = vm.ButtonArc()->isChecked();
+    e.Remover = vm.Remover();
+    e.Arco = vm.Arco();
     e.DivisaoMassa = vm.MassDivider();
-    e.PesoPadrao = vm.ButtonDown()->isChecked();
-    e.Miligramas = FCalibracao.Entradas().Miligramas;
+    e.PesoPadrao = vm.UsaPesoPadrao();
+    e.Miligramas = FTrabalho.Entradas().Miligramas;
     e.ValorPesoPadrao = vm.PesoPadrao();
     // The texts follow the add/remove choice, which turns the shown phase.
     vm.SetInvertAngle(e.Remover);
     e.Amplitude = vm.Amplitude();
     e.Phase = vm.Phase();
-    e.Arc = vm.FArc;
+    e.Arc = vm.Arc();
     e.RaioC = FDados.RaioCorrecao[plano];
-    e.Mass1 = vm.FMass1;
-    e.Mass2 = vm.FMass2;
-    e.Angle1 = vm.FAngle1;
-    e.Angle2 = vm.FAngle2;
-    e.Arc1 = vm.FArc1;
-    e.Arc2 = vm.FArc2;
+    e.Mass1 = vm.Mass1();
+    e.Mass2 = vm.Mass2();
+    e.Angle1 = vm.Angle1();
+    e.Angle2 = vm.Angle2();
+    e.Arc1 = vm.Arc1();
+    e.Arc2 = vm.Arc2();
     e.Invalido = std::isnan(FDados.Gramas.Final[plano]);
     const TextosResultado t = MontaTextosResultado(e);
 
     vm.SetMostraMarcas(t.MostraMarcas);
     vm.SetMarkColor(QColor::fromRgb(t.MarkColor));
     vm.SetUnitType(t.UnitType == TipoUnidade::Arco ? TUnitType::utArc : TUnitType::utAngle);
-    vm.FUnit = t.FUnit;
-    vm.PanelResultado()->SetFontColor(QColor::fromRgb(t.MarkColor));
-    vm.PanelDivisor()->SetFontColor(QColor::fromRgb(t.MarkColor));
-    vm.PanelDivisor()->SetCaption(t.PanelDivisor);
-    vm.PanelResultado()->SetCaption(t.PanelResultado);
+    vm.SetUnit(t.FUnit);
+    vm.MostraDivisor(t.PanelDivisor, QColor::fromRgb(t.MarkColor));
+    vm.MostraResultado(t.PanelResultado, QColor::fromRgb(t.MarkColor));
     MostraIncerteza(plano, e.Invalido);
     MostraDetalhes();
     if (t.PedePesoPadrao)
@@ -309,7 +285,7 @@ void TVistaPrincipal::MostraIncerteza(int plano, bool invalido)
         FMain.MostraIncerteza(plano, QString());
         return;
     }
-    const EntradasCalibracao e = FCalibracao.Entradas();
+    const EntradasCalibracao e = FTrabalho.Entradas();
     const float raioProva = plano == 1 ? e.Raio1 : e.Raio2;
     const float raioCorrecao = FDados.RaioCorrecao[plano];
     const float escala = raioCorrecao > 0.0f && raioProva > 0.0f ? raioProva / raioCorrecao : 1.0f;
@@ -319,7 +295,7 @@ void TVistaPrincipal::MostraIncerteza(int plano, bool invalido)
 
 void TVistaPrincipal::MostraDetalhes()
 {
-    const EntradasCalibracao e = FCalibracao.Entradas();
+    const EntradasCalibracao e = FTrabalho.Entradas();
     TDetalhesCorrecao d;
     // Only a plane that has shown a correction, and a valid one.
     auto comResultado = [this](int p) {
@@ -342,8 +318,7 @@ void TVistaPrincipal::MostraDetalhes()
         const auto partes = DecompoeEstaticoBinario({massa(1), FDados.Fase.Final[1], raio(1)},
                                                     {massa(2), FDados.Fase.Final[2], raio(2)});
         if (partes) {
-            const bool remover =
-                Vm(1).ButtonInvertAngle()->isChecked() && Vm(2).ButtonInvertAngle()->isChecked();
+            const bool remover = Vm(1).Remover() && Vm(2).Remover();
             const TTextoEstaticoBinario t = TextoEstaticoBinario(*partes, e.Miligramas, remover);
             d.Estatico = t.Estatico;
             d.Binario = t.Binario;
@@ -353,8 +328,7 @@ void TVistaPrincipal::MostraDetalhes()
     const TBroca broca = BrocaDe(FOpcoes.Furacao());
     for (int p : {1, 2}) {
         TVectormeter &vm = Vm(p);
-        if (!PlanoEmUso(e.Modo, PlanoDoMancal(e), p) || !comResultado(p) ||
-            !vm.ButtonInvertAngle()->isChecked())
+        if (!PlanoEmUso(e.Modo, PlanoDoMancal(e), p) || !comResultado(p) || !vm.Remover())
             continue;
         // The removal as the plane shows it: its mass at the correction
         // radius, its angle already turned to where the material goes.
@@ -376,61 +350,50 @@ void TVistaPrincipal::ArcClick(int p)
     if (!Ligados())
         return;
     const int q = Outro(p);
-    Vm(q).ButtonArc()->setChecked(Vm(p).ButtonArc()->isChecked());
+    Vm(q).SetArco(Vm(p).Arco());
     MostraResultado(q);
 }
 
 void TVistaPrincipal::InvertAngleClick(int p)
 {
-    auto dica = [this](int plano) {
-        QToolButton *b = Vm(plano).ButtonInvertAngle();
-        b->setToolTip(b->isChecked() ? QStringLiteral("Remover massa")
-                                     : QStringLiteral("Adicionar massa"));
-    };
-    dica(p);
     MostraResultado(p);
     if (!Ligados())
         return;
     const int q = Outro(p);
-    Vm(q).ButtonInvertAngle()->setChecked(Vm(p).ButtonInvertAngle()->isChecked());
-    dica(q);
+    Vm(q).SetRemover(Vm(p).Remover());
     MostraResultado(q);
 }
 
 void TVistaPrincipal::MassDividerClick(int p)
 {
-    Vm(p).SetMassDivider(Vm(p).ButtonMassDivider()->isChecked());
     MostraResultado(p);
     if (!Ligados())
         return;
     const int q = Outro(p);
-    Vm(q).ButtonMassDivider()->setChecked(Vm(p).ButtonMassDivider()->isChecked());
-    Vm(q).SetMassDivider(Vm(q).ButtonMassDivider()->isChecked());
+    Vm(q).SetMassDivider(Vm(p).MassDivider());
     MostraResultado(q);
 }
 
 void TVistaPrincipal::PesoPadraoClick(int p)
 {
     if (Vm(p).PesoPadrao() == 0.0f)
-        Vm(p).SetPesoPadrao(FCalibracao.DadosCorrecao().PesoPadrao);
+        Vm(p).SetPesoPadrao(FTrabalho.DadosCorrecao().PesoPadrao);
     MostraResultado(p);
     if (!Ligados())
         return;
     const int q = Outro(p);
-    Vm(q).ButtonDown()->setChecked(Vm(p).ButtonDown()->isChecked());
+    Vm(q).SetUsaPesoPadrao(Vm(p).UsaPesoPadrao());
     MostraResultado(q);
 }
 
 void TVistaPrincipal::RightClick(int p)
 {
-    TVectormeter &vm = Vm(p);
     const float atual = FDados.RaioCorrecao[p];
     const QString proposto =
-        atual != 0.0f ? FormataValor(atual) : FCalibracao.DadosCorrecao().RaioProva[p == 2 ? 1 : 0];
+        atual != 0.0f ? FormataValor(atual) : FTrabalho.DadosCorrecao().RaioProva[p == 2 ? 1 : 0];
     const std::optional<QString> texto =
         FDialogos.EntradaTexto(&FMain, QStringLiteral("Raio de Correção"),
                                QStringLiteral("Usar este raio (mm) para correção"), proposto);
-    vm.ButtonRight()->setChecked(false);
     if (!texto)
         return;
     const std::optional<float> raio = LeRaio(*texto);
@@ -471,6 +434,10 @@ void TVistaPrincipal::RecalculaComNovoRaio(int p)
         CompareNorma(Outro(p));
         MostraResultado(Outro(p));
     }
+    // Two planes show the same readings at the new radius; one plane the
+    // calibration's correction, which no reading of the last average gave.
+    for (int q : {1, 2})
+        MostraLeituras(q, doisPlanos ? FLeituras[q - 1] : TLeiturasMedia{});
 }
 
 // --- scale ----------------------------------------------------------------------------
@@ -480,18 +447,17 @@ void TVistaPrincipal::tlbtnEscalaClick()
     const bool automatica = FMain.EscalaAutomatica();
     for (int p : {1, 2}) {
         TVectormeter &vm = Vm(p);
-        vm.PanelPlano()->setVisible(!automatica);
-        vm.LabelScale()->setVisible(!automatica);
+        vm.MostraBarraEscala(!automatica);
         vm.SetAutoScale(automatica);
         // Moving the bar runs its change handler, as the operator's move
         // would; when the bar is already there, only the label is brought up to date.
         const int indice = IndiceDaEscala(vm.Scale());
         if (indice < 0)
             continue;
-        if (vm.TrackScale()->value() != indice)
-            vm.TrackScale()->setValue(indice);
+        if (vm.IndiceEscala() != indice)
+            vm.SetIndiceEscala(indice);
         else
-            vm.LabelScale()->setText(QStringLiteral("Escala: ") + FormataValor(vm.Scale()));
+            vm.MostraTextoEscala(QStringLiteral("Escala: ") + FormataValor(vm.Scale()));
     }
 }
 
@@ -499,11 +465,11 @@ void TVistaPrincipal::TrackScaleChange(int p)
 {
     TVectormeter &vm = Vm(p);
     const int indice =
-        qBound(0, vm.TrackScale()->value(), static_cast<int>(EscalasVectormeter.size()) - 1);
+        qBound(0, vm.IndiceEscala(), static_cast<int>(EscalasVectormeter.size()) - 1);
     const float escala = EscalasVectormeter[static_cast<std::size_t>(indice)];
     vm.SetGhostScale(escala);
     vm.SetScale(escala);
-    vm.LabelScale()->setText(QStringLiteral("Escala: ") + FormataValor(escala));
+    vm.MostraTextoEscala(QStringLiteral("Escala: ") + FormataValor(escala));
 }
 
 // --- vectors typed by hand ------------------------------------------------------------
@@ -512,19 +478,7 @@ void TVistaPrincipal::DefineEntradaManual(bool ligada)
 {
     FEntradaManual = ligada;
     for (int p : {1, 2})
-        Vm(p).PanelInfo2()->setVisible(ligada);
-}
-
-bool TVistaPrincipal::eventFilter(QObject *objeto, QEvent *evento)
-{
-    if (evento->type() == QEvent::KeyPress) {
-        const int tecla = static_cast<QKeyEvent *>(evento)->key();
-        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
-            VetorDigitado();
-            return true;
-        }
-    }
-    return QObject::eventFilter(objeto, evento);
+        Vm(p).MostraEntradaManual(ligada);
 }
 
 // Enter in a typed-vector field. Only the planes the job uses must hold
@@ -534,8 +488,8 @@ void TVistaPrincipal::VetorDigitado()
     if (!FEntradaManual)
         return;
     const EntradasCalibracao e = LeEntradasCalibracao();
-    const std::optional<TVetor> v1 = VetorDe(Vm(1));
-    const std::optional<TVetor> v2 = VetorDe(Vm(2));
+    const std::optional<TVetor> v1 = Vm(1).VetorManual();
+    const std::optional<TVetor> v2 = Vm(2).VetorManual();
     if ((PlanoEmUso(e.Modo, PlanoDoMancal(e), 1) && !v1) ||
         (PlanoEmUso(e.Modo, PlanoDoMancal(e), 2) && !v2))
         return;
@@ -556,7 +510,7 @@ void TVistaPrincipal::RefinaManual(float a1, float f1, float a2, float f2)
 {
     if (FGhostFilled)
         FGhostFilled(false);
-    const OpcoesCorrecao opcoes = LeOpcoesCorrecao();
+    const OpcoesCorrecao opcoes = FTrabalho.Opcoes();
     const TVetor v1 = SubtraiAjuste({a1, f1}, opcoes.Ajuste1);
     const TVetor v2 = SubtraiAjuste({a2, f2}, opcoes.Ajuste2);
     auto valido = [](TVetor v) { return v.Amp >= 0.0f && v.Fase >= -360.0f && v.Fase <= 360.0f; };
@@ -594,6 +548,9 @@ void TVistaPrincipal::RefinaManual(float a1, float f1, float a2, float f2)
     }
     if (!ResultadoMostravel(d))
         return;
+    // A typed vector has no readings.
+    for (int p : {1, 2})
+        MostraLeituras(p, TLeiturasMedia{});
     if (FEnviaRele)
         FEnviaRele();
     if (FGhostFilled)

@@ -3,14 +3,15 @@
 #include "link/LeituraVistas.h"
 
 #include <QObject>
+#include <array>
 #include <functional>
 
 class IDialogos;
-class IFonteCalibracao;
 class TFormOpcoes;
 class TfrmMain;
 class TVectormeter;
 struct TDadosCorrecao;
+class TTrabalho;
 
 // The main window as the reading path sees it, and the operator's actions on
 // the two vectormeters: how a correction becomes the texts and verdict of
@@ -21,8 +22,7 @@ class TVistaPrincipal : public QObject, public IVistaLeitura
     Q_OBJECT
 
 public:
-    TVistaPrincipal(TfrmMain &main, TFormOpcoes &opcoes, IFonteCalibracao &calibracao,
-                    TDadosCorrecao &dados, IDialogos &dialogos);
+    TVistaPrincipal(TfrmMain &main, TFormOpcoes &opcoes, TTrabalho &trabalho, IDialogos &dialogos);
 
     // Relay command after a manual entry, and the ghost flag of the reading path.
     void DefineAcoesLeitura(std::function<void()> enviaRele, std::function<void(bool)> ghostFilled);
@@ -50,9 +50,8 @@ public:
     void MostraResultado(int plano) override;
     void AvisoCorrecao(const QString &titulo, const QString &mensagem) override;
     void ErroCorrecao(const QString &mensagem) override;
-    EntradasCalibracao LeEntradasCalibracao() const override;
-    OpcoesCorrecao LeOpcoesCorrecao() const override;
-    const TISO1940 &Iso() const override;
+    // Kept at the trial radius, shown at the plane's correction radius.
+    void MostraLeituras(int plano, const TLeiturasMedia &leituras) override;
 
     // The operator's actions on vectormeter p (1 or 2).
     void ArcClick(int plano);
@@ -67,11 +66,11 @@ public:
     // (PanelInfo2) are shown, and take Enter, only while it is on.
     void DefineEntradaManual(bool ligada);
 
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override;
-
 private:
     void Conecta(int plano);
+    // The job's calibration record with each plane's correction radius.
+    EntradasCalibracao LeEntradasCalibracao() const;
+    const TISO1940 &Iso() const;
     TVectormeter &Vm(int plano) const;
     int Outro(int plano) const { return plano == 1 ? 2 : 1; }
     bool Ligados() const;
@@ -85,7 +84,7 @@ private:
 
     TfrmMain &FMain;
     TFormOpcoes &FOpcoes;
-    IFonteCalibracao &FCalibracao;
+    TTrabalho &FTrabalho;
     TDadosCorrecao &FDados;
     IDialogos &FDialogos;
     std::function<void()> FEnviaRele;
@@ -94,4 +93,5 @@ private:
     QString FTextoStatus; // the reading path's last status text
     std::function<bool()> FSemCalibracao;
     bool FEntradaManual = false;
+    std::array<TLeiturasMedia, 2> FLeituras; // the pipeline's last, [0] plane 1
 };

@@ -46,3 +46,10 @@ ResultadoCorrecao CorrigeLeitura(EstadoInfluencia &estado, VetoresReferencia &re
         p1 = SubtraiVetor(p1, referencia.VetorRI1);
     return Corrige1Plano(estado, p1, entradas, iso);
 }
+
+ResultadoCorrecao CorrecaoDaLeitura(EstadoInfluencia estado, VetoresReferencia referencia,
+                                    const OpcoesCorrecao &opcoes, TVetor p1, TVetor p2,
+                                    const EntradasCalibracao &entradas, const TISO1940 &iso)
+{
+    return CorrigeLeitura(estado, referencia, opcoes, p1, p2, entradas, iso);
+}

@@ -54,3 +54,9 @@ TextosAjuste CapturaAjuste(TVetor media, float ultimaAmplitude, const QString &a
 ResultadoCorrecao CorrigeLeitura(EstadoInfluencia &estado, VetoresReferencia &referencia,
                                  const OpcoesCorrecao &opcoes, TVetor p1, TVetor p2,
                                  const EntradasCalibracao &entradas, const TISO1940 &iso);
+
+// The same path for one reading pair alone, keeping nothing: the correction
+// that reading would give, for the dial's scatter of an average's readings.
+ResultadoCorrecao CorrecaoDaLeitura(EstadoInfluencia estado, VetoresReferencia referencia,
+                                    const OpcoesCorrecao &opcoes, TVetor p1, TVetor p2,
+                                    const EntradasCalibracao &entradas, const TISO1940 &iso);

@@ -65,8 +65,10 @@ inline const TLeituraCorrigida LeituraDaCalibracao{true, {}, {}, {}, {}};
 
 // The uncertainty of the published correction `resultado`, computed by the
 // coefficients in `estado` (and the calibration they came from) with the
-// trial masses and angles of `agora`. Planes without a published result,
-// or with any input of unknown scatter, are not known.
+// trial masses and angles of `agora`: the one- or two-plane model
+// (IncertezaUmPlano.h, IncertezaDoisPlanos.h) as `agora.Modo` says. Planes
+// without a published result, or with any input of unknown scatter, are not
+// known.
 TIncertezaCorrecao IncertezaCorrecao(const EstadoInfluencia &estado,
                                      const ResultadoCorrecao &resultado,
                                      const EntradasCalibracao &agora,

@@ -123,7 +123,7 @@ void LeCampos(const TLeitor &l, TRegistroCalibra &r, TSecaoCalibra secao)
         if (d.Secao != secao)
             continue;
         const QString chave = QLatin1String(d.Chave);
-        if (d.Campo != TCampoCalibra::ComboBoxISO) {
+        if (d.Campo != TCampoCalibra::ClasseISO) {
             r.*d.Membro = l.Numero(nomeSecao, chave, padrao.*d.Membro, d.Regra);
             continue;
         }
@@ -306,10 +306,11 @@ void GravaArquivoCalibracao(TIniFile &ini, const TRegistroCalibra &r)
     GravaIncertezasCalibracao(ini, r);
 }
 
-bool SalvaArquivoCalibracao(const QString &caminho, const TRegistroCalibra &r, QString *erro)
+bool SalvaArquivoCalibracao(const QString &caminho, const TRegistroCalibra &r, QString *erro,
+                            const TOpcoesGravacao &opcoes)
 {
     return TIniFile::AtualizaArquivo(
-        caminho, [&r](TIniFile &ini) { GravaArquivoCalibracao(ini, r); }, erro);
+        caminho, [&r](TIniFile &ini) { GravaArquivoCalibracao(ini, r); }, erro, opcoes);
 }
 
 QStringList ArquivosCalibracaoDosArgumentos(const QStringList &argumentos)

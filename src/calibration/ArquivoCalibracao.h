@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calibration/RegistroCalibra.h"
+#include "common/ArquivoAtomico.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,7 +46,7 @@ void GravaArquivoCalibracao(TIniFile &ini, const TRegistroCalibra &r);
 // the old file stays whole and `erro` says why. An existing file that cannot
 // be read is not replaced.
 bool SalvaArquivoCalibracao(const QString &caminho, const TRegistroCalibra &r,
-                            QString *erro = nullptr);
+                            QString *erro = nullptr, const TOpcoesGravacao &opcoes = {});
 
 // The averaging selector's item for a file's "Medias": an index the selector
 // does not have selects its first item, as the selector does when none is chosen.

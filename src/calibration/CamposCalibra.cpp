@@ -21,7 +21,7 @@ constexpr TDescricaoCampo kCampos[] = {
      kNumero, true},
     {C::RPMTrabalho, &R::RPMRotor, "NumIORPMTrabalho", P::ISO, 0, V::Nenhum, S::Qualidade,
      "RPMRotor", kNumero, true},
-    {C::ComboBoxISO, &R::IsoG, "ComboBoxISO", P::ISO, 0, V::Nenhum, S::Qualidade, "IsoG", kNumero,
+    {C::ClasseISO, &R::IsoG, "ComboBoxISO", P::ISO, 0, V::Nenhum, S::Qualidade, "IsoG", kNumero,
      false},
     {C::Gramas1, &R::PesoGramaP1, "NumIOGramas1", P::ISO, 1, V::Nenhum, S::Qualidade, "PesoGramaP1",
      kNumero, true},

@@ -20,7 +20,7 @@ enum class TCampoCalibra
 {
     PesoRotor,
     RPMTrabalho,
-    ComboBoxISO,
+    ClasseISO,
     Gramas1,
     Gramas2,
     PesoPadrao,

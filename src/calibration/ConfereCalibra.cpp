@@ -59,7 +59,7 @@ std::optional<TFaltaDados> ConfereDadosPlanos(const TRegistroCalibra &r, Unidade
     if (exigeISO) {
         if (r.IsoG.trimmed().isEmpty()) {
             TFaltaDados f;
-            f.Campo = C::ComboBoxISO;
+            f.Campo = C::ClasseISO;
             f.Pagina = TPaginaCalibra::ISO;
             f.Mensagem = QStringLiteral("Informe a Qualidade de\rBalanceamento");
             f.SempreMostra = true;

@@ -11,7 +11,7 @@
 
 struct TFaltaDados
 {
-    TCampoCalibra Campo = TCampoCalibra::ComboBoxISO;
+    TCampoCalibra Campo = TCampoCalibra::ClasseISO;
     TPaginaCalibra Pagina = TPaginaCalibra::ISO;
     QString Mensagem; // the whole text, "Informe ..."
     // The empty grade is told whether or not the caller shows messages.

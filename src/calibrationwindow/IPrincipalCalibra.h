@@ -3,14 +3,12 @@
 #include <QString>
 #include <QtGlobal>
 
-class TISO1940;
-struct TIncertezaPlano;
 class TVectormeter;
-struct EstadoInfluencia;
-struct TValores;
 
-// What the calibration window needs from the main window. The main window
-// implements it; tests use a double. Planes are numbered 1 and 2.
+// What the calibration window needs from the main window and the reading
+// path: displays and actions, never the job's data (the window reads and
+// writes those in the job, TTrabalho). Tests use a double. Planes are
+// numbered 1 and 2.
 class IPrincipalCalibra
 {
 public:
@@ -19,20 +17,8 @@ public:
     // The plane's vectormeter; the calibration window sets its divisions,
     // standard weight, ghost, scale and result.
     virtual TVectormeter &Vectormeter(int plano) = 0;
-    // The plane's correction radius (mm; 0: not set), kept with the job data.
-    virtual float RaioCorrecao(int plano) const = 0;
-    virtual void DefineRaioCorrecao(int plano, float raio) = 0;
     // Mode visibility: vectormeter 1 hidden for bearing 2, 2 for bearing 1.
     virtual void MostraVectormeter(int plano, bool visivel) = 0;
-
-    // The four result records and the ISO 1940 calculator of the main window.
-    virtual TValores &Gramas() = 0;
-    virtual TValores &Fase() = 0;
-    virtual TValores &Gmm() = 0;
-    virtual TValores &ISOG() = 0;
-    virtual TISO1940 &ISO1940() = 0;
-    // The influence state the calibration finish replaces.
-    virtual EstadoInfluencia &Influencia() = 0;
 
     // Grade and show one plane (the main window's routines of the same names).
     virtual void CompareNorma(int plano) = 0;
@@ -65,12 +51,6 @@ public:
     // The interface port is open or the interface was found.
     virtual bool InterfaceConectada() const = 0;
 
-    // The uncertainty of the correction just computed for a plane in use.
-    virtual void DefineIncerteza(int plano, const TIncertezaPlano &incerteza)
-    {
-        Q_UNUSED(plano);
-        Q_UNUSED(incerteza);
-    }
     // The advice on the trial runs (empty: none), shown without waiting.
     virtual void MostraQualidadeCalibracao(const QString &texto) { Q_UNUSED(texto); }
 

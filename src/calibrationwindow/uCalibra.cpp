@@ -13,6 +13,7 @@
 #include "common/Pastas.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
+#include "job/Trabalho.h"
 #include "options/uOpcoes.h"
 #include "ui/JanelaAcessivel.h"
 #include "ui/NomeControle.h"
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -35,14 +37,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TfrmCalibra::TfrmCalibra(const QString &caminhoIni, TConfigOpcoes &config,
+TfrmCalibra::TfrmCalibra(const TIniFile &configuracao, TConfigOpcoes &config, TTrabalho &trabalho,
                          IPrincipalCalibra &principal, TFormOpcoes &opcoes, IDialogos &dialogos,
                          QWidget *parent)
-    : QWidget(parent, Qt::Window), FConfig(config), FPrincipal(principal), FOpcoes(opcoes),
-      FDialogos(dialogos)
+    : QWidget(parent, Qt::Window), FConfig(config), FTrabalho(trabalho), FPrincipal(principal),
+      FOpcoes(opcoes), FDialogos(dialogos)
 {
     MarcaComoJanela(this);
-    Cria(caminhoIni);
+    Cria(configuracao);
 }
 
 TfrmCalibra::~TfrmCalibra() = default;
@@ -61,7 +63,7 @@ QString TfrmCalibra::InicioDialogoCalibracao() const
     return pasta.isEmpty() ? nome : QDir(pasta).filePath(nome);
 }
 
-void TfrmCalibra::Cria(const QString &caminhoIni)
+void TfrmCalibra::Cria(const TIniFile &configuracao)
 {
     FPastaDocumentos = PastaDocumentos();
     NomeiaControle(this, QStringLiteral("frmCalibra"), QStringLiteral("Calibração 2 Planos"));
@@ -112,20 +114,65 @@ void TfrmCalibra::Cria(const QString &caminhoIni)
     for (const TDescricaoCampo &d : CamposCalibra())
         Q_ASSERT(!d.Numerico || Campo(d.Campo));
 
-    DefinePonteiro(TPonteiroRotacao::Centro);
+    DefinePonteiro(FormaPonta::Centro);
     // Creation order: manual entry and mode first, then the settings.
     CheckBoxManualClick(false);
+    ConectaTrabalho();
     Conecta();
     ConectaOpcoes();
     RadioButtonUmPlanoClick();
-    LeConfigCalibra(TIniFile::Carrega(caminhoIni), FConfig);
+    LeConfigCalibra(configuracao, FConfig);
     ComboBoxISO->setCurrentText(FConfig.ISO);
     connect(ComboBoxISO, &QComboBox::currentTextChanged, this,
             [this](const QString &texto) { FConfig.ISO = texto; });
     InstalaFiltros();
     MostraInstrucao(PaginaAtual());
+    FTrabalho.DefinePagina(PaginaAtual());
+    Sincroniza();
     FRegistroInicial = Registro();
     FRegistroGuardado = FRegistroInicial;
+}
+
+void TfrmCalibra::ConectaTrabalho()
+{
+    for (const TDescricaoCampo &d : CamposCalibra())
+        if (d.Numerico)
+            connect(Campo(d.Campo), &TNumIO::OnChange, this, &TfrmCalibra::Sincroniza);
+    connect(ComboBoxISO, &QComboBox::currentTextChanged, this, &TfrmCalibra::Sincroniza);
+    for (QRadioButton *r :
+         {RadioButtonIso, RadioButtonGramas, RadioButtonGmm, RadioButtonDoisPlanos,
+          RadioButtonUmPlano, RadioButtonMancal1, RadioButtonMancal2})
+        connect(r, &QRadioButton::toggled, this, &TfrmCalibra::Sincroniza);
+    connect(CheckBoxmg, &QCheckBox::toggled, this, &TfrmCalibra::Sincroniza);
+    for (QLineEdit *e : {lbledtCliente, lbledtPeca, lbledtOperador})
+        connect(e, &QLineEdit::textChanged, this, &TfrmCalibra::Sincroniza);
+    for (QLineEdit *e : EditCampo)
+        connect(e, &QLineEdit::textChanged, this, &TfrmCalibra::Sincroniza);
+    connect(mmObs, &QPlainTextEdit::textChanged, this, &TfrmCalibra::Sincroniza);
+    connect(&FOpcoes, &TFormOpcoes::CheckBoxRIClick, this, &TfrmCalibra::Sincroniza);
+
+    connect(PageCalibra, &QTabWidget::currentChanged, this,
+            [this] { FTrabalho.DefinePagina(PaginaAtual()); });
+    connect(SpeedButtonLer, &QPushButton::toggled, this,
+            [this](bool baixo) { FTrabalho.DefineLendo(baixo); });
+    connect(&FTrabalho, &TTrabalho::LeituraTerminada, this, &TfrmCalibra::LerParaCima);
+    connect(&FTrabalho, &TTrabalho::VetorMedido, this, &TfrmCalibra::MostraVetorMedido);
+}
+
+void TfrmCalibra::Sincroniza()
+{
+    FTrabalho.DefineCalibracao(Registro());
+}
+
+// Both texts are taken before either field changes: each field's change
+// passes the whole record on again.
+void TfrmCalibra::MostraVetorMedido(TCampoCalibra amplitude, TCampoCalibra fase)
+{
+    const TRegistroCalibra &r = FTrabalho.Calibracao();
+    const QString textoAmplitude = r.*DescricaoCampo(amplitude).Membro;
+    const QString textoFase = r.*DescricaoCampo(fase).Membro;
+    DefineTextoDoCampo(amplitude, textoAmplitude);
+    DefineTextoDoCampo(fase, textoFase);
 }
 
 void TfrmCalibra::Conecta()
@@ -159,55 +206,27 @@ void TfrmCalibra::Conecta()
                                   TPaginaCalibra::MassaPlano1, TPaginaCalibra::MassaPlano2})
         for (int plano = 1; plano <= 2; ++plano)
             for (TComponenteVetor parte : {TComponenteVetor::Amplitude, TComponenteVetor::Fase})
-                connect(Campo(*CampoDoVetor(pagina, plano, parte)), &TNumIO::OnChange, this,
-                        [this, pagina, plano] { DefineIncertezaVetor(pagina, plano, {}); });
-}
-
-namespace {
-
-// Where a page's plane vector sits among the calibration's six.
-std::optional<TIncertezasCalibracao::Vetor> VetorDaPagina(TPaginaCalibra pagina, int plano)
-{
-    using V = TIncertezasCalibracao;
-    switch (pagina) {
-    case TPaginaCalibra::SemMassa:
-        return plano == 1 ? V::O1 : V::O2;
-    case TPaginaCalibra::MassaPlano1:
-        return plano == 1 ? V::R11 : V::R21;
-    case TPaginaCalibra::MassaPlano2:
-        return plano == 1 ? V::R12 : V::R22;
-    default:
-        return std::nullopt;
-    }
-}
-
-} // namespace
-
-void TfrmCalibra::DefineIncertezaVetor(TPaginaCalibra pagina, int plano,
-                                       const std::optional<TIncertezaVetor> &covariancia)
-{
-    if (const auto vetor = VetorDaPagina(pagina, plano))
-        FIncertezas.Vetores[*vetor] = covariancia;
-    else if (pagina == TPaginaCalibra::ResidualInicial && (plano == 1 || plano == 2))
-        FIncertezas.ResidualInicial[plano - 1] = covariancia;
+                connect(
+                    Campo(*CampoDoVetor(pagina, plano, parte)), &TNumIO::OnChange, this,
+                    [this, pagina, plano] { FTrabalho.DefineIncertezaVetor(pagina, plano, {}); });
 }
 
 void TfrmCalibra::NumIOModeloIncertezaChange()
 {
-    FIncertezas.Repetibilidade = static_cast<float>(NumIORepetibilidade->GetValue());
-    FIncertezas.DesvioAnguloProva = static_cast<float>(NumIODesvioAnguloProva->GetValue());
-    FIncertezas.DesvioPesoProva = static_cast<float>(NumIODesvioPesoProva->GetValue());
+    FTrabalho.DefineModeloIncerteza(static_cast<float>(NumIORepetibilidade->GetValue()),
+                                    static_cast<float>(NumIODesvioAnguloProva->GetValue()),
+                                    static_cast<float>(NumIODesvioPesoProva->GetValue()));
 }
 
 void TfrmCalibra::MostraModeloIncerteza()
 {
     // Set together: each field's change reads all three.
-    const TIncertezasCalibracao modelo = FIncertezas;
+    const TIncertezasCalibracao modelo = FTrabalho.Calibracao().Incertezas;
     // As every shown value is written ("1,00", not "1.00000000").
     NumIORepetibilidade->setText(FormataValor(modelo.Repetibilidade));
     NumIODesvioAnguloProva->setText(FormataValor(modelo.DesvioAnguloProva));
     NumIODesvioPesoProva->setText(FormataValor(modelo.DesvioPesoProva));
-    FIncertezas = modelo;
+    FTrabalho.DefineIncertezas(modelo);
 }
 
 QString TfrmCalibra::TextoQualidadeProva() const
@@ -322,28 +341,28 @@ TNumIO *TfrmCalibra::Campo(TCampoCalibra campo) const
 
 QWidget *TfrmCalibra::Controle(TCampoCalibra campo) const
 {
-    if (campo == TCampoCalibra::ComboBoxISO)
+    if (campo == TCampoCalibra::ClasseISO)
         return ComboBoxISO;
     return Campo(campo);
 }
 
 QString TfrmCalibra::TextoDoCampo(TCampoCalibra campo) const
 {
-    if (campo == TCampoCalibra::ComboBoxISO)
+    if (campo == TCampoCalibra::ClasseISO)
         return ComboBoxISO->currentText();
     return Campo(campo)->text();
 }
 
 double TfrmCalibra::ValorDoCampo(TCampoCalibra campo) const
 {
-    if (campo == TCampoCalibra::ComboBoxISO)
+    if (campo == TCampoCalibra::ClasseISO)
         return GradeDoTexto(ComboBoxISO->currentText());
     return Campo(campo)->GetValue();
 }
 
 void TfrmCalibra::DefineTextoDoCampo(TCampoCalibra campo, const QString &texto)
 {
-    if (campo == TCampoCalibra::ComboBoxISO)
+    if (campo == TCampoCalibra::ClasseISO)
         ComboBoxISO->setCurrentText(texto);
     else
         Campo(campo)->setText(texto);
@@ -412,33 +431,24 @@ void TfrmCalibra::DefineMiligramas(bool miligramas)
 
 EntradasCalibracao TfrmCalibra::Entradas() const
 {
-    return EntradasDoRegistro(Registro(), FPrincipal.RaioCorrecao(1), FPrincipal.RaioCorrecao(2));
+    return FTrabalho.Entradas();
 }
 
 TDadosCorrecaoCalibra TfrmCalibra::DadosCorrecao() const
 {
-    using C = TCampoCalibra;
-    TDadosCorrecaoCalibra d;
-    d.PesoPadrao = static_cast<float>(ValorDoCampo(C::PesoPadrao));
-    d.RaioProva = {TextoDoCampo(C::RaioM1), TextoDoCampo(C::RaioM2)};
-    return d;
+    return FTrabalho.DadosCorrecao();
 }
 
 // ---- Reading pipeline ----
 
 TPaginaCalibra TfrmCalibra::PaginaReferencia() const
 {
-    return UsarResidual() ? TPaginaCalibra::ResidualInicial : TPaginaCalibra::SemMassa;
+    return FTrabalho.PaginaReferencia();
 }
 
 bool TfrmCalibra::Lendo() const
 {
     return SpeedButtonLer->isChecked();
-}
-
-void TfrmCalibra::TerminaLeitura()
-{
-    LerParaCima();
 }
 
 void TfrmCalibra::DefineTextoRotacao(const QString &texto)
@@ -486,17 +496,17 @@ int TfrmCalibra::MaximoVelocimetro() const
     return TrackBarRotacao->maximum();
 }
 
-void TfrmCalibra::DefinePonteiro(TPonteiroRotacao ponteiro)
+void TfrmCalibra::DefinePonteiro(FormaPonta ponteiro)
 {
     FPonteiro = ponteiro;
     switch (ponteiro) {
-    case TPonteiroRotacao::Esquerda:
+    case FormaPonta::Esquerda:
         LabelPonteiro->setText(QStringLiteral("◄"));
         break;
-    case TPonteiroRotacao::Centro:
+    case FormaPonta::Centro:
         LabelPonteiro->setText(QStringLiteral("▲"));
         break;
-    case TPonteiroRotacao::Direita:
+    case FormaPonta::Direita:
         LabelPonteiro->setText(QStringLiteral("►"));
         break;
     }
@@ -549,10 +559,18 @@ bool TfrmCalibra::tlbtnCalibrarClick(bool baixo)
 void TfrmCalibra::showEvent(QShowEvent *evento)
 {
     QWidget::showEvent(evento);
+    // A window minimized is still open: it stays visible.
+    FTrabalho.DefineCalibracaoAberta(isVisible());
     if (evento->spontaneous())
         return;
     MostraPagina(TPaginaCalibra::ISO);
     SpeedButtonLer->setEnabled(false);
+}
+
+void TfrmCalibra::hideEvent(QHideEvent *evento)
+{
+    QWidget::hideEvent(evento);
+    FTrabalho.DefineCalibracaoAberta(isVisible());
 }
 
 void TfrmCalibra::closeEvent(QCloseEvent *evento)

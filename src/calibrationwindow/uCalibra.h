@@ -2,10 +2,13 @@
 
 #include "balance/Geral.h"
 #include "calibration/CamposCalibra.h"
+#include "job/FormaPonta.h"
 
 #include <QWidget>
 #include <array>
 #include <optional>
+
+class TIniFile;
 
 class IDialogos;
 class IPrincipalCalibra;
@@ -23,32 +26,29 @@ class QTabWidget;
 class QToolButton;
 class TFormOpcoes;
 class TNumIO;
+class TTrabalho;
 struct ResultadoCorrecao;
+struct TFinalizacao;
+struct TMensagemFim;
 struct TConfigOpcoes;
 
-// Shape of the speed gauge's thumb: the speed lies below, inside or above
-// the accepted band.
-enum class TPonteiroRotacao
-{
-    Esquerda,
-    Centro,
-    Direita
-};
-
-// The calibration window "Calibração 2 Planos". Created last and hidden; its
-// fields are the calibration record that the influence computation, the
-// result display and the record writer read. Closing it only hides it.
+// The calibration window "Calibração 2 Planos": shows the job's calibration
+// record and turns the operator's changes into the job's (every change of a
+// field, choice or page is passed on at once), and shows what the job
+// measured. Created hidden; closing it only hides it.
 class TfrmCalibra : public QWidget
 {
     Q_OBJECT
 
 public:
     // Reads its settings (the grade box and most options) while created.
-    TfrmCalibra(const QString &caminhoIni, TConfigOpcoes &config, IPrincipalCalibra &principal,
-                TFormOpcoes &opcoes, IDialogos &dialogos, QWidget *parent = nullptr);
+    TfrmCalibra(const TIniFile &configuracao, TConfigOpcoes &config, TTrabalho &trabalho,
+                IPrincipalCalibra &principal, TFormOpcoes &opcoes, IDialogos &dialogos,
+                QWidget *parent = nullptr);
     ~TfrmCalibra() override;
 
     // ---- The record ----
+    // Gathered from the fields; the job holds it as it stands after every change.
     TRegistroCalibra Registro() const;
     // The record as the influence computations and the correction path read it.
     EntradasCalibracao Entradas() const;
@@ -79,13 +79,11 @@ public:
     void MostraPagina(TPaginaCalibra pagina);
     bool PaginaVisivel(TPaginaCalibra pagina) const; // its tab is shown
 
-    // ---- For the reading pipeline (see README.md) ----
+    // ---- What the reading pipeline shows here (see README.md) ----
     bool EstaAberta() const { return isVisible(); }
     // "Residual Inicial" when "Usar residual inicial" is on, else "Sem Massa".
     TPaginaCalibra PaginaReferencia() const;
-    bool Lendo() const; // the read button is down
-    // The readings of this press are complete: button up, caption "Ler Vetores".
-    void TerminaLeitura();
+    bool Lendo() const;                               // the read button is down
     void DefineTextoRotacao(const QString &texto);    // LabelRotacao
     void DefineTextoReferencia(const QString &texto); // LabelRPMRef
     QString TextoReferencia() const;
@@ -96,13 +94,8 @@ public:
     void DefinePosicaoVelocimetro(int rpm);
     void DefineFaixaVelocimetro(int minimo, int maximo);
     int MaximoVelocimetro() const;
-    void DefinePonteiro(TPonteiroRotacao ponteiro);
-    TPonteiroRotacao Ponteiro() const { return FPonteiro; }
-    // What the uncertainty of the vector just written into a page's plane
-    // rests on (EscreveVetor); changing either of its fields forgets it. On
-    // "Residual Inicial", the initial residual's.
-    void DefineIncertezaVetor(TPaginaCalibra pagina, int plano,
-                              const std::optional<TIncertezaVetor> &covariancia);
+    void DefinePonteiro(FormaPonta ponteiro);
+    FormaPonta Ponteiro() const { return FPonteiro; }
     // The advice on the trial runs of the last "Finalizar" (lblQualidadeProva).
     QString TextoQualidadeProva() const;
     // Manual entry "Digitar Valores" (CheckBoxManualClick): the sixteen
@@ -162,12 +155,13 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *evento) override;
+    void hideEvent(QHideEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     bool eventFilter(QObject *alvo, QEvent *evento) override;
     void keyPressEvent(QKeyEvent *evento) override;
 
 private:
-    void Cria(const QString &caminhoIni);
+    void Cria(const TIniFile &configuracao);
     QWidget *CriaPainelEsquerdo();
     QWidget *CriaAbaCliente();
     QWidget *CriaAbaISO();
@@ -185,6 +179,11 @@ private:
     QGroupBox *CriaGrupoVetor(QWidget *dono, const QString &nome, const QString &titulo,
                               TCampoCalibra amp, TCampoCalibra fase);
     void Conecta();
+    // Every change of a field or choice reaches the job at once, before the
+    // change's own handling runs.
+    void ConectaTrabalho();
+    void Sincroniza();
+    void MostraVetorMedido(TCampoCalibra amplitude, TCampoCalibra fase);
     void ConectaOpcoes();
     void InstalaFiltros();
     void TeclaPrevia(const QKeyEvent *tecla);
@@ -198,9 +197,10 @@ private:
     void LerParaCima();
     void CarregaFigura(const QString &caminho);
     void PublicaResultado(const ResultadoCorrecao &r);
-    void RecusaCalibracao(const ResultadoCorrecao &r);
+    void RecusaCalibracao(const TFinalizacao &f);
+    void MostraMensagemFim(const TMensagemFim &m);
+    void MostraPlanosEmUso();
     void MostraInstrucao(TPaginaCalibra pagina);
-    void PropoeRaioCorrecao(int plano, float raio);
     QString InicioDialogoCalibracao() const;
 
     bool UsaPlano(int plano) const;   // both in two-plane mode, else the bearing's
@@ -268,28 +268,23 @@ private:
     QLabel *LabelPesoSugeridoP2 = nullptr;
     QToolButton *tlbtnSimetria = nullptr;
 
-    // Scatter of the six measured vectors, in TIncertezasCalibracao's order,
-    // of the initial residual, and the model the three fields above show.
-    TIncertezasCalibracao FIncertezas;
     void MostraModeloIncerteza();
-    void MostraQualidadeProva(const EntradasCalibracao &entradas);
+    void MostraQualidadeProva(const QStringList &avisos);
 
     // The numeric fields, by their ids; built once from the calibration field table.
     std::array<TNumIO *, kNumeroCamposCalibra> FCampos{};
 
     TConfigOpcoes &FConfig;
+    TTrabalho &FTrabalho;
     IPrincipalCalibra &FPrincipal;
     TFormOpcoes &FOpcoes;
     IDialogos &FDialogos;
-    TPonteiroRotacao FPonteiro = TPonteiroRotacao::Centro;
+    FormaPonta FPonteiro = FormaPonta::Centro;
     bool FManual = false;
     QString FFiguraRotor;               // full path of the part picture
     QString FModeloRelatorio;           // "Relatorio"/"Nome" of the last file opened
     TRegistroCalibra FRegistroInicial;  // the fields as the window starts, before any file
     TRegistroCalibra FRegistroGuardado; // as last opened or saved (or at the start)
-    // The correction radius this window last gave each vectormeter; another
-    // value there is the operator's choice ("Raio de Correção") and stays.
-    std::array<float, 2> FRaioProposto{};
     QString FPastaDocumentos;
     QString FPastaCalibracoes; // of the last calibration opened or saved through a dialog
 };

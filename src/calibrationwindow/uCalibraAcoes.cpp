@@ -11,6 +11,8 @@
 #include "common/Dialogos.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
+#include "job/FinalizaCalibracao.h"
+#include "job/Trabalho.h"
 #include "options/uOpcoes.h"
 
 #include <QCheckBox>
@@ -178,7 +180,7 @@ void TfrmCalibra::PesoPadraoMudou(bool ligado)
 void TfrmCalibra::CheckBoxmgClick()
 {
     const bool mg = Miligramas();
-    FPrincipal.ISO1940().setMiligramas(mg);
+    FTrabalho.Iso().setMiligramas(mg);
     RadioButtonGramas->setText(mg ? QStringLiteral("mili Gramas") : QStringLiteral("Gramas"));
     FOpcoes.DefineUnidadeMiligramas(mg);
     const QString peso = mg ? QStringLiteral("Peso (mg)") : QStringLiteral("Peso (g)");
@@ -217,7 +219,7 @@ void TfrmCalibra::NumIODivExit(int plano)
 void TfrmCalibra::NumIOGramasChange(int plano)
 {
     const TCampoCalibra campo = plano == 1 ? TCampoCalibra::Gramas1 : TCampoCalibra::Gramas2;
-    FPrincipal.Gramas().Ideal[plano] = static_cast<float>(ValorDoCampo(campo));
+    FTrabalho.Dados().Gramas.Ideal[plano] = static_cast<float>(ValorDoCampo(campo));
 }
 
 void TfrmCalibra::NumIOPesoPadraoChange()
@@ -232,8 +234,10 @@ void TfrmCalibra::CampoDblClick(int indice)
     const auto nome =
         FDialogos.EntradaTexto(this, QStringLiteral("Nome do Campo"),
                                QStringLiteral("Nome do Campo"), LabelCampo[indice]->text());
-    if (nome)
+    if (nome) {
         LabelCampo[indice]->setText(*nome);
+        Sincroniza();
+    }
 }
 
 void TfrmCalibra::CarregaFigura(const QString &caminho)
@@ -256,43 +260,26 @@ void TfrmCalibra::imgPecaDblClick()
     FFiguraRotor = caminho;
     CarregaFigura(caminho);
     LabelNomeFigura->setText(QFileInfo(caminho).completeBaseName());
+    Sincroniza();
 }
 
 // ---- Quality data and suggestion ----
 
 void TfrmCalibra::CalculaQualidade()
 {
-    const TRegistroCalibra r = Registro();
-    for (int p = 1; p <= 2; ++p) {
-        if (FPrincipal.RaioCorrecao(p) == 0.0f)
-            PropoeRaioCorrecao(p, RaioProva(p));
-    }
-    ::CalculaQualidade(r, FPrincipal.ISO1940(),
-                       {FPrincipal.Gramas(), FPrincipal.Gmm(), FPrincipal.ISOG()});
+    AtualizaQualidade(FTrabalho);
 }
 
 void TfrmCalibra::SugerePeso()
 {
     const float raio1 = RaioProva(1);
     const float raio2 = RaioProva(2);
-    PropoeRaioCorrecao(1, raio1);
-    PropoeRaioCorrecao(2, raio2);
+    FTrabalho.PropoeRaioCorrecao(1, raio1);
+    FTrabalho.PropoeRaioCorrecao(2, raio2);
     CalculaQualidade();
-    const TValores &gramas = FPrincipal.Gramas();
+    const TValores &gramas = FTrabalho.Dados().Gramas;
     LabelPesoSugeridoP1->setText(TextoPesoSugerido(raio1, gramas.Ideal[1], Miligramas()));
     LabelPesoSugeridoP2->setText(TextoPesoSugerido(raio2, gramas.Ideal[2], Miligramas()));
-}
-
-// The correction radius follows the trial radius until the operator picks
-// another with "Raio de Correção": that one is never overwritten here.
-void TfrmCalibra::PropoeRaioCorrecao(int plano, float raio)
-{
-    const float atual = FPrincipal.RaioCorrecao(plano);
-    float &proposto = FRaioProposto[static_cast<std::size_t>(plano - 1)];
-    if (atual != 0.0f && atual != proposto)
-        return;
-    FPrincipal.DefineRaioCorrecao(plano, raio);
-    proposto = raio;
 }
 
 // ---- Check ----
@@ -324,11 +311,9 @@ bool TfrmCalibra::ConfereDadosPlanos(bool mostra)
 
 void TfrmCalibra::PublicaResultado(const ResultadoCorrecao &r)
 {
-    IPrincipalCalibra &p = FPrincipal;
-    AplicaResultado(r, p.Gramas(), p.Fase(), p.Gmm(), p.ISOG());
     for (int k = 0; k < 2; ++k) {
         const PublicacaoPlano &pub = r.Planos[k];
-        TVectormeter &vm = p.Vectormeter(k + 1);
+        TVectormeter &vm = FPrincipal.Vectormeter(k + 1);
         if (pub.FasePublicada)
             vm.SetPhase(pub.Angulo);
         if (pub.AmplitudePublicada)
@@ -338,32 +323,40 @@ void TfrmCalibra::PublicaResultado(const ResultadoCorrecao &r)
 
 // Advice on the trial runs, here and in the main window's status bar; it
 // asks nothing, so the finish goes on.
-void TfrmCalibra::MostraQualidadeProva(const EntradasCalibracao &entradas)
+void TfrmCalibra::MostraQualidadeProva(const QStringList &avisos)
 {
-    const TQualidadeProva q = AvaliaProva(entradas);
-    lblQualidadeProva->setText(q.Avisos.join(QLatin1Char('\n')));
-    lblQualidadeProva->setVisible(!q.Avisos.isEmpty());
-    FPrincipal.MostraQualidadeCalibracao(q.Avisos.join(QStringLiteral("; ")));
+    lblQualidadeProva->setText(avisos.join(QLatin1Char('\n')));
+    lblQualidadeProva->setVisible(!avisos.isEmpty());
+    FPrincipal.MostraQualidadeCalibracao(avisos.join(QStringLiteral("; ")));
+}
+
+void TfrmCalibra::MostraPlanosEmUso()
+{
+    for (int k = 1; k <= 2; ++k) {
+        if (!UsaPlano(k))
+            continue;
+        FPrincipal.CompareNorma(k);
+        FPrincipal.MostraResultado(k);
+    }
+}
+
+void TfrmCalibra::MostraMensagemFim(const TMensagemFim &m)
+{
+    FDialogos.Mensagem(this, m.Texto, m.Titulo,
+                       m.Erro ? TIconeMensagem::Erro : TIconeMensagem::Atencao);
 }
 
 // A calibration that gives no correction: the planes lose any earlier
 // result and verdict, the window stays open on its data, and the reason is
 // the one message (the trial-run advice would only blur it).
-void TfrmCalibra::RecusaCalibracao(const ResultadoCorrecao &r)
+void TfrmCalibra::RecusaCalibracao(const TFinalizacao &f)
 {
-    IPrincipalCalibra &p = FPrincipal;
-    PublicaResultado(r);
-    lblQualidadeProva->setText(r.Mensagem);
+    PublicaResultado(f.Resultado);
+    lblQualidadeProva->setText(f.Mensagem->Texto);
     lblQualidadeProva->setVisible(true);
-    p.MostraQualidadeCalibracao(r.Mensagem.section(QLatin1Char('\n'), 0, 0));
-    for (int k = 1; k <= 2; ++k) {
-        if (!UsaPlano(k))
-            continue;
-        p.DefineIncerteza(k, TIncertezaPlano{});
-        p.CompareNorma(k);
-        p.MostraResultado(k);
-    }
-    FDialogos.Mensagem(this, r.Mensagem, r.Titulo, TIconeMensagem::Atencao);
+    FPrincipal.MostraQualidadeCalibracao(f.Mensagem->Texto.section(QLatin1Char('\n'), 0, 0));
+    MostraPlanosEmUso();
+    MostraMensagemFim(*f.Mensagem);
 }
 
 void TfrmCalibra::FimCalibraClick()
@@ -377,47 +370,24 @@ void TfrmCalibra::FimCalibraClick()
     LerParaCima();
     if (ConfereDadosPlanos(true))
         return;
-    CalculaQualidade();
 
-    // The computation's outcome decides whether the finish goes on.
-    const EntradasCalibracao entradas = Entradas();
-    const ResultadoCorrecao r =
-        DoisPlanos() ? CalculaInfluencia2Planos(p.Influencia(), entradas, p.ISO1940())
-                     : CalculaInfluencia1Plano(p.Influencia(), entradas, p.ISO1940());
-    if (r.Tipo == Desfecho::SemSolucao) {
-        RecusaCalibracao(r);
+    // The job computes; the outcome decides whether the finish goes on.
+    const TFinalizacao f = FinalizaCalibracao(FTrabalho);
+    if (f.Fim == TFimCalibracao::Recusada) {
+        RecusaCalibracao(f);
         return;
     }
-    MostraQualidadeProva(entradas);
-    if (r.Tipo == Desfecho::EfeitoNulo) {
-        FDialogos.Mensagem(this, r.Mensagem, r.Titulo.isEmpty() ? QStringLiteral("Erro") : r.Titulo,
-                           TIconeMensagem::Erro);
+    MostraQualidadeProva(f.AvisosProva);
+    if (f.Fim == TFimCalibracao::SemEfeito) {
+        MostraMensagemFim(*f.Mensagem);
         return;
     }
-    PublicaResultado(r);
-    const TIncertezaCorrecao incerteza =
-        IncertezaCorrecao(p.Influencia(), r, entradas, LeituraDaCalibracao);
-    for (int k = 1; k <= 2; ++k)
-        if (UsaPlano(k))
-            p.DefineIncerteza(k, incerteza[k - 1]);
-    if (r.Tipo == Desfecho::Incoerente)
-        FDialogos.Mensagem(this, r.Mensagem, r.Titulo, TIconeMensagem::Atencao);
-
+    PublicaResultado(f.Resultado);
+    if (f.Mensagem)
+        MostraMensagemFim(*f.Mensagem);
     for (int k = 1; k <= 2; ++k)
         p.Vectormeter(k).SetAutoScale(p.EscalaAutomatica());
-
-    const bool mg = Miligramas();
-    for (int k = 1; k <= 2; ++k) {
-        if (!UsaPlano(k))
-            continue;
-        const float raio = RaioProva(k);
-        const float gramas = p.Gramas().Final[k];
-        const float g = p.ISO1940().CalcularISOPlano(gramas, raio, !DoisPlanos());
-        p.ISOG().Inicial[k] = mg ? g / 1000.0f : g;
-        p.Gmm().Inicial[k] = raio * gramas;
-        p.CompareNorma(k);
-        p.MostraResultado(k);
-    }
+    MostraPlanosEmUso();
 
     LerParaCima();
     p.DefineMaximoVelocimetro(TrackBarRotacao->maximum());

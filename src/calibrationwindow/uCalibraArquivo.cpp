@@ -6,6 +6,7 @@
 #include "calibrationwindow/uCalibra.h"
 #include "common/ArquivoTexto.h"
 #include "common/Dialogos.h"
+#include "job/Trabalho.h"
 #include "options/uOpcoes.h"
 
 #include <QCheckBox>
@@ -43,7 +44,7 @@ TRegistroCalibra TfrmCalibra::Registro() const
 
     r.UsarResidual = UsarResidual();
     r.Relatorio = FModeloRelatorio;
-    r.Incertezas = FIncertezas;
+    r.Incertezas = FTrabalho.Calibracao().Incertezas;
     return r;
 }
 
@@ -101,7 +102,7 @@ void TfrmCalibra::AplicaRegistro(const TRegistroCalibra &r)
     AplicaCampos(r, TSecaoCalibra::Vetores);
     AplicaCampos(r, TSecaoCalibra::Massa);
     // After the vectors: writing their fields forgot the scatter.
-    FIncertezas = r.Incertezas;
+    FTrabalho.DefineIncertezas(r.Incertezas);
     MostraModeloIncerteza();
 
     const float rpmRef = FPrincipal.RPMRef();
@@ -112,6 +113,7 @@ void TfrmCalibra::AplicaRegistro(const TRegistroCalibra &r)
         DefinePosicaoVelocimetro(ArredondaPar(FPrincipal.Rotacao()));
     }
     FModeloRelatorio = r.Relatorio;
+    Sincroniza();
     if (!r.Relatorio.isEmpty())
         FPrincipal.SelecionaModeloRelatorio(r.Relatorio);
 }

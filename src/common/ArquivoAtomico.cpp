@@ -10,12 +10,6 @@
 
 namespace {
 
-GanchoAntesDeRenomear &Gancho()
-{
-    static GanchoAntesDeRenomear gancho;
-    return gancho;
-}
-
 // Qt's own text is English and, for some failures, only "Unknown error";
 // the system's error number, taken right after the failing call, says more.
 QString Motivo(const QFileDevice &arquivo, int numeroErro)
@@ -57,7 +51,8 @@ QString RecusaNaoRegular(const QString &caminho)
 // old one, and it ignores what the disk sync says. So the write, the flush,
 // the device's error and the sync are checked here, and the rename happens
 // only after all of them went through.
-bool TentaGravar(const QString &caminho, const QByteArray &dados, QString *erro)
+bool TentaGravar(const QString &caminho, const QByteArray &dados, QString *erro,
+                 const TOpcoesGravacao &opcoes)
 {
     QSaveFile arquivo(caminho);
     errno = 0;
@@ -78,7 +73,7 @@ bool TentaGravar(const QString &caminho, const QByteArray &dados, QString *erro)
         return Falha(arquivo, erro,
                      motivo.isEmpty() ? QStringLiteral("os dados não chegaram ao disco") : motivo);
     }
-    if (Gancho() && !Gancho()())
+    if (opcoes.AntesDeRenomear && !opcoes.AntesDeRenomear())
         return Falha(arquivo, erro, QStringLiteral("gravação interrompida"));
     errno = 0;
     if (!arquivo.commit()) {
@@ -90,11 +85,6 @@ bool TentaGravar(const QString &caminho, const QByteArray &dados, QString *erro)
 }
 
 } // namespace
-
-void DefineGanchoAntesDeRenomear(GanchoAntesDeRenomear gancho)
-{
-    Gancho() = std::move(gancho);
-}
 
 QString MotivoErroSistema(int numeroErro)
 {
@@ -133,7 +123,8 @@ QString MotivoErroSistema(int numeroErro)
     }
 }
 
-bool GravaArquivoAtomico(const QString &caminho, const QByteArray &dados, QString *erro)
+bool GravaArquivoAtomico(const QString &caminho, const QByteArray &dados, QString *erro,
+                         const TOpcoesGravacao &opcoes)
 {
     if (QString recusa = RecusaNaoRegular(caminho); !recusa.isEmpty()) {
         if (erro)
@@ -148,7 +139,7 @@ bool GravaArquivoAtomico(const QString &caminho, const QByteArray &dados, QStrin
     constexpr int kTentativas = 1;
 #endif
     for (int i = 0; i < kTentativas; ++i) {
-        if (TentaGravar(caminho, dados, erro))
+        if (TentaGravar(caminho, dados, erro, opcoes))
             return true;
         if (i + 1 < kTentativas)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));

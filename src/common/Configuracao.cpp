@@ -99,6 +99,7 @@ void LeConfigCalibra(const TIniFile &ini, TConfigOpcoes &c)
         ini.LeInteiro(kOpcoes, QStringLiteral("PanelDivisor CorFinal"), 8421504);
     c.CheckBoxAlteracoes = ini.LeBooleano(kOpcoes, QStringLiteral("CheckBox Alterações"), false);
     c.CheckBoxGhost = ini.LeBooleano(kOpcoes, QStringLiteral("CheckBox Ghost"), false);
+    c.CheckBoxLeituras = ini.LeBooleano(kOpcoes, QStringLiteral("CheckBox Leituras"), true);
     c.CheckBoxPesoProva = ini.LeBooleano(kOpcoes, QStringLiteral("CheckBox Peso Prova"), true);
     c.CheckBoxValorInicial =
         ini.LeBooleano(kOpcoes, QStringLiteral("CheckBox Valor Inicial"), true);
@@ -163,6 +164,7 @@ void GravaConfiguracao(TIniFile &ini, const TConfiguracao &cfg)
     ini.GravaBooleano(kOpcoes, QStringLiteral("CheckBox Peso Prova"), o.CheckBoxPesoProva);
     ini.GravaBooleano(kOpcoes, QStringLiteral("CheckBox Valor Inicial"), o.CheckBoxValorInicial);
     ini.GravaBooleano(kOpcoes, QStringLiteral("Fixar Porta"), o.FixarPorta);
+    ini.GravaBooleano(kOpcoes, QStringLiteral("CheckBox Leituras"), o.CheckBoxLeituras);
 
     ini.GravaString(kCalibracao, QStringLiteral("Massa1"), o.Massa1);
     ini.GravaString(kCalibracao, QStringLiteral("Massa2"), o.Massa2);

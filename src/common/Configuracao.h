@@ -62,7 +62,8 @@ struct TConfigOpcoes
     int PanelDivisorCorFinal = 8421504;
     bool CheckBoxAlteracoes = false;
     bool CheckBoxGhost = false;
-    int Resultado = 0; // "Valores em:" 0 Gramas, 1 ISO G, 2 g.mm
+    bool CheckBoxLeituras = true; // an average's readings on the dials
+    int Resultado = 0;            // "Valores em:" 0 Gramas, 1 ISO G, 2 g.mm
     bool CheckBoxPesoProva = true;
     bool CheckBoxValorInicial = true;
     bool FixarPorta = false;

@@ -93,7 +93,7 @@ TIniFile TIniFile::Carrega(const QString &caminho)
 }
 
 bool TIniFile::AtualizaArquivo(const QString &caminho, const std::function<void(TIniFile &)> &grava,
-                               QString *erro)
+                               QString *erro, const TOpcoesGravacao &opcoes)
 {
     TArquivoIni arquivo = Abre(caminho);
     if (!arquivo.Utilizavel()) {
@@ -102,7 +102,7 @@ bool TIniFile::AtualizaArquivo(const QString &caminho, const std::function<void(
         return false;
     }
     grava(arquivo.Ini);
-    return arquivo.Ini.Salva(caminho, erro);
+    return arquivo.Ini.Salva(caminho, erro, opcoes);
 }
 
 TIniFile TIniFile::DeTexto(const QString &texto)
@@ -248,7 +248,7 @@ QByteArray TIniFile::Bytes() const
     return CodificaWindows1252(Texto());
 }
 
-bool TIniFile::Salva(const QString &caminho, QString *erro) const
+bool TIniFile::Salva(const QString &caminho, QString *erro, const TOpcoesGravacao &opcoes) const
 {
-    return GravaArquivoAtomico(caminho, Bytes(), erro);
+    return GravaArquivoAtomico(caminho, Bytes(), erro, opcoes);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ArquivoAtomico.h"
 #include "common/ArquivoTexto.h"
 
 #include <QHash>
@@ -36,7 +37,7 @@ public:
     // says why, as for a failed save.
     static bool AtualizaArquivo(const QString &caminho,
                                 const std::function<void(TIniFile &)> &grava,
-                                QString *erro = nullptr);
+                                QString *erro = nullptr, const TOpcoesGravacao &opcoes = {});
 
     QString LeString(const QString &secao, const QString &chave, const QString &padrao) const;
     // Text that is not a whole decimal number (or "$"/"0x" hexadecimal) yields the default.
@@ -54,7 +55,8 @@ public:
     QString Texto() const;    // lines joined with CRLF
     QByteArray Bytes() const; // Texto() in Windows-1252
     // Atomic: the old file stays whole when anything fails.
-    bool Salva(const QString &caminho, QString *erro = nullptr) const;
+    bool Salva(const QString &caminho, QString *erro = nullptr,
+               const TOpcoesGravacao &opcoes = {}) const;
 
 private:
     // One section: its header line and the lines up to the next header. The

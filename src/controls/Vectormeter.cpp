@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSlider>
 #include <QToolButton>
@@ -75,6 +76,7 @@ QToolButton *NovoBotao(QWidget *pai, const char *nome, const QString &falado,
     QToolButton *b = alternar ? new TBotaoAlternavel(pai) : new QToolButton(pai);
     b->setObjectName(QString::fromLatin1(nome));
     b->setAccessibleName(falado);
+    b->setToolTip(falado);
     b->setCheckable(alternar);
     b->setAutoRaise(plano);
     b->setIcon(IconeVectormeter(icone));
@@ -104,6 +106,7 @@ TVectormeter::TVectormeter(QWidget *parent) : TPainelEstilo(parent), FGraphFont(
     CriaBotoes();
     CriaPaineis();
     CriaEdits();
+    Conecta();
     AplicaLayout();
     Recalcula();
 }
@@ -172,6 +175,8 @@ void TVectormeter::CriaEdits()
         label = new QLabel(texto, FPanelInfo2);
         label->setObjectName(QString::fromLatin1(nomeLabel));
         label->setBuddy(edit);
+        edit->setToolTip(QStringLiteral("Pressione Enter para atualizar"));
+        edit->installEventFilter(this);
     };
     cria("EditAmplitude", "LblAmplitude", QStringLiteral("Amplitude"), FEditAmplitude,
          FLblAmplitude);
@@ -265,6 +270,13 @@ void TVectormeter::changeEvent(QEvent *event)
 
 bool TVectormeter::eventFilter(QObject *alvo, QEvent *event)
 {
+    if ((alvo == FEditAmplitude || alvo == FEditFase) && event->type() == QEvent::KeyPress) {
+        const int tecla = static_cast<QKeyEvent *>(event)->key();
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+            emit VetorDigitado();
+            return true;
+        }
+    }
     if (alvo == FPanelResultado) {
         switch (event->type()) {
         case QEvent::ShowToParent:

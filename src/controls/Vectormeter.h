@@ -2,18 +2,24 @@
 
 // TVectormeter: the polar display of one measuring plane. It draws the
 // dial, the correction mark (or its split over two weight positions), the
-// ghost of an earlier result and the target disc, and carries the panels,
-// buttons, scale bar and edits the host fills and binds.
+// ghost of an earlier result, the target disc and the readings of the
+// average in progress, and carries the panels, buttons, scale bar and
+// edits. The host sees them as state, texts and signals; the sub-controls
+// themselves stay inside (a test or a screen reader finds them by their
+// control names).
 
+#include "balance/Geral.h"
 #include "controls/PainelEstilo.h"
 #include "controlslogic/VectormeterGeometria.h"
 #include "controlslogic/VectormeterLayout.h"
+#include "controlslogic/VectormeterLeituras.h"
 #include "controlslogic/VectormeterLogica.h"
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
+#include <optional>
 
 class QLabel;
 class QSlider;
@@ -103,28 +109,71 @@ public:
     bool MostraMarcas() const { return FMostraMarcas; }
     void SetMostraMarcas(bool b);
 
+    // The readings of the average in progress, as faint points around the
+    // mark with the 95 % region of their mean, while MostraLeituras is on
+    // and the marks are shown; the accessible description says how they
+    // scatter. An empty set takes them away.
+    void SetLeituras(const TLeiturasMedia &leituras);
+    bool MostraLeituras() const { return FMostraLeituras; }
+    void SetMostraLeituras(bool b);
+
     // The host's plane number.
     int Tag() const { return FTag; }
     void SetTag(int t) { FTag = t; }
 
-    QToolButton *ButtonInvertAngle() const { return FButtonInvertAngle; }
-    QToolButton *ButtonArc() const { return FButtonArc; }
-    QToolButton *ButtonMassDivider() const { return FButtonMassDivider; }
-    QToolButton *ButtonRight() const { return FButtonRight; }
-    QToolButton *ButtonDown() const { return FButtonDown; }
-    TPainelEstilo *PanelResidual() const { return FPanelResidual; }
-    TPainelEstilo *PanelResultado() const { return FPanelResultado; }
-    TPainelEstilo *PanelDivisor() const { return FPanelDivisor; }
-    TPainelEstilo *PanelPlano() const { return FPanelPlano; }
-    TPainelEstilo *PanelVelocidade() const { return FPanelVelocidade; }
-    TPainelEstilo *PanelInfo1() const { return FPanelInfo1; }
-    TPainelEstilo *PanelInfo2() const { return FPanelInfo2; }
-    QLabel *LabelScale() const { return FLabelScale; }
-    QSlider *TrackScale() const { return FTrackScale; }
-    TNumIO *EditAmplitude() const { return FEditAmplitude; }
-    TNumIO *EditFase() const { return FEditFase; }
-    QLabel *LblAmplitude() const { return FLblAmplitude; }
-    QLabel *LblFase() const { return FLblFase; }
+    // --- What the operator chose on the buttons, as state. Setting one
+    // moves its button without running the host's handler; a click emits
+    // the matching signal below.
+    // "Adicionar / Remover Massa" is down: the correction is removed
+    // material. Its hint says which.
+    bool Remover() const;
+    void SetRemover(bool b);
+    // "Arco / Graus" is down: positions instead of degrees.
+    bool Arco() const;
+    void SetArco(bool b);
+    // "Peso padrão" is down: the correction in standard weights.
+    bool UsaPesoPadrao() const;
+    void SetUsaPesoPadrao(bool b);
+    // "Peso padrão" is offered at all (an option).
+    void MostraBotaoPesoPadrao(bool visivel);
+    // "Divisão de Massa" shows MassDivider: SetMassDivider moves it too.
+
+    // --- The scale bar, for a fixed scale: its position in
+    // EscalasVectormeter and the text above it.
+    void MostraBarraEscala(bool visivel);
+    int IndiceEscala() const;
+    // Moves the bar; a move emits EscalaEscolhida, as the operator's would.
+    void SetIndiceEscala(int indice);
+    void MostraTextoEscala(const QString &texto);
+
+    // --- The panels' texts. A carriage return or line feed starts a line.
+    void MostraResidual(const QString &texto, const QColor &corFonte);
+    void MostraResultado(const QString &texto, const QColor &corFonte);
+    void MostraDivisor(const QString &texto, const QColor &corFonte);
+    // The plane's name and verdict, and its background and look.
+    void MostraInfo(const QString &texto);
+    void MostraInfo(const QString &texto, const QColor &fundo, TVisualStyle estilo);
+
+    // --- A vector typed by hand: the two fields are shown only while the
+    // manual entry is on; Enter in either emits VetorDigitado.
+    void MostraEntradaManual(bool visivel);
+    // What the fields hold, when both hold a number.
+    std::optional<TVetor> VetorManual() const;
+
+    // --- Looks the options choose.
+    enum class Painel
+    {
+        Resultado,
+        Residual,
+        Divisor
+    };
+    void SetEstiloPainel(Painel painel, TVisualStyle estilo);
+    // The panel's colour, also where its gradient starts.
+    void SetCorPainel(Painel painel, const QColor &cor);
+    void SetCorFinalPainel(Painel painel, const QColor &cor);
+    // The control's background and that of the panels drawn on it without
+    // a look of their own (plane, scale bar, typed vector).
+    void SetCorFundo(const QColor &cor);
 
     // The control's picture, sized to its client area.
     void CopyToBitmap(QImage &imagem);
@@ -135,18 +184,36 @@ public:
     const GeometriaMarca &Marca1() const { return FMarca1; }
     const GeometriaMarca &Marca2() const { return FMarca2; }
     const GeometriaMarca &MarcaGhost() const { return FMarcaGhost; }
+    const GeometriaLeituras &Leituras() const { return FGeoLeituras; }
     const DivisaoMassa &Divisao() const { return FDivisao; }
     QString TextoGhost() const;
 
-    // Results of the split, current after every property change.
-    float FMass1 = 0, FMass2 = 0;
-    float FAngle1 = 0, FAngle2 = 0;
-    float FArc = 0;
-    int FArc1 = 0, FArc2 = 0;
-    // Kept for the host.
-    QString FUnit = QStringLiteral(" graus");
+    // Results of the split, current after every property change. The two
+    // masses and positions keep their last split while the mark is whole.
+    float Mass1() const { return FMass1; }
+    float Mass2() const { return FMass2; }
+    float Angle1() const { return FAngle1; }
+    float Angle2() const { return FAngle2; }
+    float Arc() const { return FArc; }
+    int Arc1() const { return FArc1; }
+    int Arc2() const { return FArc2; }
+    // The unit the host writes the angles in, " graus" or " arco"; kept for it.
+    QString Unit() const { return FUnit; }
+    void SetUnit(const QString &unidade) { FUnit = unidade; }
 
 signals:
+    // The operator clicked a button (a screen reader's toggle counts); the
+    // argument is the button's new state.
+    void RemoverMudou(bool remover);
+    void ArcoMudou(bool arco);
+    void DivisorMassaMudou(bool ligado); // MassDivider is already set
+    void PesoPadraoMudou(bool ligado);
+    // "Raio de Correção": the button stays down until the host has asked.
+    void RaioPedido();
+    // The scale bar moved to EscalasVectormeter[indice].
+    void EscalaEscolhida(int indice);
+    // Enter in a typed-vector field.
+    void VetorDigitado();
     void OnAmplitudeChange();
     void OnPhaseChange();
     void OnScaleChange();
@@ -181,6 +248,8 @@ private:
     ChaveCamada ChaveAtual(qreal escala) const;
 
     void CriaBotoes();
+    // The sub-controls' changes as the signals above.
+    void Conecta();
     void CriaPaineis();
     void CriaEdits();
     void AplicaLayout();
@@ -190,6 +259,10 @@ private:
     void PintaDial(QPainter &p) const;
     void PintaMarcas(QPainter &p) const;
     void PintaTarget(QPainter &p) const;
+    void PintaLeituras(QPainter &p) const;
+    void AtualizaDescricao();
+
+    TPainelEstilo *PainelDe(Painel painel) const;
 
     float FAmplitude = 0;
     float FPhase = 0;
@@ -216,7 +289,16 @@ private:
     bool FAutoScale = true;
     bool FShowVelocidade = false;
     bool FMostraMarcas = true;
+    bool FMostraLeituras = true;
+    TLeiturasMedia FLeituras;
+    GeometriaLeituras FGeoLeituras;
     int FTag = 0;
+
+    float FMass1 = 0, FMass2 = 0;
+    float FAngle1 = 0, FAngle2 = 0;
+    float FArc = 0;
+    int FArc1 = 0, FArc2 = 0;
+    QString FUnit = QStringLiteral(" graus");
 
     std::vector<int> FAngulos;
     // The dial is measured again only when what it is computed from changes,

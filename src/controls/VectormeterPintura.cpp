@@ -82,6 +82,7 @@ void TVectormeter::paintEvent(QPaintEvent *)
     // The disc tints the dial only: a mark keeps its own colour over it, or
     // a red "remove" mark would turn black on a green (approved) disc.
     PintaTarget(p);
+    PintaLeituras(p);
     PintaMarcas(p);
 }
 
@@ -134,6 +135,34 @@ void TVectormeter::PintaMarcas(QPainter &p) const
     }
     if (FGhost)
         TextoComHalo(p, FMarcaGhost.centroTexto, TextoGhost(), fonte, halo);
+}
+
+// The readings under the marks, faint so the mark stays what is read: one
+// batch of round points and the region of their mean, lightly filled.
+void TVectormeter::PintaLeituras(QPainter &p) const
+{
+    if (!FMostraLeituras || !FMostraMarcas || FLeituras.Vazia())
+        return;
+    const qreal escala = p.device()->devicePixelRatioF();
+    p.save();
+    QColor cor = FMarkColor;
+    if (const std::optional<ElipseDial> &e = FGeoLeituras.elipse) {
+        p.save();
+        cor.setAlpha(150);
+        p.setPen(Caneta(cor, 1, escala));
+        cor.setAlpha(28);
+        p.setBrush(cor);
+        p.translate(e->centro);
+        p.rotate(e->rotacao);
+        p.drawEllipse(QPointF(0, 0), e->semiMaior, e->semiMenor);
+        p.restore();
+    }
+    cor.setAlpha(110);
+    QPen ponto = Caneta(cor, 5, escala);
+    ponto.setCapStyle(Qt::RoundCap);
+    p.setPen(ponto);
+    p.drawPoints(FGeoLeituras.pontos.data(), FGeoLeituras.quantos);
+    p.restore();
 }
 
 // The disc tints what lies beneath it instead of covering it, so the grid

@@ -1,10 +1,11 @@
 // Property setters of the vectormeter and the recomputation they trigger.
 // Every setter ignores an unchanged value; split results and geometry are
-// recomputed at once, so the host reads current FMass1.. right after a set.
+// recomputed at once, so the host reads current Mass1().. right after a set.
 
 #include "balance/Geral.h"
 #include "controls/Vectormeter.h"
 
+#include <QToolButton>
 #include <algorithm>
 
 void TVectormeter::Recalcula()
@@ -44,6 +45,8 @@ void TVectormeter::Recalcula()
         FMarcaGhost = PlaceMark(c, cw, TruncSeguro(FGhostPhase),
                                 PercentualDaEscala(FGhostAmplitude, FGhostScale));
     FTargetRect = TargetRect(c, cw, FTargetValue, FScale);
+    if (!FLeituras.Vazia())
+        FGeoLeituras = CalculaLeituras(c, cw, FScale, FInvertAngle, FLeituras);
 }
 
 QString TVectormeter::TextoGhost() const
@@ -165,6 +168,7 @@ void TVectormeter::SetCircleDivisions(int n)
 
 void TVectormeter::SetMassDivider(bool b)
 {
+    FButtonMassDivider->setChecked(b);
     if (b == FMassDivider)
         return;
     FMassDivider = b;
@@ -298,5 +302,35 @@ void TVectormeter::SetMostraMarcas(bool b)
     if (b == FMostraMarcas)
         return;
     FMostraMarcas = b;
+    AtualizaDescricao();
     update();
+}
+
+void TVectormeter::SetLeituras(const TLeiturasMedia &leituras)
+{
+    if (leituras.Vazia() && FLeituras.Vazia())
+        return;
+    FLeituras = leituras;
+    FGeoLeituras = GeometriaLeituras{};
+    Recalcula();
+    AtualizaDescricao();
+    update();
+}
+
+void TVectormeter::SetMostraLeituras(bool b)
+{
+    if (b == FMostraLeituras)
+        return;
+    FMostraLeituras = b;
+    AtualizaDescricao();
+    update();
+}
+
+// Set only when it changes: a new description is announced.
+void TVectormeter::AtualizaDescricao()
+{
+    const QString texto =
+        FMostraLeituras && FMostraMarcas ? TextoLeiturasDispersas(FLeituras) : QString();
+    if (texto != accessibleDescription())
+        setAccessibleDescription(texto);
 }

@@ -44,19 +44,18 @@ TControladorLink::TControladorLink(TEstadoInterface &estado, TProtocolo &protoco
     : QObject(parent), FEstado(estado), FProtocolo(protocolo), FPorta(porta), FHid(hid),
       FDiagnostico(diagnostico), FDialogos(dialogos), FListaPortas(std::move(listaPortas))
 {
-    FTimerBuscaPorta.setSingleShot(true);
-    FTimerBuscaPorta.setInterval(EsperaRespostaMs);
-    connect(&FTimerBuscaPorta, &QTimer::timeout, this, &TControladorLink::TimerBuscaPortaTimer);
+    FRelogioEspera.setSingleShot(true);
+    FRelogioEspera.setInterval(EsperaRespostaMs);
+    connect(&FRelogioEspera, &QTimer::timeout, this, &TControladorLink::EsperaEsgotada);
 
     FProtocolo.DefineDiagnostico(&FDiagnostico);
-    connect(&FPorta, &IPortaSerial::bytesRecebidos, &FProtocolo, &TProtocolo::ComPortDataRecived);
+    connect(&FPorta, &IPortaSerial::bytesRecebidos, &FProtocolo, &TProtocolo::RecebeSerial);
     connect(&FPorta, &IPortaSerial::ligacaoPerdida, this, &TControladorLink::LigacaoPerdida);
     connect(&FProtocolo, &TProtocolo::identificacaoRecebida, this,
             &TControladorLink::RespostaRecebida);
     connect(&FProtocolo, &TProtocolo::linhaAceita, this, &TControladorLink::LinhaOuvida);
-    connect(&FHid, &IDispositivoHid::relatorioRecebido, &FProtocolo, &TProtocolo::ShowRead);
-    connect(&FHid, &IDispositivoHid::removido, this,
-            &TControladorLink::HidDeviceControllerDeviceUnplug);
+    connect(&FHid, &IDispositivoHid::relatorioRecebido, &FProtocolo, &TProtocolo::RecebeHid);
+    connect(&FHid, &IDispositivoHid::removido, this, &TControladorLink::HidRemovido);
 }
 
 TControladorLink::~TControladorLink()
@@ -67,7 +66,7 @@ TControladorLink::~TControladorLink()
 void TControladorLink::ConectaUsb(IAvisoUsb &usb)
 {
     connect(&usb, &IAvisoUsb::OnUsbInsertion, this, &TControladorLink::USBConectou);
-    connect(&usb, &IAvisoUsb::OnUsbInsertion, this, &TControladorLink::HidDeviceControllerArrival);
+    connect(&usb, &IAvisoUsb::OnUsbInsertion, this, &TControladorLink::DispositivoChegou);
     connect(&usb, &IAvisoUsb::OnUsbRemoval, this, &TControladorLink::USBDesconectou);
 }
 
@@ -126,14 +125,14 @@ void TControladorLink::AbrePortaArmazenada(int numero)
     AbrePorta(numero);
 }
 
-void TControladorLink::ComboBoxBaudRateChange(int indice)
+void TControladorLink::DefineBaudRatePorIndice(int indice)
 {
     const qint32 baud = BaudRatePorIndice(indice);
     if (baud > 0)
         FPorta.DefineBaudRate(baud);
 }
 
-void TControladorLink::ButtonBuscaPortaClick()
+void TControladorLink::BuscaPorta()
 {
     Busca(false);
 }
@@ -203,10 +202,10 @@ void TControladorLink::ComecaSonda()
     EnviaComando(ComandoIdentificacao());
     emit statusOpcoes(TextoProcurando(porta.Numero));
     // Each probe has its own full second from its own request.
-    FTimerBuscaPorta.start();
+    FRelogioEspera.start();
 }
 
-void TControladorLink::cmbxPortaSerialChange(int numero)
+void TControladorLink::EscolhePorta(int numero)
 {
     // The pick sends "ATT": never to the equipment on the output port.
     if (numero != 0 && FPortaSaida && FPortaSaida() == numero) {
@@ -233,10 +232,10 @@ void TControladorLink::cmbxPortaSerialChange(int numero)
     }
     emit statusOpcoes(TextoProcurando(numero));
     FEspera = TEsperaPorta::Escolha;
-    FTimerBuscaPorta.start();
+    FRelogioEspera.start();
 }
 
-void TControladorLink::TimerBuscaPortaTimer()
+void TControladorLink::EsperaEsgotada()
 {
     FEstado.BuscaEsgotada = true;
     if (FEspera != TEsperaPorta::Nenhuma)
@@ -257,7 +256,7 @@ void TControladorLink::EntradaBusca(const QString &texto)
 
 void TControladorLink::TerminaEspera()
 {
-    FTimerBuscaPorta.stop();
+    FRelogioEspera.stop();
     const bool respondeu = FEstado.Respondeu;
 
     if (FEspera == TEsperaPorta::Escolha) {
@@ -293,7 +292,7 @@ void TControladorLink::TerminaEspera()
 
 void TControladorLink::CancelaEspera()
 {
-    FTimerBuscaPorta.stop();
+    FRelogioEspera.stop();
     FEspera = TEsperaPorta::Nenhuma;
 }
 
@@ -363,17 +362,17 @@ void TControladorLink::USBDesconectou(QObject *, const QString &ADevType, const 
     }
     // The HID reader notices a pulled device too; this catches it when idle.
     if (FHid.EmUso() && !FHid.Enumera().contains(FHid.Caminho()))
-        HidDeviceControllerDeviceUnplug();
+        HidRemovido();
 }
 
 // ---- HID ----------------------------------------------------------------
 
-void TControladorLink::HidDeviceControllerArrival()
+void TControladorLink::DispositivoChegou()
 {
-    HidDeviceControllerEnumerate();
+    ProcuraHid();
 }
 
-void TControladorLink::HidDeviceControllerEnumerate()
+void TControladorLink::ProcuraHid()
 {
     for (const QString &caminho : FHid.Enumera()) {
         if (!FHid.EmUso()) {
@@ -396,7 +395,7 @@ void TControladorLink::HidDeviceControllerEnumerate()
     }
 }
 
-void TControladorLink::HidDeviceControllerDeviceUnplug()
+void TControladorLink::HidRemovido()
 {
     if (!FHid.EmUso())
         return;

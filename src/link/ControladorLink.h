@@ -48,9 +48,12 @@ public:
 
     // Serial port.
     void AbrePortaArmazenada(int numero);
-    void ComboBoxBaudRateChange(int indice);
-    void ButtonBuscaPortaClick();
-    void cmbxPortaSerialChange(int numero);
+    // The rate of the baud-rate list's item `indice`; no item (-1) leaves the rate.
+    void DefineBaudRatePorIndice(int indice);
+    // "Busca Porta": probes every port but the output port for the interface.
+    void BuscaPorta();
+    // The operator picked port `numero`: opened, asked "ATT" and waited on.
+    void EscolhePorta(int numero);
     void AtualizaListaPortas();
     // Where the ports are listed from (tests give a fixed list).
     void DefineListaPortas(FuncaoListaPortas listaPortas) { FListaPortas = std::move(listaPortas); }
@@ -93,12 +96,17 @@ public:
                         const QString &AFriendlyName);
 
     // HID interface.
-    void HidDeviceControllerArrival();
-    void HidDeviceControllerEnumerate();
-    void HidDeviceControllerDeviceUnplug();
+    // A USB device came: it may be the interface.
+    void DispositivoChegou();
+    // Looks among the HID devices present for the interface and takes it
+    // (at start and on arrival); the serial port is closed then.
+    void ProcuraHid();
+    // The HID interface was pulled: it is let go.
+    void HidRemovido();
 
-    // The wait's timer tick (TimerBuscaPorta); tests may call it directly.
-    void TimerBuscaPortaTimer();
+    // The wait for an answer ran out (its one-second timer); tests may call
+    // it directly.
+    void EsperaEsgotada();
 
 signals:
     void statusOpcoes(const QString &texto);      // StatusPaneOpcoes
@@ -145,5 +153,5 @@ private:
 
     TEsperaPorta FEspera = TEsperaPorta::Nenhuma;
     qsizetype FIndiceSonda = 0;
-    QTimer FTimerBuscaPorta;
+    QTimer FRelogioEspera;
 };

@@ -2,6 +2,9 @@
 
 #include "link/AvisoUsb.h"
 
+#include <QDir>
+#include <QFile>
+
 QString DescricaoDispositivo(const TPropriedadesUsb &p)
 {
     if (p.Subsistema == QLatin1StringView("tty")) {
@@ -37,4 +40,19 @@ void AvisaDiferenca(IAvisoUsb &aviso, const TDispositivosUsb &antes, const TDisp
         emit aviso.OnUsbRemoval(&aviso, descricao, {}, {});
     for (const auto &[caminho, descricao] : mudancas.Inseridos)
         emit aviso.OnUsbInsertion(&aviso, descricao, {}, {});
+}
+
+QStringList MarcaDispositivos(const QStringList &pastas)
+{
+    QStringList marca;
+    for (const QString &pasta : pastas) {
+        // System: the class entries are links, listed whatever they point to.
+        const QStringList nomes = QDir(pasta).entryList(
+            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QString &nome : nomes) {
+            const QString caminho = pasta + u'/' + nome;
+            marca.append(caminho + u'>' + QFile::symLinkTarget(caminho));
+        }
+    }
+    return marca;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <vector>
 
@@ -30,6 +31,15 @@ struct TMudancasUsb
 
 // What changed between two listings (after a missed notice or a poll).
 TMudancasUsb DiferencaDispositivos(const TDispositivosUsb &antes, const TDispositivosUsb &depois);
+
+// A cheap mark of which device nodes exist, for a poll where no udev daemon
+// sends notices: the entries of the class folders (on Linux /sys/class/tty
+// and /sys/class/hidraw), each with the device it links to, which is the
+// path the full listing is keyed by. Listing through udev reads every
+// device's properties and parents; this reads the folders and their links
+// only, so the listing runs again only when the mark changed. A folder that
+// is not there adds nothing.
+QStringList MarcaDispositivos(const QStringList &pastas);
 
 // Tells `aviso`'s listeners what changed between two listings: removals
 // first, then arrivals; nothing when the listings hold the same devices.

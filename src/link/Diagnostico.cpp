@@ -63,8 +63,8 @@ TCorRgb CorLinha(QChar letra)
 
 TDiagnostico::TDiagnostico(QObject *parent) : QObject(parent)
 {
-    FTimerLog.setInterval(1000);
-    connect(&FTimerLog, &QTimer::timeout, this, &TDiagnostico::TickLog);
+    FEnvelhecimento.setInterval(1000);
+    connect(&FEnvelhecimento, &QTimer::timeout, this, &TDiagnostico::TickLog);
 }
 
 void TDiagnostico::Adiciona(const QString &texto, TCorRgb cor)
@@ -72,8 +72,8 @@ void TDiagnostico::Adiciona(const QString &texto, TCorRgb cor)
     if (FEntradas.size() >= MaximoEntradas)
         FEntradas.pop_front();
     FEntradas.push_back({texto, cor, QDateTime::currentMSecsSinceEpoch()});
-    if (!FTimerLog.isActive())
-        FTimerLog.start();
+    if (!FEnvelhecimento.isActive())
+        FEnvelhecimento.start();
     // Formatting the time stamp costs more than the rest; only when shown.
     static const QMetaMethod sinal = QMetaMethod::fromSignal(&TDiagnostico::entradaAdicionada);
     if (isSignalConnected(sinal))
@@ -92,7 +92,7 @@ void TDiagnostico::TickLog()
     ++FTickLog;
     if (FTickLog >= TicksPorHora) {
         FTickLog = 0;
-        FTimerLog.stop();
+        FEnvelhecimento.stop();
         Limpa();
     }
 }

@@ -45,10 +45,10 @@ public:
     // An entry for a received line, with the label and colour of its letter.
     void AdicionaLinha(const QString &linha, TViaLink via);
 
-    // One timer tick (TimerLog); callable directly by tests.
+    // One tick of the ageing timer; callable directly by tests.
     void TickLog();
     int ContaTicks() const { return FTickLog; }
-    bool TimerLogAtivo() const { return FTimerLog.isActive(); }
+    bool EnvelhecimentoAtivo() const { return FEnvelhecimento.isActive(); }
 
     const std::deque<TEntradaDiagnostico> &Entradas() const { return FEntradas; }
     // Entry text as shown: text, " - ", short date and long time.
@@ -64,7 +64,7 @@ signals:
 
 private:
     std::deque<TEntradaDiagnostico> FEntradas;
-    QTimer FTimerLog;
+    QTimer FEnvelhecimento;
     int FTickLog = 0;
 };
 

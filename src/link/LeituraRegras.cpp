@@ -47,16 +47,16 @@ QString TextoMedia(int contagem, int medias)
     return QStringLiteral("Media %1/%2").arg(contagem).arg(medias);
 }
 
-bool PaginaDeLeitura(PaginaCalibracao pagina)
+bool PaginaDeLeitura(TPaginaCalibra pagina)
 {
     switch (pagina) {
-    case PaginaCalibracao::ResidualInicial:
-    case PaginaCalibracao::SemMassa:
-    case PaginaCalibracao::MassaPlano1:
-    case PaginaCalibracao::MassaPlano2:
+    case TPaginaCalibra::ResidualInicial:
+    case TPaginaCalibra::SemMassa:
+    case TPaginaCalibra::MassaPlano1:
+    case TPaginaCalibra::MassaPlano2:
         return true;
-    case PaginaCalibracao::ISO1940:
-    case PaginaCalibracao::Outra:
+    case TPaginaCalibra::Cliente:
+    case TPaginaCalibra::ISO:
         break;
     }
     return false;

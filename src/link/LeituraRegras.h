@@ -2,6 +2,7 @@
 
 #include "balance/FormataValor.h"
 #include "balance/Geral.h"
+#include "calibration/RegistroCalibra.h"
 #include "link/LeituraVistas.h"
 
 #include <QString>
@@ -46,4 +47,4 @@ struct TTextosEstabilizacao
 
 // The calibration pages that receive readings: "Residual Inicial", "Sem
 // Massa", "Massa no Plano 1" and "Massa no Plano 2".
-bool PaginaDeLeitura(PaginaCalibracao pagina);
+bool PaginaDeLeitura(TPaginaCalibra pagina);

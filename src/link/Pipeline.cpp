@@ -36,15 +36,16 @@ void EsvaziaMedia(TVetorMedio &m)
 
 } // namespace
 
-TPipeline::TPipeline(IVistaLeitura &vista, ICalibracaoLeitura &calibracao, IEnviaComando &interface,
-                     TDadosCorrecao &dados, int medias)
-    : FVista(vista), FCalibracao(calibracao), FInterface(interface), FDados(dados)
+TPipeline::TPipeline(TTrabalho &trabalho, IVistaLeitura &vista, ICalibracaoLeitura &calibracao,
+                     IEnviaComando &interface, int medias)
+    : FVista(vista), FCalibracao(calibracao), FInterface(interface), FTrabalho(trabalho),
+      FDados(trabalho.Dados())
 {
     FEstado.Medias = std::clamp(medias, MediasMinimo, MediasMaximo);
     FEstado.ContagemMedia = FEstado.Medias + 1;
 }
 
-void TPipeline::ProcessaCampo(QChar letra, const QString &valor)
+void TPipeline::ProcessaCampo(QChar letra, const QString &valor) noexcept
 {
     switch (letra.unicode()) {
     case u'A':
@@ -96,7 +97,7 @@ void TPipeline::LinhaEstavel(const QString &valor)
     FEstado.SegundosSemLinha = 0;
     FVista.MostraEstabilizacao(TTextosEstabilizacao::Estavel());
 
-    const bool calibrando = FCalibracao.Aberta();
+    const bool calibrando = FTrabalho.CalibracaoAberta();
     if (calibrando && !CompensaRotacao())
         return;
     MostraStatus(QString());
@@ -111,8 +112,8 @@ void TPipeline::LinhaEstavel(const QString &valor)
 // False when the speed is 0 and the reading cannot be compensated.
 bool TPipeline::CompensaRotacao()
 {
-    const PaginaCalibracao pagina = FCalibracao.PaginaAtual();
-    if (pagina == PaginaCalibracao::ResidualInicial || pagina == PaginaCalibracao::SemMassa ||
+    const TPaginaCalibra pagina = FTrabalho.Pagina();
+    if (pagina == TPaginaCalibra::ResidualInicial || pagina == TPaginaCalibra::SemMassa ||
         FEstado.RPMRef == 0.0f)
         return true;
     const std::optional<long double> fator = FatorCompensacao(FEstado.RPMRef, FEstado.Rotacao);
@@ -170,10 +171,10 @@ void TPipeline::AvancaMedia(TVetor &a1, TVetor &a2)
 // must end here (zero trial effect, reported as an error).
 bool TPipeline::CorrigeMedia(TVetor a1, TVetor a2)
 {
-    const EntradasCalibracao entradas = FVista.LeEntradasCalibracao();
-    const OpcoesCorrecao opcoes = FVista.LeOpcoesCorrecao();
+    const EntradasCalibracao entradas = FTrabalho.Entradas();
+    const OpcoesCorrecao opcoes = FTrabalho.Opcoes();
     const ResultadoCorrecao r = CorrigeLeitura(FDados.Influencia, FDados.Referencia, opcoes, a1, a2,
-                                               entradas, FVista.Iso());
+                                               entradas, FTrabalho.Iso());
     DefineIncertezaDaMedia(r, entradas, opcoes);
     switch (PublicaCorrecao(FVista, FDados, r, entradas)) {
     case Desfecho::Ignorado:
@@ -195,7 +196,41 @@ bool TPipeline::CorrigeMedia(TVetor a1, TVetor a2)
         FVista.MostraResultado(plano);
         FVista.CompareNorma(plano);
     }
+    JuntaLeituras(r, entradas, opcoes);
     return true;
+}
+
+// The reading just averaged as the correction it alone would give, for each
+// plane whose average's correction is shown; the first of an average starts
+// the set anew.
+void TPipeline::JuntaLeituras(const ResultadoCorrecao &media, const EntradasCalibracao &entradas,
+                              const OpcoesCorrecao &opcoes)
+{
+    const ResultadoCorrecao r =
+        CorrecaoDaLeitura(FDados.Influencia, FDados.Referencia, opcoes, FEstado.VetorMedioP1.Vin,
+                          FEstado.VetorMedioP2.Vin, entradas, FTrabalho.Iso());
+    for (std::size_t k = 0; k < 2; ++k) {
+        TLeiturasMedia &leituras = FEstado.Leituras[k];
+        if (FEstado.ContagemMedia == 1)
+            leituras = TLeiturasMedia{};
+        const PublicacaoPlano &m = media.Planos[k];
+        if (!m.AmplitudePublicada || m.Invalido)
+            continue;
+        const PublicacaoPlano &p = r.Planos[k];
+        if (p.AmplitudePublicada && !p.Invalido)
+            leituras.Junta({p.Gramas, p.Angulo});
+        FVista.MostraLeituras(static_cast<int>(k) + 1, leituras);
+    }
+}
+
+void TPipeline::EsvaziaLeituras()
+{
+    for (std::size_t k = 0; k < 2; ++k) {
+        if (FEstado.Leituras[k].Vazia())
+            continue;
+        FEstado.Leituras[k] = TLeiturasMedia{};
+        FVista.MostraLeituras(static_cast<int>(k) + 1, FEstado.Leituras[k]);
+    }
 }
 
 // The scatter of both running averages (and of the initial residual taken
@@ -287,7 +322,7 @@ void TPipeline::AplicaRPMRef(float rpmRef)
 
 void TPipeline::EnviaRele()
 {
-    const EntradasCalibracao entradas = FVista.LeEntradasCalibracao();
+    const EntradasCalibracao entradas = FTrabalho.Entradas();
     const TValores &g = FDados.Gramas;
     bool ligado;
     if (entradas.Modo == ModoPlanos::DoisPlanos) {
@@ -308,6 +343,7 @@ void TPipeline::ZeraMedia()
     FEstado.ContagemMedia = 0;
     FEstado.ResultadoEnviado = false;
     FEstado.Ocioso = false;
+    EsvaziaLeituras();
     MostraProgresso();
 }
 
@@ -319,6 +355,7 @@ void TPipeline::ReiniciaContagem()
     EsvaziaMedia(FEstado.VetorMedioP2);
     FEstado.ContagemMedia = 0;
     FEstado.Ocioso = false;
+    EsvaziaLeituras();
 }
 
 void TPipeline::EncerraCiclo()
@@ -327,9 +364,10 @@ void TPipeline::EncerraCiclo()
     FEstado.PrimeiraMedida = false;
     FEstado.ContagemMedia = FEstado.Medias + 1;
     FEstado.Ocioso = true;
+    EsvaziaLeituras();
 }
 
-int TPipeline::cmbxMediaChange(int novaContagem)
+int TPipeline::DefineMedias(int novaContagem)
 {
     FEstado.Medias =
         novaContagem < MediasMinimo ? MediasMinimo : std::min(novaContagem, MediasMaximo);
@@ -342,7 +380,7 @@ void TPipeline::DefineRearme(int segundos, std::function<void()> buscaPorta)
     FBuscaPorta = std::move(buscaPorta);
 }
 
-void TPipeline::TimerTempoportaTimer()
+void TPipeline::ConfereSilencio()
 {
     ++FEstado.ContaSemRotacao;
     ++FEstado.SegundosSemLinha;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "job/Trabalho.h"
 #include "link/IEnviaComando.h"
 #include "link/IProcessaCampo.h"
 #include "link/LeituraVistas.h"
@@ -15,11 +16,14 @@
 class TPipeline : public IProcessaCampo
 {
 public:
-    TPipeline(IVistaLeitura &vista, ICalibracaoLeitura &calibracao, IEnviaComando &interface,
-              TDadosCorrecao &dados, int medias);
+    // The job is read for the calibration record, where the calibration
+    // window stands and the options of the correction; the results and the
+    // measured calibration vectors are written into it.
+    TPipeline(TTrabalho &trabalho, IVistaLeitura &vista, ICalibracaoLeitura &calibracao,
+              IEnviaComando &interface, int medias);
 
     // Every accepted line "A" to "G" (other letters are ignored).
-    void ProcessaCampo(QChar letra, const QString &valor) override;
+    void ProcessaCampo(QChar letra, const QString &valor) noexcept override;
 
     // Speed against RPMRef: gauges, thumbs and status texts; true inside the band.
     bool ConfereRotacao();
@@ -32,9 +36,10 @@ public:
     // New averaging count; applies from the next reading. Returns the count
     // taken (a count below 1 means no item selected and gives 1; above 100
     // gives 100), which the selector should show.
-    int cmbxMediaChange(int novaContagem);
-    // Tick of the one-second silence timer TimerTempoporta.
-    void TimerTempoportaTimer();
+    int DefineMedias(int novaContagem);
+    // Once a second (the silence timer): counts the second without speed
+    // and without lines, and acts on a silence that lasts.
+    void ConfereSilencio();
 
     // Calibration finish: the average in progress delivers no result.
     void EncerraCiclo();
@@ -65,6 +70,9 @@ private:
     void DefineIncertezaDaMedia(const ResultadoCorrecao &r, const EntradasCalibracao &entradas,
                                 const OpcoesCorrecao &opcoes);
     void AvancaMedia(TVetor &a1, TVetor &a2);
+    void JuntaLeituras(const ResultadoCorrecao &media, const EntradasCalibracao &entradas,
+                       const OpcoesCorrecao &opcoes);
+    void EsvaziaLeituras();
     void ReiniciaContagem();
     void MostraStatus(const QString &texto);
     void MostraProgresso();
@@ -73,6 +81,7 @@ private:
     IVistaLeitura &FVista;
     ICalibracaoLeitura &FCalibracao;
     IEnviaComando &FInterface;
+    TTrabalho &FTrabalho;
     TDadosCorrecao &FDados;
     TEstadoLeitura FEstado;
     std::function<void()> FSaida;

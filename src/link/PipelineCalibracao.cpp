@@ -22,13 +22,12 @@ void TPipeline::RamoCalibracao()
 {
     FCalibracao.PosicaoMedidor(ArredondaPar(FEstado.Rotacao));
     const bool dentro = ConfereRotacao();
-    if (!FCalibracao.BotaoLerAbaixado())
+    if (!FTrabalho.Lendo())
         return;
 
-    const PaginaCalibracao pagina = FCalibracao.PaginaAtual();
-    const bool residual = FCalibracao.UsaResidualInicial();
-    const PaginaCalibracao referencia =
-        residual ? PaginaCalibracao::ResidualInicial : PaginaCalibracao::SemMassa;
+    const TPaginaCalibra pagina = FTrabalho.Pagina();
+    const bool residual = FTrabalho.Calibracao().UsarResidual;
+    const TPaginaCalibra referencia = FTrabalho.PaginaReferencia();
     if (pagina == referencia) {
         // A stopped rotor is no reference: RPMRef 0 would refuse every
         // later reading.
@@ -47,12 +46,12 @@ void TPipeline::RamoCalibracao()
     TVetor a1, a2;
     AvancaMedia(a1, a2);
     if (FEstado.ContagemMedia >= FEstado.Medias)
-        FCalibracao.SoltaBotaoLer();
+        FTrabalho.TerminaLeitura();
 
     if (PaginaDeLeitura(pagina)) {
         std::optional<TIncertezaVetor> c1 = IncertezaDaMedia(FEstado.VetorMedioP1.Dispersao);
         std::optional<TIncertezaVetor> c2 = IncertezaDaMedia(FEstado.VetorMedioP2.Dispersao);
-        if (pagina != PaginaCalibracao::ResidualInicial && residual) {
+        if (pagina != TPaginaCalibra::ResidualInicial && residual) {
             a1 = SubtraiVetor(a1, FDados.Referencia.VetorRI1);
             a2 = SubtraiVetor(a2, FDados.Referencia.VetorRi2);
             // The residual's own error is kept apart (one error shared by
@@ -62,11 +61,11 @@ void TPipeline::RamoCalibracao()
             if (!FDados.Referencia.IncertezaRi2)
                 c2.reset();
         }
-        FCalibracao.EscreveVetor(1, FormataValor(a1.Amp), TextoFase(a1.Fase));
-        FCalibracao.EscreveIncerteza(1, ComArredondamento(c1, a1));
-        FCalibracao.EscreveVetor(2, FormataValor(a2.Amp), TextoFase(a2.Fase));
-        FCalibracao.EscreveIncerteza(2, ComArredondamento(c2, a2));
-        if (pagina == PaginaCalibracao::ResidualInicial) {
+        FTrabalho.RegistraVetorMedido(1, FormataValor(a1.Amp), TextoFase(a1.Fase),
+                                      ComArredondamento(c1, a1));
+        FTrabalho.RegistraVetorMedido(2, FormataValor(a2.Amp), TextoFase(a2.Fase),
+                                      ComArredondamento(c2, a2));
+        if (pagina == TPaginaCalibra::ResidualInicial) {
             FDados.Referencia.VetorRI1 = a1;
             FDados.Referencia.VetorRi2 = a2;
             FDados.Referencia.IncertezaRI1 = c1;

@@ -1,34 +1,10 @@
 #pragma once
 
-#include "balance/CaminhoCorrecao.h"
-#include "balance/DetalhesCorrecao.h"
-#include "balance/Geral.h"
-#include "balance/IncertezaCorrecao.h"
 #include "balance/Influencia.h"
+#include "balance/LeiturasMedia.h"
+#include "job/DadosCorrecao.h"
 
 #include <QString>
-
-// The result records and the vectors of the correction path. The main window
-// owns one and hands it to the pipeline, which writes the Final pairs of the
-// records after every reading and VetorRI1/VetorRi2 on the "Residual
-// Inicial" page; the calibration and result windows read them.
-// RaioCorrecao is set by the calibration window (it follows the trial radius)
-// and by the operator's "Raio de Correção"; the result display reads it.
-struct TDadosCorrecao
-{
-    EstadoInfluencia Influencia;
-    VetoresReferencia Referencia; // VetorAjuste1/2, VetorRI1, VetorRi2
-    TValores Gramas;
-    TValores Fase;
-    TValores gmm;
-    TValores ISOG;
-    TParPlanos RaioCorrecao; // correction radius of each plane, mm; 0: not set
-    // Uncertainty of the correction shown in each plane ([0] plane 1), set
-    // with it by every correction path; none before the first.
-    std::array<std::optional<TIncertezaPlano>, 2> Incerteza;
-    // Static and couple parts, holes of a removal, as the result shows them.
-    TDetalhesCorrecao Detalhes;
-};
 
 // The pipeline's counters and flags. Start values are those of a fresh
 // program: no cycle running, so readings are neither averaged nor acted on
@@ -52,4 +28,7 @@ struct TEstadoLeitura
     float RPMRef = 0.0f;      // reference speed, RPM
     QString TextoRotacao = QStringLiteral("0 RPM"); // LabelRotacaoMain
     QString TextoStatus;                            // StatusPaneMess
+    // The readings of the average in progress of each plane shown, as the
+    // dial draws them ([0] plane 1).
+    std::array<TLeiturasMedia, 2> Leituras;
 };

@@ -26,7 +26,7 @@ TPortaSaida::TPortaSaida(IPortaSerial &porta, IDialogos &dialogos, FuncaoListaPo
                          QObject *parent)
     : QObject(parent), FPorta(porta), FDialogos(dialogos), FListaPortas(std::move(listaPortas))
 {
-    connect(&FPorta, &IPortaSerial::bytesRecebidos, this, &TPortaSaida::ComPortSaidaDataRecived);
+    connect(&FPorta, &IPortaSerial::bytesRecebidos, this, &TPortaSaida::RecebeBytes);
     connect(&FPorta, &IPortaSerial::ligacaoPerdida, this, &TPortaSaida::LigacaoPerdida);
     connect(&FPorta, &IPortaSerial::envioConcluido, this, &TPortaSaida::EnvioConcluido);
     FReabertura = new QTimer(this);
@@ -120,7 +120,7 @@ void TPortaSaida::AbrePortaArmazenada(int numero)
     }
 }
 
-int TPortaSaida::PortComboBoxSaidaChange(int numero)
+int TPortaSaida::EscolhePorta(int numero)
 {
     if (numero != 0 && FPortaInterface && FPortaInterface(numero)) {
         Avisa(TextoPortaDaInterface(numero));
@@ -159,7 +159,7 @@ void TPortaSaida::EnviaAutomatico()
         emit status(erro);
 }
 
-void TPortaSaida::ButtonEnviaTesteClick()
+void TPortaSaida::EnviaTeste()
 {
     if (!FAtiva) {
         // Nothing is sent; a button that does nothing in silence looks broken.
@@ -198,7 +198,7 @@ void TPortaSaida::EnvioConcluido()
         Envia();
 }
 
-void TPortaSaida::ComPortSaidaDataRecived(const QByteArray &bytes)
+void TPortaSaida::RecebeBytes(const QByteArray &bytes)
 {
     for (const char c : bytes) {
         const bool aposCR = std::exchange(FAposCR, false);

@@ -54,7 +54,7 @@ public:
     // The operator's pick: the port is closed, the list refreshed and the
     // chosen port opened. The interface's own port is refused with a
     // message and the previous choice stays. Returns the port now chosen.
-    int PortComboBoxSaidaChange(int numero);
+    int EscolhePorta(int numero);
     void AtualizaListaPortas();
     int NumeroPorta() const { return FNumeroPorta; }
     const QList<TPortaInfo> &Portas() const { return FPortas; }
@@ -65,7 +65,7 @@ public:
     // told in the status pane, never by a box per cycle.
     void EnviaAutomatico();
     // "Enviar como Teste": sends when "Ativa" is on; a failure is told.
-    void ButtonEnviaTesteClick();
+    void EnviaTeste();
     // One received line, its carriage return included. A "RESULTADO" that
     // comes while an answer is still on its way is not queued behind it:
     // all such requests get one answer, built with the result of that moment,
@@ -81,7 +81,7 @@ signals:
     void portasAtualizadas(const QList<TPortaInfo> &portas);
 
 private:
-    void ComPortSaidaDataRecived(const QByteArray &bytes);
+    void RecebeBytes(const QByteArray &bytes);
     void LigacaoPerdida(const QString &motivo);
     void EnvioConcluido();
     // Builds the line and writes it in one piece; the failure's text, or empty.

@@ -49,12 +49,12 @@ void TProtocolo::Reinicia()
     FPendentes.clear();
 }
 
-void TProtocolo::ComPortDataRecived(const QByteArray &bytes)
+void TProtocolo::RecebeSerial(const QByteArray &bytes)
 {
     Entrega(bytes, TViaLink::Serial);
 }
 
-void TProtocolo::ShowRead(const QByteArray &relatorio)
+void TProtocolo::RecebeHid(const QByteArray &relatorio)
 {
     // The report is text up to its first zero byte, never past its end.
     const qsizetype fim = relatorio.indexOf('\0');
@@ -85,14 +85,7 @@ void TProtocolo::EntregaAgora(QByteArrayView bytes, TViaLink via)
     for (char byte : bytes) {
         // Each byte is one character of the 8-bit code page.
         const QChar c = QChar::fromLatin1(byte);
-        Seguimento seguimento = Seguimento::Continua;
-        try {
-            seguimento = TrataCaractere(c, via, sep);
-        } catch (...) {
-            // A fault while acting on one character must not stop the rest.
-            FLinhaRecebida.truncate(0);
-        }
-        if (seguimento == Seguimento::DescartaEntrega)
+        if (TrataCaractere(c, via, sep) == Seguimento::DescartaEntrega)
             return;
     }
 }
@@ -155,7 +148,7 @@ TProtocolo::Seguimento TProtocolo::TrataLinha(TViaLink via, QChar decimal)
         valor = resto.toString();
     }
 
-    // Emptied first, so a fault in the receiver cannot leave the line behind.
+    // Emptied before the receiver acts: the next line starts clean.
     FLinhaRecebida.truncate(0);
     emit linhaAceita();
     EntregaCampo(letra, valor);

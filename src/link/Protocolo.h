@@ -31,9 +31,9 @@ public:
     void DefineDiagnostico(TDiagnostico *diagnostico) { FDiagnostico = diagnostico; }
 
     // Serial delivery: the bytes received since the last call.
-    void ComPortDataRecived(const QByteArray &bytes);
+    void RecebeSerial(const QByteArray &bytes);
     // HID delivery: the data bytes of one input report.
-    void ShowRead(const QByteArray &relatorio);
+    void RecebeHid(const QByteArray &relatorio);
 
     // Forget the line being received (start-up, new link).
     void Reinicia();

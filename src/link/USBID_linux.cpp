@@ -2,6 +2,7 @@
 #include "link/USBID.h"
 
 #include <QSocketNotifier>
+#include <QStringList>
 #include <QTimer>
 #include <cerrno>
 #include <libudev.h>
@@ -12,6 +13,15 @@ namespace {
 constexpr const char *Subsistemas[] = {"tty", "hidraw"};
 constexpr int BufferMonitor = 1024 * 1024;
 constexpr int IntervaloSondagemMs = 2000; // without a udev daemon there are no notices
+
+// The folders whose entries are the devices of Subsistemas.
+QStringList PastasClasse()
+{
+    QStringList pastas;
+    for (const char *s : Subsistemas)
+        pastas.append(QStringLiteral("/sys/class/") + QLatin1StringView(s));
+    return pastas;
+}
 
 QString Texto(const char *s)
 {
@@ -45,17 +55,19 @@ struct TUsbClass::TPlataforma
     std::unique_ptr<QSocketNotifier> Aviso;
     QTimer Sondagem;
     TDispositivosUsb Presentes;
+    QStringList Marca; // the class folders when Presentes was listed
 
     explicit TPlataforma(TUsbClass &dono) : Dono(dono)
     {
         Udev = udev_new();
         if (!Udev)
             return;
+        Marca = MarcaDispositivos(PastasClasse());
         Presentes = Enumera();
         const bool daemon = ::access("/run/udev/control", F_OK) == 0;
         if (daemon && AbreMonitor())
             return;
-        QObject::connect(&Sondagem, &QTimer::timeout, &Dono, [this] { Reenumera(); });
+        QObject::connect(&Sondagem, &QTimer::timeout, &Dono, [this] { Sonda(); });
         Sondagem.start(IntervaloSondagemMs);
     }
 
@@ -148,6 +160,18 @@ struct TUsbClass::TPlataforma
             if (!descricao.isEmpty())
                 emit Dono.OnUsbRemoval(&Dono, descricao, {}, {});
         }
+    }
+
+    // The full listing only when a device node came, went or moved. The mark
+    // is taken first: a device that comes during the listing shows in the
+    // next mark, so it is listed again then and never missed.
+    void Sonda()
+    {
+        QStringList marca = MarcaDispositivos(PastasClasse());
+        if (marca == Marca)
+            return;
+        Marca = std::move(marca);
+        Reenumera();
     }
 
     void Reenumera()

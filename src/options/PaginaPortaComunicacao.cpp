@@ -73,13 +73,11 @@ PaginaPortaComunicacao::PaginaPortaComunicacao(TControladorLink &link, TDiagnost
     grade->setRowStretch(3, 1);
     grade->setColumnStretch(1, 1);
 
-    connect(cmbxPortaSerial, &QComboBox::activated, this, [this](int indice) {
-        FLink.cmbxPortaSerialChange(cmbxPortaSerial->itemData(indice).toInt());
-    });
-    connect(ButtonBuscaPorta, &QPushButton::clicked, &FLink,
-            &TControladorLink::ButtonBuscaPortaClick);
+    connect(cmbxPortaSerial, &QComboBox::activated, this,
+            [this](int indice) { FLink.EscolhePorta(cmbxPortaSerial->itemData(indice).toInt()); });
+    connect(ButtonBuscaPorta, &QPushButton::clicked, &FLink, &TControladorLink::BuscaPorta);
     connect(ComboBoxBaudRate, &QComboBox::currentIndexChanged, &FLink,
-            &TControladorLink::ComboBoxBaudRateChange);
+            &TControladorLink::DefineBaudRatePorIndice);
     connect(CheckBoxManual, &QCheckBox::toggled, this, [this](bool ligada) {
         FLink.DefineEntradaManual(ligada);
         emit CheckBoxManualClick(ligada);

@@ -120,7 +120,7 @@ PaginaPortaSaida::PaginaPortaSaida(TPortaSaida &saida, QWidget *parent)
             &PaginaPortaSaida::PortComboBoxSaidaChange);
     connect(ComboBoxBRsaida, &QComboBox::currentIndexChanged, this,
             &PaginaPortaSaida::ComboBoxBRsaidaChange);
-    connect(ButtonEnviaTeste, &QPushButton::clicked, &FSaida, &TPortaSaida::ButtonEnviaTesteClick);
+    connect(ButtonEnviaTeste, &QPushButton::clicked, &FSaida, &TPortaSaida::EnviaTeste);
     connect(&FSaida, &TPortaSaida::portasAtualizadas, this, &PaginaPortaSaida::PreencheListaPortas);
 
     PreencheListaPortas();
@@ -192,8 +192,7 @@ void PaginaPortaSaida::SelecionaPorta(int numero)
 
 void PaginaPortaSaida::PortComboBoxSaidaChange(int indice)
 {
-    const int escolhida =
-        FSaida.PortComboBoxSaidaChange(PortComboBoxSaida->itemData(indice).toInt());
+    const int escolhida = FSaida.EscolhePorta(PortComboBoxSaida->itemData(indice).toInt());
     SelecionaPorta(escolhida);
 }
 

@@ -79,7 +79,7 @@ QFormLayout *NovoFormulario(QWidget *dono = nullptr)
 
 } // namespace
 
-TFormOpcoes::TFormOpcoes(const QString &caminhoIni, TConfigOpcoes &config, QWidget *parent)
+TFormOpcoes::TFormOpcoes(const TIniFile &configuracao, TConfigOpcoes &config, QWidget *parent)
     : QWidget(parent, Qt::Tool), FConfig(config)
 {
     MarcaComoJanela(this);
@@ -121,7 +121,7 @@ TFormOpcoes::TFormOpcoes(const QString &caminhoIni, TConfigOpcoes &config, QWidg
     layout->addWidget(StatusPaneOpcoes);
     resize(560, 420);
 
-    LeConfigOpcoes(TIniFile::Carrega(caminhoIni), FConfig);
+    LeConfigOpcoes(configuracao, FConfig);
     spedtTempo->setValue(FConfig.TempoRearme);
     CheckBoxRI->setChecked(FConfig.ResidualInicial);
 }
@@ -209,6 +209,8 @@ QWidget *TFormOpcoes::CriaAbaResultado()
     Legenda(form, QStringLiteral("Amplitude 2"), NumIOCalAmplitude2);
     Legenda(form, QStringLiteral("Fase 1"), NumIOCalPhase1);
     Legenda(form, QStringLiteral("Fase 2"), NumIOCalPhase2);
+    for (TNumIO *campo : {NumIOCalAmplitude1, NumIOCalAmplitude2, NumIOCalPhase1, NumIOCalPhase2})
+        connect(campo, &TNumIO::OnChange, this, &TFormOpcoes::OpcoesCorrecaoMudaram);
     btnAjuste = new QPushButton(QStringLiteral("Ajuste"), GroupBoxAjusteCal);
     NomeiaControle(btnAjuste, QStringLiteral("btnAjuste"), QStringLiteral("Ajuste"));
     btnZerar = new QPushButton(QStringLiteral("Zerar"), GroupBoxAjusteCal);
@@ -266,6 +268,8 @@ QWidget *TFormOpcoes::CriaAbaDiversos()
     ChckbxGost = NovaCaixa(aba, QStringLiteral("ChckbxGost"),
                            QStringLiteral("Mostrar Resultado\nAnterior"), false);
     ChckbxGost->setAccessibleName(QStringLiteral("Mostrar Resultado Anterior"));
+    ChckbxLeituras = NovaCaixa(aba, QStringLiteral("ChckbxLeituras"),
+                               QStringLiteral("Mostrar as leituras no mostrador"), true);
     CheckBoxRI = NovaCaixa(aba, QStringLiteral("CheckBoxRI"),
                            QStringLiteral("Usar residual inicial"), false);
     chckbxPesoProva =
@@ -276,8 +280,8 @@ QWidget *TFormOpcoes::CriaAbaDiversos()
         QStringLiteral("Mostrar \"Definir este valor como inicial\" após Calibração"), true);
     chckbxPesoPadrao = NovaCaixa(aba, QStringLiteral("chckbxPesoPadrao"),
                                  QStringLiteral("Usar peso padrão"), false);
-    for (QCheckBox *caixa : {chckbx2Planos, chckbx4casasdecimais, ChckbxGost, CheckBoxRI,
-                             chckbxPesoProva, chckbxValorInicial, chckbxPesoPadrao})
+    for (QCheckBox *caixa : {chckbx2Planos, chckbx4casasdecimais, ChckbxGost, ChckbxLeituras,
+                             CheckBoxRI, chckbxPesoProva, chckbxValorInicial, chckbxPesoPadrao})
         layout->addWidget(caixa);
     auto *form = NovoFormulario();
     spedtTempo = NovoSpin(aba, QStringLiteral("spedtTempo"), 10, 600, 10);
@@ -286,7 +290,9 @@ QWidget *TFormOpcoes::CriaAbaDiversos()
     layout->addStretch();
 
     connect(ChckbxGost, &QCheckBox::toggled, this, &TFormOpcoes::ChckbxGostClick);
+    connect(ChckbxLeituras, &QCheckBox::toggled, this, &TFormOpcoes::ChckbxLeiturasClick);
     connect(CheckBoxRI, &QCheckBox::toggled, this, &TFormOpcoes::CheckBoxRIClick);
+    connect(CheckBoxRI, &QCheckBox::toggled, this, &TFormOpcoes::OpcoesCorrecaoMudaram);
     connect(chckbxPesoProva, &QCheckBox::toggled, this, &TFormOpcoes::CheckBoxRIClick);
     connect(chckbxPesoPadrao, &QCheckBox::toggled, this, &TFormOpcoes::chckbxPesoPadraoClick);
     connect(spedtTempo, &QSpinBox::valueChanged, this, &TFormOpcoes::TempoRearmeMudou);
@@ -336,12 +342,7 @@ void TFormOpcoes::ColorEditLinhaChange()
 void TFormOpcoes::ColorEditFundoChange()
 {
     const QColor cor = ColorEditFundo->Cor();
-    ParaCadaVectormeter([&cor](TVectormeter &vm) {
-        vm.SetColor(cor);
-        vm.PanelInfo1()->SetColor(cor);
-        vm.PanelInfo2()->SetColor(cor);
-        vm.PanelPlano()->SetColor(cor);
-    });
+    ParaCadaVectormeter([&cor](TVectormeter &vm) { vm.SetCorFundo(cor); });
 }
 
 void TFormOpcoes::SpinEditEspLinhaQualiChange()
@@ -352,17 +353,17 @@ void TFormOpcoes::SpinEditEspLinhaQualiChange()
 
 namespace {
 
-TPainelEstilo *PainelDe(TVectormeter &vm, TPainelVectormeter painel)
+TVectormeter::Painel PainelDe(TPainelVectormeter painel)
 {
     switch (painel) {
     case TPainelVectormeter::Residual:
-        return vm.PanelResidual();
+        return TVectormeter::Painel::Residual;
     case TPainelVectormeter::Divisor:
-        return vm.PanelDivisor();
+        return TVectormeter::Painel::Divisor;
     case TPainelVectormeter::Resultado:
         break;
     }
-    return vm.PanelResultado();
+    return TVectormeter::Painel::Resultado;
 }
 
 } // namespace
@@ -373,7 +374,7 @@ void TFormOpcoes::PanelStyleChange(TPainelVectormeter painel)
     const int indice = qMax(0, c.Estilo->currentIndex());
     const bool gradiente = indice == 2;
     ParaCadaVectormeter([&](TVectormeter &vm) {
-        PainelDe(vm, painel)->SetVisualStyle(static_cast<TVisualStyle>(indice));
+        vm.SetEstiloPainel(PainelDe(painel), static_cast<TVisualStyle>(indice));
     });
     c.Cor2->setVisible(gradiente);
     c.LegendaCor2->setVisible(gradiente);
@@ -384,16 +385,13 @@ void TFormOpcoes::PanelStyleChange(TPainelVectormeter painel)
 void TFormOpcoes::PanelCor1Change(TPainelVectormeter painel)
 {
     const QColor cor = Paineis[static_cast<int>(painel)].Cor1->Cor();
-    ParaCadaVectormeter([&](TVectormeter &vm) {
-        PainelDe(vm, painel)->SetColor(cor);
-        PainelDe(vm, painel)->SetGradientColorStart(cor);
-    });
+    ParaCadaVectormeter([&](TVectormeter &vm) { vm.SetCorPainel(PainelDe(painel), cor); });
 }
 
 void TFormOpcoes::PanelCor2Change(TPainelVectormeter painel)
 {
     const QColor cor = Paineis[static_cast<int>(painel)].Cor2->Cor();
-    ParaCadaVectormeter([&](TVectormeter &vm) { PainelDe(vm, painel)->SetGradientColorStop(cor); });
+    ParaCadaVectormeter([&](TVectormeter &vm) { vm.SetCorFinalPainel(PainelDe(painel), cor); });
 }
 
 void TFormOpcoes::ChckbxGostClick()
@@ -401,10 +399,16 @@ void TFormOpcoes::ChckbxGostClick()
     ParaCadaVectormeter([this](TVectormeter &vm) { vm.SetGhost(ChckbxGost->isChecked()); });
 }
 
+void TFormOpcoes::ChckbxLeiturasClick()
+{
+    ParaCadaVectormeter(
+        [this](TVectormeter &vm) { vm.SetMostraLeituras(ChckbxLeituras->isChecked()); });
+}
+
 void TFormOpcoes::chckbxPesoPadraoClick()
 {
     const bool ligado = chckbxPesoPadrao->isChecked();
-    ParaCadaVectormeter([ligado](TVectormeter &vm) { vm.ButtonDown()->setVisible(ligado); });
+    ParaCadaVectormeter([ligado](TVectormeter &vm) { vm.MostraBotaoPesoPadrao(ligado); });
     Q_EMIT PesoPadraoMudou(ligado);
 }
 
@@ -462,6 +466,7 @@ void TFormOpcoes::AplicaConfig()
     }
     chckbx2Planos->setChecked(c.CheckBoxAlteracoes);
     ChckbxGost->setChecked(c.CheckBoxGhost);
+    ChckbxLeituras->setChecked(c.CheckBoxLeituras);
     chckbxPesoProva->setChecked(c.CheckBoxPesoProva);
     chckbxValorInicial->setChecked(c.CheckBoxValorInicial);
     ItensResultado[qBound(0, c.Resultado, 2)]->setChecked(true);
@@ -483,6 +488,7 @@ void TFormOpcoes::AplicaConfig()
         PanelCor2Change(p);
     }
     ChckbxGostClick();
+    ChckbxLeiturasClick();
     Q_EMIT CheckBoxRIClick();
     Q_EMIT FuracaoMudou();
 }
@@ -510,6 +516,7 @@ void TFormOpcoes::GuardaConfig() const
     c.PanelDivisorCorFinal = Paineis[2].Cor2->Valor();
     c.CheckBoxAlteracoes = chckbx2Planos->isChecked();
     c.CheckBoxGhost = ChckbxGost->isChecked();
+    c.CheckBoxLeituras = ChckbxLeituras->isChecked();
     c.Resultado = ResultadoIndice();
     c.CheckBoxPesoProva = chckbxPesoProva->isChecked();
     c.CheckBoxValorInicial = chckbxValorInicial->isChecked();

@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 
+class TIniFile;
+
 class QButtonGroup;
 class QCheckBox;
 class QColor;
@@ -43,7 +45,7 @@ class TFormOpcoes : public QWidget
 
 public:
     // Reads its settings ("COM Port", "Tempo Rearme", "Residual Inicial") while created.
-    TFormOpcoes(const QString &caminhoIni, TConfigOpcoes &config, QWidget *parent = nullptr);
+    TFormOpcoes(const TIniFile &configuracao, TConfigOpcoes &config, QWidget *parent = nullptr);
 
     // The vectormeters every change handler reaches.
     void DefineVectormeters(TVectormeter *vm1, TVectormeter *vm2);
@@ -102,6 +104,8 @@ Q_SIGNALS:
     void PesoPadraoMudou(bool ligado);
     // "Tempo de rearme" changed to this many seconds.
     void TempoRearmeMudou(int segundos);
+    // What LeOpcoesCorrecao gives changed (adjustment fields, "Usar residual inicial").
+    void OpcoesCorrecaoMudaram();
     // Something of the tab "Furação" changed.
     void FuracaoMudou();
 
@@ -127,6 +131,7 @@ private:
     void PanelCor1Change(TPainelVectormeter painel);
     void PanelCor2Change(TPainelVectormeter painel);
     void ChckbxGostClick();
+    void ChckbxLeiturasClick();
     void chckbxPesoPadraoClick();
     void btnAjusteClick();
     void btnZerarClick();
@@ -174,6 +179,7 @@ private:
     QCheckBox *chckbx2Planos = nullptr;
     QCheckBox *chckbx4casasdecimais = nullptr;
     QCheckBox *ChckbxGost = nullptr;
+    QCheckBox *ChckbxLeituras = nullptr; // the readings of an average on the dials
     QCheckBox *CheckBoxRI = nullptr;
     QCheckBox *chckbxPesoProva = nullptr;
     QCheckBox *chckbxValorInicial = nullptr;

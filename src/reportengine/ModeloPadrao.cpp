@@ -32,7 +32,7 @@ QString OfereceModeloPadrao(const QString &pasta)
     const QDir dir(pasta);
     if (!dir.entryList({QStringLiteral("*.fr3")}, QDir::Files).isEmpty())
         return {};
-    const QString caminho = dir.filePath(QStringLiteral("Relatório de Balanceamento.fr3"));
+    const QString caminho = dir.filePath(kNomeModeloPadrao);
     const QByteArray bytes = BytesModeloPadrao();
     if (bytes.isEmpty() || !GravaArquivoAtomico(caminho, bytes))
         return {};

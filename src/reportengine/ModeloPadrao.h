@@ -10,6 +10,9 @@ TModeloRelatorio ModeloPadrao();
 // The resource's bytes, as stored.
 QByteArray BytesModeloPadrao();
 
+// The file name the built-in template is offered under.
+inline const QString kNomeModeloPadrao = QStringLiteral("Relatório de Balanceamento.fr3");
+
 // A template folder with no template in it gets the built-in one as
 // "Relatório de Balanceamento.fr3", so an operator's first report needs no
 // wizard; a folder that already holds a template is left alone. Creates the

@@ -185,10 +185,10 @@ void GravaDadosBalanceamento(TIniFile &ini, const TDadosBalanceamento &d, TCasas
 }
 
 bool SalvaDadosBalanceamento(const QString &caminho, const TDadosBalanceamento &dados,
-                             TCasasResultado casas, QString *erro)
+                             TCasasResultado casas, QString *erro, const TOpcoesGravacao &opcoes)
 {
     return TIniFile::AtualizaArquivo(
-        caminho, [&](TIniFile &ini) { GravaDadosBalanceamento(ini, dados, casas); }, erro);
+        caminho, [&](TIniFile &ini) { GravaDadosBalanceamento(ini, dados, casas); }, erro, opcoes);
 }
 
 QStringList LeDadosBalanceamento(const TIniFile &ini, TRelatorio &r)

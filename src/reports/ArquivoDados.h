@@ -2,6 +2,7 @@
 
 #include "balance/DetalhesCorrecao.h"
 #include "balance/Geral.h"
+#include "common/ArquivoAtomico.h"
 #include "reports/Relatorio.h"
 
 #include <QString>
@@ -66,7 +67,8 @@ void GravaDadosBalanceamento(TIniFile &ini, const TDadosBalanceamento &dados,
 // the result is false and `erro` says why. An existing file that cannot be
 // read is not replaced.
 bool SalvaDadosBalanceamento(const QString &caminho, const TDadosBalanceamento &dados,
-                             TCasasResultado casas, QString *erro = nullptr);
+                             TCasasResultado casas, QString *erro = nullptr,
+                             const TOpcoesGravacao &opcoes = {});
 
 // Reads the numbers of a record into `relatorio`, which first goes back to
 // its defaults (0, "Miligramas" false): nothing of the record read before

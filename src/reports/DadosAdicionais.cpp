@@ -16,7 +16,8 @@ const QString kChaveImagem = QStringLiteral("ImagemPeca");
 
 } // namespace
 
-bool SalvaDadosAdicionais(const QString &caminho, const TDadosAdicionais &dados, QString *erro)
+bool SalvaDadosAdicionais(const QString &caminho, const TDadosAdicionais &dados, QString *erro,
+                          const TOpcoesGravacao &opcoes)
 {
     return TIniFile::AtualizaArquivo(
         caminho,
@@ -28,7 +29,7 @@ bool SalvaDadosAdicionais(const QString &caminho, const TDadosAdicionais &dados,
             }
             ini.GravaString(kSecaoDados, kChaveImagem, UmaLinha(dados.ImagemPeca));
         },
-        erro);
+        erro, opcoes);
 }
 
 TDadosAdicionais LeDadosAdicionais(const QString &caminho, const QStringList &nomes,
@@ -44,23 +45,24 @@ TDadosAdicionais LeDadosAdicionais(const QString &caminho, const QStringList &no
     return dados;
 }
 
-bool SalvarDadosAdicionais(IDialogos &dialogos, QWidget *dono, const QString &pasta,
-                           const TDadosAdicionais &dados)
+bool EscolheESalvaDadosAdicionais(IDialogos &dialogos, QWidget *dono, const QString &pasta,
+                                  const TDadosAdicionais &dados, const TOpcoesGravacao &opcoes)
 {
     const QString caminho = EscolheArquivoParaSalvar(dialogos, dono, pasta, kFiltroDadosAdicionais,
                                                      kExtensaoDadosAdicionais);
     if (caminho.isEmpty())
         return false;
     QString erro;
-    if (!SalvaDadosAdicionais(caminho, dados, &erro)) {
+    if (!SalvaDadosAdicionais(caminho, dados, &erro, opcoes)) {
         AvisaFalhaGravacao(dialogos, dono, caminho, erro);
         return false;
     }
     return true;
 }
 
-std::optional<TDadosAdicionais> AbrirDadosAdicionais(IDialogos &dialogos, QWidget *dono,
-                                                     const QString &pasta, const QStringList &nomes)
+std::optional<TDadosAdicionais> EscolheEAbreDadosAdicionais(IDialogos &dialogos, QWidget *dono,
+                                                            const QString &pasta,
+                                                            const QStringList &nomes)
 {
     const QString caminho =
         dialogos.AbrirArquivo(dono, kTituloAbrir, pasta, kFiltroDadosAdicionais);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ArquivoAtomico.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -35,7 +37,7 @@ struct TDadosAdicionais
 // is unchanged, the result is false and `erro` says why; an existing file
 // that cannot be read is not replaced.
 bool SalvaDadosAdicionais(const QString &caminho, const TDadosAdicionais &dados,
-                          QString *erro = nullptr);
+                          QString *erro = nullptr, const TOpcoesGravacao &opcoes = {});
 
 // The texts for the fields named `nomes`, in that order, and the picture
 // path. A caption missing from the file, like a file that does not exist or
@@ -50,16 +52,17 @@ TDadosAdicionais LeDadosAdicionais(const QString &caminho, const QStringList &no
 // template's fields change under the window.
 QStringList TextosDosCampos(const QList<TCampoAdicional> &campos, const QStringList &nomes);
 
-// "Salvar dados adicionais" (btnSalvarDadosClick): asks for the file, starting
+// "Salvar dados adicionais" of the report window: asks for the file, starting
 // in `pasta` (".Dados" added when typed without it), and saves. Returns
 // whether the file was written; a failed write is told to the operator.
-bool SalvarDadosAdicionais(IDialogos &dialogos, QWidget *dono, const QString &pasta,
-                           const TDadosAdicionais &dados);
+bool EscolheESalvaDadosAdicionais(IDialogos &dialogos, QWidget *dono, const QString &pasta,
+                                  const TDadosAdicionais &dados,
+                                  const TOpcoesGravacao &opcoes = {});
 
-// "Abrir dados adicionais" (btnAbrirDadosClick): asks for the file and reads
+// "Abrir dados adicionais" of the report window: asks for the file and reads
 // the texts for the fields `nomes` and the picture path. Nothing when the
 // operator cancels, and nothing (after a message) when the file exists but
 // cannot be read. The report is not rebuilt here.
-std::optional<TDadosAdicionais> AbrirDadosAdicionais(IDialogos &dialogos, QWidget *dono,
-                                                     const QString &pasta,
-                                                     const QStringList &nomes);
+std::optional<TDadosAdicionais> EscolheEAbreDadosAdicionais(IDialogos &dialogos, QWidget *dono,
+                                                            const QString &pasta,
+                                                            const QStringList &nomes);

@@ -5,6 +5,7 @@
 #include "reports/SalvarComo.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -13,14 +14,38 @@ void CopiaFinalParaInicial(TValores &valores, int plano)
     valores.Inicial[plano] = valores.Final[plano];
 }
 
-QString NomeInicial(const QString &pasta)
+// The name the save dialog proposes: from the part and the day of "Valor
+// final", made unique in the folder; without a date, the bare "*.BalDados".
+QString NomeInicial(const QString &pasta, const TCertificado &c)
 {
-    if (pasta.isEmpty())
-        return kNomeInicialDadosBalanceamento;
-    return QDir(pasta).filePath(kNomeInicialDadosBalanceamento);
+    QString nome = kNomeInicialDadosBalanceamento;
+    if (c.DataFinal.isValid()) {
+        const QString base = NomeRegistroProposto(c.Peca, c.DataFinal.date());
+        nome = base + kExtensaoDadosBalanceamento;
+        for (int n = 2; !pasta.isEmpty() && QFileInfo::exists(QDir(pasta).filePath(nome)); ++n)
+            nome = QStringLiteral("%1-%2").arg(base).arg(n) + kExtensaoDadosBalanceamento;
+    }
+    return pasta.isEmpty() ? nome : QDir(pasta).filePath(nome);
 }
 
 } // namespace
+
+QString NomeRegistroProposto(const QString &peca, const QDate &data)
+{
+    // What no file system of ours takes in a name becomes a hyphen; Windows
+    // refuses a name ending in a dot or a space.
+    QString parte;
+    for (const QChar c : peca.simplified())
+        parte += (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c)) ? u'-' : c;
+    parte = parte.left(60);
+    while (parte.endsWith(u'.') || parte.endsWith(u' ') || parte.endsWith(u'-'))
+        parte.chop(1);
+    while (parte.startsWith(u'.') || parte.startsWith(u' ') || parte.startsWith(u'-'))
+        parte.remove(0, 1);
+    if (parte.isEmpty())
+        parte = QStringLiteral("Registro");
+    return parte + u'-' + data.toString(QStringLiteral("yyyy-MM-dd"));
+}
 
 bool PlanoEmUso(ModoPlanos modo, int mancal, int plano)
 {
@@ -80,15 +105,17 @@ TDadosBalanceamento DadosValorFinal(const TCamposCalibracao &campos, float rpmRe
 }
 
 TResultadoValorFinal ValorFinal(IDialogos &dialogos, QWidget *dono, const QString &pasta,
-                                const TDadosBalanceamento &dados, TCasasResultado casas)
+                                const TDadosBalanceamento &dados, TCasasResultado casas,
+                                const TOpcoesGravacao &opcoes)
 {
     TResultadoValorFinal resultado;
-    resultado.Caminho = EscolheArquivoParaSalvar(
-        dialogos, dono, NomeInicial(pasta), kFiltroDadosBalanceamento, kExtensaoDadosBalanceamento);
+    resultado.Caminho =
+        EscolheArquivoParaSalvar(dialogos, dono, NomeInicial(pasta, dados.Certificado),
+                                 kFiltroDadosBalanceamento, kExtensaoDadosBalanceamento);
     if (resultado.Caminho.isEmpty())
         return resultado;
     QString erro;
-    if (!SalvaDadosBalanceamento(resultado.Caminho, dados, casas, &erro)) {
+    if (!SalvaDadosBalanceamento(resultado.Caminho, dados, casas, &erro, opcoes)) {
         AvisaFalhaGravacao(dialogos, dono, resultado.Caminho, erro);
         resultado.Desfecho = TDesfechoValorFinal::Falhou;
         return resultado;

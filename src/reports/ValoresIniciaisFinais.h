@@ -4,6 +4,7 @@
 #include "balance/Influencia.h"
 #include "reports/ArquivoDados.h"
 
+#include <QDate>
 #include <QString>
 
 class IDialogos;
@@ -68,8 +69,16 @@ struct TResultadoValorFinal
     QString Caminho; // the file written or tried; empty when cancelled
 };
 
+// The record's file name the save dialog proposes, without the extension:
+// "<part>-<yyyy-MM-dd>", the part made safe as a file name on every system
+// ("Registro" when there is none).
+QString NomeRegistroProposto(const QString &peca, const QDate &data);
+
 // "Valor final": asks for the file (starting in `pasta`, normally the report
-// window's data folder; ".BalDados" added when typed without it) and writes
-// the record; a failed write is told to the operator.
+// window's data folder, with the name NomeRegistroProposto gives for the
+// part and the day of "Valor final", numbered when taken; ".BalDados" added
+// when typed without it) and writes the record; a failed write is told to
+// the operator.
 TResultadoValorFinal ValorFinal(IDialogos &dialogos, QWidget *dono, const QString &pasta,
-                                const TDadosBalanceamento &dados, TCasasResultado casas);
+                                const TDadosBalanceamento &dados, TCasasResultado casas,
+                                const TOpcoesGravacao &opcoes = {});

@@ -39,16 +39,126 @@ int IndiceAlinhamento(Qt::Alignment a, const Qt::Alignment *opcoes, int n)
     return 0;
 }
 
-QDoubleSpinBox *CampoMm(const QString &nome)
+QDoubleSpinBox *CampoMm(const QString &nome, double minimo, double maximo)
 {
     auto *campo = new QDoubleSpinBox;
     campo->setObjectName(nome);
-    campo->setRange(-2000, 5000);
+    campo->setRange(minimo, maximo);
     campo->setDecimals(2);
     campo->setSuffix(QStringLiteral(" mm"));
     // A value reaches the template when typed out (Enter, Tab) or stepped.
     campo->setKeyboardTracking(false);
     return campo;
+}
+
+QComboBox *Lista(const QString &nome, const QStringList &itens)
+{
+    auto *lista = new QComboBox;
+    lista->setObjectName(nome);
+    lista->addItems(itens);
+    return lista;
+}
+
+// A caption that lends its text to `campo` (or only heads a group).
+QLabel *Legenda(const char *texto, QWidget *campo, const QString &nome)
+{
+    auto *rotulo = new QLabel(QString::fromUtf8(texto));
+    rotulo->setObjectName(nome);
+    if (campo)
+        rotulo->setBuddy(campo);
+    return rotulo;
+}
+
+// A length of the objects, in mm.
+struct TMedida
+{
+    QDoubleSpinBox *TInspetorObjeto::*Campo;
+    const char *Nome;
+    double TObjetoRelatorio::*Membro;
+    const char *Descricao; // the undo step
+    double Minimo = -2000, Maximo = 5000;
+};
+
+// A property switched on and off.
+struct TOpcao
+{
+    QCheckBox *TInspetorObjeto::*Caixa;
+    const char *Nome;
+    const char *Texto;
+    bool TObjetoRelatorio::*Membro;
+    const char *Descricao;
+};
+
+struct TBotao
+{
+    QPushButton *TInspetorObjeto::*Botao;
+    const char *Nome;
+    const char *Texto;
+    void (*Clique)(TInspetorObjeto &);
+};
+
+enum class TLinha
+{
+    Inteira,      // the control across both columns
+    Espaco,       // a small gap between groups
+    Campo,        // its caption above it, both across both columns
+    Par,          // two captioned fields side by side
+    Titulo,       // a caption heading a group
+    Botoes,       // two controls side by side (the left one may be missing)
+    RotuloEBotao, // a label taking the width, its button beside it
+};
+
+struct TLinhaFormulario
+{
+    TLinha Tipo;
+    QWidget *Controle = nullptr;
+    const char *Legenda = nullptr;
+    QWidget *Controle2 = nullptr;
+    const char *Legenda2 = nullptr;
+};
+
+// Puts one row of the form on `grade` from row `linha` on, and moves
+// `linha` past it.
+void PoeLinha(QGridLayout &grade, int &linha, const TLinhaFormulario &l)
+{
+    const auto legenda = [](const char *texto, QWidget *campo) {
+        return Legenda(texto, campo, QStringLiteral("lbl") + campo->objectName());
+    };
+    switch (l.Tipo) {
+    case TLinha::Inteira:
+        grade.addWidget(l.Controle, linha++, 0, 1, 2);
+        break;
+    case TLinha::Espaco:
+        grade.setRowMinimumHeight(linha++, 6);
+        break;
+    case TLinha::Campo:
+        grade.addWidget(legenda(l.Legenda, l.Controle), linha++, 0, 1, 2);
+        grade.addWidget(l.Controle, linha++, 0, 1, 2);
+        break;
+    case TLinha::Par:
+        grade.addWidget(legenda(l.Legenda, l.Controle), linha, 0);
+        grade.addWidget(legenda(l.Legenda2, l.Controle2), linha++, 1);
+        grade.addWidget(l.Controle, linha, 0);
+        grade.addWidget(l.Controle2, linha++, 1);
+        break;
+    case TLinha::Titulo:
+        grade.addWidget(
+            Legenda(l.Legenda, nullptr, QStringLiteral("lblTitulo") + QString::fromUtf8(l.Legenda)),
+            linha++, 0, 1, 2);
+        break;
+    case TLinha::Botoes:
+        if (l.Controle)
+            grade.addWidget(l.Controle, linha, 0);
+        grade.addWidget(l.Controle2, linha++, 1);
+        break;
+    case TLinha::RotuloEBotao: {
+        auto *lado = new QHBoxLayout;
+        lado->addWidget(l.Controle, 1);
+        lado->addWidget(l.Controle2, 0, Qt::AlignTop);
+        grade.addLayout(lado, linha++, 0, 1, 2);
+        break;
+    }
+    }
 }
 
 } // namespace
@@ -61,64 +171,90 @@ TInspetorObjeto::TInspetorObjeto(IDialogos &dialogos, QWidget *parent)
     Mostra({});
 }
 
-QPushButton *TInspetorObjeto::Botao(const QString &nome, const QString &texto)
-{
-    auto *botao = new QPushButton(texto);
-    botao->setObjectName(nome);
-    return botao;
-}
-
 void TInspetorObjeto::Cria()
 {
-    // Captions above their fields, two narrow fields to a row: the form fits
-    // the dock at the window's design size (about 260 pixels inside it) with
-    // no sideways scrolling, and reads the same in a wider dock.
-    auto *coluna = new QVBoxLayout(this);
-    auto *grade = new QGridLayout;
-    grade->setColumnStretch(0, 1);
-    grade->setColumnStretch(1, 1);
-    grade->setVerticalSpacing(2);
-    coluna->addLayout(grade);
-    coluna->addStretch(1); // the fields stay together at the top
-    int linha = 0;
-    // A whole row.
-    const auto inteira = [&](QWidget *controle) { grade->addWidget(controle, linha++, 0, 1, 2); };
-    const auto inteiraLayout = [&](QLayout *controles) {
-        grade->addLayout(controles, linha++, 0, 1, 2);
+    // Lengths in mm, each changing one measure of the objects.
+    static const TMedida kMedidas[] = {
+        {&TInspetorObjeto::spedtX, "spedtX", &TObjetoRelatorio::X, "Posição e tamanho"},
+        {&TInspetorObjeto::spedtY, "spedtY", &TObjetoRelatorio::Y, "Posição e tamanho"},
+        {&TInspetorObjeto::spedtLargura, "spedtLargura", &TObjetoRelatorio::Largura,
+         "Posição e tamanho"},
+        {&TInspetorObjeto::spedtAltura, "spedtAltura", &TObjetoRelatorio::Altura,
+         "Posição e tamanho"},
+        {&TInspetorObjeto::spedtEspessura, "spedtEspessura", &TObjetoRelatorio::EspessuraMoldura,
+         "Espessura da linha", 0, 25},
     };
-    // A caption that lends its text to `campo` (or only heads a group).
-    const auto legenda = [](const QString &texto, QWidget *campo, const QString &nome) {
-        auto *rotulo = new QLabel(texto);
-        rotulo->setObjectName(nome);
-        if (campo)
-            rotulo->setBuddy(campo);
-        return rotulo;
+    static const TOpcao kOpcoes[] = {
+        {&TInspetorObjeto::chckQuebra, "chckQuebra", "&Quebra de linha", &TObjetoRelatorio::Quebra,
+         "Quebra de linha"},
+        {&TInspetorObjeto::chckMarcacao, "chckMarcacao", "&Marcação (HTML)",
+         &TObjetoRelatorio::Marcacao, "Marcação"},
+        {&TInspetorObjeto::chckMoldura, "chckMoldura", "M&oldura", &TObjetoRelatorio::Moldura,
+         "Moldura"},
+        {&TInspetorObjeto::chckAutomatico, "chckAutomatico", "Tamanho a&utomático",
+         &TObjetoRelatorio::TamanhoAutomatico, "Tamanho automático"},
     };
-    const auto campo = [&](const QString &texto, QWidget *controle) {
-        inteira(legenda(texto, controle, QStringLiteral("lbl") + controle->objectName()));
-        inteira(controle);
+    static const TBotao kBotoes[] = {
+        {&TInspetorObjeto::btnFonte, "btnFonte", "&Fonte...",
+         [](TInspetorObjeto &i) { i.EscolheFonte(); }},
+        {&TInspetorObjeto::btnCorTexto, "btnCorTexto", "Cor do te&xto...",
+         [](TInspetorObjeto &i) {
+             i.EscolheCor(QStringLiteral("Cor do texto"), &TObjetoRelatorio::Cor);
+         }},
+        {&TInspetorObjeto::btnCorFundo, "btnCorFundo", "Cor de f&undo...",
+         [](TInspetorObjeto &i) {
+             i.EscolheCor(QStringLiteral("Cor de fundo"), &TObjetoRelatorio::Fundo);
+         }},
+        {&TInspetorObjeto::btnSemFundo, "btnSemFundo", "Sem fundo",
+         [](TInspetorObjeto &i) {
+             i.Altera(QStringLiteral("Sem fundo"), [](TObjetoRelatorio &o) { o.Fundo = QColor(); });
+         }},
+        {&TInspetorObjeto::btnCorMoldura, "btnCorMoldura", "Cor da moldura ou linha...",
+         [](TInspetorObjeto &i) {
+             i.EscolheCor(QStringLiteral("Cor da moldura"), &TObjetoRelatorio::CorMoldura);
+         }},
+        {&TInspetorObjeto::btnCarregarFigura, "btnCarregarFigura", "&Carregar figura...",
+         [](TInspetorObjeto &i) { i.CarregaFigura(); }},
+        {&TInspetorObjeto::btnLimparFigura, "btnLimparFigura", "Limpar figura",
+         [](TInspetorObjeto &i) {
+             i.Altera(QStringLiteral("Limpar figura"), [](TObjetoRelatorio &o) {
+                 if (o.Tipo == TTipoObjeto::Figura)
+                     o.Figura.clear();
+             });
+         }},
     };
-    // Two captioned fields side by side.
-    const auto par = [&](const QString &texto1, QWidget *campo1, const QString &texto2,
-                         QWidget *campo2) {
-        grade->addWidget(legenda(texto1, campo1, QStringLiteral("lbl") + campo1->objectName()),
-                         linha, 0);
-        grade->addWidget(legenda(texto2, campo2, QStringLiteral("lbl") + campo2->objectName()),
-                         linha++, 1);
-        grade->addWidget(campo1, linha, 0);
-        grade->addWidget(campo2, linha++, 1);
-    };
-    const auto espaco = [&] { grade->setRowMinimumHeight(linha++, 6); };
+
+    for (const TMedida &m : kMedidas) {
+        QDoubleSpinBox *campo = this->*m.Campo =
+                                    CampoMm(QString::fromUtf8(m.Nome), m.Minimo, m.Maximo);
+        connect(campo, &QDoubleSpinBox::valueChanged, this, [this, &m](double mm) {
+            const double unidades = MmParaUnidades(mm);
+            Altera(
+                QString::fromUtf8(m.Descricao),
+                [membro = m.Membro, unidades](TObjetoRelatorio &o) { o.*membro = unidades; },
+                kMesclaGeometria);
+        });
+    }
+    for (const TOpcao &c : kOpcoes) {
+        QCheckBox *caixa = this->*c.Caixa = new QCheckBox(QString::fromUtf8(c.Texto));
+        caixa->setObjectName(QString::fromUtf8(c.Nome));
+        connect(caixa, &QCheckBox::toggled, this, [this, &c](bool v) {
+            Altera(QString::fromUtf8(c.Descricao),
+                   [membro = c.Membro, v](TObjetoRelatorio &o) { o.*membro = v; });
+        });
+    }
+    for (const TBotao &b : kBotoes) {
+        QPushButton *botao = this->*b.Botao = new QPushButton(QString::fromUtf8(b.Texto));
+        botao->setObjectName(QString::fromUtf8(b.Nome));
+        connect(botao, &QPushButton::clicked, this, [this, &b] { b.Clique(*this); });
+    }
 
     lblSelecao = new QLabel;
     lblSelecao->setObjectName(QStringLiteral("lblSelecao"));
     lblSelecao->setWordWrap(true);
-    inteira(lblSelecao);
-    espaco();
 
     edtNome = new QLineEdit;
     edtNome->setObjectName(QStringLiteral("edtNome"));
-    campo(QStringLiteral("&Nome"), edtNome);
     connect(edtNome, &QLineEdit::editingFinished, this, [this] {
         const QString nome = edtNome->text();
         if (FSelecionados.size() == 1 && nome != FSelecionados.first().Nome)
@@ -126,32 +262,10 @@ void TInspetorObjeto::Cria()
                    [nome](TObjetoRelatorio &o) { o.Nome = nome; });
     });
 
-    spedtX = CampoMm(QStringLiteral("spedtX"));
-    spedtY = CampoMm(QStringLiteral("spedtY"));
-    spedtLargura = CampoMm(QStringLiteral("spedtLargura"));
-    spedtAltura = CampoMm(QStringLiteral("spedtAltura"));
-    par(QStringLiteral("&Esquerda"), spedtX, QStringLiteral("&Topo"), spedtY);
-    par(QStringLiteral("&Largura"), spedtLargura, QStringLiteral("&Altura"), spedtAltura);
-    espaco();
-    const auto geometria = [this](QDoubleSpinBox *campo, double TObjetoRelatorio::*membro) {
-        connect(campo, &QDoubleSpinBox::valueChanged, this, [this, membro](double mm) {
-            const double unidades = MmParaUnidades(mm);
-            Altera(
-                QStringLiteral("Posição e tamanho"),
-                [membro, unidades](TObjetoRelatorio &o) { o.*membro = unidades; },
-                kMesclaGeometria);
-        });
-    };
-    geometria(spedtX, &TObjetoRelatorio::X);
-    geometria(spedtY, &TObjetoRelatorio::Y);
-    geometria(spedtLargura, &TObjetoRelatorio::Largura);
-    geometria(spedtAltura, &TObjetoRelatorio::Altura);
-
     memoTexto = new QPlainTextEdit;
     memoTexto->setObjectName(QStringLiteral("memoTexto"));
     memoTexto->setTabChangesFocus(true);
     memoTexto->setMaximumHeight(90);
-    campo(QStringLiteral("Te&xto"), memoTexto);
     connect(memoTexto, &QPlainTextEdit::textChanged, this, [this] {
         const QString texto = memoTexto->toPlainText();
         Altera(
@@ -162,38 +276,12 @@ void TInspetorObjeto::Cria()
     lblFonte = new QLabel;
     lblFonte->setObjectName(QStringLiteral("lblFonte"));
     lblFonte->setWordWrap(true); // a long family name takes a second line, not width
-    btnFonte = Botao(QStringLiteral("btnFonte"), QStringLiteral("&Fonte..."));
-    auto *linhaFonte = new QHBoxLayout;
-    linhaFonte->addWidget(lblFonte, 1);
-    linhaFonte->addWidget(btnFonte, 0, Qt::AlignTop);
-    inteira(legenda(QStringLiteral("Fonte"), nullptr, QStringLiteral("lblTituloFonte")));
-    inteiraLayout(linhaFonte);
-    connect(btnFonte, &QPushButton::clicked, this, &TInspetorObjeto::EscolheFonte);
 
-    btnCorTexto = Botao(QStringLiteral("btnCorTexto"), QStringLiteral("Cor do te&xto..."));
-    btnCorFundo = Botao(QStringLiteral("btnCorFundo"), QStringLiteral("Cor de f&undo..."));
-    btnSemFundo = Botao(QStringLiteral("btnSemFundo"), QStringLiteral("Sem fundo"));
-    inteira(legenda(QStringLiteral("Cores"), nullptr, QStringLiteral("lblTituloCores")));
-    grade->addWidget(btnCorTexto, linha, 0);
-    grade->addWidget(btnCorFundo, linha++, 1);
-    grade->addWidget(btnSemFundo, linha++, 1);
-    connect(btnCorTexto, &QPushButton::clicked, this,
-            [this] { EscolheCor(QStringLiteral("Cor do texto"), &TObjetoRelatorio::Cor); });
-    connect(btnCorFundo, &QPushButton::clicked, this,
-            [this] { EscolheCor(QStringLiteral("Cor de fundo"), &TObjetoRelatorio::Fundo); });
-    connect(btnSemFundo, &QPushButton::clicked, this, [this] {
-        Altera(QStringLiteral("Sem fundo"), [](TObjetoRelatorio &o) { o.Fundo = QColor(); });
-    });
-
-    cmbxAlinhamento = new QComboBox;
-    cmbxAlinhamento->setObjectName(QStringLiteral("cmbxAlinhamento"));
-    cmbxAlinhamento->addItems({QStringLiteral("Esquerda"), QStringLiteral("Centro"),
-                               QStringLiteral("Direita"), QStringLiteral("Justificado")});
-    cmbxVertical = new QComboBox;
-    cmbxVertical->setObjectName(QStringLiteral("cmbxVertical"));
-    cmbxVertical->addItems(
-        {QStringLiteral("Topo"), QStringLiteral("Meio"), QStringLiteral("Base")});
-    par(QStringLiteral("Alin&hamento"), cmbxAlinhamento, QStringLiteral("&Vertical"), cmbxVertical);
+    cmbxAlinhamento = Lista(QStringLiteral("cmbxAlinhamento"),
+                            {QStringLiteral("Esquerda"), QStringLiteral("Centro"),
+                             QStringLiteral("Direita"), QStringLiteral("Justificado")});
+    cmbxVertical = Lista(QStringLiteral("cmbxVertical"),
+                         {QStringLiteral("Topo"), QStringLiteral("Meio"), QStringLiteral("Base")});
     const auto alinhamento = [this] {
         const Qt::Alignment a = kHorizontais[std::max(0, cmbxAlinhamento->currentIndex())] |
                                 kVerticais[std::max(0, cmbxVertical->currentIndex())];
@@ -202,83 +290,65 @@ void TInspetorObjeto::Cria()
     connect(cmbxAlinhamento, &QComboBox::activated, this, alinhamento);
     connect(cmbxVertical, &QComboBox::activated, this, alinhamento);
 
-    chckQuebra = new QCheckBox(QStringLiteral("&Quebra de linha"));
-    chckQuebra->setObjectName(QStringLiteral("chckQuebra"));
-    chckMarcacao = new QCheckBox(QStringLiteral("&Marcação (HTML)"));
-    chckMarcacao->setObjectName(QStringLiteral("chckMarcacao"));
-    inteira(chckQuebra);
-    inteira(chckMarcacao);
-    espaco();
-    connect(chckQuebra, &QCheckBox::toggled, this, [this](bool v) {
-        Altera(QStringLiteral("Quebra de linha"), [v](TObjetoRelatorio &o) { o.Quebra = v; });
-    });
-    connect(chckMarcacao, &QCheckBox::toggled, this, [this](bool v) {
-        Altera(QStringLiteral("Marcação"), [v](TObjetoRelatorio &o) { o.Marcacao = v; });
-    });
-
-    chckMoldura = new QCheckBox(QStringLiteral("M&oldura"));
-    chckMoldura->setObjectName(QStringLiteral("chckMoldura"));
-    inteira(chckMoldura);
-    connect(chckMoldura, &QCheckBox::toggled, this, [this](bool v) {
-        Altera(QStringLiteral("Moldura"), [v](TObjetoRelatorio &o) { o.Moldura = v; });
-    });
-    btnCorMoldura =
-        Botao(QStringLiteral("btnCorMoldura"), QStringLiteral("Cor da moldura ou linha..."));
-    inteira(btnCorMoldura);
-    connect(btnCorMoldura, &QPushButton::clicked, this, [this] {
-        EscolheCor(QStringLiteral("Cor da moldura"), &TObjetoRelatorio::CorMoldura);
-    });
-    spedtEspessura = CampoMm(QStringLiteral("spedtEspessura"));
-    spedtEspessura->setRange(0, 25);
-    campo(QStringLiteral("E&spessura da linha"), spedtEspessura);
-    espaco();
-    connect(spedtEspessura, &QDoubleSpinBox::valueChanged, this, [this](double mm) {
-        const double unidades = MmParaUnidades(mm);
-        Altera(
-            QStringLiteral("Espessura da linha"),
-            [unidades](TObjetoRelatorio &o) { o.EspessuraMoldura = unidades; }, kMesclaGeometria);
-    });
-
-    btnCarregarFigura =
-        Botao(QStringLiteral("btnCarregarFigura"), QStringLiteral("&Carregar figura..."));
-    btnLimparFigura = Botao(QStringLiteral("btnLimparFigura"), QStringLiteral("Limpar figura"));
-    inteira(legenda(QStringLiteral("Figura"), nullptr, QStringLiteral("lblTituloFigura")));
-    grade->addWidget(btnCarregarFigura, linha, 0);
-    grade->addWidget(btnLimparFigura, linha++, 1);
-    connect(btnCarregarFigura, &QPushButton::clicked, this, &TInspetorObjeto::CarregaFigura);
-    connect(btnLimparFigura, &QPushButton::clicked, this, [this] {
-        Altera(QStringLiteral("Limpar figura"), [](TObjetoRelatorio &o) {
-            if (o.Tipo == TTipoObjeto::Figura)
-                o.Figura.clear();
-        });
-    });
-    cmbxAjuste = new QComboBox;
-    cmbxAjuste->setObjectName(QStringLiteral("cmbxAjuste"));
-    cmbxAjuste->addItems({QStringLiteral("Manter proporção"), QStringLiteral("Esticar")});
-    campo(QStringLiteral("A&juste da figura"), cmbxAjuste);
+    cmbxAjuste = Lista(QStringLiteral("cmbxAjuste"),
+                       {QStringLiteral("Manter proporção"), QStringLiteral("Esticar")});
     connect(cmbxAjuste, &QComboBox::activated, this, [this](int i) {
         const TAjusteFigura ajuste =
             i == 1 ? TAjusteFigura::Esticar : TAjusteFigura::ManterProporcao;
         Altera(QStringLiteral("Ajuste da figura"),
                [ajuste](TObjetoRelatorio &o) { o.Ajuste = ajuste; });
     });
-    chckAutomatico = new QCheckBox(QStringLiteral("Tamanho a&utomático"));
-    chckAutomatico->setObjectName(QStringLiteral("chckAutomatico"));
-    inteira(chckAutomatico);
-    espaco();
-    connect(chckAutomatico, &QCheckBox::toggled, this, [this](bool v) {
-        Altera(QStringLiteral("Tamanho automático"),
-               [v](TObjetoRelatorio &o) { o.TamanhoAutomatico = v; });
-    });
 
     spedtPlano = new QSpinBox;
     spedtPlano->setObjectName(QStringLiteral("spedtPlano"));
     spedtPlano->setRange(1, 2);
-    campo(QStringLiteral("&Plano do diagrama"), spedtPlano);
     connect(spedtPlano, &QSpinBox::valueChanged, this, [this](int plano) {
         Altera(QStringLiteral("Plano do diagrama"),
                [plano](TObjetoRelatorio &o) { o.Plano = plano; });
     });
+
+    // The form top to bottom. Captions above their fields, two narrow fields
+    // to a row: it fits the dock at the window's design size (about 260
+    // pixels inside it) with no sideways scrolling, and reads the same in a
+    // wider dock.
+    const TLinhaFormulario formulario[] = {
+        {TLinha::Inteira, lblSelecao},
+        {TLinha::Espaco},
+        {TLinha::Campo, edtNome, "&Nome"},
+        {TLinha::Par, spedtX, "&Esquerda", spedtY, "&Topo"},
+        {TLinha::Par, spedtLargura, "&Largura", spedtAltura, "&Altura"},
+        {TLinha::Espaco},
+        {TLinha::Campo, memoTexto, "Te&xto"},
+        {TLinha::Titulo, nullptr, "Fonte"},
+        {TLinha::RotuloEBotao, lblFonte, nullptr, btnFonte},
+        {TLinha::Titulo, nullptr, "Cores"},
+        {TLinha::Botoes, btnCorTexto, nullptr, btnCorFundo},
+        {TLinha::Botoes, nullptr, nullptr, btnSemFundo},
+        {TLinha::Par, cmbxAlinhamento, "Alin&hamento", cmbxVertical, "&Vertical"},
+        {TLinha::Inteira, chckQuebra},
+        {TLinha::Inteira, chckMarcacao},
+        {TLinha::Espaco},
+        {TLinha::Inteira, chckMoldura},
+        {TLinha::Inteira, btnCorMoldura},
+        {TLinha::Campo, spedtEspessura, "E&spessura da linha"},
+        {TLinha::Espaco},
+        {TLinha::Titulo, nullptr, "Figura"},
+        {TLinha::Botoes, btnCarregarFigura, nullptr, btnLimparFigura},
+        {TLinha::Campo, cmbxAjuste, "A&juste da figura"},
+        {TLinha::Inteira, chckAutomatico},
+        {TLinha::Espaco},
+        {TLinha::Campo, spedtPlano, "&Plano do diagrama"},
+    };
+    auto *coluna = new QVBoxLayout(this);
+    auto *grade = new QGridLayout;
+    grade->setColumnStretch(0, 1);
+    grade->setColumnStretch(1, 1);
+    grade->setVerticalSpacing(2);
+    coluna->addLayout(grade);
+    coluna->addStretch(1); // the fields stay together at the top
+    int linha = 0;
+    for (const TLinhaFormulario &l : formulario)
+        PoeLinha(*grade, linha, l);
 }
 
 void TInspetorObjeto::Mostra(const QList<TObjetoRelatorio> &selecionados)

@@ -47,7 +47,6 @@ private:
     void Altera(const QString &descricao, const TMudanca &mudanca, int mescla = 0);
     void EscolheFonte();
     void EscolheCor(const QString &titulo, QColor TObjetoRelatorio::*campo);
-    QPushButton *Botao(const QString &nome, const QString &texto);
 
     IDialogos &FDialogos;
     TAltera FAltera;

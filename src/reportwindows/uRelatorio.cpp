@@ -95,18 +95,10 @@ QTimer *NovoRele(QObject *pai, std::function<void()> acao)
 
 } // namespace
 
-TFrmRelatorio::TFrmRelatorio(const QString &caminhoIni, const QString &pastaDocumentos,
-                             TConfigRelatorio &config, IDialogos &dialogos, QWidget *parent)
-    : QWidget(parent, Qt::Window), FConfig(config), FDialogos(dialogos),
-      FAbridorSistema(std::make_unique<TAbreArquivoSistema>()), FAbridor(FAbridorSistema.get()),
-      FQuatroCasas([] { return false; }), FModelo(ModeloPadrao())
+void TFrmRelatorio::LeConfig(const TIniFile &configuracao, const QString &pastaDocumentos,
+                             TConfigRelatorio &config, IDialogos &dialogos)
 {
-    MarcaComoJanela(this);
-    NomeiaControle(this, QStringLiteral("FrmRelatorio"), QStringLiteral("Relatório"));
-    setWindowTitle(QStringLiteral("Relatório"));
-    resize(kTamanhoInicial);
-
-    const TIniFile ini = TIniFile::Carrega(caminhoIni);
+    const TIniFile &ini = configuracao;
     const bool precisaDocumentos =
         !ini.TemChave(QStringLiteral("Opcoes"), QStringLiteral("DirRel")) ||
         !ini.TemChave(QStringLiteral("Opcoes"), QStringLiteral("DirDados"));
@@ -117,7 +109,18 @@ TFrmRelatorio::TFrmRelatorio(const QString &caminhoIni, const QString &pastaDocu
     else if (precisaDocumentos)
         dialogos.Mensagem(nullptr, QStringLiteral("Não foi possível encontrar a pasta Documentos."),
                           QStringLiteral("Atenção"), TIconeMensagem::Erro);
-    LeConfigRelatorio(ini, FConfig, pastaPadrao);
+    LeConfigRelatorio(ini, config, pastaPadrao);
+}
+
+TFrmRelatorio::TFrmRelatorio(TConfigRelatorio &config, IDialogos &dialogos, QWidget *parent)
+    : QWidget(parent, Qt::Window), FConfig(config), FDialogos(dialogos),
+      FAbridorSistema(std::make_unique<TAbreArquivoSistema>()), FAbridor(FAbridorSistema.get()),
+      FQuatroCasas([] { return false; }), FModelo(ModeloPadrao())
+{
+    MarcaComoJanela(this);
+    NomeiaControle(this, QStringLiteral("FrmRelatorio"), QStringLiteral("Relatório"));
+    setWindowTitle(QStringLiteral("Relatório"));
+    resize(kTamanhoInicial);
 
     FVigia = new QFileSystemWatcher(this);
     connect(FVigia, &QFileSystemWatcher::directoryChanged, this, &TFrmRelatorio::PastaMudouNoDisco);

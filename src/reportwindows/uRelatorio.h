@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+class TIniFile;
+
 class IAbreArquivo;
 class IDialogos;
 class QComboBox;
@@ -35,9 +37,17 @@ class TFrmRelatorio : public QWidget
     Q_OBJECT
 
 public:
-    TFrmRelatorio(const QString &caminhoIni, const QString &pastaDocumentos,
-                  TConfigRelatorio &config, IDialogos &dialogos, QWidget *parent = nullptr);
+    // `config` as LeConfig left it: the window follows and changes it.
+    TFrmRelatorio(TConfigRelatorio &config, IDialogos &dialogos, QWidget *parent = nullptr);
     ~TFrmRelatorio() override;
+
+    // The window's keys of the settings file, read at the program's start
+    // (the window itself is built when first needed): the templates' and
+    // records' folders, by default "Arquivos de Balanceamento" in
+    // `pastaDocumentos`; without that folder, when a default is needed, the
+    // operator is told.
+    static void LeConfig(const TIniFile &configuracao, const QString &pastaDocumentos,
+                         TConfigRelatorio &config, IDialogos &dialogos);
 
     // Where the option "Resultado com 4 casas decimais" is read at each rebuild.
     void DefineQuatroCasas(std::function<bool()> quatroCasas);

@@ -324,14 +324,14 @@ void TFrmRelatorio::btnRetiraFiguraClick()
 
 void TFrmRelatorio::btnSalvarDadosClick()
 {
-    SalvarDadosAdicionais(FDialogos, this, FConfig.DirDados,
-                          TDadosAdicionais{CamposAdicionais(), FFiguraRotor});
+    EscolheESalvaDadosAdicionais(FDialogos, this, FConfig.DirDados,
+                                 TDadosAdicionais{CamposAdicionais(), FFiguraRotor});
 }
 
 void TFrmRelatorio::btnAbrirDadosClick()
 {
     const std::optional<TDadosAdicionais> dados =
-        AbrirDadosAdicionais(FDialogos, this, FConfig.DirDados, NomesCampos());
+        EscolheEAbreDadosAdicionais(FDialogos, this, FConfig.DirDados, NomesCampos());
     if (!dados)
         return;
     for (int i = 0; i < FCampos.size() && i < dados->Campos.size(); ++i)

@@ -22,6 +22,8 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -31,6 +33,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUndoStack>
+#include <span>
 
 namespace {
 
@@ -45,6 +48,93 @@ TModeloRelatorio ModeloNovo()
     m.Paginas.append(NovaPagina());
     return m;
 }
+
+const QString kComoUsar =
+    QStringLiteral("Clique num objeto para selecioná-lo; Ctrl+clique ou um retângulo arrastado "
+                   "selecionam vários.\rArraste para mover (setas: 1 mm; Shift+setas: 0,1 mm) e "
+                   "use as alças para mudar o tamanho.\rArraste uma variável da árvore de dados "
+                   "para a página para imprimir o seu valor.\rAs propriedades do objeto ficam no "
+                   "inspetor; Ctrl+Z desfaz, Ctrl+Y refaz, Ctrl+S salva.");
+
+// A command's keys: the platform's standard key, or up to two combinations.
+struct TTecla
+{
+    constexpr TTecla() = default;
+    constexpr TTecla(QKeySequence::StandardKey padrao) : Padrao(padrao) {}
+    constexpr TTecla(QKeyCombination tecla, QKeyCombination outra = Qt::Key_unknown)
+        : Teclas{tecla, outra}
+    {
+    }
+
+    QList<QKeySequence> Sequencias() const
+    {
+        if (Padrao != QKeySequence::UnknownKey)
+            return {QKeySequence(Padrao)};
+        QList<QKeySequence> l;
+        for (QKeyCombination t : Teclas) {
+            if (t.key() != Qt::Key_unknown)
+                l.append(QKeySequence(t));
+        }
+        return l;
+    }
+
+    QKeySequence::StandardKey Padrao = QKeySequence::UnknownKey;
+    QKeyCombination Teclas[2] = {Qt::Key_unknown, Qt::Key_unknown};
+};
+
+// What a command does: one of the window's commands, or a few calls.
+struct TFazer
+{
+    constexpr TFazer() = default;
+    constexpr TFazer(void (TfrmReport::*metodo)()) : Metodo(metodo) {}
+    template <class F> constexpr TFazer(F funcao) : Funcao(funcao) {}
+
+    explicit operator bool() const { return Metodo || Funcao; }
+    void operator()(TfrmReport &janela) const
+    {
+        if (Metodo)
+            (janela.*Metodo)();
+        else
+            Funcao(janela);
+    }
+
+    void (TfrmReport::*Metodo)() = nullptr;
+    void (*Funcao)(TfrmReport &) = nullptr;
+};
+
+enum class TTipoComando
+{
+    Comum,
+    Selecao,  // enabled only while something is selected
+    Marcada,  // checkable, checked at the start; runs when toggled
+    Desfazer, // made by the undo stack, its text naming the step
+    Refazer,
+};
+
+// A row of a menu: a command, a separator (no name), or an action made
+// before (a command in two menus, a dock's own action), by its name alone.
+struct TComando
+{
+    const char *Nome = nullptr;
+    const char *Texto = nullptr; // with its accelerator
+    TTecla Tecla = {};
+    TFazer Fazer = {};
+    TTipoComando Tipo = TTipoComando::Comum;
+};
+
+struct TMenu
+{
+    const char *Nome;
+    const char *Titulo;
+    std::span<const TComando> Comandos;
+};
+
+// A button of the tool bar (none: a separator) and its short caption.
+struct TBotaoBarra
+{
+    const char *Nome = nullptr;
+    const char *Legenda = nullptr;
+};
 
 } // namespace
 
@@ -167,177 +257,204 @@ void TfrmReport::CriaPaineis()
     resizeDocks({inspetor, arvore}, {290, 190}, Qt::Horizontal);
 }
 
-QAction *TfrmReport::Acao(const QString &nome, const QString &texto, const QKeySequence &atalho,
-                          void (TfrmReport::*fazer)())
-{
-    auto *acao = new QAction(texto, this);
-    acao->setObjectName(nome);
-    if (!atalho.isEmpty())
-        acao->setShortcut(atalho);
-    if (fazer)
-        connect(acao, &QAction::triggered, this, [this, fazer] { (this->*fazer)(); });
-    return acao;
-}
-
 void TfrmReport::CriaMenus()
 {
-    QMenu *arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
-    arquivo->setObjectName(QStringLiteral("mnArquivo"));
-    QAction *novo = Acao(QStringLiteral("actNovo"), QStringLiteral("&Novo modelo"),
-                         QKeySequence::New, &TfrmReport::Novo);
-    QAction *abrir = Acao(QStringLiteral("actAbrir"), QStringLiteral("&Abrir..."),
-                          QKeySequence::Open, &TfrmReport::Abrir);
-    QAction *salvar = Acao(QStringLiteral("actSalvar"), QStringLiteral("&Salvar"),
-                           QKeySequence(Qt::CTRL | Qt::Key_S), nullptr);
-    connect(salvar, &QAction::triggered, this, [this] { Salvar(); });
-    QAction *salvarComo = Acao(QStringLiteral("actSalvarComo"), QStringLiteral("Salvar &como..."),
-                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), nullptr);
-    connect(salvarComo, &QAction::triggered, this, [this] { SalvarComo(); });
-    QAction *visualizar = Acao(QStringLiteral("actVisualizar"), QStringLiteral("&Visualizar"),
-                               QKeySequence(Qt::Key_F5), nullptr);
-    connect(visualizar, &QAction::triggered, this, [this] { pgctrlReport->setCurrentIndex(1); });
-    QAction *pagina =
-        Acao(QStringLiteral("actConfigurarPagina"), QStringLiteral("Configurar &página..."), {},
-             &TfrmReport::ConfigurarPagina);
-    QAction *sair = Acao(QStringLiteral("actSair"), QStringLiteral("Sai&r"), {}, nullptr);
-    connect(sair, &QAction::triggered, this, &QWidget::close);
-    arquivo->addActions({novo, abrir, salvar, salvarComo});
-    arquivo->addSeparator();
-    arquivo->addActions({visualizar, pagina});
-    arquivo->addSeparator();
-    arquivo->addAction(sair);
-
-    QMenu *editar = menuBar()->addMenu(QStringLiteral("&Editar"));
-    editar->setObjectName(QStringLiteral("mnEditar"));
-    QAction *desfazer = FPilha->createUndoAction(this, QStringLiteral("&Desfazer"));
-    desfazer->setObjectName(QStringLiteral("actDesfazer"));
-    desfazer->setShortcut(QKeySequence::Undo);
-    QAction *refazer = FPilha->createRedoAction(this, QStringLiteral("&Refazer"));
-    refazer->setObjectName(QStringLiteral("actRefazer"));
-    refazer->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    QAction *recortar = Acao(QStringLiteral("actRecortar"), QStringLiteral("Recor&tar"),
-                             QKeySequence::Cut, &TfrmReport::Recortar);
-    QAction *copiar = Acao(QStringLiteral("actCopiar"), QStringLiteral("&Copiar"),
-                           QKeySequence::Copy, &TfrmReport::Copiar);
-    QAction *colar = Acao(QStringLiteral("actColar"), QStringLiteral("C&olar"), QKeySequence::Paste,
-                          &TfrmReport::Colar);
-    QAction *excluir = Acao(QStringLiteral("actExcluir"), QStringLiteral("&Excluir"),
-                            QKeySequence(Qt::Key_Delete), &TfrmReport::Excluir);
-    QAction *tudo = Acao(QStringLiteral("actSelecionarTudo"), QStringLiteral("Selecionar t&udo"),
-                         QKeySequence::SelectAll, &TfrmReport::SelecionarTudo);
-    QAction *frente =
-        Acao(QStringLiteral("actTrazerFrente"), QStringLiteral("Trazer para a &frente"),
-             QKeySequence(Qt::CTRL | Qt::Key_BracketRight), &TfrmReport::TrazerParaFrente);
-    QAction *tras = Acao(QStringLiteral("actEnviarTras"), QStringLiteral("Enviar para &trás"),
-                         QKeySequence(Qt::CTRL | Qt::Key_BracketLeft), &TfrmReport::EnviarParaTras);
-    editar->addActions({desfazer, refazer});
-    editar->addSeparator();
-    editar->addActions({recortar, copiar, colar, excluir, tudo});
-    editar->addSeparator();
-    editar->addActions({frente, tras});
-    FAcoesSelecao = {recortar, copiar, excluir, frente, tras};
-
-    QMenu *relatorio = menuBar()->addMenu(QStringLiteral("&Relatório"));
-    relatorio->setObjectName(QStringLiteral("mnRelatorio"));
-    const auto insere = [this](const QString &nome, const QString &texto, TTipoObjeto tipo) {
-        auto *a = new QAction(texto, this);
-        a->setObjectName(nome);
-        connect(a, &QAction::triggered, this, [this, tipo] { Inserir(tipo); });
-        return a;
+    static const TComando kArquivo[] = {
+        {"actNovo", "&Novo modelo", {QKeySequence::New}, &TfrmReport::Novo},
+        {"actAbrir", "&Abrir...", {QKeySequence::Open}, &TfrmReport::Abrir},
+        {"actSalvar", "&Salvar", {Qt::CTRL | Qt::Key_S}, [](TfrmReport &j) { j.Salvar(); }},
+        {"actSalvarComo",
+         "Salvar &como...",
+         {Qt::CTRL | Qt::SHIFT | Qt::Key_S},
+         [](TfrmReport &j) { j.SalvarComo(); }},
+        {},
+        {"actVisualizar",
+         "&Visualizar",
+         {Qt::Key_F5},
+         [](TfrmReport &j) { j.pgctrlReport->setCurrentIndex(1); }},
+        {"actConfigurarPagina", "Configurar &página...", {}, &TfrmReport::ConfigurarPagina},
+        {},
+        {"actSair", "Sai&r", {}, [](TfrmReport &j) { j.close(); }},
     };
-    QAction *texto = insere(QStringLiteral("actInserirTexto"), QStringLiteral("Inserir &texto"),
-                            TTipoObjeto::Texto);
-    QAction *figura = Acao(QStringLiteral("actInserirFigura"), QStringLiteral("Inserir &figura..."),
-                           {}, &TfrmReport::InserirFigura);
-    QAction *linha = insere(QStringLiteral("actInserirLinha"), QStringLiteral("Inserir &linha"),
-                            TTipoObjeto::Linha);
-    QAction *retangulo = insere(QStringLiteral("actInserirRetangulo"),
-                                QStringLiteral("Inserir &retângulo"), TTipoObjeto::Retangulo);
-    QAction *diagrama =
-        insere(QStringLiteral("actInserirDiagrama"), QStringLiteral("Inserir &diagrama polar"),
-               TTipoObjeto::DiagramaPolar);
-    QAction *variavel = Acao(QStringLiteral("actInserirVariavel"),
-                             QStringLiteral("Inserir &variável escolhida"), {}, nullptr);
-    connect(variavel, &QAction::triggered, this, [this] {
-        if (!FDados->VariavelAtual().isEmpty())
-            InserirVariavel(FDados->VariavelAtual(), PontoInsercao());
-    });
-    QAction *variaveis = Acao(QStringLiteral("actVariaveis"), QStringLiteral("V&ariáveis..."), {},
-                              &TfrmReport::Variaveis);
-    QAction *novaPagina = Acao(QStringLiteral("actNovaPagina"), QStringLiteral("&Nova página"), {},
-                               &TfrmReport::NovaPaginaModelo);
-    QAction *excluirPagina =
-        Acao(QStringLiteral("actExcluirPagina"), QStringLiteral("E&xcluir página"), {},
-             &TfrmReport::ExcluirPagina);
-    relatorio->addActions({texto, variavel, figura, linha, retangulo, diagrama});
-    relatorio->addSeparator();
-    relatorio->addAction(variaveis);
-    relatorio->addSeparator();
-    relatorio->addActions({novaPagina, excluirPagina, pagina});
-
-    QMenu *ver = menuBar()->addMenu(QStringLiteral("&Visualizar"));
-    ver->setObjectName(QStringLiteral("mnVisualizar"));
-    QAction *ampliar = Acao(QStringLiteral("actAmpliar"), QStringLiteral("&Ampliar"),
-                            QKeySequence::ZoomIn, nullptr);
-    connect(ampliar, &QAction::triggered, this, [this] { DefineZoom(FVista->Zoom() * 1.25); });
-    QAction *reduzir = Acao(QStringLiteral("actReduzir"), QStringLiteral("&Reduzir"),
-                            QKeySequence::ZoomOut, nullptr);
-    connect(reduzir, &QAction::triggered, this, [this] { DefineZoom(FVista->Zoom() / 1.25); });
-    QAction *real = Acao(QStringLiteral("actZoom100"), QStringLiteral("Tamanho &real (100%)"),
-                         QKeySequence(Qt::CTRL | Qt::Key_0), nullptr);
-    connect(real, &QAction::triggered, this, [this] { DefineZoom(1.0); });
-    FAcaoGrade = new QAction(QStringLiteral("&Grade de 1 mm"), this);
-    FAcaoGrade->setObjectName(QStringLiteral("actGrade"));
-    FAcaoGrade->setCheckable(true);
-    FAcaoGrade->setChecked(true);
-    connect(FAcaoGrade, &QAction::toggled, FCena, &TCenaDesenho::DefineGrade);
-    ver->addActions({ampliar, reduzir, real});
-    ver->addSeparator();
-    ver->addAction(FAcaoGrade);
-    ver->addSeparator();
-    for (QDockWidget *d : findChildren<QDockWidget *>())
-        ver->addAction(d->toggleViewAction());
-    ver->addSeparator();
-    ver->addAction(visualizar);
-
-    QMenu *ajuda = menuBar()->addMenu(QStringLiteral("Aj&uda"));
-    ajuda->setObjectName(QStringLiteral("mnAjuda"));
-    QAction *conteudo = Acao(QStringLiteral("actAjuda"), QStringLiteral("&Como usar o editor"),
-                             QKeySequence::HelpContents, nullptr);
-    connect(conteudo, &QAction::triggered, this, [this] {
-        FDialogos.Mensagem(
-            this,
-            QStringLiteral(
-                "Clique num objeto para selecioná-lo; Ctrl+clique ou um retângulo arrastado "
-                "selecionam vários.\rArraste para mover (setas: 1 mm; Shift+setas: 0,1 mm) e "
-                "use as alças para mudar o tamanho.\rArraste uma variável da árvore de dados "
-                "para a página para imprimir o seu valor.\rAs propriedades do objeto ficam no "
-                "inspetor; Ctrl+Z desfaz, Ctrl+Y refaz, Ctrl+S salva."),
-            QStringLiteral("Informação"), TIconeMensagem::Informacao);
-    });
-    ajuda->addAction(conteudo);
-
+    static const TComando kEditar[] = {
+        {"actDesfazer", "&Desfazer", {QKeySequence::Undo}, {}, TTipoComando::Desfazer},
+        {"actRefazer",
+         "&Refazer",
+         {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+         {},
+         TTipoComando::Refazer},
+        {},
+        {"actRecortar",
+         "Recor&tar",
+         {QKeySequence::Cut},
+         &TfrmReport::Recortar,
+         TTipoComando::Selecao},
+        {"actCopiar", "&Copiar", {QKeySequence::Copy}, &TfrmReport::Copiar, TTipoComando::Selecao},
+        {"actColar", "C&olar", {QKeySequence::Paste}, &TfrmReport::Colar},
+        {"actExcluir", "&Excluir", {Qt::Key_Delete}, &TfrmReport::Excluir, TTipoComando::Selecao},
+        {"actSelecionarTudo",
+         "Selecionar t&udo",
+         {QKeySequence::SelectAll},
+         &TfrmReport::SelecionarTudo},
+        {},
+        {"actTrazerFrente",
+         "Trazer para a &frente",
+         {Qt::CTRL | Qt::Key_BracketRight},
+         &TfrmReport::TrazerParaFrente,
+         TTipoComando::Selecao},
+        {"actEnviarTras",
+         "Enviar para &trás",
+         {Qt::CTRL | Qt::Key_BracketLeft},
+         &TfrmReport::EnviarParaTras,
+         TTipoComando::Selecao},
+    };
+    static const TComando kRelatorio[] = {
+        {"actInserirTexto",
+         "Inserir &texto",
+         {},
+         [](TfrmReport &j) { j.Inserir(TTipoObjeto::Texto); }},
+        {"actInserirVariavel",
+         "Inserir &variável escolhida",
+         {},
+         [](TfrmReport &j) {
+             if (!j.FDados->VariavelAtual().isEmpty())
+                 j.InserirVariavel(j.FDados->VariavelAtual(), j.PontoInsercao());
+         }},
+        {"actInserirFigura", "Inserir &figura...", {}, &TfrmReport::InserirFigura},
+        {"actInserirLinha",
+         "Inserir &linha",
+         {},
+         [](TfrmReport &j) { j.Inserir(TTipoObjeto::Linha); }},
+        {"actInserirRetangulo",
+         "Inserir &retângulo",
+         {},
+         [](TfrmReport &j) { j.Inserir(TTipoObjeto::Retangulo); }},
+        {"actInserirDiagrama",
+         "Inserir &diagrama polar",
+         {},
+         [](TfrmReport &j) { j.Inserir(TTipoObjeto::DiagramaPolar); }},
+        {},
+        {"actVariaveis", "V&ariáveis...", {}, &TfrmReport::Variaveis},
+        {},
+        {"actNovaPagina", "&Nova página", {}, &TfrmReport::NovaPaginaModelo},
+        {"actExcluirPagina", "E&xcluir página", {}, &TfrmReport::ExcluirPagina},
+        {"actConfigurarPagina"},
+    };
+    static const TComando kVisualizar[] = {
+        {"actAmpliar",
+         "&Ampliar",
+         {QKeySequence::ZoomIn},
+         [](TfrmReport &j) { j.DefineZoom(j.FVista->Zoom() * 1.25); }},
+        {"actReduzir",
+         "&Reduzir",
+         {QKeySequence::ZoomOut},
+         [](TfrmReport &j) { j.DefineZoom(j.FVista->Zoom() / 1.25); }},
+        {"actZoom100",
+         "Tamanho &real (100%)",
+         {Qt::CTRL | Qt::Key_0},
+         [](TfrmReport &j) { j.DefineZoom(1.0); }},
+        {},
+        {"actGrade",
+         "&Grade de 1 mm",
+         {},
+         [](TfrmReport &j) { j.FCena->DefineGrade(j.FAcaoGrade->isChecked()); },
+         TTipoComando::Marcada},
+        {},
+        {"actInspetor"},
+        {"actArvoreRelatorio"},
+        {"actArvoreDados"},
+        {},
+        {"actVisualizar"},
+    };
+    static const TComando kAjuda[] = {
+        {"actAjuda",
+         "&Como usar o editor",
+         {QKeySequence::HelpContents},
+         [](TfrmReport &j) {
+             j.FDialogos.Mensagem(&j, kComoUsar, QStringLiteral("Informação"),
+                                  TIconeMensagem::Informacao);
+         }},
+    };
+    static const TMenu kMenus[] = {
+        {"mnArquivo", "&Arquivo", kArquivo},
+        {"mnEditar", "&Editar", kEditar},
+        {"mnRelatorio", "&Relatório", kRelatorio},
+        {"mnVisualizar", "&Visualizar", kVisualizar},
+        {"mnAjuda", "Aj&uda", kAjuda},
+    };
     // Short captions on the tool bar (the menus keep the whole text, which
     // is also each button's hint): at the window's design width every button
     // and the zoom and page lists show, and the undo button keeps its width
     // while its text names the step.
-    const std::pair<QAction *, const char *> legendas[] = {
-        {novo, "Novo"},           {desfazer, "Desfazer"},       {refazer, "Refazer"},
-        {texto, "Texto"},         {figura, "Figura"},           {linha, "Linha"},
-        {retangulo, "Retângulo"}, {diagrama, "Diagrama polar"}, {FAcaoGrade, "Grade 1 mm"}};
-    for (const auto &[acao, legenda] : legendas)
-        acao->setIconText(QString::fromUtf8(legenda));
+    static const TBotaoBarra kBarra[] = {
+        {"actNovo", "Novo"},
+        {"actAbrir"},
+        {"actSalvar"},
+        {},
+        {"actDesfazer", "Desfazer"},
+        {"actRefazer", "Refazer"},
+        {},
+        {"actInserirTexto", "Texto"},
+        {"actInserirFigura", "Figura"},
+        {"actInserirLinha", "Linha"},
+        {"actInserirRetangulo", "Retângulo"},
+        {"actInserirDiagrama", "Diagrama polar"},
+        {},
+        {"actGrade", "Grade 1 mm"},
+    };
+
+    // By name: a command in two menus is one action, and the docks' own
+    // actions take their place in "Visualizar".
+    QHash<QString, QAction *> acoes;
+    for (QDockWidget *d : findChildren<QDockWidget *>())
+        acoes.insert(d->toggleViewAction()->objectName(), d->toggleViewAction());
+    const auto cria = [this](const TComando &c) {
+        const QString texto = QString::fromUtf8(c.Texto);
+        QAction *acao = c.Tipo == TTipoComando::Desfazer  ? FPilha->createUndoAction(this, texto)
+                        : c.Tipo == TTipoComando::Refazer ? FPilha->createRedoAction(this, texto)
+                                                          : new QAction(texto, this);
+        acao->setObjectName(QString::fromUtf8(c.Nome));
+        if (const QList<QKeySequence> teclas = c.Tecla.Sequencias(); !teclas.isEmpty())
+            acao->setShortcuts(teclas);
+        if (c.Tipo == TTipoComando::Marcada) {
+            acao->setCheckable(true);
+            acao->setChecked(true);
+            connect(acao, &QAction::toggled, this, [this, fazer = c.Fazer] { fazer(*this); });
+        } else if (c.Fazer) {
+            connect(acao, &QAction::triggered, this, [this, fazer = c.Fazer] { fazer(*this); });
+        }
+        if (c.Tipo == TTipoComando::Selecao)
+            FAcoesSelecao.append(acao);
+        return acao;
+    };
+    for (const TMenu &m : kMenus) {
+        QMenu *menu = menuBar()->addMenu(QString::fromUtf8(m.Titulo));
+        menu->setObjectName(QString::fromUtf8(m.Nome));
+        for (const TComando &c : m.Comandos) {
+            if (!c.Nome) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction *&acao = acoes[QString::fromUtf8(c.Nome)];
+            if (!acao)
+                acao = cria(c);
+            menu->addAction(acao);
+        }
+    }
+    FAcaoGrade = acoes.value(QStringLiteral("actGrade"));
 
     auto *barra = addToolBar(QStringLiteral("Padrão"));
     barra->setObjectName(QStringLiteral("tlbrPadrao"));
-    barra->addActions({novo, abrir, salvar});
-    barra->addSeparator();
-    barra->addActions({desfazer, refazer});
-    barra->addSeparator();
-    barra->addActions({texto, figura, linha, retangulo, diagrama});
-    barra->addSeparator();
-    barra->addAction(FAcaoGrade);
+    for (const TBotaoBarra &b : kBarra) {
+        if (!b.Nome) {
+            barra->addSeparator();
+            continue;
+        }
+        QAction *acao = acoes.value(QString::fromUtf8(b.Nome));
+        if (b.Legenda)
+            acao->setIconText(QString::fromUtf8(b.Legenda));
+        barra->addAction(acao);
+    }
     auto *rotuloZoom = new QLabel(QStringLiteral(" &Zoom "));
     rotuloZoom->setObjectName(QStringLiteral("lblZoomDesenho"));
     cmbxZoomDesenho = new QComboBox;

@@ -86,9 +86,8 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
+    // The menus and the tool bar, from their tables.
     void CriaMenus();
-    QAction *Acao(const QString &nome, const QString &texto, const QKeySequence &atalho,
-                  void (TfrmReport::*fazer)());
     void CriaPaineis();
     void Carrega(const QString &caminho);
     void ComecaModelo(const TModeloRelatorio &modelo, const QString &caminho,

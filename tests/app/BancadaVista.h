@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ControleNomeado.h"
+#include "ControlesVectormeter.h"
 #include "DialogosRoteiro.h"
 #include "app/Aplicacao.h"
 #include "app/Main.h"
@@ -61,8 +62,8 @@ protected:
     float &RaioC(int p) { return FApp->Dados().RaioCorrecao[p]; }
     TfrmCalibra &Cal() { return FApp->Calibra(); }
     TFormOpcoes &Opc() { return FApp->Opcoes(); }
-    QString Resultado(int p) { return Vm(p).PanelResultado()->Caption(); }
-    QString Divisor(int p) { return Vm(p).PanelDivisor()->Caption(); }
+    QString Resultado(int p) { return Controles(Vm(p)).PanelResultado->Caption(); }
+    QString Divisor(int p) { return Controles(Vm(p)).PanelDivisor->Caption(); }
 
     // An option check box ("Diversos") by its control name.
     QCheckBox *Opcao(const QString &nome) { return Controle<QCheckBox>(Opc(), nome); }

@@ -1,5 +1,6 @@
 #include "ArquivosTeste.h"
 #include "ControlesPrincipal.h"
+#include "ControlesVectormeter.h"
 #include "DialogosRoteiro.h"
 #include "DispositivosRoteiro.h"
 #include "app/Aplicacao.h"
@@ -217,13 +218,13 @@ private Q_SLOTS:
         QCOMPARE(Falado(ctl.ToolButtonRelatorio), QStringLiteral("Relatório"));
 
         TVectormeter &vm = *ctl.Vectormeter[0];
-        QCOMPARE(Falado(vm.ButtonArc()), QStringLiteral("Arco / Graus"));
-        QCOMPARE(Falado(vm.ButtonRight()), QStringLiteral("Raio de Correção"));
-        QCOMPARE(Falado(vm.PanelInfo1()), QStringLiteral("Plano 1"));
-        QCOMPARE(Falado(vm.PanelResultado()), QString());
-        vm.PanelResultado()->SetCaption(
+        QCOMPARE(Falado(Controles(vm).Arc), QStringLiteral("Arco / Graus"));
+        QCOMPARE(Falado(Controles(vm).ButtonRight), QStringLiteral("Raio de Correção"));
+        QCOMPARE(Falado(Controles(vm).PanelInfo1), QStringLiteral("Plano 1"));
+        QCOMPARE(Falado(Controles(vm).PanelResultado), QString());
+        Controles(vm).PanelResultado->SetCaption(
             QStringLiteral("Adicionar 2,50g\ra 45 graus\r no raio 100 mm"));
-        QCOMPARE(Falado(vm.PanelResultado()),
+        QCOMPARE(Falado(Controles(vm).PanelResultado),
                  QStringLiteral("Adicionar 2,50g a 45 graus no raio 100 mm"));
     }
 
@@ -251,7 +252,7 @@ private Q_SLOTS:
                 return app.Calibra().isVisible();
             if (b == ctl.ToolButtonOpcoes)
                 return app.Opcoes().isVisible();
-            return !ctl.Vectormeter[0]->PanelPlano()->isVisible() &&
+            return !Controles(*ctl.Vectormeter[0]).PanelPlano->isVisible() &&
                    ctl.Vectormeter[0]->AutoScale();
         };
         QAccessibleActionInterface *acao =
@@ -471,7 +472,7 @@ private Q_SLOTS:
     {
         TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         TVectormeter &vm = app.Principal().Vectormeter(1);
-        QAccessibleInterface *botao = QAccessible::queryAccessibleInterface(vm.ButtonArc());
+        QAccessibleInterface *botao = QAccessible::queryAccessibleInterface(Controles(vm).Arc);
         QCOMPARE(botao->text(QAccessible::Name), QStringLiteral("Arco / Graus"));
         QCOMPARE(botao->role(), QAccessible::CheckBox);
         QAccessibleActionInterface *acao = botao->actionInterface();
@@ -479,12 +480,12 @@ private Q_SLOTS:
         const QString alterna = QAccessibleActionInterface::toggleAction();
         QVERIFY(acao->actionNames().contains(alterna));
         acao->doAction(alterna);
-        QVERIFY(vm.ButtonArc()->isChecked());
+        QVERIFY(vm.Arco());
         QVERIFY(botao->state().checked);
-        QCOMPARE(vm.FUnit, QStringLiteral(" arco"));
+        QCOMPARE(vm.Unit(), QStringLiteral(" arco"));
         acao->doAction(alterna);
-        QVERIFY(!vm.ButtonArc()->isChecked());
-        QCOMPARE(vm.FUnit, QStringLiteral(" graus"));
+        QVERIFY(!vm.Arco());
+        QCOMPARE(vm.Unit(), QStringLiteral(" graus"));
     }
 
     void mediasGuardadas_data()

@@ -3,6 +3,7 @@
 // in the middle of real jobs: two planes and one plane, grams and g.mm.
 #include "CalibracaoExemplo.h"
 #include "ControleNomeado.h"
+#include "ControlesVectormeter.h"
 #include "DialogosRoteiro.h"
 #include "app/Aplicacao.h"
 #include "app/Main.h"
@@ -79,7 +80,7 @@ void Prepara(TAplicacao &app, Trabalho trabalho)
     app.Vista().RefinaManual(3.0f, 40.0f, 1.5f, 210.0f);
     if (trabalho == Trabalho::Incoerente)
         app.Vista().RefinaManual(3e37f, 40.0f, 1.5f, 210.0f);
-    app.Principal().Vectormeter(1).ButtonMassDivider()->click();
+    Controles(app.Principal().Vectormeter(1)).MassDivider->click();
 }
 
 QString Onde(const QString &painel, const QString &texto)
@@ -155,8 +156,9 @@ private Q_SLOTS:
                 continue;
             ++planos;
             const QRect dentro = vm->rect();
-            for (TPainelEstilo *painel : {vm->PanelResidual(), vm->PanelResultado(),
-                                          vm->PanelDivisor(), vm->PanelInfo1()}) {
+            const TControlesVectormeter c(*vm);
+            for (TPainelEstilo *painel :
+                 {c.PanelResidual, c.PanelResultado, c.PanelDivisor, c.PanelInfo1}) {
                 if (!painel->isVisible() || painel->Caption().isEmpty())
                     continue;
                 const TextoAjustado t = painel->TextoPintado();
@@ -170,16 +172,15 @@ private Q_SLOTS:
             // The dial's line labels: inside the control, above the result panel.
             for (const RotuloDial &r : vm->Dial().rotulos) {
                 QVERIFY2(dentro.contains(r.caixa), qPrintable(r.texto));
-                QVERIFY2(r.caixa.bottom() < vm->PanelResultado()->geometry().top(),
+                QVERIFY2(r.caixa.bottom() < c.PanelResultado->geometry().top(),
                          qPrintable(r.texto));
             }
             // The typed-vector fields and their labels, inside their panel.
-            TPainelEstilo *info2 = vm->PanelInfo2();
+            TPainelEstilo *info2 = c.PanelInfo2;
             QVERIFY(info2->isVisible());
             for (QWidget *w :
-                 {static_cast<QWidget *>(vm->LblAmplitude()), static_cast<QWidget *>(vm->LblFase()),
-                  static_cast<QWidget *>(vm->EditAmplitude()),
-                  static_cast<QWidget *>(vm->EditFase())}) {
+                 {static_cast<QWidget *>(c.LblAmplitude), static_cast<QWidget *>(c.LblFase),
+                  static_cast<QWidget *>(c.EditAmplitude), static_cast<QWidget *>(c.EditFase)}) {
                 QVERIFY2(info2->rect().contains(w->geometry()), qPrintable(w->objectName()));
                 if (auto *rotulo = qobject_cast<QLabel *>(w))
                     QVERIFY2(rotulo->fontMetrics().horizontalAdvance(rotulo->text()) <=

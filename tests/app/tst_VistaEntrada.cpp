@@ -66,9 +66,9 @@ private Q_SLOTS:
         if (QTest::currentDataTag() != QByteArray("OK com o proposto"))
             FDialogos.Textos = {resposta};
 
-        Vm(1).ButtonRight()->click();
+        Controles(Vm(1)).ButtonRight->click();
 
-        QVERIFY(!Vm(1).ButtonRight()->isChecked());
+        QVERIFY(!Controles(Vm(1)).ButtonRight->isChecked());
         QVERIFY(!FDialogos.Pedidos.isEmpty());
         QCOMPARE(FDialogos.Pedidos[0].Titulo, QStringLiteral("Raio de Correção"));
         QCOMPARE(FDialogos.Pedidos[0].Texto, QStringLiteral("Usar este raio (mm) para correção"));
@@ -131,6 +131,37 @@ private Q_SLOTS:
         QCOMPARE(Resultado(2),
                  N(QStringLiteral("Adicionar 2.00g\na 180 graus\n no raio 50.00 mm")));
         QCOMPARE(Resultado(1), antes1);
+    }
+
+    // An average's readings come at the trial radius and reach the dial at
+    // the correction radius, follow a new radius, and go when a vector is typed.
+    void leiturasNoRaioDeCorrecao()
+    {
+        DoisPlanos();
+        Vm(1).resize(600, 700); // a dial to draw on, the window being hidden
+        Vista().RefinaManual(2.5f, 30.0f, 1.0f, 90.0f);
+        TLeiturasMedia l;
+        for (const TVetor v : {TVetor{2.0f, 210.0f}, TVetor{3.0f, 210.0f}, TVetor{2.5f, 200.0f}})
+            l.Junta(v);
+        Vista().MostraLeituras(1, l);
+        auto ponto = [this](int i) { return Vm(1).Leituras().pontos[std::size_t(i)]; };
+        auto onde = [this](TVetor v) {
+            return PontoLeitura(Vm(1).Dial().centro, Vm(1).Dial().larguraCirculo, Vm(1).Scale(),
+                                Vm(1).InvertAngle(), v);
+        };
+        QCOMPARE(Vm(1).Leituras().quantos, 3);
+        QCOMPARE(ponto(1), onde({3.0f, 210.0f}));
+        QCOMPARE(Vm(1).accessibleDescription(), TextoLeiturasDispersas(l));
+
+        FDialogos.Textos = {QStringLiteral("200")};
+        Controles(Vm(1)).ButtonRight->click();
+        QCOMPARE(RaioC(1), 200.0f);
+        QCOMPARE(ponto(1), onde({1.5f, 210.0f}));
+        QCOMPARE(Vm(2).Leituras().quantos, 0);
+
+        Vista().RefinaManual(2.5f, 30.0f, 1.0f, 90.0f);
+        QCOMPARE(Vm(1).Leituras().quantos, 0);
+        QCOMPARE(Vm(1).accessibleDescription(), QString());
     }
 
     // --- vectors typed by hand --------------------------------------------------------
@@ -203,7 +234,7 @@ private Q_SLOTS:
         QVERIFY(furos->isHidden());
 
         // 3 g of steel with a Ø 10 drill: 3.9 mm at full diameter over a 3.0 mm point.
-        Vm(1).ButtonInvertAngle()->click();
+        Controles(Vm(1)).InvertAngle->click();
         QVERIFY(!furos->isHidden());
         const QString furo = N(QStringLiteral("Furar Ø 10 mm, 6.9 mm de profundidade a 180 graus"));
         QCOMPARE(furos->text(), furo);
@@ -305,13 +336,13 @@ private Q_SLOTS:
         QCheckBox *manual = Manual();
         QVERIFY(!manual->isChecked());
         for (int p : {1, 2})
-            QVERIFY(Vm(p).PanelInfo2()->isHidden());
+            QVERIFY(Controles(Vm(p)).PanelInfo2->isHidden());
         manual->setChecked(true);
         for (int p : {1, 2})
-            QVERIFY(!Vm(p).PanelInfo2()->isHidden());
+            QVERIFY(!Controles(Vm(p)).PanelInfo2->isHidden());
         manual->setChecked(false);
         for (int p : {1, 2})
-            QVERIFY(Vm(p).PanelInfo2()->isHidden());
+            QVERIFY(Controles(Vm(p)).PanelInfo2->isHidden());
     }
 
     // Enter in any of the four edits reads all four; other keys reach the edit.
@@ -319,14 +350,14 @@ private Q_SLOTS:
     {
         DoisPlanos();
         Manual()->setChecked(true);
-        Vm(1).EditAmplitude()->setText(N(QStringLiteral("2.5")));
-        Vm(1).EditFase()->setText(QStringLiteral("30"));
-        Vm(2).EditAmplitude()->setText(QStringLiteral("1"));
-        Vm(2).EditFase()->clear();
-        QTest::keyClicks(Vm(2).EditFase(), QStringLiteral("90"));
-        QCOMPARE(Vm(2).EditFase()->text(), QStringLiteral("90"));
+        Controles(Vm(1)).EditAmplitude->setText(N(QStringLiteral("2.5")));
+        Controles(Vm(1)).EditFase->setText(QStringLiteral("30"));
+        Controles(Vm(2)).EditAmplitude->setText(QStringLiteral("1"));
+        Controles(Vm(2)).EditFase->clear();
+        QTest::keyClicks(Controles(Vm(2)).EditFase, QStringLiteral("90"));
+        QCOMPARE(Controles(Vm(2)).EditFase->text(), QStringLiteral("90"));
         QVERIFY(!App().Pipeline().Estado().GhostFilled);
-        QTest::keyClick(Vm(2).EditFase(), Qt::Key_Return);
+        QTest::keyClick(Controles(Vm(2)).EditFase, Qt::Key_Return);
         QCOMPARE(App().Dados().Gramas.Final[1], 2.5f);
         QCOMPARE(Vm(2).Phase(), 270.0f);
         QVERIFY(App().Pipeline().Estado().GhostFilled);
@@ -380,8 +411,9 @@ private Q_SLOTS:
         int reles = 0;
         Vista().DefineAcoesLeitura([&reles] { ++reles; }, [](bool) {});
         Manual()->setChecked(manual);
-        const std::array<TNumIO *, 4> campos = {Vm(1).EditAmplitude(), Vm(1).EditFase(),
-                                                Vm(2).EditAmplitude(), Vm(2).EditFase()};
+        const std::array<TNumIO *, 4> campos = {
+            Controles(Vm(1)).EditAmplitude, Controles(Vm(1)).EditFase,
+            Controles(Vm(2)).EditAmplitude, Controles(Vm(2)).EditFase};
         for (std::size_t i = 0; i < campos.size(); ++i)
             campos[i]->setText(textos[static_cast<qsizetype>(i)]);
         QCOMPARE(campos[2]->text(), textos[2]);
@@ -419,7 +451,7 @@ private Q_SLOTS:
             d.gmm.Ideal[p] = 500.0f;
         }
         Vista().RefinaManual(2.5f, 30.0f, 1.0f, 90.0f);
-        QCOMPARE(Vm(1).PanelInfo1()->Caption(), QStringLiteral("Plano 1\nAprovado"));
+        QCOMPARE(Controles(Vm(1)).PanelInfo1->Caption(), QStringLiteral("Plano 1\nAprovado"));
         const Foto antes = Tira();
         FDialogos.Pedidos.clear();
 
@@ -430,10 +462,10 @@ private Q_SLOTS:
                  QStringLiteral("Verifique se os valores dos vetores estão coerentes!"));
         for (int p : {1, 2}) {
             TVectormeter &vm = Vm(p);
-            const QStringList textos = {vm.PanelResultado()->Caption(),
-                                        vm.PanelDivisor()->Caption(),
-                                        vm.PanelResidual()->Caption(),
-                                        vm.PanelInfo1()->Caption(),
+            const QStringList textos = {Controles(vm).PanelResultado->Caption(),
+                                        Controles(vm).PanelDivisor->Caption(),
+                                        Controles(vm).PanelResidual->Caption(),
+                                        Controles(vm).PanelInfo1->Caption(),
                                         vm.TextoGhost(),
                                         vm.Divisao().texto1,
                                         vm.Divisao().texto2};
@@ -443,11 +475,11 @@ private Q_SLOTS:
                 QVERIFY2(!texto.contains(QStringLiteral("nan"), Qt::CaseInsensitive),
                          qPrintable(texto));
             }
-            QCOMPARE(vm.PanelResultado()->Caption(),
+            QCOMPARE(Controles(vm).PanelResultado->Caption(),
                      QStringLiteral("Verifique se os valores\ndos vetores estão\ncoerentes!"));
-            QCOMPARE(vm.PanelDivisor()->Caption(), QString());
-            QCOMPARE(vm.PanelResidual()->Caption(), QStringLiteral("Faltam dados!"));
-            QCOMPARE(vm.PanelInfo1()->Caption(), QStringLiteral("Plano %1").arg(p));
+            QCOMPARE(Controles(vm).PanelDivisor->Caption(), QString());
+            QCOMPARE(Controles(vm).PanelResidual->Caption(), QStringLiteral("Faltam dados!"));
+            QCOMPARE(Controles(vm).PanelInfo1->Caption(), QStringLiteral("Plano %1").arg(p));
             // The dial keeps its vector but no mass label reads as current.
             QVERIFY(!vm.MostraMarcas());
             // The relay's rule: never approved.
@@ -460,7 +492,7 @@ private Q_SLOTS:
         QCOMPARE(depois.Fase2, antes.Fase2);
 
         // Buttons pressed meanwhile do not bring the old mass back.
-        Vm(1).ButtonArc()->click();
+        Controles(Vm(1)).Arc->click();
         QCOMPARE(Resultado(1),
                  QStringLiteral("Verifique se os valores\ndos vetores estão\ncoerentes!"));
 
@@ -468,7 +500,7 @@ private Q_SLOTS:
         Vista().RefinaManual(2.0f, 30.0f, 1.0f, 90.0f);
         QCOMPARE(Resultado(2),
                  N(QStringLiteral("Adicionar 1.00g\na 270 graus\n no raio 100.00 mm")));
-        QCOMPARE(Vm(2).PanelInfo1()->Caption(), QStringLiteral("Plano 2\nAprovado"));
+        QCOMPARE(Controles(Vm(2)).PanelInfo1->Caption(), QStringLiteral("Plano 2\nAprovado"));
         QVERIFY(Vm(1).MostraMarcas() && Vm(2).MostraMarcas());
     }
 

@@ -75,29 +75,29 @@ private Q_SLOTS:
         Cal().DefineTextoDoCampo(TCampoCalibra::PesoPadrao, N(QStringLiteral("1.25")));
         Correcao(1);
         TVectormeter &vm = Vm(1);
-        QCOMPARE(vm.ButtonDown()->isHidden(), !pesoPadrao);
+        QCOMPARE(Controles(vm).ButtonDown->isHidden(), !pesoPadrao);
         if (remover)
-            vm.ButtonInvertAngle()->click();
+            Controles(vm).InvertAngle->click();
         if (arco)
-            vm.ButtonArc()->click();
+            Controles(vm).Arc->click();
         if (divisao)
-            vm.ButtonMassDivider()->click();
+            Controles(vm).MassDivider->click();
         if (pesoPadrao)
-            vm.ButtonDown()->click();
+            Controles(vm).ButtonDown->click();
 
         QCOMPARE(Resultado(1), N(resultado));
         QCOMPARE(Divisor(1), N(divisor));
         const QColor cor = remover ? Vermelho : Preto;
         QCOMPARE(vm.MarkColor(), cor);
-        QCOMPARE(vm.PanelResultado()->FontColor(), cor);
-        QCOMPARE(vm.PanelDivisor()->FontColor(), cor);
+        QCOMPARE(Controles(vm).PanelResultado->FontColor(), cor);
+        QCOMPARE(Controles(vm).PanelDivisor->FontColor(), cor);
         QCOMPARE(vm.InvertAngle(), remover);
         QCOMPARE(vm.UnitType(), arco ? TUnitType::utArc : TUnitType::utAngle);
-        QCOMPARE(vm.FUnit, arco ? QStringLiteral(" arco") : QStringLiteral(" graus"));
+        QCOMPARE(vm.Unit(), arco ? QStringLiteral(" arco") : QStringLiteral(" graus"));
         QVERIFY(FDialogos.Pedidos.isEmpty());
         // Plane 2 is not linked and keeps its own state.
-        QVERIFY(!Vm(2).ButtonInvertAngle()->isChecked());
-        QVERIFY(!Vm(2).ButtonArc()->isChecked());
+        QVERIFY(!Vm(2).Remover());
+        QVERIFY(!Vm(2).Arco());
     }
 
     // Releasing the buttons goes back to adding, in black, in degrees.
@@ -106,16 +106,16 @@ private Q_SLOTS:
         Correcao(1);
         const QString inicial = Resultado(1);
         for (QToolButton *b :
-             {Vm(1).ButtonInvertAngle(), Vm(1).ButtonArc(), Vm(1).ButtonMassDivider()})
+             {Controles(Vm(1)).InvertAngle, Controles(Vm(1)).Arc, Controles(Vm(1)).MassDivider})
             b->click();
         QCOMPARE(Vm(1).Phase(), 210.0f);
         for (QToolButton *b :
-             {Vm(1).ButtonInvertAngle(), Vm(1).ButtonArc(), Vm(1).ButtonMassDivider()})
+             {Controles(Vm(1)).InvertAngle, Controles(Vm(1)).Arc, Controles(Vm(1)).MassDivider})
             b->click();
         QCOMPARE(Resultado(1), inicial);
         QCOMPARE(Divisor(1), QString());
         QCOMPARE(Vm(1).Phase(), 30.0f);
-        QCOMPARE(Vm(1).PanelResultado()->FontColor(), Preto);
+        QCOMPARE(Controles(Vm(1)).PanelResultado->FontColor(), Preto);
         QCOMPARE(Vm(1).MarkColor(), Preto);
     }
 
@@ -125,8 +125,8 @@ private Q_SLOTS:
         Cal().DefineTextoDoCampo(TCampoCalibra::PesoPadrao, QStringLiteral("0"));
         Correcao(1);
         Vm(1).SetPesoPadrao(0.0f);
-        Vm(1).ButtonMassDivider()->click();
-        Vm(1).ButtonDown()->click();
+        Controles(Vm(1)).MassDivider->click();
+        Controles(Vm(1)).ButtonDown->click();
         QCOMPARE(Resultado(1),
                  N(QStringLiteral("Adicionar  unidades\na 30 graus\n no raio 100.00 mm")));
         QCOMPARE(Divisor(1), QStringLiteral("unidades a 0 graus\nunidades a 45 graus"));
@@ -147,9 +147,9 @@ private Q_SLOTS:
         Vm(1).SetPesoPadrao(0.0f);
         Vm(2).SetPesoPadrao(0.5f);
         Opcao(QStringLiteral("chckbx2Planos"))->setChecked(true);
-        Vm(1).ButtonDown()->click();
+        Controles(Vm(1)).ButtonDown->click();
         QCOMPARE(Vm(1).PesoPadrao(), 1.25f);
-        QVERIFY(Vm(2).ButtonDown()->isChecked());
+        QVERIFY(Vm(2).UsaPesoPadrao());
         QCOMPARE(Vm(2).PesoPadrao(), 0.5f);
         QCOMPARE(Resultado(2),
                  N(QStringLiteral("Adicionar 5.00 unidades\na 30 graus\n no raio 100.00 mm")));
@@ -159,32 +159,33 @@ private Q_SLOTS:
     {
         for (int p : {1, 2}) {
             TVectormeter &vm = Vm(p);
-            QCOMPARE(vm.PanelInfo1()->Caption(), QStringLiteral("Plano %1").arg(p));
-            QVERIFY(vm.PanelPlano()->isHidden());
-            QVERIFY(vm.ButtonDown()->isHidden());
-            QCOMPARE(vm.ButtonInvertAngle()->toolTip(), QStringLiteral("Adicionar Massa"));
-            QCOMPARE(vm.ButtonArc()->toolTip(), QStringLiteral("Arco / Graus"));
-            QCOMPARE(vm.ButtonMassDivider()->toolTip(), QStringLiteral("Divisão de Massa"));
-            QCOMPARE(vm.ButtonDown()->toolTip(), QStringLiteral("Peso padrão"));
-            QCOMPARE(vm.ButtonRight()->toolTip(), QStringLiteral("Raio de Correção"));
-            QCOMPARE(vm.EditAmplitude()->toolTip(),
+            QCOMPARE(Controles(vm).PanelInfo1->Caption(), QStringLiteral("Plano %1").arg(p));
+            QVERIFY(Controles(vm).PanelPlano->isHidden());
+            QVERIFY(Controles(vm).ButtonDown->isHidden());
+            QCOMPARE(Controles(vm).InvertAngle->toolTip(), QStringLiteral("Adicionar Massa"));
+            QCOMPARE(Controles(vm).Arc->toolTip(), QStringLiteral("Arco / Graus"));
+            QCOMPARE(Controles(vm).MassDivider->toolTip(), QStringLiteral("Divisão de Massa"));
+            QCOMPARE(Controles(vm).ButtonDown->toolTip(), QStringLiteral("Peso padrão"));
+            QCOMPARE(Controles(vm).ButtonRight->toolTip(), QStringLiteral("Raio de Correção"));
+            QCOMPARE(Controles(vm).EditAmplitude->toolTip(),
                      QStringLiteral("Pressione Enter para atualizar"));
-            QCOMPARE(vm.EditFase()->toolTip(), QStringLiteral("Pressione Enter para atualizar"));
+            QCOMPARE(Controles(vm).EditFase->toolTip(),
+                     QStringLiteral("Pressione Enter para atualizar"));
         }
         Opcao(QStringLiteral("chckbxPesoPadrao"))->setChecked(true);
-        QVERIFY(!Vm(1).ButtonDown()->isHidden());
-        QVERIFY(!Vm(2).ButtonDown()->isHidden());
+        QVERIFY(!Controles(Vm(1)).ButtonDown->isHidden());
+        QVERIFY(!Controles(Vm(2)).ButtonDown->isHidden());
     }
 
     void dicaDoInverter()
     {
         Opcao(QStringLiteral("chckbx2Planos"))->setChecked(true);
-        Vm(1).ButtonInvertAngle()->click();
-        QCOMPARE(Vm(1).ButtonInvertAngle()->toolTip(), QStringLiteral("Remover massa"));
-        QCOMPARE(Vm(2).ButtonInvertAngle()->toolTip(), QStringLiteral("Remover massa"));
-        Vm(2).ButtonInvertAngle()->click();
-        QCOMPARE(Vm(1).ButtonInvertAngle()->toolTip(), QStringLiteral("Adicionar massa"));
-        QCOMPARE(Vm(2).ButtonInvertAngle()->toolTip(), QStringLiteral("Adicionar massa"));
+        Controles(Vm(1)).InvertAngle->click();
+        QCOMPARE(Controles(Vm(1)).InvertAngle->toolTip(), QStringLiteral("Remover massa"));
+        QCOMPARE(Controles(Vm(2)).InvertAngle->toolTip(), QStringLiteral("Remover massa"));
+        Controles(Vm(2)).InvertAngle->click();
+        QCOMPARE(Controles(Vm(1)).InvertAngle->toolTip(), QStringLiteral("Adicionar massa"));
+        QCOMPARE(Controles(Vm(2)).InvertAngle->toolTip(), QStringLiteral("Adicionar massa"));
     }
 
     // --- linked planes ----------------------------------------------------------------
@@ -220,8 +221,9 @@ private Q_SLOTS:
         Correcao(1);
         Correcao(2, 1.0f, 90.0f);
         auto botaoDe = [botao](TVectormeter &vm) {
-            const std::array<QToolButton *, 4> b = {vm.ButtonInvertAngle(), vm.ButtonArc(),
-                                                    vm.ButtonMassDivider(), vm.ButtonDown()};
+            const std::array<QToolButton *, 4> b = {Controles(vm).InvertAngle, Controles(vm).Arc,
+                                                    Controles(vm).MassDivider,
+                                                    Controles(vm).ButtonDown};
             return b[static_cast<std::size_t>(botao)];
         };
         botaoDe(Vm(1))->click();
@@ -296,17 +298,17 @@ private Q_SLOTS:
 
         TVectormeter &vm = Vm(1);
         QCOMPARE(vm.TargetValue(), alvo);
-        QCOMPARE(vm.PanelResidual()->Caption(), N(residual));
-        QCOMPARE(vm.PanelResidual()->FontColor(), aprovado ? Verde : Vermelho);
+        QCOMPARE(Controles(vm).PanelResidual->Caption(), N(residual));
+        QCOMPARE(Controles(vm).PanelResidual->FontColor(), aprovado ? Verde : Vermelho);
         const QColor linha = aprovado ? Opc().CorQualidadeAprovada() : Opc().CorAbaixoQualidade();
         QCOMPARE(vm.TargetLineColor().rgb(), linha.rgb());
-        QCOMPARE(vm.PanelInfo1()->Caption(),
+        QCOMPARE(Controles(vm).PanelInfo1->Caption(),
                  aprovado ? QStringLiteral("Plano 1\nAprovado") : QStringLiteral("Plano 1"));
-        QCOMPARE(vm.PanelInfo1()->VisualStyle(),
+        QCOMPARE(Controles(vm).PanelInfo1->VisualStyle(),
                  aprovado ? TVisualStyle::vsClassic : TVisualStyle::vsGradient);
         const QColor fundo = aprovado ? Opc().CorQualidadeAprovada() : Opc().CorFundo();
-        QCOMPARE(vm.PanelInfo1()->Color().rgb(), fundo.rgb());
-        QCOMPARE(Vm(2).PanelInfo1()->Caption(), QStringLiteral("Plano 2"));
+        QCOMPARE(Controles(vm).PanelInfo1->Color().rgb(), fundo.rgb());
+        QCOMPARE(Controles(Vm(2)).PanelInfo1->Caption(), QStringLiteral("Plano 2"));
     }
 
     // Without a correction radius the verdict keeps its old texts.
@@ -317,12 +319,12 @@ private Q_SLOTS:
         App().Dados().Gramas.Final[1] = 0.5f;
         RaioC(1) = 100.0f;
         Vista().CompareNorma(1);
-        const QString aprovado = Vm(1).PanelResidual()->Caption();
+        const QString aprovado = Controles(Vm(1)).PanelResidual->Caption();
         App().Dados().Gramas.Final[1] = 2.0f;
         RaioC(1) = 0.0f;
         Vista().CompareNorma(1);
-        QCOMPARE(Vm(1).PanelResidual()->Caption(), aprovado);
-        QCOMPARE(Vm(1).PanelInfo1()->Caption(), QStringLiteral("Plano 1\nAprovado"));
+        QCOMPARE(Controles(Vm(1)).PanelResidual->Caption(), aprovado);
+        QCOMPARE(Controles(Vm(1)).PanelInfo1->Caption(), QStringLiteral("Plano 1\nAprovado"));
         QCOMPARE(Vm(1).TargetValue(), 1.0f);
     }
 
@@ -335,40 +337,40 @@ private Q_SLOTS:
         QVERIFY(escala->isChecked());
         Correcao(1, 3.0f, 45.0f);   // automatic scale: 5, step 9
         Correcao(2, 150.0f, 45.0f); // 200, step 14
-        QVERIFY(Vm(1).PanelPlano()->isHidden());
+        QVERIFY(Controles(Vm(1)).PanelPlano->isHidden());
 
         escala->click();
         for (int p : {1, 2}) {
-            QVERIFY(!Vm(p).PanelPlano()->isHidden());
-            QVERIFY(!Vm(p).LabelScale()->isHidden());
+            QVERIFY(!Controles(Vm(p)).PanelPlano->isHidden());
+            QVERIFY(!Controles(Vm(p)).LabelScale->isHidden());
             QVERIFY(!Vm(p).AutoScale());
         }
-        QCOMPARE(Vm(1).TrackScale()->value(), 9);
-        QCOMPARE(Vm(2).TrackScale()->value(), 14);
-        QCOMPARE(Vm(1).LabelScale()->text(), N(QStringLiteral("Escala: 5.00")));
-        QCOMPARE(Vm(2).LabelScale()->text(), QStringLiteral("Escala: 200"));
+        QCOMPARE(Controles(Vm(1)).TrackScale->value(), 9);
+        QCOMPARE(Controles(Vm(2)).TrackScale->value(), 14);
+        QCOMPARE(Controles(Vm(1)).LabelScale->text(), N(QStringLiteral("Escala: 5.00")));
+        QCOMPARE(Controles(Vm(2)).LabelScale->text(), QStringLiteral("Escala: 200"));
 
         // Moving the bar fixes that plane's scale and the ghost's.
-        Vm(1).TrackScale()->setValue(3);
+        Controles(Vm(1)).TrackScale->setValue(3);
         QCOMPARE(Vm(1).Scale(), 0.05f);
         QCOMPARE(Vm(1).GhostScale(), 0.05f);
-        QCOMPARE(Vm(1).LabelScale()->text(), N(QStringLiteral("Escala: 0.05")));
+        QCOMPARE(Controles(Vm(1)).LabelScale->text(), N(QStringLiteral("Escala: 0.05")));
         QCOMPARE(Vm(2).Scale(), 200.0f);
         Vista().DefineAmplitude(1, 30.0f);
         QCOMPARE(Vm(1).Scale(), 0.05f);
 
         // A scale that is no step leaves the bar where it is.
         escala->click();
-        QVERIFY(Vm(1).PanelPlano()->isHidden());
+        QVERIFY(Controles(Vm(1)).PanelPlano->isHidden());
         QVERIFY(Vm(1).AutoScale());
         QCOMPARE(Vm(1).Scale(), 50.0f);
         Vm(2).SetAutoScale(false);
         Vm(2).SetScale(3.0f);
         Vm(2).SetAutoScale(false);
         escala->click();
-        QCOMPARE(Vm(1).TrackScale()->value(), 12);
+        QCOMPARE(Controles(Vm(1)).TrackScale->value(), 12);
         QCOMPARE(Vm(2).Scale(), 3.0f);
-        QCOMPARE(Vm(2).TrackScale()->value(), 14);
+        QCOMPARE(Controles(Vm(2)).TrackScale->value(), 14);
     }
 };
 

@@ -167,12 +167,20 @@ void TestIncertezaCorrecao::desconhecida_data()
     QTest::addColumn<bool>("leituraComDispersao");
     QTest::addColumn<bool>("daCalibracao");
     QTest::addColumn<bool>("conhecida");
-    QTest::newRow("all measured, at finish") << -1 << false << true << true;
-    QTest::newRow("all measured, a later average") << -1 << true << false << true;
-    QTest::newRow("later vector typed by hand") << -1 << false << false << false;
-    QTest::newRow("R21 typed by hand") << int(TIncertezasCalibracao::R21) << true << false << false;
-    QTest::newRow("O2 typed by hand, at finish")
-        << int(TIncertezasCalibracao::O2) << false << true << false;
+    QTest::addColumn<bool>("umPlano");
+    using V = TIncertezasCalibracao;
+    QTest::newRow("all measured, at finish") << -1 << false << true << true << false;
+    QTest::newRow("all measured, a later average") << -1 << true << false << true << false;
+    QTest::newRow("later vector typed by hand") << -1 << false << false << false << false;
+    QTest::newRow("R21 typed by hand") << int(V::R21) << true << false << false << false;
+    QTest::newRow("O2 typed by hand, at finish") << int(V::O2) << false << true << false << false;
+    // One plane (bearing 1) reads O1, R11 and its later vector alone.
+    QTest::newRow("one plane, at finish") << -1 << false << true << true << true;
+    QTest::newRow("one plane, a later average") << -1 << true << false << true << true;
+    QTest::newRow("one plane, later vector typed by hand") << -1 << false << false << false << true;
+    QTest::newRow("one plane, R11 typed by hand") << int(V::R11) << false << true << false << true;
+    QTest::newRow("one plane, the other plane's R22 typed by hand")
+        << int(V::R22) << true << false << true << true;
 }
 
 void TestIncertezaCorrecao::desconhecida()
@@ -181,23 +189,28 @@ void TestIncertezaCorrecao::desconhecida()
     QFETCH(bool, leituraComDispersao);
     QFETCH(bool, daCalibracao);
     QFETCH(bool, conhecida);
+    QFETCH(bool, umPlano);
     std::mt19937 gerador(7);
-    Trabalho t = Calibra(RotorAcoplado, gerador, Falhas{.Leituras = 10});
+    Trabalho t = Calibra(RotorAcoplado, gerador, Falhas{.Leituras = 10}, umPlano);
     if (semDispersao >= 0)
         t.Calibracao.Incertezas.Vetores[semDispersao].reset();
     const TISO1940 iso = Rotor10kg3000rpm();
     EstadoInfluencia estado;
-    ResultadoCorrecao r = CalculaInfluencia2Planos(estado, t.Calibracao, iso);
+    ResultadoCorrecao r = umPlano ? CalculaInfluencia1Plano(estado, t.Calibracao, iso)
+                                  : CalculaInfluencia2Planos(estado, t.Calibracao, iso);
     TLeituraCorrigida leitura;
     leitura.DaCalibracao = daCalibracao;
     if (!daCalibracao) {
-        r = Corrige2Planos(estado, {3, 20}, {2, 100}, t.Calibracao, iso);
+        r = umPlano ? Corrige1Plano(estado, {3, 20}, t.Calibracao, iso)
+                    : Corrige2Planos(estado, {3, 20}, {2, 100}, t.Calibracao, iso);
         if (leituraComDispersao)
             leitura.Plano1 = leitura.Plano2 = IncertezaFixa({0.01, 0.01, 0});
     }
     const TIncertezaCorrecao i = IncertezaCorrecao(estado, r, t.Calibracao, leitura);
+    QCOMPARE(r.Tipo, Desfecho::Publicado);
     QCOMPARE(i[0].Conhecida, conhecida);
-    QCOMPARE(i[1].Conhecida, conhecida);
+    // A one-plane correction says nothing of the other plane.
+    QCOMPARE(i[1].Conhecida, conhecida && !umPlano);
     if (!conhecida)
         QCOMPARE(TextoIncerteza(i[0], 1, 1, false), QStringLiteral("incerteza desconhecida"));
 }

@@ -64,11 +64,7 @@ class TestArquivoCalibracao : public QObject
 
 private Q_SLOTS:
     void init() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
-    void cleanup()
-    {
-        QLocale::setDefault(QLocale::system());
-        DefineGanchoAntesDeRenomear({});
-    }
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
 
     void idaEVolta()
     {
@@ -314,9 +310,9 @@ private Q_SLOTS:
         const QString caminho = Caminho(QStringLiteral("falha.CalBal"));
         QVERIFY(SalvaArquivoCalibracao(caminho, TRegistroCalibra()));
         const QByteArray antes = LeBytes(caminho);
-        DefineGanchoAntesDeRenomear([] { return false; });
         QString erro;
-        QVERIFY(!SalvaArquivoCalibracao(caminho, RegistroCheio(), &erro));
+        QVERIFY(!SalvaArquivoCalibracao(caminho, RegistroCheio(), &erro,
+                                        TOpcoesGravacao{[] { return false; }}));
         QVERIFY(!erro.isEmpty());
         QCOMPARE(LeBytes(caminho), antes);
         QCOMPARE(QDir(FPasta.path()).entryList({QStringLiteral("falha*")}, QDir::Files),
@@ -398,7 +394,7 @@ private Q_SLOTS:
                                << "12 kg" << int(C::PesoRotor) << "" << true;
         QTest::newRow("grau vazio, nao 6,3") << "Qualidade"
                                              << "IsoG"
-                                             << "G6,3" << int(C::ComboBoxISO) << "" << true;
+                                             << "G6,3" << int(C::ClasseISO) << "" << true;
         QTest::newRow("ponto serve") << "Massa"
                                      << "PesoP1"
                                      << "2.5" << int(C::PesoM1) << "2.5" << false;

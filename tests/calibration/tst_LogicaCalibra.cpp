@@ -61,8 +61,8 @@ private Q_SLOTS:
         using C = TCampoCalibra;
         using P = TPaginaCalibra;
 
-        QTest::newRow("completo") << Ajuste([](TRegistroCalibra &) {}) << G << false
-                                  << C::ComboBoxISO << P::ISO << QString();
+        QTest::newRow("completo") << Ajuste([](TRegistroCalibra &) {}) << G << false << C::ClasseISO
+                                  << P::ISO << QString();
         QTest::newRow("fase do plano 2 com massa no 1")
             << Ajuste([](TRegistroCalibra &r) { r.F2M1.clear(); }) << G << true << C::F2M1
             << P::MassaPlano1 << QStringLiteral("Informe a Fase do\rPlano 2 (-360º até 360º)");
@@ -71,10 +71,10 @@ private Q_SLOTS:
             << C::A1M2 << P::MassaPlano2 << QStringLiteral("Informe a Amplitude do\rPlano 1");
         QTest::newRow("fase -360 passa")
             << Ajuste([](TRegistroCalibra &r) { r.F1SM = QStringLiteral("-360"); }) << G << false
-            << C::ComboBoxISO << P::ISO << QString();
+            << C::ClasseISO << P::ISO << QString();
         QTest::newRow("fase 360 passa")
             << Ajuste([](TRegistroCalibra &r) { r.F1SM = QStringLiteral("360"); }) << G << false
-            << C::ComboBoxISO << P::ISO << QString();
+            << C::ClasseISO << P::ISO << QString();
         QTest::newRow("fase -360,5 falha")
             << Ajuste([](TRegistroCalibra &r) { r.F1SM = QStringLiteral("-360,5"); }) << G << true
             << C::F1SM << P::SemMassa
@@ -88,7 +88,7 @@ private Q_SLOTS:
             << QStringLiteral("Informe o ângulo do Peso de Prova (-360º até 360º)");
         QTest::newRow("grau vazio sempre mostrado")
             << Ajuste([](TRegistroCalibra &r) { r.IsoG = QStringLiteral("  "); }) << G << true
-            << C::ComboBoxISO << P::ISO << QStringLiteral("Informe a Qualidade de\rBalanceamento");
+            << C::ClasseISO << P::ISO << QStringLiteral("Informe a Qualidade de\rBalanceamento");
         QTest::newRow("peso do rotor com criterio ISO")
             << Ajuste([](TRegistroCalibra &r) { r.PesoRotor.clear(); }) << G << true << C::PesoRotor
             << P::ISO << QStringLiteral("Informe o Peso do Rotor");
@@ -96,7 +96,7 @@ private Q_SLOTS:
             DefineCriterio(r, TCriterioQualidade::Gramas);
             r.PesoRotor.clear();
             r.IsoG.clear();
-        }) << G << false << C::ComboBoxISO << P::ISO << QString();
+        }) << G << false << C::ClasseISO << P::ISO << QString();
         QTest::newRow("unidade ISO G exige rotacao")
             << Ajuste([](TRegistroCalibra &r) {
                    DefineCriterio(r, TCriterioQualidade::Gramas);
@@ -114,14 +114,14 @@ private Q_SLOTS:
         QTest::newRow("criterio g.mm nao exige residual") << Ajuste([](TRegistroCalibra &r) {
             DefineCriterio(r, TCriterioQualidade::Gmm);
             r.PesoGramaP1.clear();
-        }) << G << false << C::ComboBoxISO << P::ISO << QString();
+        }) << G << false << C::ClasseISO << P::ISO << QString();
         QTest::newRow("um plano mancal 2 sem nada do plano 1") << Ajuste([](TRegistroCalibra &r) {
             r.DoisPlanos = false;
             r.Mancal1 = false;
             for (QString *t : {&r.A1SM, &r.F1SM, &r.A1M1, &r.F1M1, &r.PesoM1, &r.AnguloM1, &r.DivM1,
                                &r.RaioM1, &r.A1M2, &r.F1M2, &r.A2M1, &r.F2M1})
                 t->clear();
-        }) << G << false << C::ComboBoxISO << P::ISO << QString();
+        }) << G << false << C::ClasseISO << P::ISO << QString();
         QTest::newRow("um plano mancal 2 exige o plano 2")
             << Ajuste([](TRegistroCalibra &r) {
                    r.DoisPlanos = false;
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QTEST(f->Campo, "campo");
         QTEST(f->Pagina, "pagina");
         QTEST(f->Mensagem, "mensagem");
-        QCOMPARE(f->SempreMostra, f->Campo == TCampoCalibra::ComboBoxISO);
+        QCOMPARE(f->SempreMostra, f->Campo == TCampoCalibra::ClasseISO);
     }
 
     void pesoSugerido_data()
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QCOMPARE(chaves.size(), int(kNumeroCamposCalibra));
         QCOMPARE(r.A2M1, TextoCampo(r, TCampoCalibra::A2M1));
         QCOMPARE(r.DivM2, TextoCampo(r, TCampoCalibra::Div2));
-        QCOMPARE(r.IsoG, TextoCampo(r, TCampoCalibra::ComboBoxISO));
+        QCOMPARE(r.IsoG, TextoCampo(r, TCampoCalibra::ClasseISO));
     }
 
     // The reading path writes a plane's averaged vector into these fields of

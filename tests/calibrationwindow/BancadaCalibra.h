@@ -5,6 +5,7 @@
 #include "PrincipalCalibraTeste.h"
 #include "calibrationwindow/uCalibra.h"
 #include "common/Configuracao.h"
+#include "common/Ini.h"
 #include "options/uOpcoes.h"
 
 #include <QAccessible>
@@ -25,9 +26,10 @@ struct TBancada
 
     TBancada()
     {
-        const QString ini = Pasta.filePath(QStringLiteral("MV330.ini"));
+        const TIniFile ini = TIniFile::Carrega(Pasta.filePath(QStringLiteral("MV330.ini")));
         Opcoes = std::make_unique<TFormOpcoes>(ini, Config);
-        Janela = std::make_unique<TfrmCalibra>(ini, Config, Principal, *Opcoes, Dialogos);
+        Janela = std::make_unique<TfrmCalibra>(ini, Config, Principal.Trabalho, Principal, *Opcoes,
+                                               Dialogos);
     }
     TfrmCalibra &J() { return *Janela; }
     QString UltimaMensagem() const
@@ -41,7 +43,7 @@ inline void Preenche(TfrmCalibra &j)
 {
     using C = TCampoCalibra;
     j.CheckBoxManualClick(true);
-    j.DefineTextoDoCampo(C::ComboBoxISO, QStringLiteral("6,3"));
+    j.DefineTextoDoCampo(C::ClasseISO, QStringLiteral("6,3"));
     j.DefineTextoDoCampo(C::PesoRotor, QStringLiteral("100"));
     j.DefineTextoDoCampo(C::RPMTrabalho, QStringLiteral("3000"));
     const std::pair<C, const char *> campos[] = {

@@ -6,21 +6,26 @@
 #include "balance/Influencia.h"
 #include "calibrationwindow/IPrincipalCalibra.h"
 #include "controls/Vectormeter.h"
+#include "job/Trabalho.h"
 
 #include <QStringList>
 #include <array>
 #include <optional>
 
 // The main window's side of the calibration window for tests: two real
-// vectormeters, the records, and a note of every call.
+// vectormeters, the job (with names for its records) and a note of every call.
 class TPrincipalCalibraTeste : public IPrincipalCalibra
 {
 public:
+    TTrabalho Trabalho;
     TVectormeter Vm1, Vm2;
-    TValores FGramas, FFase, FGmm, FISOG;
-    TParPlanos Raio; // correction radius of each plane, mm
-    TISO1940 FIso;
-    EstadoInfluencia FEstado;
+    TValores &FGramas = Trabalho.Dados().Gramas;
+    TValores &FFase = Trabalho.Dados().Fase;
+    TValores &FGmm = Trabalho.Dados().gmm;
+    TValores &FISOG = Trabalho.Dados().ISOG;
+    TParPlanos &Raio = Trabalho.Dados().RaioCorrecao; // correction radius of each plane, mm
+    TISO1940 &FIso = Trabalho.Iso();
+    EstadoInfluencia &FEstado = Trabalho.Dados().Influencia;
     float FRPMRef = 0.0f;
     float FRotacao = 0.0f;
     bool Escala = true;
@@ -39,18 +44,10 @@ public:
     int ValoresIniciais = 0;
     QStringList Chamadas;  // "CompareNorma 1", "MostraResultado 2", ...
     QStringList Qualidade; // each advice shown in the status bar
-    std::array<std::optional<TIncertezaPlano>, 2> Incerteza;
+    std::array<std::optional<TIncertezaPlano>, 2> &Incerteza = Trabalho.Dados().Incerteza;
 
     TVectormeter &Vectormeter(int plano) override { return plano == 1 ? Vm1 : Vm2; }
     void MostraVectormeter(int plano, bool visivel) override { Visivel[plano - 1] = visivel; }
-    float RaioCorrecao(int plano) const override { return Raio[plano]; }
-    void DefineRaioCorrecao(int plano, float raio) override { Raio[plano] = raio; }
-    TValores &Gramas() override { return FGramas; }
-    TValores &Fase() override { return FFase; }
-    TValores &Gmm() override { return FGmm; }
-    TValores &ISOG() override { return FISOG; }
-    TISO1940 &ISO1940() override { return FIso; }
-    EstadoInfluencia &Influencia() override { return FEstado; }
     void CompareNorma(int plano) override
     {
         Chamadas << QStringLiteral("CompareNorma %1").arg(plano);
@@ -81,7 +78,6 @@ public:
         Medias = ItensMedias.value(Indice, QStringLiteral("1")).toInt();
     }
     void SuspendeResultado() override { ++Suspensoes; }
-    void DefineIncerteza(int plano, const TIncertezaPlano &i) override { Incerteza[plano - 1] = i; }
     void MostraQualidadeCalibracao(const QString &texto) override { Qualidade.append(texto); }
     void ZeraMedia() override { ++Zeradas; }
     bool InterfaceConectada() const override { return Conectada; }

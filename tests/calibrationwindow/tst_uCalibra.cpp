@@ -52,7 +52,7 @@ private Q_SLOTS:
         QCOMPARE(j.TextoDoCampo(C::A1SM), QStringLiteral("0"));
         QCOMPARE(Controle<QLabel>(j, "LabelNomeFigura")->text(), QStringLiteral("-"));
         QCOMPARE(Controle(j, "imgPeca")->toolTip(), QStringLiteral("Dois Cliques para inserir"));
-        QCOMPARE(j.TextoDoCampo(C::ComboBoxISO), QStringLiteral("6,3"));
+        QCOMPARE(j.TextoDoCampo(C::ClasseISO), QStringLiteral("6,3"));
         QCOMPARE(Controle<QComboBox>(j, "ComboBoxISO")->itemText(3), QStringLiteral("6,3"));
         QVERIFY(Controle<QRadioButton>(j, "RadioButtonIso")->isChecked() && j.DoisPlanos() &&
                 j.Mancal() == 1);
@@ -278,7 +278,7 @@ private Q_SLOTS:
             {TPaginaCalibra::MassaPlano1, 1}, {TPaginaCalibra::MassaPlano1, 2},
             {TPaginaCalibra::MassaPlano2, 1}, {TPaginaCalibra::MassaPlano2, 2}};
         for (const auto &[pagina, plano] : vetores)
-            j.DefineIncertezaVetor(pagina, plano, c);
+            b.Principal.Trabalho.DefineIncertezaVetor(pagina, plano, c);
         for (const auto &v : j.Registro().Incertezas.Vetores)
             QCOMPARE(v, std::optional(c));
         QCOMPARE(j.Entradas().Incertezas.Vetores[V::R21], std::optional(c));
@@ -290,7 +290,7 @@ private Q_SLOTS:
         QVERIFY(b.Principal.Incerteza[0] && !b.Principal.Incerteza[0]->Conhecida);
 
         j.show();
-        j.DefineIncertezaVetor(TPaginaCalibra::MassaPlano1, 2, c);
+        b.Principal.Trabalho.DefineIncertezaVetor(TPaginaCalibra::MassaPlano1, 2, c);
         j.FimCalibraClick();
         for (const auto &i : b.Principal.Incerteza)
             QVERIFY(i && i->Conhecida && i->Gramas > 0.0f);
@@ -306,10 +306,10 @@ private Q_SLOTS:
         j.show();
         Preenche(j);
         for (int k = 0; k < TIncertezasCalibracao::Quantos; ++k)
-            j.DefineIncertezaVetor(k < 2   ? TPaginaCalibra::SemMassa
-                                   : k < 4 ? TPaginaCalibra::MassaPlano1
-                                           : TPaginaCalibra::MassaPlano2,
-                                   k % 2 + 1, IncertezaFixa({1e-4, 1e-4, 0}));
+            b.Principal.Trabalho.DefineIncertezaVetor(k < 2   ? TPaginaCalibra::SemMassa
+                                                      : k < 4 ? TPaginaCalibra::MassaPlano1
+                                                              : TPaginaCalibra::MassaPlano2,
+                                                      k % 2 + 1, IncertezaFixa({1e-4, 1e-4, 0}));
         auto *angulo = Controle<TNumIO>(j, "NumIODesvioAnguloProva");
         QCOMPARE(angulo->accessibleName(), QStringLiteral("Posição da massa de prova (°):"));
         QCOMPARE(Controle<TNumIO>(j, "NumIORepetibilidade")->GetValue(), 1.0);

@@ -2,7 +2,6 @@
 // client data and custom fields that travel with it, damaged and foreign
 // files, and where the file dialogs start.
 #include "BancadaCalibra.h"
-#include "common/ArquivoAtomico.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -43,11 +42,7 @@ class TestuCalibraArquivo : public QObject
 
 private Q_SLOTS:
     void init() { QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil)); }
-    void cleanup()
-    {
-        QLocale::setDefault(QLocale::system());
-        DefineGanchoAntesDeRenomear({});
-    }
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
 
     void arquivoIdaEVolta()
     {
@@ -116,7 +111,7 @@ private Q_SLOTS:
         QCOMPARE(j.TextoDoCampo(C::PesoM1), QStringLiteral("2500"));
         QCOMPARE(j.ValorDoCampo(C::RaioM1), 150.5);
         QCOMPARE(j.ValorDoCampo(C::AnguloM2), 12.5);
-        QCOMPARE(j.TextoDoCampo(C::ComboBoxISO), QStringLiteral("6,3"));
+        QCOMPARE(j.TextoDoCampo(C::ClasseISO), QStringLiteral("6,3"));
         // Unreadable here: not kept from before, but reset and named.
         QCOMPARE(b.Principal.FRPMRef, 0.0f);
         QCOMPARE(j.TextoReferencia(), QStringLiteral("0.0 RPM"));
@@ -283,18 +278,21 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(caminho));
     }
 
+    // The save fails for real: the chosen file holds binary bytes, so it is
+    // not replaced (what it holds would be lost). The failure's point inside
+    // the save is the calibration library's test; here the window tells it.
     void falhaAoSalvarAvisa()
     {
         TBancada b;
         b.J().DefineDoisPlanos(false);
         const QString caminho = b.Pasta.filePath(QStringLiteral("velho.CalBal"));
-        GravaBytes(caminho, "[Qualidade]\r\nIsoG=40\r\n");
-        DefineGanchoAntesDeRenomear([] { return false; });
+        const QByteArray velho = QByteArray("[Qualidade]\r\nIsoG=40\r\n") + QByteArray("\0\x01", 2);
+        GravaBytes(caminho, velho);
         b.Dialogos.Arquivos << caminho;
-        b.J().ButtonSalvaCalClick();
+        QVERIFY(!b.J().ButtonSalvaCalClick());
         QVERIFY(
             b.UltimaMensagem().startsWith(QStringLiteral("Não foi possível salvar a calibração")));
-        QCOMPARE(LeBytes(caminho), QByteArray("[Qualidade]\r\nIsoG=40\r\n"));
+        QCOMPARE(LeBytes(caminho), velho);
     }
 };
 

@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
         for (int i = 0; i < 50; ++i)
             dados.Campos.append(
                 {QStringLiteral("Campo %1").arg(i), QStringLiteral("texto %1").arg(i)});
-        salvou = SalvarDadosAdicionais(dialogos, nullptr, QFileInfo(caminho).path(), dados);
+        salvou = EscolheESalvaDadosAdicionais(dialogos, nullptr, QFileInfo(caminho).path(), dados);
     } else if (tipo == QLatin1String("diagnostico")) {
         TDiagnostico diagnostico;
         for (int i = 0; i < 50; ++i)

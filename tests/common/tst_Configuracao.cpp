@@ -44,6 +44,7 @@ TConfiguracao ValoresNaoPadrao()
     o.PanelDivisorCorFinal = -16777211;
     o.CheckBoxAlteracoes = true;
     o.CheckBoxGhost = true;
+    o.CheckBoxLeituras = false;
     o.CheckBoxPesoProva = false;
     o.CheckBoxValorInicial = false;
     o.FixarPorta = true;
@@ -84,6 +85,7 @@ private Q_SLOTS:
         QCOMPARE(cfg.Opcoes.ISO, QStringLiteral("6,3"));
         QVERIFY(cfg.Opcoes.CheckBoxPesoProva);
         QVERIFY(cfg.Opcoes.CheckBoxValorInicial);
+        QVERIFY(cfg.Opcoes.CheckBoxLeituras);
         QVERIFY(!cfg.Opcoes.CheckBoxGhost && !cfg.Opcoes.CheckBoxAlteracoes &&
                 !cfg.Opcoes.ResidualInicial && !cfg.Opcoes.FixarPorta && !cfg.Opcoes.SaidaAtivo);
         QCOMPARE(cfg.Opcoes.Massa1, QStringLiteral("0"));
@@ -152,6 +154,7 @@ private Q_SLOTS:
             QStringLiteral("CheckBox Peso Prova"),
             QStringLiteral("CheckBox Valor Inicial"),
             QStringLiteral("Fixar Porta"),
+            QStringLiteral("CheckBox Leituras"),
             QStringLiteral("[Calibração]"),
             QStringLiteral("Massa1"),
             QStringLiteral("Massa2"),

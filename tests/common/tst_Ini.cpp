@@ -170,10 +170,8 @@ private Q_SLOTS:
         TIniFile ini = TIniFile::Carrega(caminho);
         ini.GravaString(QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("novo"));
 
-        DefineGanchoAntesDeRenomear([] { return false; });
         QString erro;
-        const bool salvou = ini.Salva(caminho, &erro);
-        DefineGanchoAntesDeRenomear({});
+        const bool salvou = ini.Salva(caminho, &erro, TOpcoesGravacao{[] { return false; }});
         QVERIFY(!salvou);
         QVERIFY(!erro.isEmpty());
         QCOMPARE(LeBytes(caminho), kArquivoWindows);

@@ -1,6 +1,7 @@
 // The vectormeter widget: defaults, setters with their events, the split
 // read back from the public fields, sub-controls, and painting that settles.
 
+#include "ControlesVectormeter.h"
 #include "balance/Geral.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
@@ -11,6 +12,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QtTest>
+#include <cmath>
 
 namespace {
 
@@ -72,6 +74,8 @@ class TstVectormeter : public QObject
 private slots:
     void padroes();
     void subControles();
+    void botoesComoEstado();
+    void paineisEEntrada();
     void escalaAutomatica_data();
     void escalaAutomatica();
     void escalaSegueFantasma();
@@ -90,6 +94,7 @@ private slots:
     void marcaVisivelDentroDoAlvo();
     void marcasOcultas();
     void camadaDoDialAcompanhaOVisual();
+    void leiturasNoDial();
 };
 
 void TstVectormeter::padroes()
@@ -115,7 +120,7 @@ void TstVectormeter::padroes()
     QCOMPARE(vm.UnitType(), TUnitType::utAngle);
     QCOMPARE(vm.AutoScale(), true);
     QCOMPARE(vm.ShowVelocidade(), false);
-    QCOMPARE(vm.FUnit, QString(" graus"));
+    QCOMPARE(vm.Unit(), QString(" graus"));
     QCOMPARE(vm.Dial().rotulos.size(), std::size_t(8));
     QVERIFY(!vm.Divisao().dividido);
 }
@@ -123,54 +128,169 @@ void TstVectormeter::padroes()
 void TstVectormeter::subControles()
 {
     TVectormeter vm;
-    const QList<QPair<QWidget *, QString>> nomes = {
-        {vm.ButtonInvertAngle(), "InvertAngle"}, {vm.ButtonArc(), "Arc"},
-        {vm.ButtonMassDivider(), "MassDivider"}, {vm.ButtonRight(), "ButtonRight"},
-        {vm.ButtonDown(), "ButtonDown"},         {vm.PanelResidual(), "PanelResidual"},
-        {vm.PanelResultado(), "PanelResultado"}, {vm.PanelDivisor(), "PanelDivisor"},
-        {vm.PanelPlano(), "PanelPlano"},         {vm.PanelVelocidade(), "PanelVelocidade"},
-        {vm.PanelInfo1(), "PanelInfo1"},         {vm.PanelInfo2(), "PanelInfo2"},
-        {vm.LabelScale(), "LabelScale"},         {vm.TrackScale(), "TrackScale"},
-        {vm.EditAmplitude(), "EditAmplitude"},   {vm.EditFase(), "EditFase"},
-        {vm.LblAmplitude(), "LblAmplitude"},     {vm.LblFase(), "LblFase"}};
-    for (const auto &[w, nome] : nomes)
-        QCOMPARE(w->objectName(), nome);
+    const TControlesVectormeter c(vm);
+    // Every sub-control is found by its control name, each of its kind
+    // (TControlesVectormeter stops the test on a missing or other one), and
+    // by that name alone.
+    for (const char *nome : {"InvertAngle", "Arc", "MassDivider", "ButtonRight", "ButtonDown",
+                             "PanelResidual", "PanelResultado", "PanelDivisor", "PanelPlano",
+                             "PanelVelocidade", "PanelInfo1", "PanelInfo2", "LabelScale",
+                             "TrackScale", "EditAmplitude", "EditFase", "LblAmplitude", "LblFase"})
+        QCOMPARE(vm.findChildren<QWidget *>(QString::fromLatin1(nome)).size(), 1);
     // A screen reader hears what each control does or shows, never its
     // control name; an empty panel says nothing.
-    QCOMPARE(NomeAcessivel(vm.EditAmplitude()), QString("Amplitude"));
-    QCOMPARE(NomeAcessivel(vm.EditFase()), QString("Fase"));
-    QCOMPARE(NomeAcessivel(vm.ButtonArc()), QString("Arco / Graus"));
-    QCOMPARE(NomeAcessivel(vm.ButtonInvertAngle()), QString("Adicionar Massa"));
-    QCOMPARE(NomeAcessivel(vm.ButtonMassDivider()), QString("Divisão de Massa"));
-    QCOMPARE(NomeAcessivel(vm.ButtonRight()), QString("Raio de Correção"));
-    QCOMPARE(NomeAcessivel(vm.ButtonDown()), QString("Peso padrão"));
-    QCOMPARE(NomeAcessivel(vm.PanelResidual()), QString());
-    vm.PanelResultado()->SetCaption("Adicionar 2,50g\ra 45 graus");
-    QCOMPARE(NomeAcessivel(vm.PanelResultado()), QString("Adicionar 2,50g a 45 graus"));
+    QCOMPARE(NomeAcessivel(c.EditAmplitude), QString("Amplitude"));
+    QCOMPARE(NomeAcessivel(c.EditFase), QString("Fase"));
+    QCOMPARE(NomeAcessivel(c.Arc), QString("Arco / Graus"));
+    QCOMPARE(NomeAcessivel(c.InvertAngle), QString("Adicionar Massa"));
+    QCOMPARE(NomeAcessivel(c.MassDivider), QString("Divisão de Massa"));
+    QCOMPARE(NomeAcessivel(c.ButtonRight), QString("Raio de Correção"));
+    QCOMPARE(NomeAcessivel(c.ButtonDown), QString("Peso padrão"));
+    QCOMPARE(NomeAcessivel(c.PanelResidual), QString());
+    c.PanelResultado->SetCaption("Adicionar 2,50g\ra 45 graus");
+    QCOMPARE(NomeAcessivel(c.PanelResultado), QString("Adicionar 2,50g a 45 graus"));
 
-    QVERIFY(vm.ButtonInvertAngle()->isCheckable());
-    QVERIFY(vm.ButtonArc()->isCheckable());
-    QVERIFY(vm.ButtonMassDivider()->isCheckable());
-    QVERIFY(vm.ButtonRight()->autoRaise());
-    QCOMPARE(vm.ButtonInvertAngle()->size(), QSize(48, 48));
-    QVERIFY(!vm.ButtonInvertAngle()->icon().isNull());
-    QCOMPARE(vm.PanelResultado()->height(), 160);
-    QVERIFY(vm.PanelVelocidade()->isHidden());
-    QCOMPARE(vm.LabelScale()->text(), QString("Escala: "));
-    QCOMPARE(vm.TrackScale()->minimum(), 0);
-    QCOMPARE(vm.TrackScale()->maximum(), 25);
-    QCOMPARE(vm.TrackScale()->value(), 0);
-    QCOMPARE(vm.EditAmplitude()->DecPlaceSep(), TDecPSep::dsBoth);
-    QCOMPARE(vm.EditAmplitude()->InputFormat(), TInFormat::itDynamic);
-    QCOMPARE(vm.EditFase()->RangeLow(), -NumIOLimite);
-    QCOMPARE(vm.EditFase()->RangeHigh(), NumIOLimite);
-    QCOMPARE(vm.PanelResidual()->font().bold(), true);
-    for (TPainelEstilo *p : {vm.PanelResidual(), vm.PanelInfo1(), vm.PanelDivisor()})
+    QVERIFY(c.InvertAngle->isCheckable());
+    QVERIFY(c.Arc->isCheckable());
+    QVERIFY(c.MassDivider->isCheckable());
+    QVERIFY(c.ButtonRight->autoRaise());
+    QCOMPARE(c.InvertAngle->size(), QSize(48, 48));
+    QVERIFY(!c.InvertAngle->icon().isNull());
+    QCOMPARE(c.PanelResultado->height(), 160);
+    QVERIFY(c.PanelVelocidade->isHidden());
+    QCOMPARE(c.LabelScale->text(), QString("Escala: "));
+    QCOMPARE(c.TrackScale->minimum(), 0);
+    QCOMPARE(c.TrackScale->maximum(), 25);
+    QCOMPARE(c.TrackScale->value(), 0);
+    QCOMPARE(c.EditAmplitude->DecPlaceSep(), TDecPSep::dsBoth);
+    QCOMPARE(c.EditAmplitude->InputFormat(), TInFormat::itDynamic);
+    QCOMPARE(c.EditFase->RangeLow(), -NumIOLimite);
+    QCOMPARE(c.EditFase->RangeHigh(), NumIOLimite);
+    QCOMPARE(c.PanelResidual->font().bold(), true);
+    for (TPainelEstilo *p : {c.PanelResidual, c.PanelInfo1, c.PanelDivisor})
         QCOMPARE(p->VisualStyle(), TVisualStyle::vsGradient);
 
     // The edits take what is typed into them.
-    vm.EditFase()->setText("1,5");
-    QCOMPARE(vm.EditFase()->GetValue(), 1.5);
+    c.EditFase->setText("1,5");
+    QCOMPARE(c.EditFase->GetValue(), 1.5);
+}
+
+// The host reads and sets the operator's choices as state; only the
+// operator's click is announced, never a set.
+void TstVectormeter::botoesComoEstado()
+{
+    TVectormeter vm;
+    const TControlesVectormeter c(vm);
+    QSignalSpy remover(&vm, &TVectormeter::RemoverMudou);
+    QSignalSpy arco(&vm, &TVectormeter::ArcoMudou);
+    QSignalSpy divisor(&vm, &TVectormeter::DivisorMassaMudou);
+    QSignalSpy peso(&vm, &TVectormeter::PesoPadraoMudou);
+    QSignalSpy raio(&vm, &TVectormeter::RaioPedido);
+    QSignalSpy escala(&vm, &TVectormeter::EscalaEscolhida);
+
+    vm.SetRemover(true);
+    vm.SetArco(true);
+    vm.SetUsaPesoPadrao(true);
+    vm.SetMassDivider(true);
+    QVERIFY(c.InvertAngle->isChecked() && c.Arc->isChecked() && c.ButtonDown->isChecked() &&
+            c.MassDivider->isChecked());
+    QCOMPARE(c.InvertAngle->toolTip(), QStringLiteral("Remover massa"));
+    QCOMPARE(remover.size() + arco.size() + divisor.size() + peso.size(), 0);
+
+    c.InvertAngle->click();
+    c.Arc->click();
+    c.ButtonDown->click();
+    c.MassDivider->click();
+    QVERIFY(!vm.Remover() && !vm.Arco() && !vm.UsaPesoPadrao());
+    QCOMPARE(c.InvertAngle->toolTip(), QStringLiteral("Adicionar massa"));
+    // The split follows its button before the host hears of the click.
+    QVERIFY(!vm.MassDivider());
+    for (QSignalSpy *s : {&remover, &arco, &divisor, &peso}) {
+        QCOMPARE(s->size(), 1);
+        QCOMPARE(s->at(0).at(0).toBool(), false);
+    }
+
+    // "Raio de Correção" is down while the host asks, up afterwards.
+    bool descido = false;
+    connect(&vm, &TVectormeter::RaioPedido, &vm, [&] { descido = c.ButtonRight->isChecked(); });
+    c.ButtonRight->click();
+    QCOMPARE(raio.size(), 1);
+    QVERIFY(descido);
+    QVERIFY(!c.ButtonRight->isChecked());
+
+    // The scale bar announces a move, the host's as the operator's.
+    vm.SetIndiceEscala(9);
+    c.TrackScale->setValue(3);
+    QCOMPARE(escala.size(), 2);
+    QCOMPARE(escala.at(1).at(0).toInt(), 3);
+    QCOMPARE(vm.IndiceEscala(), 3);
+    vm.MostraBarraEscala(false);
+    QVERIFY(c.PanelPlano->isHidden() && c.LabelScale->isHidden());
+    vm.MostraBarraEscala(true);
+    QVERIFY(!c.PanelPlano->isHidden() && !c.LabelScale->isHidden());
+    vm.MostraTextoEscala(QStringLiteral("Escala: 5"));
+    QCOMPARE(c.LabelScale->text(), QStringLiteral("Escala: 5"));
+    vm.MostraBotaoPesoPadrao(false);
+    QVERIFY(c.ButtonDown->isHidden());
+}
+
+// Texts and looks reach their panels; Enter in a typed field is announced
+// and the typed vector read back only when both fields hold a number.
+void TstVectormeter::paineisEEntrada()
+{
+    TVectormeter vm;
+    const TControlesVectormeter c(vm);
+    const QColor vermelho(255, 0, 0), verde(0, 255, 0), azul(0, 0, 255);
+    vm.MostraResidual(QStringLiteral("Limite: 1,00g\rAtual: 2,50g"), vermelho);
+    vm.MostraResultado(QStringLiteral("Remover 2,50g"), verde);
+    vm.MostraDivisor(QStringLiteral("1g a 0 graus"), azul);
+    vm.MostraInfo(QStringLiteral("Plano 1\nAprovado"), verde, TVisualStyle::vsClassic);
+    const QList<std::tuple<TPainelEstilo *, QString, QColor>> esperado = {
+        {c.PanelResidual, QStringLiteral("Limite: 1,00g\rAtual: 2,50g"), vermelho},
+        {c.PanelResultado, QStringLiteral("Remover 2,50g"), verde},
+        {c.PanelDivisor, QStringLiteral("1g a 0 graus"), azul}};
+    for (const auto &[painel, texto, cor] : esperado) {
+        QCOMPARE(painel->Caption(), texto);
+        QCOMPARE(painel->FontColor(), cor);
+    }
+    QCOMPARE(c.PanelInfo1->Caption(), QStringLiteral("Plano 1\nAprovado"));
+    QCOMPARE(c.PanelInfo1->Color(), verde);
+    QCOMPARE(c.PanelInfo1->VisualStyle(), TVisualStyle::vsClassic);
+    vm.MostraInfo(QStringLiteral("Plano 2"));
+    QCOMPARE(c.PanelInfo1->Caption(), QStringLiteral("Plano 2"));
+    QCOMPARE(c.PanelInfo1->Color(), verde);
+
+    vm.SetEstiloPainel(TVectormeter::Painel::Divisor, TVisualStyle::vsXP);
+    vm.SetCorPainel(TVectormeter::Painel::Residual, azul);
+    vm.SetCorFinalPainel(TVectormeter::Painel::Residual, vermelho);
+    QCOMPARE(c.PanelDivisor->VisualStyle(), TVisualStyle::vsXP);
+    QCOMPARE(c.PanelResultado->VisualStyle(), TVisualStyle::vsGradient);
+    QCOMPARE(c.PanelResidual->Color(), azul);
+    QCOMPARE(c.PanelResidual->GradientColorStart(), azul);
+    QCOMPARE(c.PanelResidual->GradientColorStop(), vermelho);
+    vm.SetCorFundo(azul);
+    for (TPainelEstilo *p :
+         {static_cast<TPainelEstilo *>(&vm), c.PanelInfo1, c.PanelInfo2, c.PanelPlano})
+        QCOMPARE(p->Color(), azul);
+    QCOMPARE(c.PanelResultado->Color() == azul, false);
+
+    vm.MostraEntradaManual(false);
+    QVERIFY(c.PanelInfo2->isHidden());
+    vm.MostraEntradaManual(true);
+    QVERIFY(!c.PanelInfo2->isHidden());
+    QSignalSpy digitado(&vm, &TVectormeter::VetorDigitado);
+    c.EditAmplitude->setText(QStringLiteral("2,5"));
+    QTest::keyClick(c.EditAmplitude, Qt::Key_Return);
+    QCOMPARE(digitado.size(), 1);
+    QVERIFY(!vm.VetorManual().has_value()); // no phase yet
+    c.EditFase->setText(QStringLiteral("30"));
+    QTest::keyClick(c.EditFase, Qt::Key_Enter);
+    QCOMPARE(digitado.size(), 2);
+    QCOMPARE(vm.VetorManual()->Amp, 2.5f);
+    QCOMPARE(vm.VetorManual()->Fase, 30.0f);
+    // Other keys reach the field.
+    QTest::keyClick(c.EditFase, Qt::Key_5);
+    QCOMPARE(c.EditFase->text(), QStringLiteral("305"));
 }
 
 void TstVectormeter::escalaAutomatica_data()
@@ -304,18 +424,18 @@ void TstVectormeter::divisaoNosCampos()
     vm.SetPhase(fase == 0.0f ? 1.0f : 0.0f); // make the next set a change
     vm.SetPhase(fase);
     vm.SetAmplitude(2.0f);
-    QCOMPARE(vm.FArc1, arc1);
-    QCOMPARE(vm.FArc2, arc2);
-    QVERIFY2(std::fabs(vm.FMass1 - mass1) < 1e-3f, qPrintable(QString::number(vm.FMass1)));
-    QVERIFY2(std::fabs(vm.FMass2 - mass2) < 1e-3f, qPrintable(QString::number(vm.FMass2)));
-    QCOMPARE(vm.FAngle1, float(arc1 * 45));
-    QCOMPARE(vm.FAngle2, float(arc2 * 45));
-    QCOMPARE(vm.FArc, static_cast<float>(InteiroPar(fase)) * 8 / 360);
+    QCOMPARE(vm.Arc1(), arc1);
+    QCOMPARE(vm.Arc2(), arc2);
+    QVERIFY2(std::fabs(vm.Mass1() - mass1) < 1e-3f, qPrintable(QString::number(vm.Mass1())));
+    QVERIFY2(std::fabs(vm.Mass2() - mass2) < 1e-3f, qPrintable(QString::number(vm.Mass2())));
+    QCOMPARE(vm.Angle1(), float(arc1 * 45));
+    QCOMPARE(vm.Angle2(), float(arc2 * 45));
+    QCOMPARE(vm.Arc(), static_cast<float>(InteiroPar(fase)) * 8 / 360);
 
     // Division off: both angles are the rounded phase.
     vm.SetMassDivider(false);
-    QCOMPARE(vm.FAngle1, static_cast<float>(InteiroPar(fase)));
-    QCOMPARE(vm.FAngle2, static_cast<float>(InteiroPar(fase)));
+    QCOMPARE(vm.Angle1(), static_cast<float>(InteiroPar(fase)));
+    QCOMPARE(vm.Angle2(), static_cast<float>(InteiroPar(fase)));
 }
 
 void TstVectormeter::valoresRecusados()
@@ -391,12 +511,13 @@ void TstVectormeter::ordemDosEventos()
 void TstVectormeter::pinturaAssenta()
 {
     TVectormeter vm;
+    const TControlesVectormeter c(vm);
     vm.resize(960, 1000);
     vm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&vm));
     QCoreApplication::sendPostedEvents();
     Contador pinturas(&vm, {QEvent::Paint});
-    Contador painel(vm.PanelResidual(), {QEvent::Move, QEvent::Resize});
+    Contador painel(c.PanelResidual, {QEvent::Move, QEvent::Resize});
 
     vm.SetMassDivider(true);
     vm.SetGhost(true);
@@ -406,7 +527,7 @@ void TstVectormeter::pinturaAssenta()
         vm.SetAmplitude(static_cast<float>(i + 1));
     }
     vm.SetTargetValue(5);
-    vm.PanelResultado()->SetCaption("Adicionar 20,00g");
+    c.PanelResultado->SetCaption("Adicionar 20,00g");
     QCoreApplication::sendPostedEvents();
     QVERIFY2(pinturas.total >= 1 && pinturas.total <= 2,
              qPrintable(QString::number(pinturas.total)));
@@ -422,14 +543,15 @@ void TstVectormeter::pinturaAssenta()
 void TstVectormeter::layoutNaoMexeNoQueNaoMudou()
 {
     TVectormeter vm;
+    const TControlesVectormeter c(vm);
     vm.resize(800, 900);
     vm.show();
     QVERIFY(QTest::qWaitForWindowExposed(&vm));
     QCoreApplication::sendPostedEvents();
     std::vector<std::unique_ptr<Contador>> contadores;
-    const QList<QWidget *> quietos = {vm.PanelResidual(), vm.PanelResultado(), vm.PanelDivisor(),
-                                      vm.PanelPlano(),    vm.PanelInfo1(),     vm.PanelInfo2(),
-                                      vm.ButtonArc(),     vm.EditAmplitude(),  vm.LblFase()};
+    const QList<QWidget *> quietos = {c.PanelResidual, c.PanelResultado, c.PanelDivisor,
+                                      c.PanelPlano,    c.PanelInfo1,     c.PanelInfo2,
+                                      c.Arc,           c.EditAmplitude,  c.LblFase};
     for (QWidget *w : quietos)
         contadores.push_back(std::make_unique<Contador>(
             w, std::initializer_list<QEvent::Type>{QEvent::Move, QEvent::Resize, QEvent::FontChange,
@@ -437,28 +559,29 @@ void TstVectormeter::layoutNaoMexeNoQueNaoMudou()
 
     vm.SetShowVelocidade(true);
     vm.resize(800, 900);
-    vm.PanelResultado()->resize(vm.PanelResultado()->size());
+    c.PanelResultado->resize(c.PanelResultado->size());
     QCoreApplication::sendPostedEvents();
     for (std::size_t i = 0; i < contadores.size(); ++i)
         QVERIFY2(contadores[i]->total == 0, qPrintable(quietos[int(i)]->objectName()));
-    QVERIFY(vm.PanelVelocidade()->isVisible());
-    QCOMPARE(vm.PanelVelocidade()->geometry(), QRect(800 - 192 - 4, 67 + 4, 192, 67));
+    QVERIFY(c.PanelVelocidade->isVisible());
+    QCOMPARE(c.PanelVelocidade->geometry(), QRect(800 - 192 - 4, 67 + 4, 192, 67));
 
     vm.resize(640, 700); // now everything moves
-    QCOMPARE(vm.PanelResultado()->geometry(), QRect(4, 700 - 160 - 4, 316, 160));
-    QCOMPARE(vm.PanelResultado()->font().pointSize(), 21);
+    QCOMPARE(c.PanelResultado->geometry(), QRect(4, 700 - 160 - 4, 316, 160));
+    QCOMPARE(c.PanelResultado->font().pointSize(), 21);
 }
 
 void TstVectormeter::resultadoOcultoEscondeDivisor()
 {
     TVectormeter vm;
+    const TControlesVectormeter c(vm);
     vm.resize(600, 700);
     vm.show();
     QCOMPARE(vm.Dial().centro, QPoint(300, (700 - 160) / 2));
     const int comResultado = vm.Dial().larguraCirculo;
     QVERIFY(comResultado <= 700 - 160 - 60 + 25);
-    vm.PanelResultado()->hide();
-    QVERIFY(vm.PanelDivisor()->isHidden());
+    c.PanelResultado->hide();
+    QVERIFY(c.PanelDivisor->isHidden());
     QCOMPARE(vm.Dial().centro, QPoint(300, 350));
     // The whole height would give 700 - 60, but the 90 and 270 degree
     // labels must stay inside the 600 pixels of width.
@@ -466,8 +589,8 @@ void TstVectormeter::resultadoOcultoEscondeDivisor()
     QVERIFY(vm.Dial().larguraCirculo < 600);
     for (const RotuloDial &r : vm.Dial().rotulos)
         QVERIFY(vm.rect().contains(r.caixa));
-    vm.PanelResultado()->show();
-    QVERIFY(!vm.PanelDivisor()->isHidden());
+    c.PanelResultado->show();
+    QVERIFY(!c.PanelDivisor->isHidden());
     QCOMPARE(vm.Dial().larguraCirculo, comResultado);
 }
 
@@ -584,6 +707,63 @@ void TstVectormeter::camadaDoDialAcompanhaOVisual()
     const QPoint em45 = (PontoDial(c, 45, 80)).toPoint();
     vm.CopyToBitmap(depois);
     QCOMPARE(depois.pixelColor(em45), QColor(255, 255, 200));
+}
+
+// The readings of an average: drawn faintly where their geometry puts
+// them, at most a fixed number, only while shown, and said in words.
+void TstVectormeter::leiturasNoDial()
+{
+    TVectormeter vm;
+    vm.resize(600, 700);
+    vm.SetColor(Qt::white);
+    vm.SetPhase(0.0f);
+    vm.SetAmplitude(100.0f);
+    TLeiturasMedia l;
+    for (const TVetor v :
+         {TVetor{90, 0}, TVetor{110, 0}, TVetor{100, 4}, TVetor{100, -4}, TVetor{60, 40}})
+        l.Junta(v);
+    QImage sem, com, desligado;
+    vm.CopyToBitmap(sem);
+    vm.SetLeituras(l);
+    vm.CopyToBitmap(com);
+    QCOMPARE(vm.Leituras().quantos, 5);
+    QVERIFY(vm.Leituras().elipse.has_value());
+
+    // The stray reading at 40 degrees is tinted toward the mark's blue.
+    const QPoint p = vm.Leituras().pontos[4].toPoint();
+    QCOMPARE(p,
+             PontoLeitura(vm.Dial().centro, vm.Dial().larguraCirculo, vm.Scale(), false, {60, 40})
+                 .toPoint());
+    const QColor antes = sem.pixelColor(p), depois = com.pixelColor(p);
+    QVERIFY2(depois.blue() > depois.red() + 40 && depois != antes, qPrintable(depois.name()));
+
+    auto descricao = [&vm] {
+        return QAccessible::queryAccessibleInterface(&vm)->text(QAccessible::Description);
+    };
+    QCOMPARE(descricao(), TextoLeiturasDispersas(l));
+    QVERIFY(descricao().startsWith(QStringLiteral("leituras dispersas: ± ")));
+
+    // Off by the option (and while no result is shown): nothing drawn, nothing said.
+    vm.SetMostraLeituras(false);
+    vm.CopyToBitmap(desligado);
+    QCOMPARE(desligado.pixelColor(p), antes);
+    QCOMPARE(descricao(), QString());
+    vm.SetMostraLeituras(true);
+    vm.SetMostraMarcas(false);
+    QCOMPARE(descricao(), QString());
+    vm.SetMostraMarcas(true);
+    QCOMPARE(descricao(), TextoLeiturasDispersas(l));
+
+    // However many come, a fixed number is drawn.
+    for (int i = 0; i < 3 * MaximoLeiturasMedia; ++i)
+        l.Junta({100.0f + float(i % 7), float(i % 5)});
+    vm.SetLeituras(l);
+    QCOMPARE(vm.Leituras().quantos, MaximoLeiturasMedia);
+
+    // A new average takes them away.
+    vm.SetLeituras({});
+    QCOMPARE(vm.Leituras().quantos, 0);
+    QCOMPARE(descricao(), QString());
 }
 
 QTEST_MAIN(TstVectormeter)

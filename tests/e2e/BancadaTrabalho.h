@@ -4,6 +4,7 @@
 // noiseless twin of the simulated rotor, the program itself, and the
 // operator's steps (rotor data, trial masses, calibration, final record).
 #include "ControlesPrincipal.h"
+#include "ControlesVectormeter.h"
 #include "DialogosRoteiro.h"
 #include "RotorModelo.h"
 #include "app/Aplicacao.h"
@@ -187,7 +188,7 @@ struct TBancadaTrabalho
     {
         TControladorLink &link = App->Ligacao().Link;
         link.AtualizaListaPortas();
-        link.cmbxPortaSerialChange(PortaSimulador);
+        link.EscolhePorta(PortaSimulador);
         return QTest::qWaitFor([this] { return App->Ligacao().Estado.Respondeu; }, EsperaMs);
     }
 
@@ -350,8 +351,9 @@ struct TBancadaTrabalho
 
     bool Aprovado(int plano) const
     {
-        return App->Principal().Vectormeter(plano).PanelInfo1()->Caption().contains(
-            QStringLiteral("Aprovado"));
+        return Controles(App->Principal().Vectormeter(plano))
+            .PanelInfo1->Caption()
+            .contains(QStringLiteral("Aprovado"));
     }
 
     // What is left on the simulated rotor, in the program's unit.

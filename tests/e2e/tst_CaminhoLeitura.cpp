@@ -4,6 +4,7 @@
 // on show), and a read started on a calibration page averages that page's
 // own readings only.
 #include "ControlesPrincipal.h"
+#include "ControlesVectormeter.h"
 #include "DialogosRoteiro.h"
 #include "app/Aplicacao.h"
 #include "app/Ligacao.h"
@@ -68,8 +69,8 @@ struct TPrograma
     void Leitura(const QByteArray &a1, const QByteArray &f1, const QByteArray &a2,
                  const QByteArray &f2, const QByteArray &rpm = "1000")
     {
-        App->Ligacao().Protocolo.ComPortDataRecived("A" + a1 + "\rB" + f1 + "\rC" + a2 + "\rD" +
-                                                    f2 + "\rE" + rpm + "\r");
+        App->Ligacao().Protocolo.RecebeSerial("A" + a1 + "\rB" + f1 + "\rC" + a2 + "\rD" + f2 +
+                                              "\rE" + rpm + "\r");
     }
 
     // Two planes, trial masses of 1 g at 0 degrees, radius 100 mm, and an
@@ -98,7 +99,7 @@ struct TPrograma
     void Silencio(int ticks)
     {
         for (int i = 0; i < ticks; ++i)
-            App->Pipeline().TimerTempoportaTimer();
+            App->Pipeline().ConfereSilencio();
     }
 };
 
@@ -161,7 +162,7 @@ private Q_SLOTS:
             p.App->Calibra().DefineTextoDoCampo(TCampoCalibra::PesoPadrao, QStringLiteral("0"));
             TVectormeter &vm = p.App->Principal().Vectormeter(1);
             vm.SetPesoPadrao(0.0f);
-            vm.ButtonDown()->setChecked(true);
+            Controles(vm).ButtonDown->setChecked(true);
             p.Mede();
             p.Leitura("2.50", "30.0", "2.00", "100.0");
             break;

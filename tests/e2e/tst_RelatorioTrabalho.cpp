@@ -9,6 +9,7 @@
 #include "common/Ini.h"
 #include "reportengine/ModeloPadrao.h"
 #include "reports/RelatorioVariaveis.h"
+#include "reports/ValoresIniciaisFinais.h"
 #include "reportwindows/AbreArquivo.h"
 #include "reportwindows/uRelatorio.h"
 
@@ -18,6 +19,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -157,6 +160,47 @@ private Q_SLOTS:
                 QVERIFY2(texto.contains(v.Texto.trimmed()),
                          qPrintable(v.Nome + QStringLiteral(" = ") + v.Texto));
         }
+    }
+
+    // The job's end without a hunt: "Valor final" proposes a name from the
+    // part and the day, then offers the report of the record in the status
+    // bar; one press opens it on that record with the built-in template.
+    void relatorioAoFimDoTrabalho()
+    {
+        TBancadaTrabalho b;
+        const QString pasta = b.Arquivo(QStringLiteral("Documentos/Arquivos de Balanceamento"));
+        QVERIFY(QDir().mkpath(pasta));
+        QVERIFY(b.IniciaSimulador());
+        b.CriaPrograma();
+        QVERIFY(b.Conecta());
+        CalibraDoisPlanos(b);
+        if (QTest::currentTestFailed())
+            return;
+
+        TfrmMain &main = b.App->Principal();
+        auto *abrir = main.findChild<QToolButton *>(QStringLiteral("btnAbrirRelatorio"));
+        QVERIFY(abrir && !abrir->isVisibleTo(&main));
+        const QString registro = QDir(pasta).filePath(QStringLiteral("Trabalho.BalDados"));
+        b.Dialogos.Arquivos.append(registro);
+        QTest::mouseClick(TControlesPrincipal(main).tlbtnValorFinal, Qt::LeftButton);
+        QVERIFY(QFileInfo::exists(registro));
+        const QString proposto = QDir(pasta).filePath(
+            NomeRegistroProposto(QString(), QDate::currentDate()) + QStringLiteral(".BalDados"));
+        QVERIFY2(std::any_of(b.Dialogos.Pedidos.cbegin(), b.Dialogos.Pedidos.cend(),
+                             [&](const auto &p) { return p.Caminho == proposto; }),
+                 qPrintable(proposto));
+
+        QVERIFY(abrir->isVisibleTo(&main));
+        QCOMPARE(abrir->accessibleName(), QStringLiteral("Abrir relatório"));
+        QTest::mouseClick(abrir, Qt::LeftButton);
+        TFrmRelatorio &r = b.App->Relatorio();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        auto *modelos = r.findChild<QTableWidget *>(QStringLiteral("lstvwRelatorio"));
+        auto *dados = r.findChild<QTableWidget *>(QStringLiteral("lstvwDados"));
+        QCOMPARE(modelos->selectedItems().size(), 1);
+        QCOMPARE(modelos->selectedItems().first()->text(), kNomeModeloPadrao);
+        QCOMPARE(dados->selectedItems().first()->text(), QStringLiteral("Trabalho.BalDados"));
+        QVERIFY(r.Relatorio().Certificado.DataFinal.isValid());
     }
 
     // A calibration file naming a template selects it in the report window

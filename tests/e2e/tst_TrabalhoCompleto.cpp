@@ -4,6 +4,7 @@
 // the relay commands the interface receives and the balancing record.
 #include "BancadaTrabalho.h"
 #include "ControlesPrincipal.h"
+#include "ControlesVectormeter.h"
 
 class TestTrabalhoCompleto : public QObject
 {
@@ -43,8 +44,10 @@ private Q_SLOTS:
             QVERIFY(!b.Aprovado(p));
             TVectormeter &vm = b.App->Principal().Vectormeter(p);
             QCOMPARE(vm.Amplitude(), d.Gramas.Final[p]); // correction radius = trial radius
-            QVERIFY(vm.PanelResultado()->Caption().startsWith(QStringLiteral("Adicionar ")));
-            QCOMPARE(vm.PanelResultado()->Caption().contains(QStringLiteral("mg")), unidade != 1);
+            QVERIFY(
+                Controles(vm).PanelResultado->Caption().startsWith(QStringLiteral("Adicionar ")));
+            QCOMPARE(Controles(vm).PanelResultado->Caption().contains(QStringLiteral("mg")),
+                     unidade != 1);
         }
         QVERIFY(b.Reles().isEmpty());
 
@@ -78,25 +81,26 @@ private Q_SLOTS:
         // Plane 1 at a correction radius twice the trial radius: half the mass shown.
         TVectormeter &vm1 = *ctl.Vectormeter[0];
         b.Dialogos.Textos.append(QString::number(RaioCorrecao));
-        QTest::mouseClick(vm1.ButtonRight(), Qt::LeftButton);
+        QTest::mouseClick(Controles(vm1).ButtonRight, Qt::LeftButton);
         QCOMPARE(d.RaioCorrecao[1], float(RaioCorrecao));
         QVERIFY(std::abs(vm1.Amplitude() - d.Gramas.Final[1] / 2) < 0.01 * unidade);
-        QVERIFY2(vm1.PanelResultado()->Caption().contains(QStringLiteral("no raio 200 mm")),
-                 qPrintable(vm1.PanelResultado()->Caption()));
+        QVERIFY2(
+            Controles(vm1).PanelResultado->Caption().contains(QStringLiteral("no raio 200 mm")),
+            qPrintable(Controles(vm1).PanelResultado->Caption()));
         const float mostrada1 = vm1.Amplitude();
         b.Massa(1, vm1.Amplitude() * RaioCorrecao / RaioProva, vm1.Phase());
 
         // Plane 2 split over the two neighbouring weight positions.
         TVectormeter &vm2 = *ctl.Vectormeter[1];
-        QTest::mouseClick(vm2.ButtonMassDivider(), Qt::LeftButton);
+        QTest::mouseClick(Controles(vm2).MassDivider, Qt::LeftButton);
         QVERIFY(vm2.MassDivider());
-        QVERIFY(vm2.FMass1 > 0 && vm2.FMass2 > 0);
-        QCOMPARE(std::fmod(vm2.FAngle1, 45.0f), 0.0f);
-        QVERIFY2(
-            vm2.PanelDivisor()->Caption().contains(QStringLiteral("g a %1 graus").arg(vm2.FAngle1)),
-            qPrintable(vm2.PanelDivisor()->Caption()));
-        b.Massa(2, vm2.FMass1, vm2.FAngle1);
-        b.Massa(2, vm2.FMass2, vm2.FAngle2);
+        QVERIFY(vm2.Mass1() > 0 && vm2.Mass2() > 0);
+        QCOMPARE(std::fmod(vm2.Angle1(), 45.0f), 0.0f);
+        QVERIFY2(Controles(vm2).PanelDivisor->Caption().contains(
+                     QStringLiteral("g a %1 graus").arg(vm2.Angle1())),
+                 qPrintable(Controles(vm2).PanelDivisor->Caption()));
+        b.Massa(2, vm2.Mass1(), vm2.Angle1());
+        b.Massa(2, vm2.Mass2(), vm2.Angle2());
 
         // Spun up again, the cycle the silence started completes: approved, relay on.
         b.Simulador.Comando("parte");
@@ -107,8 +111,8 @@ private Q_SLOTS:
         QCOMPARE(ctl.lblMedia->text(), QStringLiteral("Media 3/3"));
         QCOMPARE(ctl.StatusPaneMess->text(), QStringLiteral("Rotação OK"));
         QCOMPARE(ctl.LabelRotacaoMain->text(), QStringLiteral("1500 RPM"));
-        QVERIFY2(b.Aprovado(1) && b.Aprovado(2),
-                 qPrintable(vm1.PanelInfo1()->Caption() + vm2.PanelInfo1()->Caption()));
+        QVERIFY2(b.Aprovado(1) && b.Aprovado(2), qPrintable(Controles(vm1).PanelInfo1->Caption() +
+                                                            Controles(vm2).PanelInfo1->Caption()));
         // The ghost keeps the correction shown before the masses went on.
         QCOMPARE(vm1.GhostAmplitude(), mostrada1);
         for (int p : {1, 2})
@@ -121,9 +125,9 @@ private Q_SLOTS:
             QVERIFY2(std::abs(b.Correcao(p) - resto) < 0.02 * unidade,
                      Compara(b.Correcao(p), resto));
         }
-        QVERIFY2(vm1.PanelResultado()->Caption().startsWith(QStringLiteral("Adicionar ") +
-                                                            FormataValor(vm1.Amplitude())),
-                 qPrintable(vm1.PanelResultado()->Caption()));
+        QVERIFY2(Controles(vm1).PanelResultado->Caption().startsWith(QStringLiteral("Adicionar ") +
+                                                                     FormataValor(vm1.Amplitude())),
+                 qPrintable(Controles(vm1).PanelResultado->Caption()));
 
         // A completed cycle is acted on once: later readings send nothing.
         QVERIFY(b.MaisLeituras(5));
@@ -164,8 +168,9 @@ private Q_SLOTS:
         for (int p : {1, 2}) {
             QVERIFY(!b.Aprovado(p));
             QVERIFY(std::isnan(b.App->Dados().Gramas.Final[p]));
-            QVERIFY(!b.App->Principal().Vectormeter(p).PanelResultado()->Caption().startsWith(
-                QStringLiteral("Adicionar")));
+            QVERIFY(!Controles(b.App->Principal().Vectormeter(p))
+                         .PanelResultado->Caption()
+                         .startsWith(QStringLiteral("Adicionar")));
         }
     }
 
@@ -217,7 +222,7 @@ private Q_SLOTS:
         QVERIFY(b.RotorAssentado());
         QVERIFY(b.AprovadoUmaVez());
         QCOMPARE(ctl.lblMedia->text(), QStringLiteral("Media 3/3"));
-        QVERIFY2(b.Aprovado(2), qPrintable(vm2.PanelInfo1()->Caption()));
+        QVERIFY2(b.Aprovado(2), qPrintable(Controles(vm2).PanelInfo1->Caption()));
         QVERIFY(b.Gemeo.LeituraSemRuido(Rpm).Amp2 < 0.1);
         QVERIFY(b.MaisLeituras(5));
         QCOMPARE(b.Reles().count("RELE1"), 1);

@@ -192,7 +192,7 @@ class TRegistroCampos : public IProcessaCampo
 {
 public:
     QStringList Campos;
-    void ProcessaCampo(QChar letra, const QString &valor) override
+    void ProcessaCampo(QChar letra, const QString &valor) noexcept override
     {
         Campos.append(QString(letra) + u'=' + valor);
     }

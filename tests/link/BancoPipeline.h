@@ -3,6 +3,7 @@
 // port: a bench with a calibrated two-plane rotor, shared by its tests.
 #include "GravadorLeitura.h"
 #include "common/LocaleNumerico.h"
+#include "job/Trabalho.h"
 #include "link/Pipeline.h"
 
 #include <QLocale>
@@ -10,7 +11,7 @@
 #include <cmath>
 #include <memory>
 
-Q_DECLARE_METATYPE(PaginaCalibracao)
+Q_DECLARE_METATYPE(TPaginaCalibra)
 Q_DECLARE_METATYPE(FormaPonta)
 
 namespace BancoPipeline {
@@ -31,23 +32,79 @@ inline QString Numero(double x)
 // the amplitude of its running average, which the tests read back.
 struct Banco
 {
+    TTrabalho trabalho;
     TVistaGravada vista;
     TCalibracaoGravada calibracao;
     TInterfaceGravada porta;
-    TDadosCorrecao dados;
+    TDadosCorrecao &dados = trabalho.Dados();
     int saidas = 0;
+    // What the job told the calibration window: read-button releases and
+    // the measured vectors' texts, "A1", "F1", "A2", "F2".
+    int soltou = 0;
+    QMap<QString, QString> campos;
     std::unique_ptr<TPipeline> pipeline;
 
     explicit Banco(int medias, float rpmRef = 1000.0f)
     {
         dados.Influencia.B11 = {1.0, 0.0};
         dados.Influencia.B22 = {1.0, 0.0};
-        vista.Entradas.Peso1 = vista.Entradas.Peso2 = 1.0f;
-        vista.Entradas.Raio1 = vista.Entradas.Raio2 = 100.0f;
+        TRegistroCalibra r;
+        r.PesoM1 = r.PesoM2 = QStringLiteral("1");
+        r.RaioM1 = r.RaioM2 = QStringLiteral("100");
+        trabalho.DefineCalibracao(r);
         dados.Gramas.Ideal[1] = dados.Gramas.Ideal[2] = 1000.0f; // approved: relay on
-        pipeline = std::make_unique<TPipeline>(vista, calibracao, porta, dados, medias);
+        QObject::connect(&trabalho, &TTrabalho::LeituraTerminada, [this] { ++soltou; });
+        QObject::connect(&trabalho, &TTrabalho::VetorMedido,
+                         [this](TCampoCalibra amplitude, TCampoCalibra fase) {
+                             const TRegistroCalibra &c = trabalho.Calibracao();
+                             const int plano = DescricaoCampo(amplitude).Plano;
+                             campos[QStringLiteral("A%1").arg(plano)] =
+                                 c.*DescricaoCampo(amplitude).Membro;
+                             campos[QStringLiteral("F%1").arg(plano)] =
+                                 c.*DescricaoCampo(fase).Membro;
+                         });
+        pipeline = std::make_unique<TPipeline>(trabalho, vista, calibracao, porta, medias);
         pipeline->DefineSaida([this] { ++saidas; });
         pipeline->AplicaRPMRef(rpmRef);
+    }
+
+    // Two planes (modo 0), or one plane at bearing 1 or 2.
+    void Modo(int modo)
+    {
+        TRegistroCalibra r = trabalho.Calibracao();
+        r.DoisPlanos = modo == 0;
+        r.Mancal1 = modo != 2;
+        trabalho.DefineCalibracao(r);
+    }
+
+    // "Usar residual inicial", in the options and so in the calibration.
+    void Residual(bool usar)
+    {
+        OpcoesCorrecao o = trabalho.Opcoes();
+        o.UsarResidualInicial = usar;
+        trabalho.DefineOpcoes(o);
+        TRegistroCalibra r = trabalho.Calibracao();
+        r.UsarResidual = usar;
+        trabalho.DefineCalibracao(r);
+    }
+
+    // The scatter the job keeps for the vector of this page's plane.
+    std::optional<TIncertezaVetor> IncertezaMedida(TPaginaCalibra pagina, int plano) const
+    {
+        using V = TIncertezasCalibracao;
+        const TIncertezasCalibracao &i = trabalho.Calibracao().Incertezas;
+        switch (pagina) {
+        case TPaginaCalibra::ResidualInicial:
+            return i.ResidualInicial[plano - 1];
+        case TPaginaCalibra::SemMassa:
+            return i.Vetores[plano == 1 ? V::O1 : V::O2];
+        case TPaginaCalibra::MassaPlano1:
+            return i.Vetores[plano == 1 ? V::R11 : V::R21];
+        case TPaginaCalibra::MassaPlano2:
+            return i.Vetores[plano == 1 ? V::R12 : V::R22];
+        default:
+            return std::nullopt;
+        }
     }
 
     void Vetores(float a1, float f1, float a2, float f2)

@@ -1,8 +1,7 @@
 #pragma once
 
-// Recorders standing in for the main window, the calibration window and the
-// interface port, so the pipeline runs without widgets.
-#include "balance/ISO1940.h"
+// Recorders standing in for the main window's and the calibration window's
+// displays and for the interface port, so the pipeline runs without widgets.
 #include "link/IEnviaComando.h"
 #include "link/LeituraVistas.h"
 
@@ -30,9 +29,7 @@ public:
     QStringList Exibicoes; // "N1", "R1", ... in call order
     QStringList Avisos;
     QStringList Erros;
-    EntradasCalibracao Entradas;
-    OpcoesCorrecao Opcoes;
-    TISO1940 Calculadora;
+    TLeiturasMedia Leituras[2];
 
     void MostraRotacao(const QString &t) override { Rotacao = t; }
     void MostraEstabilizacao(const QString &t) override { Estab = t; }
@@ -54,20 +51,12 @@ public:
     void MostraResultado(int plano) override { Exibicoes << QStringLiteral("R%1").arg(plano); }
     void AvisoCorrecao(const QString &, const QString &m) override { Avisos << m; }
     void ErroCorrecao(const QString &m) override { Erros << m; }
-    EntradasCalibracao LeEntradasCalibracao() const override { return Entradas; }
-    OpcoesCorrecao LeOpcoesCorrecao() const override { return Opcoes; }
-    const TISO1940 &Iso() const override { return Calculadora; }
+    void MostraLeituras(int plano, const TLeiturasMedia &l) override { Leituras[plano - 1] = l; }
 };
 
 class TCalibracaoGravada : public ICalibracaoLeitura
 {
 public:
-    bool EstaAberta = false;
-    PaginaCalibracao Pagina = PaginaCalibracao::ISO1940;
-    bool Residual = false;
-    bool Ler = false;
-    int Soltou = 0;
-    QMap<QString, QString> Campos;
     QString Rotacao;
     QString RPMRef = QStringLiteral("0000");
     QString Status;
@@ -76,27 +65,6 @@ public:
     int Maximo = 0;
     FormaPonta Ponta = FormaPonta::Centro;
 
-    bool Aberta() const override { return EstaAberta; }
-    PaginaCalibracao PaginaAtual() const override { return Pagina; }
-    bool UsaResidualInicial() const override { return Residual; }
-    bool BotaoLerAbaixado() const override { return Ler; }
-    void SoltaBotaoLer() override
-    {
-        Ler = false;
-        ++Soltou;
-    }
-    // "A1", "F1", "A2", "F2": amplitude and phase of plane 1 and 2.
-    void EscreveVetor(int plano, const QString &amplitude, const QString &fase) override
-    {
-        Campos[QStringLiteral("A%1").arg(plano)] = amplitude;
-        Campos[QStringLiteral("F%1").arg(plano)] = fase;
-    }
-    // The scatter written right after each plane's vector.
-    QMap<int, std::optional<TIncertezaVetor>> Incertezas;
-    void EscreveIncerteza(int plano, const std::optional<TIncertezaVetor> &c) override
-    {
-        Incertezas[plano] = c;
-    }
     void MostraRotacao(const QString &t) override { Rotacao = t; }
     void MostraRPMRef(const QString &t) override { RPMRef = t; }
     void MostraStatus(const QString &t) override { Status = t; }

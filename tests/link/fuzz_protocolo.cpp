@@ -19,7 +19,7 @@ namespace {
 class TVerifica : public IProcessaCampo
 {
 public:
-    void ProcessaCampo(QChar letra, const QString &valor) override
+    void ProcessaCampo(QChar letra, const QString &valor) noexcept override
     {
         if (letra < u'A' || letra > u'G')
             std::abort();
@@ -60,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
         const size_t n = std::min(pedaco, tamanho - i);
         const QByteArray bytes(reinterpret_cast<const char *>(dados + i), qsizetype(n));
         if (hid)
-            protocolo.ShowRead(bytes);
+            protocolo.RecebeHid(bytes);
         else
-            protocolo.ComPortDataRecived(bytes);
+            protocolo.RecebeSerial(bytes);
         if (protocolo.LinhaRecebida().size() > TProtocolo::TamanhoMaximoLinha)
             std::abort();
     }

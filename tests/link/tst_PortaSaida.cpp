@@ -72,7 +72,7 @@ void TstPortaSaida::exemploByteAByte()
     TBancadaSaida b;
     TPtyTeste outro(b.Pasta.path(), 6);
     b.Saida.DefineAtiva(true);
-    QCOMPARE(b.Saida.PortComboBoxSaidaChange(6), 6);
+    QCOMPARE(b.Saida.EscolhePorta(6), 6);
     QVERIFY(b.Saida.PortaAberta());
     b.Saida.EnviaAutomatico();
     QTRY_COMPARE_WITH_TIMEOUT(outro.Recebido(), kLinhaExemplo, PrazoMs);
@@ -93,9 +93,9 @@ void TstPortaSaida::quandoEnvia()
     TBancadaSaida b;
     TPtyTeste outro(b.Pasta.path(), 6);
     b.Saida.DefineAtiva(ativa);
-    b.Saida.PortComboBoxSaidaChange(6);
+    b.Saida.EscolhePorta(6);
     b.Saida.EnviaAutomatico();
-    b.Saida.ButtonEnviaTesteClick();
+    b.Saida.EnviaTeste();
     outro.Escreve("RESULTADO\r");
     QTRY_VERIFY_WITH_TIMEOUT(outro.Recebido().endsWith(kLinhaExemplo), PrazoMs);
     QVERIFY(DeixaPassar(50));
@@ -129,7 +129,7 @@ void TstPortaSaida::comandos()
     QFETCH(int, respostas);
     TBancadaSaida b;
     TPtyTeste outro(b.Pasta.path(), 6);
-    b.Saida.PortComboBoxSaidaChange(6);
+    b.Saida.EscolhePorta(6);
     for (const QByteArray &e : escritas) {
         outro.Escreve(e);
         QVERIFY(DeixaPassar(30));
@@ -148,7 +148,7 @@ void TstPortaSaida::pedidosAcumuladosRespondidosUmaVez()
 {
     TBancadaSaida b;
     TPtyTeste outro(b.Pasta.path(), 6);
-    b.Saida.PortComboBoxSaidaChange(6);
+    b.Saida.EscolhePorta(6);
     // Far more than a pseudo-terminal holds (some 70 kB): the line stays full.
     const QByteArray enchimento = QByteArray(250, 'x') + "\n\r";
     b.Saida.DefineModelo(QString(250, u'x') + QStringLiteral("\\n\\r"));
@@ -178,7 +178,7 @@ void TstPortaSaida::lixoLimitado()
 {
     TBancadaSaida b;
     TPtyTeste outro(b.Pasta.path(), 6);
-    b.Saida.PortComboBoxSaidaChange(6);
+    b.Saida.EscolhePorta(6);
     outro.Escreve(QByteArray("\0\xFF\x80RES\r", 7));
     QByteArray mega(1 << 20, 'R');
     for (int i = 0; i < mega.size(); i += 7)
@@ -196,7 +196,7 @@ void TstPortaSaida::modeloInvalido()
     TPtyTeste outro(b.Pasta.path(), 6);
     b.Saida.DefineModelo(QStringLiteral("%ROT %GMM"));
     b.Saida.DefineAtiva(true);
-    b.Saida.PortComboBoxSaidaChange(6);
+    b.Saida.EscolhePorta(6);
     b.Status.clear();
     outro.Escreve("RESULTADO\r"); // silent
     QVERIFY(DeixaPassar(100));
@@ -205,7 +205,7 @@ void TstPortaSaida::modeloInvalido()
     QCOMPARE(b.Status.size(), 1);
     QVERIFY(b.Status.first().contains(QStringLiteral("posição 6")));
     QVERIFY(b.Dialogos.Mensagens.isEmpty());
-    b.Saida.ButtonEnviaTesteClick(); // the operator asked: told, without waiting
+    b.Saida.EnviaTeste(); // the operator asked: told, without waiting
     QCOMPARE(b.Dialogos.Mensagens.size(), 1);
     QCOMPARE(b.Dialogos.Bloqueantes, 0);
     QCOMPARE(outro.Recebido(), QByteArray());
@@ -215,7 +215,7 @@ void TstPortaSaida::extremoFechadoNoMeioDaLinha()
 {
     TBancadaSaida b;
     auto outro = std::make_unique<TPtyTeste>(b.Pasta.path(), 6);
-    b.Saida.PortComboBoxSaidaChange(6);
+    b.Saida.EscolhePorta(6);
     outro->Escreve("RESUL");
     QVERIFY(DeixaPassar(30));
     b.Status.clear();
@@ -245,13 +245,13 @@ void TstPortaSaida::portaDaInterfaceRecusada()
     TPtyTeste p5(b.Pasta.path(), 5);
     TPtyTeste p6(b.Pasta.path(), 6);
     b.Saida.DefinePortaInterface([](int n) { return n == 5; });
-    QCOMPARE(b.Saida.PortComboBoxSaidaChange(6), 6);
-    QCOMPARE(b.Saida.PortComboBoxSaidaChange(5), 6);
+    QCOMPARE(b.Saida.EscolhePorta(6), 6);
+    QCOMPARE(b.Saida.EscolhePorta(5), 6);
     QVERIFY(b.Saida.PortaAberta()); // the previous choice stays open
     QCOMPARE(b.Dialogos.Mensagens.size(), 1);
     QVERIFY(b.Dialogos.Mensagens.first().contains(QStringLiteral("COM5")));
     QCOMPARE(b.Dialogos.Bloqueantes, 0);
-    QCOMPARE(b.Saida.PortComboBoxSaidaChange(0), 0);
+    QCOMPARE(b.Saida.EscolhePorta(0), 0);
     QVERIFY(!b.Saida.PortaAberta());
 }
 
@@ -274,7 +274,7 @@ void TstPortaSaida::buscaNaoSondaPortaSaida()
     TPtyTeste p2(link.Pasta.path(), 2);
     TPtyTeste p3(link.Pasta.path(), 3);
     link.Link.DefinePortaSaida([] { return 2; });
-    link.Link.ButtonBuscaPortaClick();
+    link.Link.BuscaPorta();
     QTRY_COMPARE_WITH_TIMEOUT(link.Terminadas, QList<bool>{false}, PrazoMs);
     QCOMPARE(p1.Recebido(), ComandoIdentificacao());
     QCOMPARE(p2.Recebido(), QByteArray());
@@ -284,7 +284,7 @@ void TstPortaSaida::buscaNaoSondaPortaSaida()
 
     // Nor does the operator's pick: refused with a message, the port kept.
     QSignalSpy selecionada(&link.Link, &TControladorLink::portaSelecionada);
-    link.Link.cmbxPortaSerialChange(2);
+    link.Link.EscolhePorta(2);
     QVERIFY(DeixaPassar(50));
     QCOMPARE(p2.Recebido(), QByteArray());
     QCOMPARE(link.Dialogos.Mensagens.size(), 1);

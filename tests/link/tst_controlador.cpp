@@ -53,7 +53,7 @@ void TstControlador::buscaEncontraNaSegundaDeTres()
     QVERIFY(simulador.Inicia(b.Pasta.path(), 5));
     TPtyTeste calado8(b.Pasta.path(), 8);
 
-    b.Link.ButtonBuscaPortaClick();
+    b.Link.BuscaPorta();
     QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, PrazoMs);
 
     QCOMPARE(b.StatusOpcoes, (QStringList{"Procurando porta 3", "MV330 não encontrado",
@@ -81,7 +81,7 @@ void TstControlador::buscaSemResposta()
     b.Estado.InterfaceConectada = true;
     b.Link.AbrePortaArmazenada(12); // not plugged in today
 
-    b.Link.ButtonBuscaPortaClick();
+    b.Link.BuscaPorta();
     QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{false}, PrazoMs);
 
     QCOMPARE(b.StatusOpcoes.last(), QStringLiteral("MV330 não encontrado"));
@@ -116,7 +116,7 @@ void TstControlador::buscaSemPortas()
     b.Link.DefineEntradaManual(manual);
     b.Link.BuscaAposSilencio();
     b.Link.BuscaAposSilencio();
-    b.Link.ButtonBuscaPortaClick();
+    b.Link.BuscaPorta();
     QCOMPARE(b.Dialogos.Mensagens.size(), mensagens);
     if (mensagens > 0)
         QCOMPARE(b.Dialogos.Mensagens.first(),
@@ -146,7 +146,7 @@ void TstControlador::escolhaDaPorta()
     b.Estado.BuscaEsgotada = true;
     b.Estado.InterfaceConectada = true;
 
-    b.Link.cmbxPortaSerialChange(6);
+    b.Link.EscolhePorta(6);
     QCOMPARE(b.StatusSerial, QStringList{"Porta 6 aberta"});
     QCOMPARE(b.StatusOpcoes, QStringList{"Procurando porta 6"});
     QVERIFY(!b.Estado.InterfaceConectada);
@@ -168,10 +168,10 @@ void TstControlador::pedidoDuranteEsperaNaoAninha()
     TPtyTeste p1(b.Pasta.path(), 1);
     TPtyTeste p2(b.Pasta.path(), 2);
 
-    b.Link.ButtonBuscaPortaClick();
+    b.Link.BuscaPorta();
     QCOMPARE(b.Link.Espera(), TEsperaPorta::Busca);
     // The operator picks a port while the search waits: the pick replaces it.
-    b.Link.cmbxPortaSerialChange(2);
+    b.Link.EscolhePorta(2);
     QCOMPARE(b.Link.Espera(), TEsperaPorta::Escolha);
     p2.Escreve("ATT=MV330\r");
     QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, PrazoMs);
@@ -184,8 +184,8 @@ void TstControlador::pedidoDuranteEsperaNaoAninha()
 
     // A second search asked during a search starts over instead of nesting.
     b.Terminadas.clear();
-    b.Link.ButtonBuscaPortaClick();
-    b.Link.ButtonBuscaPortaClick();
+    b.Link.BuscaPorta();
+    b.Link.BuscaPorta();
     QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{false}, PrazoMs);
     QVERIFY(DeixaPassar(TControladorLink::EsperaRespostaMs + 300));
     QCOMPARE(b.Terminadas, QList<bool>{false});
@@ -219,7 +219,7 @@ void TstControlador::portaOcupadaDitaNoDiagnostico()
     QVERIFY(outroPrograma.Abre(porta.Link));
 
     b.Link.AtualizaListaPortas();
-    b.Link.cmbxPortaSerialChange(4);
+    b.Link.EscolhePorta(4);
     QVERIFY(!b.Porta.EstaAberta());
     QCOMPARE(b.Diagnosticos(), QStringList{"(Porta 4 ocupada por outro programa)"});
     QVERIFY(b.StatusSerial.isEmpty());
@@ -244,7 +244,7 @@ void TstControlador::caboPuxadoFechaPorta()
     TSimuladorProcesso simulador;
     QVERIFY(simulador.Inicia(b.Pasta.path(), 9));
     b.Link.AtualizaListaPortas();
-    b.Link.cmbxPortaSerialChange(9);
+    b.Link.EscolhePorta(9);
     QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, PrazoMs);
     QTRY_VERIFY(!b.Campos.ComLetra(u'E').isEmpty());
 
@@ -358,7 +358,7 @@ void TstControlador::rearme()
         break;
     case TCasoRearme::Hid:
         b.Hid.Presentes = {"hid-1"};
-        b.Link.HidDeviceControllerEnumerate();
+        b.Link.ProcuraHid();
         break;
     }
 
@@ -382,7 +382,7 @@ void TstControlador::perdaProcuradaAteVoltar()
     TBancada b;
     TSimuladorProcesso simulador;
     QVERIFY(simulador.Inicia(b.Pasta.path(), 9));
-    b.Link.ButtonBuscaPortaClick();
+    b.Link.BuscaPorta();
     QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, PrazoMs);
 
     for (int volta = 1; volta <= 2; ++volta) {
@@ -441,7 +441,7 @@ void TstControlador::baudRate()
     TBancada b;
     TPtyTeste porta(b.Pasta.path(), 2);
     b.Link.AbrePortaArmazenada(2);
-    b.Link.ComboBoxBaudRateChange(indice);
+    b.Link.DefineBaudRatePorIndice(indice);
     QCOMPARE(b.Porta.BaudRate(), baud);
     QVERIFY(b.Porta.EstaAberta());
 }
@@ -502,7 +502,7 @@ void TstControlador::hidEncontradoFechaSerial()
     b.Link.AbrePortaArmazenada(1);
     b.Hid.Presentes = {"hid-1"};
 
-    b.Link.HidDeviceControllerArrival();
+    b.Link.DispositivoChegou();
     QVERIFY(!b.Porta.EstaAberta());
     QCOMPARE(b.Hid.Caminho(), QStringLiteral("hid-1"));
     QCOMPARE(b.SerialVisivel, QList<bool>{false});
@@ -519,7 +519,7 @@ void TstControlador::hidEncontradoFechaSerial()
 
     // A second, identical interface: the first stays in use, statuses set again.
     b.Hid.Presentes = {"hid-1", "hid-2"};
-    b.Link.HidDeviceControllerEnumerate();
+    b.Link.ProcuraHid();
     QCOMPARE(b.Hid.Caminho(), QStringLiteral("hid-1"));
     QCOMPARE(b.StatusSerial, (QStringList{"MV330 HID OK ", "MV330 HID OK ", "MV330 HID OK "}));
     // Nothing is written to the serial port meanwhile.
@@ -531,7 +531,7 @@ void TstControlador::hidRemovido()
 {
     TBancada b;
     b.Hid.Presentes = {"hid-1"};
-    b.Link.HidDeviceControllerEnumerate();
+    b.Link.ProcuraHid();
     b.Hid.Falha();
     QVERIFY(!b.Hid.EmUso());
     QCOMPARE(b.StatusSerial.last(), QStringLiteral("MV330 HID removido "));

@@ -31,6 +31,7 @@ private slots:
     void fantasmaNoInicioDoCiclo();
     void efeitoNuloEncerraLeitura();
     void ordemDeExibicao_data();
+    void leiturasNoMostrador();
     void ordemDeExibicao();
 };
 
@@ -164,8 +165,7 @@ void TestPipeline::releConformeResultado()
     QFETCH(float, ideal);
 
     Banco b(1);
-    b.vista.Entradas.Modo = modo == 0 ? ModoPlanos::DoisPlanos : ModoPlanos::UmPlano;
-    b.vista.Entradas.Mancal = modo == 2 ? 2 : 1;
+    b.Modo(modo);
     b.dados.Gramas.Final[1] = final1;
     b.dados.Gramas.Final[2] = final2;
     b.dados.Gramas.Ideal[1] = b.dados.Gramas.Ideal[2] = ideal;
@@ -183,7 +183,7 @@ void TestPipeline::inicioOciosoNaoMede()
     // After start nothing is averaged until a restart, even when the
     // operator raises the averaging count above the idle marker.
     Banco b(2);
-    b.pipeline->cmbxMediaChange(10);
+    b.pipeline->DefineMedias(10);
     for (int i = 0; i < 4; ++i)
         b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
     QVERIFY(b.porta.Comandos.isEmpty());
@@ -194,7 +194,7 @@ void TestPipeline::inicioOciosoNaoMede()
     b.pipeline->ZeraMedia();
     b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
     b.pipeline->EncerraCiclo();
-    b.pipeline->cmbxMediaChange(50);
+    b.pipeline->DefineMedias(50);
     const int mostradas = b.vista.Exibicoes.size();
     b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
     QCOMPARE(b.vista.Exibicoes.size(), mostradas);
@@ -286,7 +286,7 @@ void TestPipeline::paradaReabreCiclo()
         if (linhasZero)
             b.Leitura(0.0f, 0.0f, 0.0f, 0.0f, QStringLiteral("0"));
         else
-            b.pipeline->TimerTempoportaTimer();
+            b.pipeline->ConfereSilencio();
     }
     QVERIFY(!b.porta.Comandos.contains("RELE1\r"));
 
@@ -307,7 +307,7 @@ void TestPipeline::silencioACadaQuatroSegundos()
     b.porta.Comandos.clear();
 
     for (int tick = 1; tick <= 12; ++tick) {
-        b.pipeline->TimerTempoportaTimer();
+        b.pipeline->ConfereSilencio();
         QCOMPARE(b.porta.Comandos.size(), tick / 4);
         if (tick == 3) {
             QCOMPARE(b.vista.Rotacao, QStringLiteral("1020 RPM"));
@@ -329,7 +329,7 @@ void TestPipeline::silencioACadaQuatroSegundos()
     b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
     b.porta.Comandos.clear();
     for (int tick = 0; tick < 3; ++tick)
-        b.pipeline->TimerTempoportaTimer();
+        b.pipeline->ConfereSilencio();
     QVERIFY(b.porta.Comandos.isEmpty());
 }
 
@@ -339,7 +339,7 @@ void TestPipeline::rearmeChamaBuscaDePorta()
     int buscas = 0;
     b.pipeline->DefineRearme(10, [&buscas] { ++buscas; });
     for (int tick = 1; tick <= 22; ++tick) {
-        b.pipeline->TimerTempoportaTimer();
+        b.pipeline->ConfereSilencio();
         QCOMPARE(buscas, tick / 11);
         if (tick == 11) {
             QCOMPARE(b.vista.Status, QStringLiteral("Aguardando Rotação"));
@@ -349,7 +349,7 @@ void TestPipeline::rearmeChamaBuscaDePorta()
     // A "G" line is a sign of life: the period starts again.
     b.pipeline->ProcessaCampo(u'G', QStringLiteral("300"));
     for (int tick = 0; tick < 10; ++tick)
-        b.pipeline->TimerTempoportaTimer();
+        b.pipeline->ConfereSilencio();
     QCOMPARE(buscas, 2);
 }
 
@@ -394,15 +394,15 @@ void TestPipeline::mudaMediasNoMeioDoCiclo()
     for (int i = 0; i < 4; ++i)
         b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
     QCOMPARE(b.vista.Media, QStringLiteral("Media 4/10"));
-    QCOMPARE(b.pipeline->cmbxMediaChange(2), 2);
+    QCOMPARE(b.pipeline->DefineMedias(2), 2);
     QCOMPARE(b.saidas, 0);
     b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
     QCOMPARE(b.saidas, 1);
     QCOMPARE(b.porta.Comandos, (QByteArrayList{"RELE0\r", "RELE1\r"}));
 
     // No item selected reads as "1"; the list's top is 100.
-    QCOMPARE(b.pipeline->cmbxMediaChange(-1), 1);
-    QCOMPARE(b.pipeline->cmbxMediaChange(500), 100);
+    QCOMPARE(b.pipeline->DefineMedias(-1), 1);
+    QCOMPARE(b.pipeline->DefineMedias(500), 100);
 }
 
 void TestPipeline::fantasmaNoInicioDoCiclo()
@@ -433,12 +433,55 @@ void TestPipeline::efeitoNuloEncerraLeitura()
     // One plane with no calibration in this run: the zero trial effect is
     // reported as an error and nothing is shown.
     Banco b(3);
-    b.vista.Entradas.Modo = ModoPlanos::UmPlano;
+    b.Modo(1);
     b.pipeline->ZeraMedia();
     b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
     QCOMPARE(b.vista.Erros.size(), 1);
     QVERIFY(b.vista.Exibicoes.isEmpty());
     QCOMPARE(b.vista.Media, QStringLiteral("Media 0/3"));
+}
+
+// Each reading of an average reaches the view as the correction it alone
+// gives, around the average's own; a new average starts without any.
+void TestPipeline::leiturasNoMostrador()
+{
+    Banco b(3);
+    b.pipeline->ZeraMedia();
+    b.Leitura(10.0f, 0.0f, 4.0f, 90.0f);
+    b.Leitura(12.0f, 10.0f, 5.0f, 90.0f);
+    // Identity influence, 1 g trial masses: a reading's correction is the
+    // reading itself turned half a circle.
+    const TLeiturasMedia &l = b.vista.Leituras[0];
+    QCOMPARE(l.Quantas, 2);
+    QVERIFY(Perto(l.Pontos[0].Amp, 10.0) && Perto(l.Pontos[0].Fase, 180.0));
+    QVERIFY(Perto(l.Pontos[1].Amp, 12.0) && Perto(l.Pontos[1].Fase, 190.0));
+    QCOMPARE(b.vista.Leituras[1].Quantas, 2);
+    QVERIFY(Perto(b.vista.Leituras[1].Pontos[1].Amp, 5.0));
+    QVERIFY(
+        Perto(std::hypot(l.Dispersao.MediaX, l.Dispersao.MediaY), b.dados.Gramas.Final[1], 1e-3));
+    b.Leitura(11.0f, 5.0f, 4.0f, 90.0f);
+    QCOMPARE(b.vista.Leituras[0].Quantas, 3);
+    // The average is complete: later readings add nothing.
+    b.Leitura(30.0f, 5.0f, 4.0f, 90.0f);
+    QCOMPARE(b.vista.Leituras[0].Quantas, 3);
+
+    // "Refazer Medidas": the dial empties at once, then fills again.
+    b.pipeline->ZeraMedia();
+    QCOMPARE(b.vista.Leituras[0].Quantas, 0);
+    QCOMPARE(b.vista.Leituras[1].Quantas, 0);
+    b.Leitura(10.0f, 0.0f, 4.0f, 90.0f);
+    QCOMPARE(b.vista.Leituras[0].Quantas, 1);
+
+    // One plane (trial effect 1 per gram, no shift): the bearing's plane only.
+    Banco u(3);
+    u.Modo(2);
+    u.dados.Influencia.EfeitoAmp = 1.0f;
+    u.pipeline->ZeraMedia();
+    u.Leitura(10.0f, 0.0f, 4.0f, 90.0f);
+    QCOMPARE(u.vista.Leituras[0].Quantas, 0);
+    QCOMPARE(u.vista.Leituras[1].Quantas, 1);
+    QVERIFY(Perto(u.vista.Leituras[1].Pontos[0].Amp, 4.0));
+    QVERIFY(Perto(u.vista.Leituras[1].Pontos[0].Fase, 270.0));
 }
 
 void TestPipeline::ordemDeExibicao_data()
@@ -463,8 +506,7 @@ void TestPipeline::ordemDeExibicao()
     QFETCH(bool, incoerente);
 
     Banco b(3);
-    b.vista.Entradas.Modo = modo == 0 ? ModoPlanos::DoisPlanos : ModoPlanos::UmPlano;
-    b.vista.Entradas.Mancal = modo == 2 ? 2 : 1;
+    b.Modo(modo);
     b.dados.Influencia.EfeitoAmp = 1.0f; // one plane: 1 unit per gram
     b.pipeline->ZeraMedia();
     b.Leitura(amplitude, 90.0f, amplitude, 90.0f);

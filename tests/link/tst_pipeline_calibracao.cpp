@@ -34,22 +34,22 @@ void TestPipelineCalibracao::initTestCase()
 
 void TestPipelineCalibracao::compensacaoDeRotacao_data()
 {
-    QTest::addColumn<PaginaCalibracao>("pagina");
+    QTest::addColumn<TPaginaCalibra>("pagina");
     QTest::addColumn<double>("amplitude");
-    QTest::newRow("trial mass plane 1") << PaginaCalibracao::MassaPlano1 << 9.0703;
-    QTest::newRow("trial mass plane 2") << PaginaCalibracao::MassaPlano2 << 9.0703;
-    QTest::newRow("without mass") << PaginaCalibracao::SemMassa << 10.0;
-    QTest::newRow("initial residual") << PaginaCalibracao::ResidualInicial << 10.0;
+    QTest::newRow("trial mass plane 1") << TPaginaCalibra::MassaPlano1 << 9.0703;
+    QTest::newRow("trial mass plane 2") << TPaginaCalibra::MassaPlano2 << 9.0703;
+    QTest::newRow("without mass") << TPaginaCalibra::SemMassa << 10.0;
+    QTest::newRow("initial residual") << TPaginaCalibra::ResidualInicial << 10.0;
 }
 
 void TestPipelineCalibracao::compensacaoDeRotacao()
 {
-    QFETCH(PaginaCalibracao, pagina);
+    QFETCH(TPaginaCalibra, pagina);
     QFETCH(double, amplitude);
 
     Banco b(1);
-    b.calibracao.EstaAberta = true;
-    b.calibracao.Pagina = pagina;
+    b.trabalho.DefineCalibracaoAberta(true);
+    b.trabalho.DefinePagina(pagina);
     b.Leitura(10.0f, 30.0f, 10.0f, 200.0f, QStringLiteral("1050"));
     QVERIFY(Perto(b.estado().VetorMedioP1.Vin.Amp, amplitude));
     QVERIFY(Perto(b.estado().VetorMedioP2.Vin.Amp, amplitude));
@@ -62,9 +62,9 @@ void TestPipelineCalibracao::compensacaoDeRotacao()
 void TestPipelineCalibracao::rotacaoZeroCalibrandoComMassa()
 {
     Banco b(1);
-    b.calibracao.EstaAberta = true;
-    b.calibracao.Pagina = PaginaCalibracao::MassaPlano1;
-    b.calibracao.Ler = true;
+    b.trabalho.DefineCalibracaoAberta(true);
+    b.trabalho.DefinePagina(TPaginaCalibra::MassaPlano1);
+    b.trabalho.DefineLendo(true);
     b.pipeline->ZeraMedia();
     b.vista.Status = QStringLiteral("antes");
     b.Leitura(10.0f, 30.0f, 10.0f, 200.0f, QStringLiteral("0"));
@@ -72,13 +72,13 @@ void TestPipelineCalibracao::rotacaoZeroCalibrandoComMassa()
     QCOMPARE(b.vista.Rotacao, QStringLiteral("0 RPM"));
     QCOMPARE(b.vista.Status, QStringLiteral("antes"));
     QCOMPARE(b.estado().VetorMedioP1.Vin.Amp, 10.0f);
-    QVERIFY(b.calibracao.Campos.isEmpty());
+    QVERIFY(b.campos.isEmpty());
     QVERIFY(b.porta.Comandos.isEmpty());
 }
 
 void TestPipelineCalibracao::ramoCalibracaoPreencheCampos_data()
 {
-    QTest::addColumn<PaginaCalibracao>("pagina");
+    QTest::addColumn<TPaginaCalibra>("pagina");
     QTest::addColumn<bool>("residual");
     QTest::addColumn<QStringList>("campos");
     QTest::addColumn<QStringList>("textos");
@@ -88,20 +88,20 @@ void TestPipelineCalibracao::ramoCalibracaoPreencheCampos_data()
     const QStringList semRI{"12.50", "270", "3.00", "90"};
     const QStringList comRI{"10.00", "270", "4.24", "135"};
     QTest::newRow("residual page keeps the vectors")
-        << PaginaCalibracao::ResidualInicial << true << vetores << semRI;
-    QTest::newRow("without mass") << PaginaCalibracao::SemMassa << false << vetores << semRI;
+        << TPaginaCalibra::ResidualInicial << true << vetores << semRI;
+    QTest::newRow("without mass") << TPaginaCalibra::SemMassa << false << vetores << semRI;
     QTest::newRow("without mass less residual")
-        << PaginaCalibracao::SemMassa << true << vetores << comRI;
-    QTest::newRow("mass plane 1") << PaginaCalibracao::MassaPlano1 << false << vetores << semRI;
+        << TPaginaCalibra::SemMassa << true << vetores << comRI;
+    QTest::newRow("mass plane 1") << TPaginaCalibra::MassaPlano1 << false << vetores << semRI;
     QTest::newRow("mass plane 2 less residual")
-        << PaginaCalibracao::MassaPlano2 << true << vetores << comRI;
+        << TPaginaCalibra::MassaPlano2 << true << vetores << comRI;
     QTest::newRow("ISO page writes nothing")
-        << PaginaCalibracao::ISO1940 << false << QStringList{} << QStringList{};
+        << TPaginaCalibra::ISO << false << QStringList{} << QStringList{};
 }
 
 void TestPipelineCalibracao::ramoCalibracaoPreencheCampos()
 {
-    QFETCH(PaginaCalibracao, pagina);
+    QFETCH(TPaginaCalibra, pagina);
     QFETCH(bool, residual);
     QFETCH(QStringList, campos);
     QFETCH(QStringList, textos);
@@ -109,19 +109,19 @@ void TestPipelineCalibracao::ramoCalibracaoPreencheCampos()
     Banco b(1);
     b.dados.Referencia.VetorRI1 = {2.5f, 270.0f};
     b.dados.Referencia.VetorRi2 = {3.0f, 0.0f};
-    b.calibracao.EstaAberta = true;
-    b.calibracao.Pagina = pagina;
-    b.calibracao.Residual = residual;
+    b.trabalho.DefineCalibracaoAberta(true);
+    b.trabalho.DefinePagina(pagina);
+    b.Residual(residual);
 
     // Read button up: the gauge moves, nothing is written.
     b.Leitura(12.5f, 270.0f, 3.0f, 90.0f, QStringLiteral("1000"));
-    QVERIFY(b.calibracao.Campos.isEmpty());
+    QVERIFY(b.campos.isEmpty());
     QCOMPARE(b.calibracao.Posicao, 1000);
 
-    b.calibracao.Ler = true;
+    b.trabalho.DefineLendo(true);
     b.pipeline->ZeraMedia();
     b.Leitura(12.5f, 270.0f, 3.0f, 90.0f, QStringLiteral("1000"));
-    QCOMPARE(b.calibracao.Campos.keys(), [&] {
+    QCOMPARE(b.campos.keys(), [&] {
         QStringList s = campos;
         s.sort();
         return s;
@@ -129,9 +129,9 @@ void TestPipelineCalibracao::ramoCalibracaoPreencheCampos()
     for (int i = 0; i < campos.size(); ++i) {
         QString esperado = textos.at(i);
         esperado.replace(u'.', SeparadorDecimal());
-        QCOMPARE(b.calibracao.Campos.value(campos.at(i)), esperado);
+        QCOMPARE(b.campos.value(campos.at(i)), esperado);
     }
-    if (pagina == PaginaCalibracao::ResidualInicial) {
+    if (pagina == TPaginaCalibra::ResidualInicial) {
         QVERIFY(Perto(b.dados.Referencia.VetorRI1.Amp, 12.5));
         QVERIFY(Perto(b.dados.Referencia.VetorRi2.Fase, 90.0, 1e-3));
     } else {
@@ -144,28 +144,28 @@ void TestPipelineCalibracao::ramoCalibracaoPreencheCampos()
 void TestPipelineCalibracao::referenciaNaPaginaDeReferencia_data()
 {
     QTest::addColumn<bool>("residual");
-    QTest::addColumn<PaginaCalibracao>("pagina");
+    QTest::addColumn<TPaginaCalibra>("pagina");
     QTest::addColumn<bool>("referencia"); // the page takes the reference speed
-    QTest::newRow("without residual: Sem Massa") << false << PaginaCalibracao::SemMassa << true;
+    QTest::newRow("without residual: Sem Massa") << false << TPaginaCalibra::SemMassa << true;
     QTest::newRow("without residual: RI page checks")
-        << false << PaginaCalibracao::ResidualInicial << false;
-    QTest::newRow("with residual: RI page") << true << PaginaCalibracao::ResidualInicial << true;
-    QTest::newRow("with residual: Sem Massa checks") << true << PaginaCalibracao::SemMassa << false;
-    QTest::newRow("mass page checks") << false << PaginaCalibracao::MassaPlano1 << false;
+        << false << TPaginaCalibra::ResidualInicial << false;
+    QTest::newRow("with residual: RI page") << true << TPaginaCalibra::ResidualInicial << true;
+    QTest::newRow("with residual: Sem Massa checks") << true << TPaginaCalibra::SemMassa << false;
+    QTest::newRow("mass page checks") << false << TPaginaCalibra::MassaPlano1 << false;
 }
 
 void TestPipelineCalibracao::referenciaNaPaginaDeReferencia()
 {
     QFETCH(bool, residual);
-    QFETCH(PaginaCalibracao, pagina);
+    QFETCH(TPaginaCalibra, pagina);
     QFETCH(bool, referencia);
 
     // 1502 RPM against a reference of 1000: outside the band.
     Banco b(1);
-    b.calibracao.EstaAberta = true;
-    b.calibracao.Residual = residual;
-    b.calibracao.Pagina = pagina;
-    b.calibracao.Ler = true;
+    b.trabalho.DefineCalibracaoAberta(true);
+    b.Residual(residual);
+    b.trabalho.DefinePagina(pagina);
+    b.trabalho.DefineLendo(true);
     b.pipeline->ZeraMedia();
     b.Leitura(4.0f, 10.0f, 3.0f, 20.0f, QStringLiteral("1502"));
     if (referencia) {
@@ -183,43 +183,43 @@ void TestPipelineCalibracao::referenciaNaPaginaDeReferencia()
         QCOMPARE(b.calibracao.Status, QStringLiteral("Rotação acima da Referência"));
         QCOMPARE(b.calibracao.Ponta, FormaPonta::Direita);
         QCOMPARE(b.estado().ContagemMedia, 0);
-        QVERIFY(b.calibracao.Campos.isEmpty());
+        QVERIFY(b.campos.isEmpty());
     }
 }
 
 void TestPipelineCalibracao::botaoLerSobeAoCompletar()
 {
     Banco b(3);
-    b.calibracao.EstaAberta = true;
-    b.calibracao.Pagina = PaginaCalibracao::MassaPlano1;
-    b.calibracao.Ler = true;
+    b.trabalho.DefineCalibracaoAberta(true);
+    b.trabalho.DefinePagina(TPaginaCalibra::MassaPlano1);
+    b.trabalho.DefineLendo(true);
     b.pipeline->ZeraMedia();
     for (int i = 0; i < 5; ++i)
         b.Leitura(4.0f, 10.0f, 3.0f, 20.0f);
-    QCOMPARE(b.calibracao.Soltou, 1);
+    QCOMPARE(b.soltou, 1);
     QCOMPARE(b.estado().ContagemMedia, 3);
     QCOMPARE(b.vista.Media, QStringLiteral("Media 3/3"));
 
     // The button down again without a restart (every press of the window
     // restarts; this is the pipeline on its own): the average goes on.
-    b.calibracao.Ler = true;
+    b.trabalho.DefineLendo(true);
     b.Leitura(4.0f, 10.0f, 3.0f, 20.0f);
     QCOMPARE(b.estado().ContagemMedia, 4);
-    QCOMPARE(b.calibracao.Soltou, 2);
+    QCOMPARE(b.soltou, 2);
     QVERIFY(Perto(b.estado().VetorMedioP1.Media.Amp, 4.0));
 }
 
 void TestPipelineCalibracao::referenciaComRotacaoZeroRecusada()
 {
     Banco b(1);
-    b.calibracao.EstaAberta = true;
-    b.calibracao.Pagina = PaginaCalibracao::SemMassa;
-    b.calibracao.Ler = true;
+    b.trabalho.DefineCalibracaoAberta(true);
+    b.trabalho.DefinePagina(TPaginaCalibra::SemMassa);
+    b.trabalho.DefineLendo(true);
     b.pipeline->ZeraMedia();
     b.Leitura(4.0f, 10.0f, 3.0f, 20.0f, QStringLiteral("0"));
     QCOMPARE(b.estado().RPMRef, 1000.0f);
-    QVERIFY(b.calibracao.Campos.isEmpty());
-    QVERIFY(b.calibracao.Ler);
+    QVERIFY(b.campos.isEmpty());
+    QVERIFY(b.trabalho.Lendo());
 }
 
 // Each written vector is followed by its scatter: none from one reading; from
@@ -228,24 +228,24 @@ void TestPipelineCalibracao::referenciaComRotacaoZeroRecusada()
 // every vector), and leaves the vector unknown when it is.
 void TestPipelineCalibracao::dispersaoDosVetores_data()
 {
-    QTest::addColumn<PaginaCalibracao>("pagina");
+    QTest::addColumn<TPaginaCalibra>("pagina");
     QTest::addColumn<int>("leituras");
     QTest::addColumn<bool>("residual");
     QTest::addColumn<bool>("residualMedido");
     QTest::addColumn<bool>("conhecida");
-    QTest::newRow("one reading") << PaginaCalibracao::SemMassa << 1 << false << false << false;
-    QTest::newRow("three readings") << PaginaCalibracao::MassaPlano1 << 3 << false << false << true;
+    QTest::newRow("one reading") << TPaginaCalibra::SemMassa << 1 << false << false << false;
+    QTest::newRow("three readings") << TPaginaCalibra::MassaPlano1 << 3 << false << false << true;
     QTest::newRow("less a typed residual")
-        << PaginaCalibracao::MassaPlano2 << 3 << true << false << false;
+        << TPaginaCalibra::MassaPlano2 << 3 << true << false << false;
     QTest::newRow("less a measured residual")
-        << PaginaCalibracao::SemMassa << 3 << true << true << true;
+        << TPaginaCalibra::SemMassa << 3 << true << true << true;
     QTest::newRow("the residual page keeps it")
-        << PaginaCalibracao::ResidualInicial << 3 << true << false << true;
+        << TPaginaCalibra::ResidualInicial << 3 << true << false << true;
 }
 
 void TestPipelineCalibracao::dispersaoDosVetores()
 {
-    QFETCH(PaginaCalibracao, pagina);
+    QFETCH(TPaginaCalibra, pagina);
     QFETCH(int, leituras);
     QFETCH(bool, residual);
     QFETCH(bool, residualMedido);
@@ -257,19 +257,19 @@ void TestPipelineCalibracao::dispersaoDosVetores()
     const TIncertezaVetor ri = IncertezaFixa({0.01, 0.02, 0.0});
     if (residualMedido)
         b.dados.Referencia.IncertezaRI1 = b.dados.Referencia.IncertezaRi2 = ri;
-    b.calibracao.EstaAberta = true;
-    b.calibracao.Pagina = pagina;
-    b.calibracao.Residual = residual;
-    b.calibracao.Ler = true;
+    b.trabalho.DefineCalibracaoAberta(true);
+    b.trabalho.DefinePagina(pagina);
+    b.Residual(residual);
+    b.trabalho.DefineLendo(true);
     b.pipeline->ZeraMedia();
     // Plane 1 scatters along x only: 9, 10, 11 at 0°.
     for (int i = 0; i < leituras; ++i)
         b.Leitura(9.0f + i, 0.0f, 5.0f, 90.0f, QStringLiteral("1000"));
-    QCOMPARE(b.calibracao.Incertezas.size(), 2);
-    const std::optional<TIncertezaVetor> c1 = b.calibracao.Incertezas.value(1);
+    QCOMPARE(b.campos.size(), 4); // both planes' vectors written
+    const std::optional<TIncertezaVetor> c1 = b.IncertezaMedida(pagina, 1);
     QCOMPARE(c1.has_value(), conhecida);
-    QCOMPARE(b.calibracao.Incertezas.value(2).has_value(), conhecida);
-    if (pagina == PaginaCalibracao::ResidualInicial)
+    QCOMPARE(b.IncertezaMedida(pagina, 2).has_value(), conhecida);
+    if (pagina == TPaginaCalibra::ResidualInicial)
         QCOMPARE(b.dados.Referencia.IncertezaRI1.has_value(), conhecida);
     if (!c1)
         return;

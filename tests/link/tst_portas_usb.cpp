@@ -22,6 +22,7 @@ private slots:
     void descricao_data();
     void descricao();
     void diferenca();
+    void marcaDispositivos();
     void hidSemAparelho();
     void avisoSoDoQueMudou();
 };
@@ -173,6 +174,47 @@ void TstPortasUsb::diferenca()
     QCOMPARE(m.Inseridos.size(), std::size_t(1));
     QCOMPARE(m.Inseridos[0].first, QStringLiteral("/sys/c"));
     QVERIFY(DiferencaDispositivos(antes, antes).Inseridos.empty());
+}
+
+// The poll's mark over a made-up sysfs: the same while nothing changes, and
+// different when a device comes, goes, moves to another USB port under the
+// same name, or its class folder appears.
+void TstPortasUsb::marcaDispositivos()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the class folders are a Linux matter");
+#endif
+    QTemporaryDir sys;
+    QDir raiz(sys.path());
+    const QString tty = sys.filePath("class/tty");
+    const QString hidraw = sys.filePath("class/hidraw");
+    QVERIFY(raiz.mkpath("class/tty"));
+    auto dispositivo = [&](const QString &pasta, const QString &nome, const QString &onde) {
+        QVERIFY(raiz.mkpath("devices/" + onde + '/' + nome));
+        QFile::remove(pasta + '/' + nome);
+        QVERIFY(QFile::link("../../devices/" + onde + '/' + nome, pasta + '/' + nome));
+    };
+    dispositivo(tty, "ttyS0", "platform/serial8250");
+    const QStringList pastas{tty, hidraw};
+    const QStringList inicio = MarcaDispositivos(pastas);
+    QCOMPARE(inicio.size(), 1);
+    QCOMPARE(MarcaDispositivos(pastas), inicio);
+
+    dispositivo(tty, "ttyUSB0", "usb1/1-1");
+    const QStringList comConversor = MarcaDispositivos(pastas);
+    QVERIFY(comConversor != inicio);
+    QVERIFY(QFile::remove(tty + "/ttyUSB0"));
+    QCOMPARE(MarcaDispositivos(pastas), inicio);
+
+    // Pulled and plugged into another port between two polls: same name.
+    dispositivo(tty, "ttyUSB0", "usb1/1-1");
+    dispositivo(tty, "ttyUSB0", "usb1/1-2");
+    QVERIFY(MarcaDispositivos(pastas) != comConversor);
+
+    QVERIFY(QFile::remove(tty + "/ttyUSB0"));
+    QVERIFY(raiz.mkpath("class/hidraw"));
+    dispositivo(hidraw, "hidraw0", "usb1/1-3");
+    QCOMPARE(MarcaDispositivos(pastas).size(), 2);
 }
 
 void TstPortasUsb::hidSemAparelho()

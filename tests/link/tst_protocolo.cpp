@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QtTest>
 #include <functional>
-#include <stdexcept>
 
 namespace {
 
@@ -17,15 +16,15 @@ class TRegistroCampos : public IProcessaCampo
 {
 public:
     QStringList Campos;
-    QChar LetraQueFalha; // ProcessaCampo throws for this letter
+    QList<bool> Lidos; // whether each value reads as the pipeline reads it
     std::function<void(QChar)> AoReceber;
-    void ProcessaCampo(QChar letra, const QString &valor) override
+    void ProcessaCampo(QChar letra, const QString &valor) noexcept override
     {
         Campos.append(QString(letra) + u'=' + valor);
+        float v = 0.0f;
+        Lidos.append(LeValorCampo(valor, v));
         if (AoReceber)
             AoReceber(letra);
-        if (letra == LetraQueFalha)
-            throw std::runtime_error("falha no receptor");
     }
 };
 
@@ -51,7 +50,7 @@ private slots:
     void linhas();
     void diagnostico_data();
     void diagnostico();
-    void falhaNoReceptorNaoParaEntrega();
+    void valorIlegivelNaoParaEntrega();
     void entregaDuranteEntregaEsperaSuaVez();
     void linhaLongaDescartadaAteRetorno();
     void relatorioHidAteByteZero();
@@ -136,9 +135,9 @@ void TstProtocolo::linhas()
     protocolo.DefineReceptor(&registro);
     for (const QByteArray &bytes : entregas) {
         if (hid)
-            protocolo.ShowRead(bytes);
+            protocolo.RecebeHid(bytes);
         else
-            protocolo.ComPortDataRecived(bytes);
+            protocolo.RecebeSerial(bytes);
     }
     QCOMPARE(registro.Campos, ComSeparador(campos));
     QCOMPARE(estado.Respondeu, respondeu);
@@ -186,9 +185,9 @@ void TstProtocolo::diagnostico()
     TProtocolo protocolo(estado);
     protocolo.DefineDiagnostico(&diagnostico);
     if (hid)
-        protocolo.ShowRead(bytes);
+        protocolo.RecebeHid(bytes);
     else
-        protocolo.ComPortDataRecived(bytes);
+        protocolo.RecebeSerial(bytes);
 
     QStringList obtidos;
     QList<TCorRgb> coresObtidas;
@@ -200,15 +199,21 @@ void TstProtocolo::diagnostico()
     QCOMPARE(coresObtidas, cores);
 }
 
-void TstProtocolo::falhaNoReceptorNaoParaEntrega()
+// A line whose value does not read (two marks, no digit, too large for a
+// float) passes the line checks and is refused by the reader's result, not
+// by anything raised: the lines after it in the same delivery still count.
+void TstProtocolo::valorIlegivelNaoParaEntrega()
 {
+    QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
     TEstadoInterface estado;
     TRegistroCampos registro;
-    registro.LetraQueFalha = u'B';
     TProtocolo protocolo(estado);
     protocolo.DefineReceptor(&registro);
-    protocolo.ComPortDataRecived("A1\rB2\rC3\r");
-    QCOMPARE(registro.Campos, (QStringList{"A=1", "B=2", "C=3"}));
+    const QByteArray grande(50, '9');
+    protocolo.RecebeSerial("A1\rB1,2,3\rE\rC" + grande + "\rD2,5\r");
+    QCOMPARE(registro.Campos,
+             (QStringList{"A=1", "B=1,2,3", "E=", "C=" + QString::fromLatin1(grande), "D=2,5"}));
+    QCOMPARE(registro.Lidos, (QList<bool>{true, false, false, false, true}));
     QVERIFY(protocolo.LinhaRecebida().isEmpty());
 }
 
@@ -223,9 +228,9 @@ void TstProtocolo::entregaDuranteEntregaEsperaSuaVez()
     protocolo.DefineReceptor(&registro);
     registro.AoReceber = [&](QChar letra) {
         if (letra == u'A' && registro.Campos.size() == 1)
-            protocolo.ComPortDataRecived("C3\rE9\r");
+            protocolo.RecebeSerial("C3\rE9\r");
     };
-    protocolo.ComPortDataRecived("A1\rB2\rE5\r");
+    protocolo.RecebeSerial("A1\rB2\rE5\r");
     QCOMPARE(registro.Campos, (QStringList{"A=1", "B=2", "E=5", "C=3", "E=9"}));
     QVERIFY(protocolo.LinhaRecebida().isEmpty());
 }
@@ -238,14 +243,14 @@ void TstProtocolo::linhaLongaDescartadaAteRetorno()
     protocolo.DefineReceptor(&registro);
 
     // 256 characters are still a line; one more and the line is noise up to its CR.
-    protocolo.ComPortDataRecived("A" + QByteArray(255, '1') + "\r");
+    protocolo.RecebeSerial("A" + QByteArray(255, '1') + "\r");
     QCOMPARE(registro.Campos.size(), 1);
 
     for (int i = 0; i < 1000; ++i) {
-        protocolo.ComPortDataRecived(QByteArray(64, '7') + "A12");
+        protocolo.RecebeSerial(QByteArray(64, '7') + "A12");
         QVERIFY(protocolo.LinhaRecebida().size() <= TProtocolo::TamanhoMaximoLinha);
     }
-    protocolo.ComPortDataRecived("\rB5\r");
+    protocolo.RecebeSerial("\rB5\r");
     QCOMPARE(registro.Campos.size(), 2);
     QCOMPARE(registro.Campos.last(), QStringLiteral("B=5"));
 }
@@ -256,7 +261,7 @@ void TstProtocolo::relatorioHidAteByteZero()
     TRegistroCampos registro;
     TProtocolo protocolo(estado);
     protocolo.DefineReceptor(&registro);
-    protocolo.ShowRead(QByteArray("E1480\r\0B99\r", 11));
+    protocolo.RecebeHid(QByteArray("E1480\r\0B99\r", 11));
     QCOMPARE(registro.Campos, QStringList{"E=1480"});
 }
 
@@ -281,6 +286,7 @@ void TstProtocolo::valorDaLinha_data()
                            << "" << false << -1.0f;
     QTest::newRow("so separador") << "en_US"
                                   << "." << false << -1.0f;
+    QTest::newRow("grande demais para float") << "en_US" << QString(40, u'9') << false << -1.0f;
     QTest::newRow("pt ponto") << "pt_BR"
                               << "12.5" << false << -1.0f;
     QTest::newRow("en virgula") << "en_US"

@@ -199,7 +199,7 @@ void TstSimulador::leiturasDePontaAPonta()
     TBancada b;
     TSimuladorProcesso simulador;
     QVERIFY(simulador.Inicia(b.Pasta.path(), 9));
-    b.Link.ButtonBuscaPortaClick();
+    b.Link.BuscaPorta();
     QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, Prazo);
 
     // Stable readings at the working speed.
@@ -253,7 +253,7 @@ void TstSimulador::relesELixoPeloSimulador()
     TSimuladorProcesso simulador;
     QVERIFY(simulador.Inicia(b.Pasta.path(), 9));
     b.Link.AtualizaListaPortas();
-    b.Link.cmbxPortaSerialChange(9);
+    b.Link.EscolhePorta(9);
     QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, Prazo);
 
     b.Link.EnviaComando(ComandoRele(true));

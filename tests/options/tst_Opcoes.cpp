@@ -1,5 +1,6 @@
 #include "ControleNomeado.h"
 #include "ControlesPrincipal.h"
+#include "ControlesVectormeter.h"
 #include "DialogosRoteiro.h"
 #include "app/Aplicacao.h"
 #include "app/Main.h"
@@ -64,6 +65,7 @@ struct TControlesOpcoes
           chckbx2Planos(Controle<QCheckBox>(o, QStringLiteral("chckbx2Planos"))),
           chckbx4casasdecimais(Controle<QCheckBox>(o, QStringLiteral("chckbx4casasdecimais"))),
           ChckbxGost(Controle<QCheckBox>(o, QStringLiteral("ChckbxGost"))),
+          ChckbxLeituras(Controle<QCheckBox>(o, QStringLiteral("ChckbxLeituras"))),
           chckbxPesoProva(Controle<QCheckBox>(o, QStringLiteral("chckbxPesoProva"))),
           chckbxValorInicial(Controle<QCheckBox>(o, QStringLiteral("chckbxValorInicial"))),
           chckbxPesoPadrao(Controle<QCheckBox>(o, QStringLiteral("chckbxPesoPadrao"))),
@@ -101,6 +103,7 @@ struct TControlesOpcoes
     QCheckBox *chckbx2Planos;
     QCheckBox *chckbx4casasdecimais;
     QCheckBox *ChckbxGost;
+    QCheckBox *ChckbxLeituras;
     QCheckBox *chckbxPesoProva;
     QCheckBox *chckbxValorInicial;
     QCheckBox *chckbxPesoPadrao;
@@ -160,6 +163,7 @@ private Q_SLOTS:
         QVERIFY(o.chckbxPesoProva->isChecked());
         QVERIFY(o.chckbxValorInicial->isChecked());
         QVERIFY(!o.ChckbxGost->isChecked());
+        QVERIFY(o.ChckbxLeituras->isChecked());
         QVERIFY(o.ItensResultado[0]->isChecked());
         QVERIFY(o.GroupBoxAjusteCal->isHidden());
         QCOMPARE(o.ColorEditFundo->Valor(), -16777201);
@@ -217,6 +221,7 @@ private Q_SLOTS:
         o.Paineis[static_cast<int>(TPainelVectormeter::Residual)].Cor1->DefineValor(0x0000FF00);
         o.Paineis[static_cast<int>(TPainelVectormeter::Residual)].Cor2->DefineValor(0x000000FF);
         o.ChckbxGost->setChecked(true);
+        o.ChckbxLeituras->setChecked(false);
         o.chckbxPesoPadrao->setChecked(true);
         for (int plano : {1, 2}) {
             TVectormeter *vm = &app->Principal().Vectormeter(plano);
@@ -224,16 +229,17 @@ private Q_SLOTS:
             QCOMPARE(vm->LineWidth(), 4);
             QCOMPARE(vm->LineColor(), QColor(255, 0, 0));
             QCOMPARE(vm->Color(), QColor(0, 0, 255));
-            QCOMPARE(vm->PanelInfo1()->Color(), QColor(0, 0, 255));
-            QCOMPARE(vm->PanelInfo2()->Color(), QColor(0, 0, 255));
-            QCOMPARE(vm->PanelPlano()->Color(), QColor(0, 0, 255));
+            QCOMPARE(Controles(*vm).PanelInfo1->Color(), QColor(0, 0, 255));
+            QCOMPARE(Controles(*vm).PanelInfo2->Color(), QColor(0, 0, 255));
+            QCOMPARE(Controles(*vm).PanelPlano->Color(), QColor(0, 0, 255));
             QCOMPARE(vm->TargetLineWidth(), 6);
-            QCOMPARE(vm->PanelResidual()->VisualStyle(), TVisualStyle::vsGradient);
-            QCOMPARE(vm->PanelResidual()->GradientColorStart(), QColor(0, 255, 0));
-            QCOMPARE(vm->PanelResidual()->GradientColorStop(), QColor(255, 0, 0));
-            QCOMPARE(vm->PanelResultado()->VisualStyle(), TVisualStyle::vsClassic);
+            QCOMPARE(Controles(*vm).PanelResidual->VisualStyle(), TVisualStyle::vsGradient);
+            QCOMPARE(Controles(*vm).PanelResidual->GradientColorStart(), QColor(0, 255, 0));
+            QCOMPARE(Controles(*vm).PanelResidual->GradientColorStop(), QColor(255, 0, 0));
+            QCOMPARE(Controles(*vm).PanelResultado->VisualStyle(), TVisualStyle::vsClassic);
             QVERIFY(vm->Ghost());
-            QVERIFY(!vm->ButtonDown()->isHidden());
+            QVERIFY(!vm->MostraLeituras());
+            QVERIFY(!Controles(*vm).ButtonDown->isHidden());
         }
     }
 
@@ -260,6 +266,7 @@ private Q_SLOTS:
             auto app = NovaAplicacao();
             const TControlesOpcoes o(app->Opcoes());
             o.ChckbxGost->setChecked(true);
+            o.ChckbxLeituras->setChecked(false);
             o.chckbx2Planos->setChecked(false);
             o.SpinEditCirculos->setValue(3);
             o.ColorEditAcimaQuali->DefineValor(0x00123456);
@@ -276,6 +283,7 @@ private Q_SLOTS:
         auto app = NovaAplicacao();
         const TControlesOpcoes o(app->Opcoes());
         QVERIFY(o.ChckbxGost->isChecked());
+        QVERIFY(!o.ChckbxLeituras->isChecked());
         QVERIFY(!o.chckbx2Planos->isChecked());
         QCOMPARE(o.SpinEditCirculos->value(), 3);
         QCOMPARE(o.ColorEditAcimaQuali->Valor(), 0x00123456);
@@ -289,8 +297,9 @@ private Q_SLOTS:
         for (int plano : {1, 2}) {
             TVectormeter *vm = &app->Principal().Vectormeter(plano);
             QVERIFY(vm->Ghost());
+            QVERIFY(!vm->MostraLeituras());
             QCOMPARE(vm->CircleDivisions(), 3);
-            QCOMPARE(vm->PanelResultado()->VisualStyle(), TVisualStyle::vsXP);
+            QCOMPARE(Controles(*vm).PanelResultado->VisualStyle(), TVisualStyle::vsXP);
         }
     }
 

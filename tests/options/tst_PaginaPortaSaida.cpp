@@ -153,7 +153,7 @@ private Q_SLOTS:
         const TControlesSaida c(app->Opcoes());
         TLigacao &ligacao = app->Ligacao();
         ligacao.Link.AtualizaListaPortas();
-        ligacao.Link.cmbxPortaSerialChange(3);
+        ligacao.Link.EscolhePorta(3);
         c.Escolhe(6);
         c.Escolhe(3);
         QCOMPARE(FDialogos.Pedidos.size(), 1);
@@ -179,7 +179,7 @@ private Q_SLOTS:
         QVERIFY(!ligacao.Saida.PortaAberta());
         QCOMPARE(FDialogos.Avisos, 1);
         QVERIFY(FDialogos.Pedidos.first().Texto.contains(QStringLiteral("interface MV330")));
-        ligacao.Link.ButtonBuscaPortaClick();
+        ligacao.Link.BuscaPorta();
         QVERIFY(DeixaPassar(50));
         QCOMPARE(p5.Recebido(), QByteArray("ATT\r"));
     }

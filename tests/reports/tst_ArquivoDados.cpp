@@ -174,11 +174,7 @@ private:
     QString Caminho(const QString &nome) const { return FPasta.filePath(nome); }
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        QLocale::setDefault(QLocale::system());
-        DefineGanchoAntesDeRenomear({});
-    }
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
 
     void arquivoNovo_data()
     {
@@ -639,9 +635,9 @@ private Q_SLOTS:
         const QString caminho = Caminho(QStringLiteral("antigo.BalDados"));
         const QByteArray antigo = "[Dados]\r\nPesoRotor=7\r\n";
         GravaBytes(caminho, antigo);
-        DefineGanchoAntesDeRenomear([] { return false; });
         QString erro;
-        QVERIFY(!SalvaDadosBalanceamento(caminho, Trabalho(), TCasasResultado::Quatro, &erro));
+        QVERIFY(!SalvaDadosBalanceamento(caminho, Trabalho(), TCasasResultado::Quatro, &erro,
+                                         TOpcoesGravacao{[] { return false; }}));
         QVERIFY(!erro.isEmpty());
         QCOMPARE(LeBytes(caminho), antigo);
         QCOMPARE(QDir(FPasta.path()).entryList({QStringLiteral("antigo*")}, QDir::Files),

@@ -49,7 +49,6 @@ private:
     QString Caminho(const QString &nome) const { return FPasta.filePath(nome); }
 
 private Q_SLOTS:
-    void cleanup() { DefineGanchoAntesDeRenomear({}); }
 
     void idaEVolta()
     {
@@ -169,10 +168,10 @@ private Q_SLOTS:
         QVERIFY(
             SalvaDadosAdicionais(caminho, Dados({{QStringLiteral("A"), QStringLiteral("1")}}, {})));
         const QByteArray antigo = LeBytes(caminho);
-        DefineGanchoAntesDeRenomear([] { return false; });
         QString erro;
-        QVERIFY(!SalvaDadosAdicionais(
-            caminho, Dados({{QStringLiteral("A"), QStringLiteral("2")}}, {}), &erro));
+        QVERIFY(!SalvaDadosAdicionais(caminho,
+                                      Dados({{QStringLiteral("A"), QStringLiteral("2")}}, {}),
+                                      &erro, TOpcoesGravacao{[] { return false; }}));
         QVERIFY(!erro.isEmpty());
         QCOMPARE(LeBytes(caminho), antigo);
     }
@@ -185,19 +184,19 @@ private Q_SLOTS:
         const TDadosAdicionais dados =
             Dados({{QStringLiteral("Cliente"), QStringLiteral("ACME")}}, QStringLiteral("/f.png"));
         TDialogosRoteiro dialogos;
-        QVERIFY(!SalvarDadosAdicionais(dialogos, nullptr, pasta.path(), dados)); // cancelled
+        QVERIFY(!EscolheESalvaDadosAdicionais(dialogos, nullptr, pasta.path(), dados)); // cancelled
         QVERIFY(QDir(pasta.path()).isEmpty());
 
         dialogos.Arquivos = {pasta.filePath(QStringLiteral("cliente"))};
-        QVERIFY(SalvarDadosAdicionais(dialogos, nullptr, pasta.path(), dados));
+        QVERIFY(EscolheESalvaDadosAdicionais(dialogos, nullptr, pasta.path(), dados));
         const QString salvo = pasta.filePath(QStringLiteral("cliente.Dados"));
         QVERIFY(QFile::exists(salvo));
 
-        QVERIFY(
-            !AbrirDadosAdicionais(dialogos, nullptr, pasta.path(), {QStringLiteral("Cliente")}));
+        QVERIFY(!EscolheEAbreDadosAdicionais(dialogos, nullptr, pasta.path(),
+                                             {QStringLiteral("Cliente")}));
         dialogos.Arquivos = {salvo};
-        const auto lido = AbrirDadosAdicionais(dialogos, nullptr, pasta.path(),
-                                               {QStringLiteral("Cliente"), QStringLiteral("Peça")});
+        const auto lido = EscolheEAbreDadosAdicionais(
+            dialogos, nullptr, pasta.path(), {QStringLiteral("Cliente"), QStringLiteral("Peça")});
         QVERIFY(lido);
         QCOMPARE(Textos(*lido), (QStringList{QStringLiteral("ACME"), QString()}));
         QCOMPARE(lido->ImagemPeca, QStringLiteral("/f.png"));
@@ -205,11 +204,11 @@ private Q_SLOTS:
 
         // A failed write is told to the operator and leaves the file whole.
         const QByteArray antigo = LeBytes(salvo);
-        DefineGanchoAntesDeRenomear([] { return false; });
         dialogos.Arquivos = {salvo};
-        QVERIFY(
-            !SalvarDadosAdicionais(dialogos, nullptr, pasta.path(),
-                                   Dados({{QStringLiteral("Cliente"), QStringLiteral("X")}}, {})));
+        QVERIFY(!EscolheESalvaDadosAdicionais(
+            dialogos, nullptr, pasta.path(),
+            Dados({{QStringLiteral("Cliente"), QStringLiteral("X")}}, {}),
+            TOpcoesGravacao{[] { return false; }}));
         QCOMPARE(dialogos.Pedidos.size(), 6);
         QCOMPARE(dialogos.Pedidos.last().Titulo, QStringLiteral("Atenção"));
         QCOMPARE(dialogos.Pedidos.last().Icone, TIconeMensagem::Erro);
@@ -239,16 +238,16 @@ private Q_SLOTS:
         arquivo.close();
         TDialogosRoteiro dialogos;
         dialogos.Arquivos = {caminho};
-        QVERIFY(
-            !AbrirDadosAdicionais(dialogos, nullptr, pasta.path(), {QStringLiteral("Cliente")}));
+        QVERIFY(!EscolheEAbreDadosAdicionais(dialogos, nullptr, pasta.path(),
+                                             {QStringLiteral("Cliente")}));
         QCOMPARE(dialogos.Pedidos.size(), 2);
         QCOMPARE(dialogos.Pedidos.last().Titulo, QStringLiteral("Atenção"));
         QVERIFY(dialogos.Pedidos.last().Texto.contains(QDir::toNativeSeparators(caminho)));
 
         dialogos.Arquivos = {caminho};
-        QVERIFY(
-            !SalvarDadosAdicionais(dialogos, nullptr, pasta.path(),
-                                   Dados({{QStringLiteral("Cliente"), QStringLiteral("B")}}, {})));
+        QVERIFY(!EscolheESalvaDadosAdicionais(
+            dialogos, nullptr, pasta.path(),
+            Dados({{QStringLiteral("Cliente"), QStringLiteral("B")}}, {})));
         QVERIFY(dialogos.Pedidos.last().Texto.startsWith(
             QStringLiteral("Não foi possível gravar o arquivo")));
         QCOMPARE(LeBytes(caminho), bytes);

@@ -70,11 +70,7 @@ private:
     QTemporaryDir FPasta;
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        QLocale::setDefault(QLocale::system());
-        DefineGanchoAntesDeRenomear({});
-    }
+    void cleanup() { QLocale::setDefault(QLocale::system()); }
 
     void valorInicial_data()
     {
@@ -184,6 +180,44 @@ private Q_SLOTS:
         }
     }
 
+    // The proposed name: the part and the day, safe on every file system.
+    void nomeProposto_data()
+    {
+        QTest::addColumn<QString>("peca");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("part") << QStringLiteral("Bomba-01")
+                              << QStringLiteral("Bomba-01-2026-12-13");
+        QTest::newRow("spaces kept, doubled ones not")
+            << QStringLiteral("  Ventilador   3 ") << QStringLiteral("Ventilador 3-2026-12-13");
+        QTest::newRow("reserved characters") << QStringLiteral("A/B:C*D?\"E<F>G|H\\I")
+                                             << QStringLiteral("A-B-C-D--E-F-G-H-I-2026-12-13");
+        QTest::newRow("no trailing dot")
+            << QStringLiteral("Motor...") << QStringLiteral("Motor-2026-12-13");
+        QTest::newRow("no part") << QStringLiteral("") << QStringLiteral("Registro-2026-12-13");
+        QTest::newRow("nothing usable")
+            << QStringLiteral("/// ...") << QStringLiteral("Registro-2026-12-13");
+    }
+    void nomeProposto()
+    {
+        QFETCH(QString, peca);
+        QFETCH(QString, esperado);
+        QCOMPARE(NomeRegistroProposto(peca, QDate(2026, 12, 13)), esperado);
+    }
+
+    // The dialog opens on that name, numbered when a record has it already.
+    void valorFinalPropoeNome()
+    {
+        TDadosBalanceamento dados;
+        dados.Certificado.Peca = QStringLiteral("Bomba-01");
+        dados.Certificado.DataFinal = QDateTime(QDate(2026, 12, 13), QTime(10, 0));
+        QFile(FPasta.filePath(QStringLiteral("Bomba-01-2026-12-13.BalDados")))
+            .open(QIODevice::WriteOnly);
+        TDialogosSalvar dialogos;
+        ValorFinal(dialogos, nullptr, FPasta.path(), dados, TCasasResultado::Quatro);
+        QCOMPARE(dialogos.CaminhoInicial,
+                 QDir(FPasta.path()).filePath(QStringLiteral("Bomba-01-2026-12-13-2.BalDados")));
+    }
+
     void valorFinalNaoGrava_data()
     {
         QTest::addColumn<QString>("escolhido");
@@ -216,14 +250,14 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("[Dados]\r\nPesoRotor=7\r\n");
         }
-        if (falha)
-            DefineGanchoAntesDeRenomear([] { return false; });
         TDialogosRoteiro dialogos;
         dialogos.Arquivos = {escolhido.isEmpty() ? QString() : pasta.filePath(escolhido)};
         dialogos.Respostas = {resposta};
 
-        const TResultadoValorFinal resultado = ValorFinal(
-            dialogos, nullptr, pasta.path(), TDadosBalanceamento{}, TCasasResultado::FormataValor);
+        const TOpcoesGravacao gravacao{[falha] { return !falha; }};
+        const TResultadoValorFinal resultado =
+            ValorFinal(dialogos, nullptr, pasta.path(), TDadosBalanceamento{},
+                       TCasasResultado::FormataValor, gravacao);
         QCOMPARE(resultado.Desfecho, desfecho);
         QCOMPARE(LeBytes(antigo), QByteArray("[Dados]\r\nPesoRotor=7\r\n"));
         QCOMPARE(QDir(pasta.path()).entryList(QDir::Files),

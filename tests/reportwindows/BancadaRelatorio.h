@@ -95,8 +95,9 @@ struct TBancadaRelatorio
         EscreveModelo(QStringLiteral("Rotor.fr3"),
                       {QStringLiteral("Cliente"), QStringLiteral("Peça")});
         EscreveRegistro(QStringLiteral("Trabalho.BalDados"), 12.5f);
-        Janela = std::make_unique<TFrmRelatorio>(caminhoIni, Pasta.filePath(QStringLiteral("doc")),
-                                                 Config, Dialogos);
+        TFrmRelatorio::LeConfig(TIniFile::Carrega(caminhoIni),
+                                Pasta.filePath(QStringLiteral("doc")), Config, Dialogos);
+        Janela = std::make_unique<TFrmRelatorio>(Config, Dialogos);
         Janela->DefineAbridor(&Abridor);
         Janela->DefineQuatroCasas([this] { return QuatroCasas; });
         Janela->show();

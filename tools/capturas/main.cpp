@@ -117,10 +117,11 @@ void PreparaTrabalho(TAplicacao &app, const Cenario &cenario)
     app.Vista().RefinaManual(3.0f, 40.0f, 1.5f, 210.0f);
     if (cenario.Incoerente)
         app.Vista().RefinaManual(3e37f, 40.0f, 1.5f, 210.0f);
-    main.Vectormeter(1).ButtonMassDivider()->click();
+    // As the operator clicks them.
+    Controle<QToolButton>(main.Vectormeter(1), "MassDivider")->click();
     if (cenario.Remover) {
-        main.Vectormeter(1).ButtonInvertAngle()->click();
-        main.Vectormeter(2).ButtonInvertAngle()->click();
+        Controle<QToolButton>(main.Vectormeter(1), "InvertAngle")->click();
+        Controle<QToolButton>(main.Vectormeter(2), "InvertAngle")->click();
     }
     main.MostraRotacao(QStringLiteral("3000 RPM"));
     main.MostraEstabilizacao(QStringLiteral(" Estabilização OK"));

@@ -1,6 +1,6 @@
 // The diagnostics text: ageing, saving, and the port page that shows it.
-#include "AuxiliaresLink.h"
 #include "ControleNomeado.h"
+#include "link/AuxiliaresLink.h"
 #include "options/PaginaPortaComunicacao.h"
 
 #include <QCheckBox>
@@ -34,9 +34,9 @@ void TstDiagnostico::envelheceUmaHoraDepoisDaPrimeira()
     TDiagnostico d;
     int limpezas = 0;
     connect(&d, &TDiagnostico::limpo, [&] { ++limpezas; });
-    QVERIFY(!d.TimerLogAtivo());
+    QVERIFY(!d.EnvelhecimentoAtivo());
     d.Adiciona("(MV330 encontrado)", TDiagnostico::CorRoxa);
-    QVERIFY(d.TimerLogAtivo());
+    QVERIFY(d.EnvelhecimentoAtivo());
     for (int i = 0; i < 3599; ++i) {
         d.TickLog();
         if (i % 500 == 0)
@@ -48,11 +48,11 @@ void TstDiagnostico::envelheceUmaHoraDepoisDaPrimeira()
     d.TickLog();
     QVERIFY(d.Entradas().empty());
     QCOMPARE(limpezas, 1);
-    QVERIFY(!d.TimerLogAtivo());
+    QVERIFY(!d.EnvelhecimentoAtivo());
     QCOMPARE(d.ContaTicks(), 0);
     // The next entry starts a new hour.
     d.Adiciona("E1 (RPM)", TDiagnostico::CorRpm);
-    QVERIFY(d.TimerLogAtivo());
+    QVERIFY(d.EnvelhecimentoAtivo());
 }
 
 void TstDiagnostico::textoComDataHora_data()
@@ -153,10 +153,10 @@ void TstDiagnostico::paginaMostraEntradasColoridas()
     TBancada b;
     b.Diagnostico.Adiciona("(MV330 encontrado)", TDiagnostico::CorRoxa); // before the page exists
     PaginaPortaComunicacao pagina(b.Link, b.Diagnostico, b.Dialogos);
-    b.Protocolo.ComPortDataRecived("A12.5\r");
+    b.Protocolo.RecebeSerial("A12.5\r");
     // Entries that came while the page was hidden are there when it is shown.
     pagina.show();
-    b.Protocolo.ComPortDataRecived("B270\r");
+    b.Protocolo.RecebeSerial("B270\r");
 
     const QTextDocument *doc =
         Controle<QTextEdit>(pagina, QStringLiteral("rchedtDiagnostico"))->document();

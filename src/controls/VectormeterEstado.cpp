@@ -1,0 +1,182 @@
+// The vectormeter's sub-controls as the host sees them: the operator's
+// choices as state and signals, the panels' texts and looks, the scale bar
+// and the typed vector.
+
+#include "balance/NumIOParse.h"
+#include "controls/NumIO.h"
+#include "controls/Vectormeter.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QToolButton>
+
+namespace {
+
+std::optional<float> NumeroDigitado(const TNumIO &campo)
+{
+    return NumeroDigitado(campo.text(), campo.InputFormat(), campo.DecPlaceSep());
+}
+
+QString DicaRemover(bool remover)
+{
+    return remover ? QStringLiteral("Remover massa") : QStringLiteral("Adicionar massa");
+}
+
+} // namespace
+
+void TVectormeter::Conecta()
+{
+    connect(FButtonInvertAngle, &QToolButton::clicked, this, [this](bool remover) {
+        FButtonInvertAngle->setToolTip(DicaRemover(remover));
+        emit RemoverMudou(remover);
+    });
+    connect(FButtonArc, &QToolButton::clicked, this, &TVectormeter::ArcoMudou);
+    connect(FButtonMassDivider, &QToolButton::clicked, this, [this](bool ligado) {
+        SetMassDivider(ligado);
+        emit DivisorMassaMudou(ligado);
+    });
+    connect(FButtonDown, &QToolButton::clicked, this, &TVectormeter::PesoPadraoMudou);
+    connect(FButtonRight, &QToolButton::clicked, this, [this] {
+        emit RaioPedido();
+        FButtonRight->setChecked(false);
+    });
+    connect(FTrackScale, &QSlider::valueChanged, this, &TVectormeter::EscalaEscolhida);
+}
+
+bool TVectormeter::Remover() const
+{
+    return FButtonInvertAngle->isChecked();
+}
+
+// The hint follows every change of the choice, the first one included.
+void TVectormeter::SetRemover(bool b)
+{
+    FButtonInvertAngle->setChecked(b);
+    FButtonInvertAngle->setToolTip(DicaRemover(b));
+}
+
+bool TVectormeter::Arco() const
+{
+    return FButtonArc->isChecked();
+}
+
+void TVectormeter::SetArco(bool b)
+{
+    FButtonArc->setChecked(b);
+}
+
+bool TVectormeter::UsaPesoPadrao() const
+{
+    return FButtonDown->isChecked();
+}
+
+void TVectormeter::SetUsaPesoPadrao(bool b)
+{
+    FButtonDown->setChecked(b);
+}
+
+void TVectormeter::MostraBotaoPesoPadrao(bool visivel)
+{
+    FButtonDown->setVisible(visivel);
+}
+
+void TVectormeter::MostraBarraEscala(bool visivel)
+{
+    FPanelPlano->setVisible(visivel);
+    FLabelScale->setVisible(visivel);
+}
+
+int TVectormeter::IndiceEscala() const
+{
+    return FTrackScale->value();
+}
+
+void TVectormeter::SetIndiceEscala(int indice)
+{
+    FTrackScale->setValue(indice);
+}
+
+void TVectormeter::MostraTextoEscala(const QString &texto)
+{
+    FLabelScale->setText(texto);
+}
+
+void TVectormeter::MostraResidual(const QString &texto, const QColor &corFonte)
+{
+    FPanelResidual->SetCaption(texto);
+    FPanelResidual->SetFontColor(corFonte);
+}
+
+void TVectormeter::MostraResultado(const QString &texto, const QColor &corFonte)
+{
+    FPanelResultado->SetFontColor(corFonte);
+    FPanelResultado->SetCaption(texto);
+}
+
+void TVectormeter::MostraDivisor(const QString &texto, const QColor &corFonte)
+{
+    FPanelDivisor->SetFontColor(corFonte);
+    FPanelDivisor->SetCaption(texto);
+}
+
+void TVectormeter::MostraInfo(const QString &texto)
+{
+    FPanelInfo1->SetCaption(texto);
+}
+
+void TVectormeter::MostraInfo(const QString &texto, const QColor &fundo, TVisualStyle estilo)
+{
+    FPanelInfo1->SetCaption(texto);
+    FPanelInfo1->SetColor(fundo);
+    FPanelInfo1->SetVisualStyle(estilo);
+}
+
+void TVectormeter::MostraEntradaManual(bool visivel)
+{
+    FPanelInfo2->setVisible(visivel);
+}
+
+std::optional<TVetor> TVectormeter::VetorManual() const
+{
+    const std::optional<float> amplitude = NumeroDigitado(*FEditAmplitude);
+    const std::optional<float> fase = NumeroDigitado(*FEditFase);
+    if (!amplitude || !fase)
+        return std::nullopt;
+    return TVetor{*amplitude, *fase};
+}
+
+TPainelEstilo *TVectormeter::PainelDe(Painel painel) const
+{
+    switch (painel) {
+    case Painel::Residual:
+        return FPanelResidual;
+    case Painel::Divisor:
+        return FPanelDivisor;
+    case Painel::Resultado:
+        break;
+    }
+    return FPanelResultado;
+}
+
+void TVectormeter::SetEstiloPainel(Painel painel, TVisualStyle estilo)
+{
+    PainelDe(painel)->SetVisualStyle(estilo);
+}
+
+void TVectormeter::SetCorPainel(Painel painel, const QColor &cor)
+{
+    PainelDe(painel)->SetColor(cor);
+    PainelDe(painel)->SetGradientColorStart(cor);
+}
+
+void TVectormeter::SetCorFinalPainel(Painel painel, const QColor &cor)
+{
+    PainelDe(painel)->SetGradientColorStop(cor);
+}
+
+void TVectormeter::SetCorFundo(const QColor &cor)
+{
+    SetColor(cor);
+    for (TPainelEstilo *p : {FPanelInfo1, FPanelInfo2, FPanelPlano})
+        p->SetColor(cor);
+}
