@@ -43,8 +43,7 @@ void Balanceador(benchmark::State &state)
         TFonteSemDispositivos dispositivos;
         state.ResumeTiming();
         auto app = std::make_unique<TAplicacao>(pasta.filePath(QStringLiteral("MV330.ini")),
-                                                pasta.path(), dialogos, pasta.path(),
-                                                dispositivos);
+                                                pasta.path(), dialogos, pasta.path(), dispositivos);
         app->Principal().show();
         if (!QTest::qWaitForWindowExposed(&app->Principal()))
             state.SkipWithError("a janela principal não apareceu");

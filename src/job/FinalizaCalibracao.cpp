@@ -53,8 +53,8 @@ TFinalizacao FinalizaCalibracao(TTrabalho &trabalho)
     f.AvisosProva = AvaliaProva(entradas).Avisos;
     if (r.Tipo == Desfecho::EfeitoNulo) {
         f.Fim = TFimCalibracao::SemEfeito;
-        f.Mensagem = TMensagemFim{r.Titulo.isEmpty() ? QStringLiteral("Erro") : r.Titulo,
-                                  r.Mensagem, true};
+        f.Mensagem =
+            TMensagemFim{r.Titulo.isEmpty() ? QStringLiteral("Erro") : r.Titulo, r.Mensagem, true};
         return f;
     }
     Publica(d, r);

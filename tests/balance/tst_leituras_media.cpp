@@ -10,7 +10,6 @@
 #include <cmath>
 #include <numbers>
 
-
 namespace {
 
 TLeiturasMedia Leituras(const std::vector<TVetor> &vetores)

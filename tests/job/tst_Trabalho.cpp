@@ -37,9 +37,16 @@ TRegistroCalibra RegistroDe(const Rotor &rotor, bool doisPlanos = true, bool man
     return r;
 }
 
-const Rotor kRotor{Polar(0.8, 20), Polar(0.3, 100), Polar(0.25, 250), Polar(0.9, 10),
-                   Polar(6, 40),   Polar(3, 200),   5.0f,           0.0f,
-                   5.0f,           90.0f};
+const Rotor kRotor{Polar(0.8, 20),
+                   Polar(0.3, 100),
+                   Polar(0.25, 250),
+                   Polar(0.9, 10),
+                   Polar(6, 40),
+                   Polar(3, 200),
+                   5.0f,
+                   0.0f,
+                   5.0f,
+                   90.0f};
 
 // The correction plane p shows, as a complex mass.
 Complexo Mostrada(const TDadosCorrecao &d, int p)
