@@ -42,6 +42,16 @@ void TTrabalho::DefineIncertezaVetor(TPaginaCalibra pagina, int plano,
         i.ResidualInicial[plano - 1] = covariancia;
 }
 
+std::optional<TIncertezaVetor> TTrabalho::IncertezaVetor(TPaginaCalibra pagina, int plano) const
+{
+    const TIncertezasCalibracao &i = FCalibracao.Incertezas;
+    if (const auto vetor = VetorDaPagina(pagina, plano))
+        return i.Vetores[*vetor];
+    if (pagina == TPaginaCalibra::ResidualInicial && (plano == 1 || plano == 2))
+        return i.ResidualInicial[plano - 1];
+    return std::nullopt;
+}
+
 void TTrabalho::DefineModeloIncerteza(float repetibilidade, float desvioAngulo, float desvioPeso)
 {
     TIncertezasCalibracao &i = FCalibracao.Incertezas;

@@ -33,6 +33,8 @@ public:
     // hand). On "Residual Inicial", the initial residual's.
     void DefineIncertezaVetor(TPaginaCalibra pagina, int plano,
                               const std::optional<TIncertezaVetor> &covariancia);
+    // The scatter kept for the vector of a page's plane (none: unknown).
+    std::optional<TIncertezaVetor> IncertezaVetor(TPaginaCalibra pagina, int plano) const;
     // Repeatability (%), placement (degrees) and weight (%) of the model.
     void DefineModeloIncerteza(float repetibilidade, float desvioAngulo, float desvioPeso);
 

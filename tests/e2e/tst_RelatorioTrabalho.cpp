@@ -62,21 +62,29 @@ class TestRelatorioTrabalho : public QObject
 {
     Q_OBJECT
 
+    // The program's folder of records and templates (with no template yet),
+    // then a finished two-plane calibration against the simulator.
+    static QString CalibraComPastaDeDados(TBancadaTrabalho &b)
+    {
+        const QString pasta = b.Arquivo(QStringLiteral("Documentos/Arquivos de Balanceamento"));
+        if (!QDir().mkpath(pasta) || !b.IniciaSimulador())
+            return QString();
+        b.CriaPrograma();
+        if (!b.Conecta())
+            return QString();
+        CalibraDoisPlanos(b);
+        return QTest::currentTestFailed() ? QString() : pasta;
+    }
+
 private Q_SLOTS:
     void relatorioDoTrabalho()
     {
         TBancadaTrabalho b;
         QVERIFY(b.Pasta.isValid());
-        // The program's folder of records and templates, with no template yet.
-        const QString pasta = b.Arquivo(QStringLiteral("Documentos/Arquivos de Balanceamento"));
-        QVERIFY(QDir().mkpath(pasta));
-
-        QVERIFY(b.IniciaSimulador());
-        b.CriaPrograma();
-        QVERIFY(b.Conecta());
-        CalibraDoisPlanos(b);
+        const QString pasta = CalibraComPastaDeDados(b);
         if (QTest::currentTestFailed())
             return;
+        QVERIFY(!pasta.isEmpty());
 
         TFrmRelatorio &r = b.App->Relatorio();
         TAbreArquivoTeste abridor;
@@ -168,14 +176,10 @@ private Q_SLOTS:
     void relatorioAoFimDoTrabalho()
     {
         TBancadaTrabalho b;
-        const QString pasta = b.Arquivo(QStringLiteral("Documentos/Arquivos de Balanceamento"));
-        QVERIFY(QDir().mkpath(pasta));
-        QVERIFY(b.IniciaSimulador());
-        b.CriaPrograma();
-        QVERIFY(b.Conecta());
-        CalibraDoisPlanos(b);
+        const QString pasta = CalibraComPastaDeDados(b);
         if (QTest::currentTestFailed())
             return;
+        QVERIFY(!pasta.isEmpty());
 
         TfrmMain &main = b.App->Principal();
         auto *abrir = main.findChild<QToolButton *>(QStringLiteral("btnAbrirRelatorio"));

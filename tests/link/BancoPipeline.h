@@ -88,25 +88,6 @@ struct Banco
         trabalho.DefineCalibracao(r);
     }
 
-    // The scatter the job keeps for the vector of this page's plane.
-    std::optional<TIncertezaVetor> IncertezaMedida(TPaginaCalibra pagina, int plano) const
-    {
-        using V = TIncertezasCalibracao;
-        const TIncertezasCalibracao &i = trabalho.Calibracao().Incertezas;
-        switch (pagina) {
-        case TPaginaCalibra::ResidualInicial:
-            return i.ResidualInicial[plano - 1];
-        case TPaginaCalibra::SemMassa:
-            return i.Vetores[plano == 1 ? V::O1 : V::O2];
-        case TPaginaCalibra::MassaPlano1:
-            return i.Vetores[plano == 1 ? V::R11 : V::R21];
-        case TPaginaCalibra::MassaPlano2:
-            return i.Vetores[plano == 1 ? V::R12 : V::R22];
-        default:
-            return std::nullopt;
-        }
-    }
-
     void Vetores(float a1, float f1, float a2, float f2)
     {
         pipeline->ProcessaCampo(u'A', Numero(a1));

@@ -266,9 +266,9 @@ void TestPipelineCalibracao::dispersaoDosVetores()
     for (int i = 0; i < leituras; ++i)
         b.Leitura(9.0f + i, 0.0f, 5.0f, 90.0f, QStringLiteral("1000"));
     QCOMPARE(b.campos.size(), 4); // both planes' vectors written
-    const std::optional<TIncertezaVetor> c1 = b.IncertezaMedida(pagina, 1);
+    const std::optional<TIncertezaVetor> c1 = b.trabalho.IncertezaVetor(pagina, 1);
     QCOMPARE(c1.has_value(), conhecida);
-    QCOMPARE(b.IncertezaMedida(pagina, 2).has_value(), conhecida);
+    QCOMPARE(b.trabalho.IncertezaVetor(pagina, 2).has_value(), conhecida);
     if (pagina == TPaginaCalibra::ResidualInicial)
         QCOMPARE(b.dados.Referencia.IncertezaRI1.has_value(), conhecida);
     if (!c1)
