@@ -9,6 +9,8 @@
 #include "common/Dialogos.h"
 #include "common/Ini.h"
 #include "controls/NumIO.h"
+#include "job/DadosValorFinal.h"
+#include "link/MostradorCalibracao.h"
 #include "link/Pipeline.h"
 #include "options/PaginaPortaComunicacao.h"
 #include "options/PaginaPortaSaida.h"
@@ -80,16 +82,16 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
     // would more than double the time the main window takes to appear.
     TFrmRelatorio::LeConfig(ini, pastaDocumentos, FConfig.Relatorio, dialogos);
 
-    FPonte = std::make_unique<TPonteCalibracao>(*FMain, *FLigacao);
     FVista = std::make_unique<TVistaPrincipal>(*FMain, *FOpcoes, FTrabalho, dialogos);
-    FPipeline =
-        std::make_unique<TPipeline>(FTrabalho, *FVista, *FPonte, FLigacao->Link, FMain->Medias());
-    FPonte->DefineVista(FVista.get());
-    FPonte->DefinePipeline(FPipeline.get());
+    FPipeline = std::make_unique<TPipeline>(FTrabalho, *FVista, FMostradorCalibracao,
+                                            FLigacao->Link, FMain->Medias());
+    FPonte = std::make_unique<TPonteCalibracao>(
+        *FMain, *FLigacao, *FVista, *FPipeline,
+        [this](const QString &caminho) { Relatorio().SelecionaModeloRelatorio(caminho); });
 
     FCalibra =
         std::make_unique<TfrmCalibra>(ini, FConfig.Opcoes, FTrabalho, *FPonte, *FOpcoes, dialogos);
-    FPonte->DefineCalibra(FCalibra.get());
+    ConectaMostradorCalibracao();
     FCalibra->DefinePastaDocumentos(pastaDocumentos);
     AplicaConfigCalibra();
     FCalibra->hide();
@@ -117,6 +119,18 @@ TAplicacao::~TAplicacao()
 {
     FMain->TimerTempoporta->stop();
     FLigacao->Protocolo.DefineReceptor(nullptr);
+}
+
+void TAplicacao::ConectaMostradorCalibracao()
+{
+    TMostradorCalibracao *m = &FMostradorCalibracao;
+    TfrmCalibra *c = FCalibra.get();
+    connect(m, &TMostradorCalibracao::Rotacao, c, &TfrmCalibra::DefineTextoRotacao);
+    connect(m, &TMostradorCalibracao::RPMRef, c, &TfrmCalibra::DefineTextoReferencia);
+    connect(m, &TMostradorCalibracao::Status, c, &TfrmCalibra::DefineStatus);
+    connect(m, &TMostradorCalibracao::Posicao, c, &TfrmCalibra::DefinePosicaoVelocimetro);
+    connect(m, &TMostradorCalibracao::Faixa, c, &TfrmCalibra::DefineFaixaVelocimetro);
+    connect(m, &TMostradorCalibracao::Ponta, c, &TfrmCalibra::DefinePonteiro);
 }
 
 void TAplicacao::CriaLigacaoNasOpcoes()
@@ -201,16 +215,14 @@ void TAplicacao::Conecta()
         const EntradasCalibracao e = FTrabalho.Entradas();
         if (ValorInicial(FDialogos, FMain.get(), FTrabalho.Dados().Gramas, FTrabalho.Dados().Fase,
                          FTrabalho.Dados().gmm, FTrabalho.Dados().ISOG, e.Modo, e.Mancal)) {
-            FDataValorInicial = QDateTime::currentDateTime();
-            FVibracaoInicial = VibracaoMedida(FPipeline->Estado());
+            FTrabalho.RegistraValorInicial(
+                {QDateTime::currentDateTime(), VibracaoMedida(FPipeline->Estado())});
         }
     });
     connect(main, &TfrmMain::ValorFinalPedido, this, &TAplicacao::ValorFinal);
 
     connect(main, &TfrmMain::Sobre, this, [this] { Sobre().open(); });
     connect(main, &TfrmMain::NovoRelatorio, this, [this] { Relatorio().Mostra(); });
-    FPonte->DefineSelecaoModelo(
-        [this](const QString &caminho) { Relatorio().SelecionaModeloRelatorio(caminho); });
     connect(main, &TfrmMain::NovoModelo, this, [this] { Assistente().NovoModelo(); });
     connect(main, &TfrmMain::RelatorioDoRegistroPedido, this, &TAplicacao::AbreRelatorioDoRegistro);
     // Ending the program must not drop a template being edited: the designer
@@ -283,35 +295,9 @@ void TAplicacao::BuscaAposSilencio()
 
 void TAplicacao::ValorFinal()
 {
-    const TRegistroCalibra &r = FTrabalho.Calibracao();
-    TCamposCalibracao campos;
-    campos.PesoRotor = r.PesoRotor;
-    campos.ClasseISOG = r.IsoG;
-    campos.RPMTrabalho = r.RPMRotor;
-    campos.Raio1 = r.RaioM1;
-    campos.Raio2 = r.RaioM2;
-    campos.UmPlano = !r.DoisPlanos;
-    campos.Mancal1 = r.Mancal1;
-    campos.Miligramas = r.Mg;
-    TDadosBalanceamento dados = DadosValorFinal(campos, FPipeline->Estado().RPMRef, FTrabalho.Iso(),
-                                                FTrabalho.Dados().Gramas, FTrabalho.Dados().Fase,
-                                                FTrabalho.Dados().gmm, FTrabalho.Dados().ISOG);
-    dados.Incerteza = FTrabalho.Dados().Incerteza;
-    dados.Detalhes = FTrabalho.Dados().Detalhes;
-    // What a certificate needs besides the numbers: the job's identification
-    // from the calibration's "Cliente" page, when and what was measured, the
-    // trial runs.
-    TCertificado &c = dados.Certificado;
-    c.Cliente = r.Nome;
-    c.Peca = r.Peca;
-    c.Operador = r.Operador;
-    c.Obs = r.Obs;
-    c.DataInicial = FDataValorInicial;
-    c.DataFinal = QDateTime::currentDateTime();
-    c.VibracaoAntes = FVibracaoInicial;
-    c.VibracaoDepois = VibracaoMedida(FPipeline->Estado());
-    c.Prova = {TCertificado::TProva{r.PesoM1, r.AnguloM1, r.RaioM1, r.DivM1},
-               TCertificado::TProva{r.PesoM2, r.AnguloM2, r.RaioM2, r.DivM2}};
+    const TDadosBalanceamento dados = DadosValorFinal(
+        FTrabalho, {QDateTime::currentDateTime(), VibracaoMedida(FPipeline->Estado()),
+                    FPipeline->Estado().RPMRef});
     const TCasasResultado casas =
         FOpcoes->QuatroCasasDecimais() ? TCasasResultado::Quatro : TCasasResultado::FormataValor;
     // The records' folder is the program's own: make it on first use.

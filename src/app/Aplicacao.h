@@ -3,6 +3,7 @@
 #include "balance/ISO1940.h"
 #include "common/Configuracao.h"
 #include "job/Trabalho.h"
+#include "link/MostradorCalibracao.h"
 #include "link/PipelineDados.h"
 
 #include <QDateTime>
@@ -81,6 +82,7 @@ public:
 
 private:
     void CriaLigacaoNasOpcoes();
+    void ConectaMostradorCalibracao();
     void AplicaConfigCalibra();
     void Conecta();
     void ConectaLeitura();
@@ -103,10 +105,8 @@ private:
     TConfiguracao FConfig;
     // Declared before the windows and the pipeline, which hold it until they go.
     TTrabalho FTrabalho;
-    // When "Valor Inicial" was taken and the vibration measured then: what
-    // the certificate calls "before".
-    QDateTime FDataValorInicial;
-    std::array<std::optional<TVetor>, 2> FVibracaoInicial;
+    // What the reading path shows in the calibration window.
+    TMostradorCalibracao FMostradorCalibracao;
     bool FOpcoesPosicionada = false;
     std::unique_ptr<TLigacao> FLigacao;
     std::unique_ptr<TfrmMain> FMain;
@@ -119,8 +119,9 @@ private:
     std::unique_ptr<TfrmReport> FDesigner;
     std::unique_ptr<TfrmReportWizard> FAssistente;
     TfrmAbout *FSobre = nullptr; // owned by the main window, as FOpcoes
-    std::unique_ptr<TPonteCalibracao> FPonte;
+    // Each holds references to those declared before it, so it goes first.
     std::unique_ptr<TVistaPrincipal> FVista;
     std::unique_ptr<TPipeline> FPipeline;
+    std::unique_ptr<TPonteCalibracao> FPonte;
     std::unique_ptr<TfrmCalibra> FCalibra;
 };

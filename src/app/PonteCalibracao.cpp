@@ -4,7 +4,6 @@
 #include "app/Ligacao.h"
 #include "app/Main.h"
 #include "app/VistaPrincipal.h"
-#include "calibrationwindow/uCalibra.h"
 #include "controls/Vectormeter.h"
 #include "link/Pipeline.h"
 #include "link/PipelineDados.h"
@@ -15,8 +14,11 @@
 #include <QLabel>
 #include <QToolButton>
 
-TPonteCalibracao::TPonteCalibracao(TfrmMain &main, TLigacao &ligacao)
-    : FMain(main), FLigacao(ligacao)
+TPonteCalibracao::TPonteCalibracao(TfrmMain &main, TLigacao &ligacao, TVistaPrincipal &vista,
+                                   TPipeline &pipeline,
+                                   std::function<void(const QString &)> selecionaModelo)
+    : FMain(main), FLigacao(ligacao), FVista(vista), FPipeline(pipeline),
+      FSelecionaModelo(std::move(selecionaModelo))
 {
 }
 
@@ -36,13 +38,13 @@ void TPonteCalibracao::MostraVectormeter(int plano, bool visivel)
 
 void TPonteCalibracao::CompareNorma(int plano)
 {
-    FVista->CompareNorma(plano);
+    FVista.CompareNorma(plano);
 }
 
 void TPonteCalibracao::MostraResultado(int plano)
 {
-    FVista->MostraResultado(plano);
-    FVista->AtualizaAvisoCalibracao();
+    FVista.MostraResultado(plano);
+    FVista.AtualizaAvisoCalibracao();
 }
 
 void TPonteCalibracao::tlbtnValorInicialClick()
@@ -57,19 +59,18 @@ bool TPonteCalibracao::EscalaAutomatica() const
 
 float TPonteCalibracao::RPMRef() const
 {
-    return FPipeline->Estado().RPMRef;
+    return FPipeline.Estado().RPMRef;
 }
 
 void TPonteCalibracao::DefineRPMRef(float rpm)
 {
-    FPipeline->AplicaRPMRef(rpm);
-    if (FVista)
-        FVista->AtualizaAvisoCalibracao();
+    FPipeline.AplicaRPMRef(rpm);
+    FVista.AtualizaAvisoCalibracao();
 }
 
 float TPonteCalibracao::Rotacao() const
 {
-    return FPipeline->Estado().Rotacao;
+    return FPipeline.Estado().Rotacao;
 }
 
 void TPonteCalibracao::DefineFaixaVelocimetro(int minimo, int maximo)
@@ -95,17 +96,17 @@ void TPonteCalibracao::DefineIndiceMedias(int indice)
 
 void TPonteCalibracao::RestauraMedias()
 {
-    FPipeline->DefineMedias(FMain.Medias());
+    FPipeline.DefineMedias(FMain.Medias());
 }
 
 void TPonteCalibracao::SuspendeResultado()
 {
-    FPipeline->EncerraCiclo();
+    FPipeline.EncerraCiclo();
 }
 
 void TPonteCalibracao::ZeraMedia()
 {
-    FPipeline->ZeraMedia();
+    FPipeline.ZeraMedia();
 }
 
 bool TPonteCalibracao::InterfaceConectada() const
@@ -124,45 +125,7 @@ void TPonteCalibracao::SelecionaModeloRelatorio(const QString &caminho)
         FSelecionaModelo(caminho);
 }
 
-// --- what the reading path asks of the calibration window --------------------------
-
 void TPonteCalibracao::MostraQualidadeCalibracao(const QString &texto)
 {
     FMain.MostraQualidadeCalibracao(texto);
-}
-
-void TPonteCalibracao::MostraRotacao(const QString &texto)
-{
-    if (FCalibra)
-        FCalibra->DefineTextoRotacao(texto);
-}
-
-void TPonteCalibracao::MostraRPMRef(const QString &texto)
-{
-    if (FCalibra)
-        FCalibra->DefineTextoReferencia(texto);
-}
-
-void TPonteCalibracao::MostraStatus(const QString &texto)
-{
-    if (FCalibra)
-        FCalibra->DefineStatus(texto);
-}
-
-void TPonteCalibracao::PosicaoMedidor(int posicao)
-{
-    if (FCalibra)
-        FCalibra->DefinePosicaoVelocimetro(posicao);
-}
-
-void TPonteCalibracao::FaixaMedidor(int minimo, int maximo)
-{
-    if (FCalibra)
-        FCalibra->DefineFaixaVelocimetro(minimo, maximo);
-}
-
-void TPonteCalibracao::PontaMedidor(FormaPonta ponta)
-{
-    if (FCalibra)
-        FCalibra->DefinePonteiro(ponta);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "calibrationwindow/IPrincipalCalibra.h"
-#include "link/LeituraVistas.h"
 
 #include <functional>
 
@@ -10,26 +9,19 @@ class TFormOpcoes;
 struct TLigacao;
 class TPipeline;
 class TVistaPrincipal;
-class TfrmCalibra;
 class TfrmMain;
 
-// The meeting point of the main window, the reading path and the calibration
-// window: the displays and actions each needs of the others. The job's data
-// are not here: each reads and writes them in the job (TTrabalho).
-class TPonteCalibracao : public IPrincipalCalibra, public ICalibracaoLeitura
+// What the calibration window needs of the main window and the reading
+// path: displays and actions. The job's data are not here: each reads and
+// writes them in the job (TTrabalho). What the reading path shows in the
+// calibration window goes through TMostradorCalibracao's signals.
+class TPonteCalibracao : public IPrincipalCalibra
 {
 public:
-    TPonteCalibracao(TfrmMain &main, TLigacao &ligacao);
-
-    // Set as they are created: the calibration window is created last.
-    void DefineVista(TVistaPrincipal *vista) { FVista = vista; }
-    void DefinePipeline(TPipeline *pipeline) { FPipeline = pipeline; }
-    void DefineCalibra(TfrmCalibra *calibra) { FCalibra = calibra; }
-    // Who selects a report template named by a calibration file.
-    void DefineSelecaoModelo(std::function<void(const QString &)> seleciona)
-    {
-        FSelecionaModelo = std::move(seleciona);
-    }
+    // `selecionaModelo` selects a report template named by a calibration
+    // file (the report window is built when first needed).
+    TPonteCalibracao(TfrmMain &main, TLigacao &ligacao, TVistaPrincipal &vista, TPipeline &pipeline,
+                     std::function<void(const QString &)> selecionaModelo);
 
     // IPrincipalCalibra
     TVectormeter &Vectormeter(int plano) override;
@@ -53,19 +45,10 @@ public:
     void DefineArquivoCalibracao(const QString &nome) override;
     void SelecionaModeloRelatorio(const QString &caminho) override;
 
-    // ICalibracaoLeitura
-    void MostraRotacao(const QString &texto) override;
-    void MostraRPMRef(const QString &texto) override;
-    void MostraStatus(const QString &texto) override;
-    void PosicaoMedidor(int posicao) override;
-    void FaixaMedidor(int minimo, int maximo) override;
-    void PontaMedidor(FormaPonta ponta) override;
-
 private:
     TfrmMain &FMain;
     TLigacao &FLigacao;
-    TVistaPrincipal *FVista = nullptr;
-    TPipeline *FPipeline = nullptr;
-    TfrmCalibra *FCalibra = nullptr;
+    TVistaPrincipal &FVista;
+    TPipeline &FPipeline;
     std::function<void(const QString &)> FSelecionaModelo;
 };

@@ -19,10 +19,10 @@ constexpr TRegraNumero kDivisoes{TInFormat::itDynamic, 1, 360};
 constexpr TDescricaoCampo kCampos[] = {
     {C::PesoRotor, &R::PesoRotor, "NumIOPesoRotor", P::ISO, 0, V::Nenhum, S::Qualidade, "PesoRotor",
      kNumero, true},
-    {C::RPMTrabalho, &R::RPMRotor, "NumIORPMTrabalho", P::ISO, 0, V::Nenhum, S::Qualidade,
+    {C::RPMTrabalho, &R::RPMTrabalho, "NumIORPMTrabalho", P::ISO, 0, V::Nenhum, S::Qualidade,
      "RPMRotor", kNumero, true},
-    {C::ClasseISO, &R::IsoG, "ComboBoxISO", P::ISO, 0, V::Nenhum, S::Qualidade, "IsoG", kNumero,
-     false},
+    {C::ClasseISO, &R::ClasseISOG, "ComboBoxISO", P::ISO, 0, V::Nenhum, S::Qualidade, "IsoG",
+     kNumero, false},
     {C::Gramas1, &R::PesoGramaP1, "NumIOGramas1", P::ISO, 1, V::Nenhum, S::Qualidade, "PesoGramaP1",
      kNumero, true},
     {C::Gramas2, &R::PesoGramaP2, "NumIOGramas2", P::ISO, 2, V::Nenhum, S::Qualidade, "PesoGramaP2",

@@ -57,7 +57,7 @@ std::optional<TFaltaDados> ConfereDadosPlanos(const TRegistroCalibra &r, Unidade
 
     QList<TExigencia> exigencias;
     if (exigeISO) {
-        if (r.IsoG.trimmed().isEmpty()) {
+        if (r.ClasseISOG.trimmed().isEmpty()) {
             TFaltaDados f;
             f.Campo = C::ClasseISO;
             f.Pagina = TPaginaCalibra::ISO;

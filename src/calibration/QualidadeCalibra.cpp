@@ -56,7 +56,7 @@ void CalculaQualidade(const TRegistroCalibra &r, TISO1940 &iso, TRegistrosIdeais
 
     switch (Criterio(r)) {
     case TCriterioQualidade::ClasseISO: {
-        const float g = GradeDoTexto(r.IsoG);
+        const float g = GradeDoTexto(r.ClasseISOG);
         if (!(g > 0.0f)) {
             // Without a grade nothing is permissible: stale limits of an
             // earlier rotor must not approve this one.

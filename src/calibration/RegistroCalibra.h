@@ -44,9 +44,9 @@ struct TRegistroCalibra
     bool Iso = true;
     bool Gramas = false;
     bool Gmm = false;
-    bool Mg = false; // "mili gramas": masses in milligrams
-    QString PesoRotor, RPMRotor;
-    QString IsoG = QStringLiteral("6,3");
+    bool Mg = false;                            // "mili gramas": masses in milligrams
+    QString PesoRotor, RPMTrabalho;             // keys "PesoRotor", "RPMRotor"
+    QString ClasseISOG = QStringLiteral("6,3"); // key "IsoG"
     QString PesoGramaP1, PesoGramaP2;
     // "Balanceamento"
     int Medias = 1; // item index of the main window's averaging selector

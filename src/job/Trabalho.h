@@ -5,6 +5,7 @@
 #include "calibration/RegistroCalibra.h"
 #include "job/DadosCorrecao.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <array>
 #include <optional>
@@ -55,6 +56,17 @@ public:
     // picks another ("Raio de Correção"): that one is never overwritten.
     void PropoeRaioCorrecao(int plano, float raio);
 
+    // ---- "Valor Inicial" ----
+    // When it was taken and the averaged vibration of each measuring plane
+    // then (none: no reading yet): what the certificate calls "before".
+    struct TValorInicialTomado
+    {
+        QDateTime Data; // invalid: not taken
+        std::array<std::optional<TVetor>, 2> Vibracao;
+    };
+    void RegistraValorInicial(const TValorInicialTomado &tomado) { FValorInicial = tomado; }
+    const TValorInicialTomado &ValorInicialTomado() const { return FValorInicial; }
+
     // ---- Options the correction path reads (adjustment, initial residual) ----
     const OpcoesCorrecao &Opcoes() const { return FOpcoes; }
     void DefineOpcoes(const OpcoesCorrecao &opcoes) { FOpcoes = opcoes; }
@@ -89,6 +101,7 @@ private:
     TRegistroCalibra FCalibracao;
     TDadosCorrecao FDados;
     TISO1940 FIso;
+    TValorInicialTomado FValorInicial;
     OpcoesCorrecao FOpcoes;
     // The correction radius last proposed for each plane.
     std::array<float, 2> FRaioProposto{};

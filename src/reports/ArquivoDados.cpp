@@ -159,7 +159,7 @@ void GravaDadosBalanceamento(TIniFile &ini, const TDadosBalanceamento &d, TCasas
     e.Texto(QStringLiteral("Raio1"), d.Raio1);
     e.Texto(QStringLiteral("Raio2"), d.Raio2);
     e.Numero(QStringLiteral("ResidualRotorKg"), d.ResidualRotorKg);
-    e.Numero(QStringLiteral("ResidualPlano"), d.ResidualPlano);
+    e.Numero(QStringLiteral("ResidualPlano"), d.ResidualporPlano);
 
     for (int p = 1; p <= 2; ++p) {
         e.Resultado(kGramas, "Inicial", p, d.Gramas.Inicial[p]);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "balance/DetalhesCorrecao.h"
-#include "balance/Geral.h"
 #include "common/ArquivoAtomico.h"
 #include "reports/Relatorio.h"
 
@@ -21,8 +19,10 @@ inline const QString kNomeInicialDadosBalanceamento = QStringLiteral("*.BalDados
 // File-list mask of the report window's data folder.
 inline const QString kMascaraDadosBalanceamento = QStringLiteral("*.BalDados");
 
-// Everything a record holds, gathered from the windows when it is written.
-struct TDadosBalanceamento
+// Everything a record holds, gathered from the job when it is written: the
+// results as the main window shows them (both planes are always written),
+// the rotor data as typed, and what the certificate needs.
+struct TDadosBalanceamento : TResultadosTrabalho
 {
     // Texts of the calibration window's fields, stored exactly as typed.
     QString PesoRotor;   // NumIOPesoRotor, kg
@@ -33,22 +33,11 @@ struct TDadosBalanceamento
 
     float RPMBalanceamento = 0.0f; // RPMRef
     float ResidualRotorKg = 0.0f;  // TISO1940::ResidualRotorGmmKg
-    float ResidualPlano = 0.0f;    // TISO1940::ResidualPlanoPorPlanoGmm
-
-    // The main window's result records; both planes are always written.
-    TValores Gramas;
-    TValores Fase;
-    TValores gmm;
-    TValores ISOG;
+    float ResidualporPlano = 0.0f; // TISO1940::ResidualPlanoPorPlanoGmm, key "ResidualPlano"
 
     bool UmPlano = false;    // "Um Plano" chosen
     bool Mancal1 = false;    // RadioButtonMancal1 checked ("PlanoUsado" in one-plane jobs)
     bool Miligramas = false; // CheckBoxmg checked
-    // The uncertainty of each plane's final correction, as the main window
-    // shows it ([0] plane 1); none: no correction was shown with one.
-    std::array<std::optional<TIncertezaPlano>, 2> Incerteza;
-    // Static and couple parts and the holes of a removal, as shown.
-    TDetalhesCorrecao Detalhes;
     // Who, what, when, vibration before and after, trial runs.
     TCertificado Certificado;
 };

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "balance/DetalhesCorrecao.h"
-#include "balance/Geral.h"
-#include "balance/IncertezaCorrecao.h"
+#include "balance/ResultadosTrabalho.h"
 #include "reports/RegistroCertificado.h"
-
-#include <array>
-#include <optional>
 
 // The balancing record as the report window holds it: read from a
 // ".BalDados" file by CarregaDados, which starts every record from these
-// defaults so that no value of the record read before can stay.
-struct TRelatorio
+// defaults so that no value of the record read before can stay. The
+// results (sections "Gramas", "Fase", "gmm", "ISOG", "Incerteza", "Detalhes
+// Correcao") are the job's, as "Valor final" wrote them.
+struct TRelatorio : TResultadosTrabalho
 {
     float RPMBalanceamento = 0.0f;
     float PesoRotor = 0.0f;
@@ -20,19 +17,10 @@ struct TRelatorio
     float ResidualporPlano = 0.0f;
     float ResidualRotorKg = 0.0f;
     float RPMTrabalho = 0.0f;
-    TValores gmm;
-    TValores ISOG;
-    TValores Gramas;
-    TValores Fase; // Ideal unused: an angle has no permissible value
     bool Miligramas = false;
     bool UmPlano = false; // "UmPlano": one-plane job
     bool Mancal1 = false; // "PlanoUsado": the one plane was plane 1
-    // Section "Incerteza": the uncertainty of each plane's final correction;
-    // none when the record has no such section (or no entry for the plane).
-    std::array<std::optional<TIncertezaPlano>, 2> Incerteza;
-    // Section "Detalhes Correcao": static and couple parts, holes drilled.
-    TDetalhesCorrecao Detalhes;
-    QString ClasseISOG; // "ClasseISOG" as typed ("6,3")
+    QString ClasseISOG;   // "ClasseISOG" as typed ("6,3")
     // Sections "Identificacao", "Vibracao", "Prova".
     TCertificado Certificado;
 };

@@ -1,6 +1,5 @@
 #include "reports/ValoresIniciaisFinais.h"
 
-#include "balance/ISO1940.h"
 #include "common/Dialogos.h"
 #include "reports/SalvarComo.h"
 
@@ -79,29 +78,6 @@ bool ValorInicial(IDialogos &dialogos, QWidget *dono, TValores &gramas, TValores
         return false;
     DefineValorInicial(gramas, fase, gmm, isog, modo, mancal);
     return true;
-}
-
-TDadosBalanceamento DadosValorFinal(const TCamposCalibracao &campos, float rpmRef,
-                                    const TISO1940 &iso, const TValores &gramas,
-                                    const TValores &fase, const TValores &gmm, const TValores &isog)
-{
-    TDadosBalanceamento d;
-    d.PesoRotor = campos.PesoRotor;
-    d.ClasseISOG = campos.ClasseISOG;
-    d.RPMTrabalho = campos.RPMTrabalho;
-    d.Raio1 = campos.Raio1;
-    d.Raio2 = campos.Raio2;
-    d.RPMBalanceamento = rpmRef;
-    d.ResidualRotorKg = iso.ResidualRotorGmmKg();
-    d.ResidualPlano = iso.ResidualPlanoPorPlanoGmm();
-    d.Gramas = gramas;
-    d.Fase = fase;
-    d.gmm = gmm;
-    d.ISOG = isog;
-    d.UmPlano = campos.UmPlano;
-    d.Mancal1 = campos.Mancal1;
-    d.Miligramas = campos.Miligramas;
-    return d;
 }
 
 TResultadoValorFinal ValorFinal(IDialogos &dialogos, QWidget *dono, const QString &pasta,

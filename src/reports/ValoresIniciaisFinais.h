@@ -9,7 +9,6 @@
 
 class IDialogos;
 class QWidget;
-class TISO1940;
 
 // The two snapshots of a balancing job: "Valor Inicial" copies the
 // correction shown now into the initial entries of the main window's four
@@ -34,27 +33,6 @@ void DefineValorInicial(TValores &gramas, TValores &fase, TValores &gmm, TValore
 // on Yes, runs DefineValorInicial. Returns whether the values were taken.
 bool ValorInicial(IDialogos &dialogos, QWidget *dono, TValores &gramas, TValores &fase,
                   TValores &gmm, TValores &isog, ModoPlanos modo, int mancal);
-
-// The calibration window's fields that the record stores as typed or as set.
-struct TCamposCalibracao
-{
-    QString PesoRotor;   // NumIOPesoRotor->text()
-    QString ClasseISOG;  // ComboBoxISO->currentText()
-    QString RPMTrabalho; // NumIORPMTrabalho->text()
-    QString Raio1;       // NumIORaioM1->text()
-    QString Raio2;       // NumIORaioM2->text()
-    bool UmPlano = false;
-    bool Mancal1 = false; // RadioButtonMancal1 checked
-    bool Miligramas = false;
-};
-
-// Everything "Valor final" writes: the calibration fields, the reference
-// speed, the permissible residuals of the ISO 1940 calculator and the four
-// result records as they stand.
-TDadosBalanceamento DadosValorFinal(const TCamposCalibracao &campos, float rpmRef,
-                                    const TISO1940 &iso, const TValores &gramas,
-                                    const TValores &fase, const TValores &gmm,
-                                    const TValores &isog);
 
 enum class TDesfechoValorFinal
 {

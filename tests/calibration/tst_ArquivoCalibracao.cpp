@@ -20,8 +20,8 @@ TRegistroCalibra RegistroCheio()
     DefineCriterio(r, TCriterioQualidade::Gramas);
     r.Mg = true;
     r.PesoRotor = QStringLiteral("12,5");
-    r.RPMRotor = QStringLiteral("1800");
-    r.IsoG = QStringLiteral("2,5");
+    r.RPMTrabalho = QStringLiteral("1800");
+    r.ClasseISOG = QStringLiteral("2,5");
     r.PesoGramaP1 = QStringLiteral("300");
     r.PesoGramaP2 = QStringLiteral("250");
     r.Medias = 5;
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QCOMPARE(CarregaArquivoCalibracao(Caminho(QStringLiteral("nao existe.CalBal"))),
                  TRegistroCalibra());
         const TRegistroCalibra r = LeArquivoCalibracao(TIniFile());
-        QCOMPARE(r.IsoG, QStringLiteral("6,3"));
+        QCOMPARE(r.ClasseISOG, QStringLiteral("6,3"));
         QCOMPARE(r.Medias, 1);
         QCOMPARE(r.PesoPadrao, QStringLiteral("0"));
         QCOMPARE(r.A1RI, QStringLiteral("0"));

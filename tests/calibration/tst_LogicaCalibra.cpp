@@ -15,9 +15,9 @@ namespace {
 TRegistroCalibra RegistroCompleto()
 {
     TRegistroCalibra r;
-    r.IsoG = QStringLiteral("6,3");
+    r.ClasseISOG = QStringLiteral("6,3");
     r.PesoRotor = QStringLiteral("100");
-    r.RPMRotor = QStringLiteral("3000");
+    r.RPMTrabalho = QStringLiteral("3000");
     r.PesoGramaP1 = r.PesoGramaP2 = QStringLiteral("1");
     r.A1SM = QStringLiteral("10"), r.F1SM = QStringLiteral("30");
     r.A2SM = QStringLiteral("8"), r.F2SM = QStringLiteral("200");
@@ -87,7 +87,7 @@ private Q_SLOTS:
             << C::AnguloM2 << P::MassaPlano2
             << QStringLiteral("Informe o ângulo do Peso de Prova (-360º até 360º)");
         QTest::newRow("grau vazio sempre mostrado")
-            << Ajuste([](TRegistroCalibra &r) { r.IsoG = QStringLiteral("  "); }) << G << true
+            << Ajuste([](TRegistroCalibra &r) { r.ClasseISOG = QStringLiteral("  "); }) << G << true
             << C::ClasseISO << P::ISO << QStringLiteral("Informe a Qualidade de\rBalanceamento");
         QTest::newRow("peso do rotor com criterio ISO")
             << Ajuste([](TRegistroCalibra &r) { r.PesoRotor.clear(); }) << G << true << C::PesoRotor
@@ -95,12 +95,12 @@ private Q_SLOTS:
         QTest::newRow("gramas sem rotor nem ISO G") << Ajuste([](TRegistroCalibra &r) {
             DefineCriterio(r, TCriterioQualidade::Gramas);
             r.PesoRotor.clear();
-            r.IsoG.clear();
+            r.ClasseISOG.clear();
         }) << G << false << C::ClasseISO << P::ISO << QString();
         QTest::newRow("unidade ISO G exige rotacao")
             << Ajuste([](TRegistroCalibra &r) {
                    DefineCriterio(r, TCriterioQualidade::Gramas);
-                   r.RPMRotor.clear();
+                   r.RPMTrabalho.clear();
                })
             << UnidadeResultado::ISOG << true << C::RPMTrabalho << P::ISO
             << QStringLiteral("Informe a Rotação de\rTrabalho do Rotor");
@@ -239,7 +239,7 @@ private Q_SLOTS:
         QFETCH(bool, doisPlanos);
         TRegistroCalibra r = RegistroCompleto();
         DefineCriterio(r, static_cast<TCriterioQualidade>(criterio));
-        r.IsoG = grau;
+        r.ClasseISOG = grau;
         r.DoisPlanos = doisPlanos;
         r.PesoGramaP1 = r.PesoGramaP2 = QStringLiteral("2");
         TISO1940 iso;
@@ -314,7 +314,7 @@ private Q_SLOTS:
         QCOMPARE(chaves.size(), int(kNumeroCamposCalibra));
         QCOMPARE(r.A2M1, TextoCampo(r, TCampoCalibra::A2M1));
         QCOMPARE(r.DivM2, TextoCampo(r, TCampoCalibra::Div2));
-        QCOMPARE(r.IsoG, TextoCampo(r, TCampoCalibra::ClasseISO));
+        QCOMPARE(r.ClasseISOG, TextoCampo(r, TCampoCalibra::ClasseISO));
     }
 
     // The reading path writes a plane's averaged vector into these fields of

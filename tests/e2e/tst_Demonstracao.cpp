@@ -25,9 +25,9 @@ TRegistroCalibra RegistroDoRotor()
     const auto fase = [](double f) { return QString::number(std::lround(f) % 360); };
     TRegistroCalibra r;
     r.Iso = true;
-    r.IsoG = QStringLiteral("6,3");
+    r.ClasseISOG = QStringLiteral("6,3");
     r.PesoRotor = QStringLiteral("10");
-    r.RPMRotor = QStringLiteral("1500");
+    r.RPMTrabalho = QStringLiteral("1500");
     r.Medias = 2; // "3" readings per average
     r.DoisPlanos = true;
     r.RPMRef = float(Rpm);

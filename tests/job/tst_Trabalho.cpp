@@ -1,6 +1,7 @@
 // The job model on its own: the calibration finish against a rotor built
 // apart from the code, and what the reading path writes into the record.
 #include "balance/RotorInfluencia.h"
+#include "job/DadosValorFinal.h"
 #include "job/FinalizaCalibracao.h"
 #include "job/Trabalho.h"
 
@@ -22,8 +23,8 @@ TRegistroCalibra RegistroDe(const Rotor &rotor, bool doisPlanos = true, bool man
     const EntradasCalibracao e = Calibracao(rotor);
     TRegistroCalibra r;
     r.PesoRotor = QStringLiteral("10");
-    r.RPMRotor = QStringLiteral("3000");
-    r.IsoG = QStringLiteral("6,3");
+    r.RPMTrabalho = QStringLiteral("3000");
+    r.ClasseISOG = QStringLiteral("6,3");
     r.DoisPlanos = doisPlanos;
     r.Mancal1 = mancal1;
     r.A1SM = Texto(e.O1.Amp), r.F1SM = Texto(e.O1.Fase);
@@ -80,6 +81,55 @@ private Q_SLOTS:
             // The correction radius followed the trial radius.
             QCOMPARE(d.RaioCorrecao[p], 100.0f);
         }
+    }
+
+    // "Valor final" takes the whole job: the rotor data as typed, the ISO
+    // residuals, the results as shown (uncertainty and details too), who,
+    // when and the vibration before and after, the trial runs.
+    void valorFinalLevaOTrabalho()
+    {
+        TTrabalho t;
+        TRegistroCalibra r = RegistroDe(kRotor);
+        r.PesoRotor = QStringLiteral("020");
+        r.RaioM2 = QStringLiteral("100,5");
+        r.Mg = true;
+        r.Nome = QStringLiteral("Usina Norte");
+        r.Peca = QStringLiteral("Bomba-01");
+        r.Operador = QStringLiteral("Ana");
+        r.DivM2 = QStringLiteral("12");
+        t.DefineCalibracao(r);
+        QCOMPARE(FinalizaCalibracao(t).Fim, TFimCalibracao::Concluida);
+        t.Dados().Detalhes.Estatico = QStringLiteral("Estático: 1,58 mg a 18 graus");
+        const QDateTime antes(QDate(2026, 12, 13), QTime(9, 0));
+        t.RegistraValorInicial({antes, {TVetor{5.0f, 40.0f}, std::nullopt}});
+
+        const QDateTime agora(QDate(2026, 12, 13), QTime(9, 40));
+        const TDadosBalanceamento d =
+            DadosValorFinal(t, {agora, {TVetor{0.5f, 100.0f}, TVetor{0.2f, 10.0f}}, 1480.0f});
+        QCOMPARE(d.PesoRotor, QStringLiteral("020"));
+        QCOMPARE(d.ClasseISOG, QStringLiteral("6,3"));
+        QCOMPARE(d.RPMTrabalho, QStringLiteral("3000"));
+        QCOMPARE(d.Raio2, QStringLiteral("100,5"));
+        QVERIFY(d.Miligramas && !d.UmPlano);
+        QCOMPARE(d.RPMBalanceamento, 1480.0f);
+        QCOMPARE(d.ResidualRotorKg, t.Iso().ResidualRotorGmmKg());
+        QCOMPARE(d.ResidualporPlano, t.Iso().ResidualPlanoPorPlanoGmm());
+        for (int p = 1; p <= 2; ++p) {
+            QCOMPARE(d.Gramas.Final[p], t.Dados().Gramas.Final[p]);
+            QCOMPARE(d.ISOG.Inicial[p], t.Dados().ISOG.Inicial[p]);
+            QCOMPARE(d.Incerteza[p - 1].has_value(), t.Dados().Incerteza[p - 1].has_value());
+        }
+        QCOMPARE(d.Detalhes.Estatico, t.Dados().Detalhes.Estatico);
+        const TCertificado &c = d.Certificado;
+        QCOMPARE(c.Cliente, QStringLiteral("Usina Norte"));
+        QCOMPARE(c.Peca, QStringLiteral("Bomba-01"));
+        QCOMPARE(c.Operador, QStringLiteral("Ana"));
+        QCOMPARE(c.DataInicial, antes);
+        QCOMPARE(c.DataFinal, agora);
+        QVERIFY(c.VibracaoAntes[0] && !c.VibracaoAntes[1]);
+        QCOMPARE(c.VibracaoDepois[1]->Amp, 0.2f);
+        QCOMPARE(c.Prova[1].Raio, QStringLiteral("100,5"));
+        QCOMPARE(c.Prova[1].Divisoes, QStringLiteral("12"));
     }
 
     // The second trial run repeats the first (the mass left in plane 1):

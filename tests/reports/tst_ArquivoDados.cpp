@@ -37,7 +37,7 @@ TDadosBalanceamento Trabalho()
     d.Raio2 = QStringLiteral("120.5");
     d.RPMBalanceamento = 1500.0f;
     d.ResidualRotorKg = 20.05f;
-    d.ResidualPlano = 0.0005f;
+    d.ResidualporPlano = 0.0005f;
     Preenche(d.Gramas, 12.5f, 150.0f, 0.005f, 0.0005f, 0.0f, 1.25f);
     Preenche(d.Fase, 45.0f, 0.0f, 99.0f, 350.25f, 12.25f, 99.0f);
     Preenche(d.gmm, 1875.0f, 3.5f, 99.5f, 0.06f, 0.0f, 100.75f);
@@ -60,7 +60,7 @@ TDadosBalanceamento TrabalhoExato()
     d.Raio2 = QStringLiteral("120");
     d.RPMBalanceamento = 1500.0f;
     d.ResidualRotorKg = 20.05f;
-    d.ResidualPlano = 0.0005f;
+    d.ResidualporPlano = 0.0005f;
     Preenche(d.Gramas, 1.5f, 3.5f, 5.5f, 2.5f, 4.5f, 6.5f);
     Preenche(d.Fase, 10.25f, 30.25f, 77.0f, 20.25f, 40.25f, 77.0f);
     Preenche(d.gmm, 11.75f, 13.75f, 15.75f, 12.75f, 14.75f, 16.75f);

@@ -139,15 +139,20 @@ private Q_SLOTS:
         iso.setRaio2(100.0f);
         iso.CalcularQualidade();
         QVERIFY(iso.ResidualRotorGmmKg() > 0.0f);
-        TCamposCalibracao campos;
-        campos.PesoRotor = QStringLiteral("120");
-        campos.ClasseISOG = QStringLiteral("6,3");
-        campos.RPMTrabalho = QStringLiteral("3000");
-        campos.Raio1 = QStringLiteral("100");
-        campos.Raio2 = QStringLiteral("100,5");
-        campos.Miligramas = true;
-        const TDadosBalanceamento dados =
-            DadosValorFinal(campos, 2950.0f, iso, r.Gramas, r.Fase, r.gmm, r.ISOG);
+        TDadosBalanceamento dados;
+        dados.PesoRotor = QStringLiteral("120");
+        dados.ClasseISOG = QStringLiteral("6,3");
+        dados.RPMTrabalho = QStringLiteral("3000");
+        dados.Raio1 = QStringLiteral("100");
+        dados.Raio2 = QStringLiteral("100,5");
+        dados.Miligramas = true;
+        dados.RPMBalanceamento = 2950.0f;
+        dados.ResidualRotorKg = iso.ResidualRotorGmmKg();
+        dados.ResidualporPlano = iso.ResidualPlanoPorPlanoGmm();
+        dados.Gramas = r.Gramas;
+        dados.Fase = r.Fase;
+        dados.gmm = r.gmm;
+        dados.ISOG = r.ISOG;
 
         for (const QLocale &locale : kLocales) {
             QLocale::setDefault(locale);

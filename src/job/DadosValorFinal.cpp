@@ -1,0 +1,34 @@
+#include "job/DadosValorFinal.h"
+
+#include "job/Trabalho.h"
+
+TDadosBalanceamento DadosValorFinal(const TTrabalho &trabalho, const TMomentoFinal &agora)
+{
+    const TRegistroCalibra &r = trabalho.Calibracao();
+    TDadosBalanceamento d;
+    static_cast<TResultadosTrabalho &>(d) = trabalho.Dados();
+    d.PesoRotor = r.PesoRotor;
+    d.ClasseISOG = r.ClasseISOG;
+    d.RPMTrabalho = r.RPMTrabalho;
+    d.Raio1 = r.RaioM1;
+    d.Raio2 = r.RaioM2;
+    d.UmPlano = !r.DoisPlanos;
+    d.Mancal1 = r.Mancal1;
+    d.Miligramas = r.Mg;
+    d.RPMBalanceamento = agora.RPMRef;
+    d.ResidualRotorKg = trabalho.Iso().ResidualRotorGmmKg();
+    d.ResidualporPlano = trabalho.Iso().ResidualPlanoPorPlanoGmm();
+
+    TCertificado &c = d.Certificado;
+    c.Cliente = r.Nome;
+    c.Peca = r.Peca;
+    c.Operador = r.Operador;
+    c.Obs = r.Obs;
+    c.DataInicial = trabalho.ValorInicialTomado().Data;
+    c.VibracaoAntes = trabalho.ValorInicialTomado().Vibracao;
+    c.DataFinal = agora.Data;
+    c.VibracaoDepois = agora.Vibracao;
+    c.Prova = {TCertificado::TProva{r.PesoM1, r.AnguloM1, r.RaioM1, r.DivM1},
+               TCertificado::TProva{r.PesoM2, r.AnguloM2, r.RaioM2, r.DivM2}};
+    return d;
+}
