@@ -121,6 +121,19 @@ TfrmMain::TfrmMain(const TIniFile &configuracao, TConfigPrincipal &config, QWidg
     LeConfig(configuracao);
 }
 
+QToolButton *TfrmMain::CriaBotaoBarra(QWidget *dono, const TBotaoBarra &b)
+{
+    QToolButton *botao = NovoBotao(dono, QString::fromUtf8(b.Nome), QString::fromUtf8(b.Legenda),
+                                   QString::fromUtf8(b.Dica), QString::fromUtf8(b.Icone),
+                                   b.AoAlternar ? TTipoBotao::Alternavel : TTipoBotao::Simples);
+    this->*b.Membro = botao;
+    if (b.AoAlternar)
+        connect(botao, &QToolButton::toggled, this, b.AoAlternar);
+    else if (b.AoClicar)
+        connect(botao, &QToolButton::clicked, this, b.AoClicar);
+    return botao;
+}
+
 void TfrmMain::CriaToolBar()
 {
     auto *barra = new QToolBar(this);
@@ -130,21 +143,31 @@ void TfrmMain::CriaToolBar()
     barra->setContextMenuPolicy(Qt::PreventContextMenu);
     addToolBar(Qt::TopToolBarArea, barra);
 
-    tlbtnCalibrar =
-        NovoBotao(barra, QStringLiteral("tlbtnCalibrar"), QStringLiteral("Calibração"),
-                  QStringLiteral("Calibração"), QStringLiteral("calibrar"), TTipoBotao::Alternavel);
-    tlbtnEscala = NovoBotao(barra, QStringLiteral("tlbtnEscala"), QStringLiteral("Escala"),
-                            QStringLiteral("Escala automática"), QStringLiteral("escala"),
-                            TTipoBotao::Alternavel);
+    // Left of the speed and averaging displays, then right of them.
+    static const TBotaoBarra esquerda[] = {
+        {&TfrmMain::tlbtnCalibrar, "tlbtnCalibrar", "Calibração", "Calibração", "calibrar",
+         &TfrmMain::CalibracaoPedida},
+        {&TfrmMain::tlbtnEscala, "tlbtnEscala", "Escala", "Escala automática", "escala",
+         &TfrmMain::EscalaAutomaticaMudou},
+        {&TfrmMain::tlbtnValorInicial, "tlbtnValorInicial", "Valor Inicial",
+         "Salvar como valor inicial", "valorinicial", nullptr, &TfrmMain::ValorInicial},
+        {&TfrmMain::tlbtnValorFinal, "tlbtnValorFinal", "Valor final", "Finalizar Balanceamento",
+         "valorfinal", nullptr, &TfrmMain::ValorFinalPedido},
+    };
+    static const TBotaoBarra direita[] = {
+        {&TfrmMain::ToolButtonOpcoes, "ToolButtonOpcoes", "", "Opções", "opcoes",
+         &TfrmMain::OpcoesPedidas},
+        // Its menu opens on a press; no action of its own.
+        {&TfrmMain::ToolButtonRelatorio, "ToolButtonRelatorio", "Relatório", "Relatório",
+         "relatorio"},
+        {&TfrmMain::tlbtnSobre, "tlbtnSobre", "Sobre", "Sobre", "sobre", nullptr, &TfrmMain::Sobre},
+        {&TfrmMain::tlbtnAjuda, "tlbtnAjuda", "Ajuda", "Ajuda", "ajuda", nullptr,
+         &TfrmMain::tlbtnAjudaClick},
+    };
+
+    for (const TBotaoBarra &b : esquerda)
+        barra->addWidget(CriaBotaoBarra(barra, b));
     tlbtnEscala->setChecked(true);
-    tlbtnValorInicial =
-        NovoBotao(barra, QStringLiteral("tlbtnValorInicial"), QStringLiteral("Valor Inicial"),
-                  QStringLiteral("Salvar como valor inicial"), QStringLiteral("valorinicial"));
-    tlbtnValorFinal =
-        NovoBotao(barra, QStringLiteral("tlbtnValorFinal"), QStringLiteral("Valor final"),
-                  QStringLiteral("Finalizar Balanceamento"), QStringLiteral("valorfinal"));
-    for (QToolButton *b : {tlbtnCalibrar, tlbtnEscala, tlbtnValorInicial, tlbtnValorFinal})
-        barra->addWidget(b);
     barra->addSeparator();
 
     // The rotor's state in one column: speed over its bar over the
@@ -206,12 +229,8 @@ void TfrmMain::CriaToolBar()
     barra->addWidget(painelMedia);
     barra->addSeparator();
 
-    ToolButtonOpcoes =
-        NovoBotao(barra, QStringLiteral("ToolButtonOpcoes"), QString(), QStringLiteral("Opções"),
-                  QStringLiteral("opcoes"), TTipoBotao::Alternavel);
-    ToolButtonRelatorio =
-        NovoBotao(barra, QStringLiteral("ToolButtonRelatorio"), QStringLiteral("Relatório"),
-                  QStringLiteral("Relatório"), QStringLiteral("relatorio"));
+    for (const TBotaoBarra &b : direita)
+        barra->addWidget(CriaBotaoBarra(barra, b));
     auto *menu = new QMenu(ToolButtonRelatorio);
     menu->setObjectName(QStringLiteral("PopupMenuRelatorio"));
     connect(menu->addAction(QStringLiteral("Novo Relatório")), &QAction::triggered, this,
@@ -220,12 +239,6 @@ void TfrmMain::CriaToolBar()
             &TfrmMain::NovoModelo);
     ToolButtonRelatorio->setMenu(menu);
     ToolButtonRelatorio->setPopupMode(QToolButton::InstantPopup);
-    tlbtnSobre = NovoBotao(barra, QStringLiteral("tlbtnSobre"), QStringLiteral("Sobre"),
-                           QStringLiteral("Sobre"), QStringLiteral("sobre"));
-    tlbtnAjuda = NovoBotao(barra, QStringLiteral("tlbtnAjuda"), QStringLiteral("Ajuda"),
-                           QStringLiteral("Ajuda"), QStringLiteral("ajuda"));
-    for (QToolButton *b : {ToolButtonOpcoes, ToolButtonRelatorio, tlbtnSobre, tlbtnAjuda})
-        barra->addWidget(b);
 
     FBarra = barra;
     barra->installEventFilter(this);
@@ -234,16 +247,7 @@ void TfrmMain::CriaToolBar()
     connect(cmbxMedia, &QComboBox::currentIndexChanged, this, &TfrmMain::cmbxMediaChange);
     // "Media n/m" needs room for the new count.
     connect(cmbxMedia, &QComboBox::currentIndexChanged, this, &TfrmMain::AjustaLeituras);
-    // `toggled`, not `clicked`: a screen reader's toggle action sets the
-    // button without a click and must open the window all the same.
-    connect(tlbtnCalibrar, &QToolButton::toggled, this, &TfrmMain::CalibracaoPedida);
-    connect(tlbtnEscala, &QToolButton::toggled, this, &TfrmMain::EscalaAutomaticaMudou);
-    connect(tlbtnValorInicial, &QToolButton::clicked, this, &TfrmMain::ValorInicial);
-    connect(tlbtnValorFinal, &QToolButton::clicked, this, &TfrmMain::ValorFinalPedido);
     connect(ToolButtonRefazMedia, &QToolButton::clicked, this, &TfrmMain::RefazerMediaPedido);
-    connect(ToolButtonOpcoes, &QToolButton::toggled, this, &TfrmMain::OpcoesPedidas);
-    connect(tlbtnSobre, &QToolButton::clicked, this, &TfrmMain::Sobre);
-    connect(tlbtnAjuda, &QToolButton::clicked, this, &TfrmMain::tlbtnAjudaClick);
 }
 
 void TfrmMain::CriaPlanos()

@@ -133,6 +133,22 @@ protected:
     void closeEvent(QCloseEvent *evento) override;
 
 private:
+    // One tool-bar button: its member, control name, caption (empty: icon
+    // only, spoken by its hint), hint, icon and what it does. A button that
+    // stays down reports `toggled`, not `clicked`: a screen reader's toggle
+    // action sets it without a click and must open the window all the same.
+    struct TBotaoBarra
+    {
+        QToolButton *TfrmMain::*Membro;
+        const char *Nome;
+        const char *Legenda;
+        const char *Dica;
+        const char *Icone;
+        void (TfrmMain::*AoAlternar)(bool) = nullptr; // a button that stays down
+        void (TfrmMain::*AoClicar)() = nullptr;       // a plain button
+    };
+    QToolButton *CriaBotaoBarra(QWidget *dono, const TBotaoBarra &botao);
+
     void CriaToolBar();
     void CriaPlanos();
     void CriaVectormeter(int plano, QWidget *painel);
