@@ -31,7 +31,8 @@ struct TControlesVectormeter
           EditAmplitude(Controle<TNumIO>(vm, QStringLiteral("EditAmplitude"))),
           EditFase(Controle<TNumIO>(vm, QStringLiteral("EditFase"))),
           LblAmplitude(Controle<QLabel>(vm, QStringLiteral("LblAmplitude"))),
-          LblFase(Controle<QLabel>(vm, QStringLiteral("LblFase")))
+          LblFase(Controle<QLabel>(vm, QStringLiteral("LblFase"))),
+          LblDivisorVazio(Controle<QLabel>(vm, QStringLiteral("LblDivisorVazio")))
     {
     }
 
@@ -53,6 +54,7 @@ struct TControlesVectormeter
     TNumIO *EditFase;
     QLabel *LblAmplitude;
     QLabel *LblFase;
+    QLabel *LblDivisorVazio;
 };
 
 inline TControlesVectormeter Controles(const QWidget &vm)

@@ -87,6 +87,9 @@ QToolButton *NovoBotao(QWidget *pai, const char *nome, const QString &falado,
     return b;
 }
 
+const QString TextoDivisorVazio = QStringLiteral(
+    "Divisão de Massa: a correção dividida entre as duas posições de peso vizinhas aparece aqui");
+
 TPainelEstilo *NovoPainel(QWidget *pai, const char *nome)
 {
     auto *p = new TPainelEstilo(pai);
@@ -134,6 +137,12 @@ void TVectormeter::CriaPaineis()
     FPanelResultado = NovoPainel(this, "PanelResultado");
     FPanelResultado->resize(FPanelResultado->width(), 160);
     FPanelDivisor = NovoPainel(this, "PanelDivisor");
+    // Empty, the panel would read as a broken grey block: it says what it is for.
+    FLblDivisorVazio = new QLabel(TextoDivisorVazio, FPanelDivisor);
+    FLblDivisorVazio->setObjectName(QStringLiteral("LblDivisorVazio"));
+    FLblDivisorVazio->setAlignment(Qt::AlignCenter);
+    FLblDivisorVazio->setWordWrap(true);
+    AtualizaAvisoDivisor();
     FPanelPlano = NovoPainel(this, "PanelPlano");
     FPanelVelocidade = NovoPainel(this, "PanelVelocidade");
     FPanelVelocidade->setVisible(FShowVelocidade);
@@ -235,6 +244,8 @@ void TVectormeter::AplicaLayout()
         TamanhoFonte(FPanelInfo2, *l.fontePlano);
     }
 
+    AjustaFonteAvisoDivisor();
+
     Coloca(FEditAmplitude, l.editAmplitude);
     Coloca(FEditFase, l.editFase);
     for (auto [label, edit] :
@@ -242,6 +253,24 @@ void TVectormeter::AplicaLayout()
         ColocaRotulo(label, edit->geometry());
 
     FEmLayout = false;
+}
+
+// A smaller size than the split's own text, so the hint does not pass for a
+// result, and smaller still where the panel is too small to hold it.
+void TVectormeter::AjustaFonteAvisoDivisor()
+{
+    const QRect area = FPanelDivisor->rect().adjusted(6, 4, -6, -4);
+    Coloca(FLblDivisorVazio, area);
+    QFont f = FPanelDivisor->font();
+    f.setPointSize(std::max(7, f.pointSize() * 3 / 4));
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    while (f.pointSize() > 6) {
+        const QRect ocupado = QFontMetrics(f).boundingRect(area, flags, TextoDivisorVazio);
+        if (ocupado.height() <= area.height() && ocupado.width() <= area.width())
+            break;
+        f.setPointSize(f.pointSize() - 1);
+    }
+    TamanhoFonte(FLblDivisorVazio, f.pointSize());
 }
 
 void TVectormeter::resizeEvent(QResizeEvent *event)

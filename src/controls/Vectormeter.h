@@ -261,6 +261,10 @@ private:
     void PintaTarget(QPainter &p) const;
     void PintaLeituras(QPainter &p) const;
     void AtualizaDescricao();
+    // The line that tells what the split panel is for, shown while it has no
+    // split, in black or white, whichever reads better on the panel's colours.
+    void AtualizaAvisoDivisor();
+    void AjustaFonteAvisoDivisor();
 
     TPainelEstilo *PainelDe(Painel painel) const;
 
@@ -321,6 +325,7 @@ private:
     TPainelEstilo *FPanelResidual = nullptr;
     TPainelEstilo *FPanelResultado = nullptr;
     TPainelEstilo *FPanelDivisor = nullptr;
+    QLabel *FLblDivisorVazio = nullptr;
     TPainelEstilo *FPanelPlano = nullptr;
     TPainelEstilo *FPanelVelocidade = nullptr;
     TPainelEstilo *FPanelInfo1 = nullptr;

@@ -7,14 +7,44 @@
 #include "controls/Vectormeter.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QSlider>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 std::optional<float> NumeroDigitado(const TNumIO &campo)
 {
     return NumeroDigitado(campo.text(), campo.InputFormat(), campo.DecPlaceSep());
+}
+
+// Relative luminance of a colour, 0 (black) to 1 (white).
+double Luminancia(const QColor &c)
+{
+    const auto linear = [](float v) {
+        return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// Contrast ratio of two luminances, 1 to 21.
+double Contraste(double a, double b)
+{
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// Black or white, whichever contrasts more with both ends of the panel's fill
+// (the themed look's sheen stays close to its colour).
+QColor TextoLegivel(const TPainelEstilo &painel)
+{
+    const bool gradiente = painel.VisualStyle() == TVisualStyle::vsGradient;
+    const double a = Luminancia(gradiente ? painel.GradientColorStart() : painel.Color());
+    const double b = Luminancia(gradiente ? painel.GradientColorStop() : painel.Color());
+    const double preto = std::min(Contraste(0, a), Contraste(0, b));
+    const double branco = std::min(Contraste(1, a), Contraste(1, b));
+    return preto >= branco ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 QString DicaRemover(bool remover)
@@ -117,6 +147,15 @@ void TVectormeter::MostraDivisor(const QString &texto, const QColor &corFonte)
 {
     FPanelDivisor->SetFontColor(corFonte);
     FPanelDivisor->SetCaption(texto);
+    AtualizaAvisoDivisor();
+}
+
+void TVectormeter::AtualizaAvisoDivisor()
+{
+    FLblDivisorVazio->setVisible(FPanelDivisor->Caption().isEmpty());
+    QPalette paleta = FLblDivisorVazio->palette();
+    paleta.setColor(QPalette::WindowText, TextoLegivel(*FPanelDivisor));
+    FLblDivisorVazio->setPalette(paleta);
 }
 
 void TVectormeter::MostraInfo(const QString &texto)
@@ -161,17 +200,20 @@ TPainelEstilo *TVectormeter::PainelDe(Painel painel) const
 void TVectormeter::SetEstiloPainel(Painel painel, TVisualStyle estilo)
 {
     PainelDe(painel)->SetVisualStyle(estilo);
+    AtualizaAvisoDivisor();
 }
 
 void TVectormeter::SetCorPainel(Painel painel, const QColor &cor)
 {
     PainelDe(painel)->SetColor(cor);
     PainelDe(painel)->SetGradientColorStart(cor);
+    AtualizaAvisoDivisor();
 }
 
 void TVectormeter::SetCorFinalPainel(Painel painel, const QColor &cor)
 {
     PainelDe(painel)->SetGradientColorStop(cor);
+    AtualizaAvisoDivisor();
 }
 
 void TVectormeter::SetCorFundo(const QColor &cor)

@@ -166,6 +166,15 @@ VariaveisRelatorio(const TRelatorio &r, const QList<TCampoAdicional> &campos, TC
     for (int p = 1; p <= 2; ++p)
         v.Texto(QStringLiteral("Furação ") + QString::number(p),
                 r.Detalhes.Furacao[p - 1].join(QLatin1Char('\n')));
+    // Which of them the certificate has, so a template prints no heading or
+    // label over nothing; holes of a plane the job did not use are not told.
+    const bool estaticoBinario = !r.Detalhes.Estatico.isEmpty() || !r.Detalhes.Binario.isEmpty();
+    const bool furacao[] = {PlanoEmUso(r, 1) && !r.Detalhes.Furacao[0].isEmpty(),
+                            PlanoEmUso(r, 2) && !r.Detalhes.Furacao[1].isEmpty()};
+    v.Booleano(QStringLiteral("Com Detalhes"), estaticoBinario || furacao[0] || furacao[1]);
+    v.Booleano(QStringLiteral("Com Estático e Binário"), estaticoBinario);
+    for (int p = 1; p <= 2; ++p)
+        v.Booleano(QStringLiteral("Com Furação ") + QString::number(p), furacao[p - 1]);
     // The certificate: identification, target, measured, done, which planes.
     for (const auto &[nome, texto] : TextosCertificado(r, QDate::currentDate()))
         v.Texto(nome, texto);

@@ -2,6 +2,7 @@
 // read back from the public fields, sub-controls, and painting that settles.
 
 #include "ControlesVectormeter.h"
+#include "TextosAcessiveis.h"
 #include "balance/Geral.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
@@ -56,6 +57,19 @@ QStringList *GravaEventos(TVectormeter &vm, QObject *dono)
     return lista;
 }
 
+// Contrast ratio of two colours as the accessibility guidelines define it, 1 to 21.
+double Contraste(const QColor &a, const QColor &b)
+{
+    const auto luminancia = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminancia(a), lb = luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 QString NomeAcessivel(QWidget *w)
 {
     QAccessibleInterface *i = QAccessible::queryAccessibleInterface(w);
@@ -89,6 +103,7 @@ private slots:
     void pinturaAssenta();
     void layoutNaoMexeNoQueNaoMudou();
     void resultadoOcultoEscondeDivisor();
+    void divisorVazioDizParaQueServe();
     void copyToBitmapTingeOAlvo();
     void marcaVisivelDentroDoAlvo_data();
     void marcaVisivelDentroDoAlvo();
@@ -132,10 +147,11 @@ void TstVectormeter::subControles()
     // Every sub-control is found by its control name, each of its kind
     // (TControlesVectormeter stops the test on a missing or other one), and
     // by that name alone.
-    for (const char *nome : {"InvertAngle", "Arc", "MassDivider", "ButtonRight", "ButtonDown",
-                             "PanelResidual", "PanelResultado", "PanelDivisor", "PanelPlano",
-                             "PanelVelocidade", "PanelInfo1", "PanelInfo2", "LabelScale",
-                             "TrackScale", "EditAmplitude", "EditFase", "LblAmplitude", "LblFase"})
+    for (const char *nome :
+         {"InvertAngle", "Arc", "MassDivider", "ButtonRight", "ButtonDown", "PanelResidual",
+          "PanelResultado", "PanelDivisor", "PanelPlano", "PanelVelocidade", "PanelInfo1",
+          "PanelInfo2", "LabelScale", "TrackScale", "EditAmplitude", "EditFase", "LblAmplitude",
+          "LblFase", "LblDivisorVazio"})
         QCOMPARE(vm.findChildren<QWidget *>(QString::fromLatin1(nome)).size(), 1);
     // A screen reader hears what each control does or shows, never its
     // control name; an empty panel says nothing.
@@ -592,6 +608,55 @@ void TstVectormeter::resultadoOcultoEscondeDivisor()
     c.PanelResultado->show();
     QVERIFY(!c.PanelDivisor->isHidden());
     QCOMPARE(vm.Dial().larguraCirculo, comResultado);
+}
+
+// Without a split the split panel says, inside it and to a screen reader,
+// what it is for, legibly on any colour the options give it; a split
+// takes its place and an emptied panel brings it back.
+void TstVectormeter::divisorVazioDizParaQueServe()
+{
+    TVectormeter vm;
+    const TControlesVectormeter c(vm);
+    QLabel *aviso = c.LblDivisorVazio;
+    vm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vm));
+    QVERIFY(aviso->text().startsWith(QStringLiteral("Divisão de Massa: ")));
+    for (const QSize tamanho : {QSize(300, 300), QSize(960, 1000)}) {
+        vm.resize(tamanho);
+        QVERIFY(aviso->isVisible());
+        QVERIFY(c.PanelDivisor->rect().contains(aviso->geometry()));
+        const QRect ocupado = aviso->fontMetrics().boundingRect(
+            aviso->rect(), Qt::AlignCenter | Qt::TextWordWrap, aviso->text());
+        QVERIFY2(aviso->rect().contains(ocupado), qPrintable(QString::number(tamanho.width())));
+        QVERIFY(aviso->font().pointSize() < c.PanelDivisor->font().pointSize());
+    }
+    QVERIFY(TextosAcessiveis(&vm).contains(aviso->text()));
+
+    const struct
+    {
+        TVisualStyle estilo;
+        QColor inicio, fim;
+    } fundos[] = {{TVisualStyle::vsGradient, QColor(0x808080), QColor(0x808080)},
+                  {TVisualStyle::vsGradient, QColor(0, 0, 128), QColor(0, 0, 60)},
+                  {TVisualStyle::vsGradient, QColor(255, 255, 200), QColor(200, 200, 120)},
+                  {TVisualStyle::vsClassic, QColor(20, 60, 20), QColor(20, 60, 20)}};
+    for (const auto &f : fundos) {
+        vm.SetEstiloPainel(TVectormeter::Painel::Divisor, f.estilo);
+        vm.SetCorPainel(TVectormeter::Painel::Divisor, f.inicio);
+        vm.SetCorFinalPainel(TVectormeter::Painel::Divisor, f.fim);
+        const QColor texto = aviso->palette().color(aviso->foregroundRole());
+        for (const QColor &fundo : {f.inicio, f.fim})
+            QVERIFY2(Contraste(texto, fundo) >= 4.5,
+                     qPrintable(texto.name() + QStringLiteral(" sobre ") + fundo.name()));
+    }
+
+    vm.MostraDivisor(QStringLiteral("1g a 0 graus\n1g a 45 graus"), Qt::black);
+    QVERIFY(!aviso->isVisible());
+    const QStringList ouvidos = TextosAcessiveis(&vm);
+    QVERIFY(!ouvidos.contains(aviso->text()));
+    QVERIFY(ouvidos.contains(QStringLiteral("1g a 0 graus 1g a 45 graus")));
+    vm.MostraDivisor(QString(), Qt::black);
+    QVERIFY(aviso->isVisible());
 }
 
 void TstVectormeter::copyToBitmapTingeOAlvo()

@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(m.Paginas.size(), 1);
         QCOMPARE(m.Paginas[0].Papel, TPapel::A4);
         const QStringList balanceamento = m.NomesCategoria(QStringLiteral("Balanceamento"));
-        QCOMPARE(balanceamento.size(), 72);
+        QCOMPARE(balanceamento.size(), 76);
         QVERIFY(balanceamento.contains(QStringLiteral("Alvo")));
         QVERIFY(balanceamento.contains(QStringLiteral("Vibração Depois 2")));
         QVERIFY(balanceamento.contains(QStringLiteral("Situação Rotor")));
@@ -181,10 +181,15 @@ private slots:
         QCOMPARE(m.NomesCategoria(QStringLiteral("Dados Adicionais")),
                  QStringList({QStringLiteral("Cliente"), QStringLiteral("Peça"),
                               QStringLiteral("Operador")}));
-        const QMap<QString, QString> booleanas = {{QStringLiteral("Miligramas"), "False"},
-                                                  {QStringLiteral("Dois Planos"), "True"},
-                                                  {QStringLiteral("Só Plano 1"), "False"},
-                                                  {QStringLiteral("Só Plano 2"), "False"}};
+        const QMap<QString, QString> booleanas = {
+            {QStringLiteral("Miligramas"), "False"},
+            {QStringLiteral("Dois Planos"), "True"},
+            {QStringLiteral("Só Plano 1"), "False"},
+            {QStringLiteral("Só Plano 2"), "False"},
+            {QStringLiteral("Com Detalhes"), "False"},
+            {QStringLiteral("Com Estático e Binário"), "False"},
+            {QStringLiteral("Com Furação 1"), "False"},
+            {QStringLiteral("Com Furação 2"), "False"}};
         for (const TVariavelModelo &v : m.Variaveis) {
             if (!EhCategoria(v))
                 QCOMPARE(v.Valor, booleanas.value(v.Nome, QStringLiteral("' '")));

@@ -31,6 +31,17 @@ class TstRelatorioPdf : public QObject
 
     QTemporaryDir FPasta;
 
+    // What the main window shows of a two-plane removal, two holes a plane.
+    inline static const QString kEstatico =
+        QStringLiteral("Estático: remover 1,58 g a 18 graus (nos dois planos)");
+    inline static const QString kBinario =
+        QStringLiteral("Binário: remover 1,58 g a 342 graus no plano 1, a 162 graus no plano 2");
+    inline static const QStringList kFuros = {
+        QStringLiteral("Furar Ø 10 mm, 12,0 mm de profundidade a 229 graus"),
+        QStringLiteral("Furar Ø 10 mm, 12,0 mm de profundidade a 243 graus"),
+        QStringLiteral("Furar Ø 10 mm, 6,3 mm de profundidade a 56 graus"),
+        QStringLiteral("Furar Ø 10 mm, 6,3 mm de profundidade a 70 graus")};
+
     static TRelatorio Registro()
     {
         TRelatorio r;
@@ -286,6 +297,60 @@ private slots:
                  qPrintable(verificacao));
     }
 
+    // The correction in detail prints what the record has and nothing more:
+    // static, couple and both planes' holes in a two-plane job; in a
+    // one-plane job only its own plane's holes; an older record, not even
+    // the heading.
+    void detalhesDaCorrecao_data()
+    {
+        QTest::addColumn<bool>("umPlano"); // on bearing 2
+        QTest::addColumn<bool>("estaticoBinario");
+        QTest::addColumn<bool>("furos"); // in both planes
+        QTest::addColumn<QStringList>("impressos");
+        QTest::addColumn<QStringList>("ausentes");
+        const QString titulo = QStringLiteral("Correção em detalhe");
+        const QStringList plano1 = {QStringLiteral("Furação plano 1:"), kFuros[0], kFuros[1]};
+        const QStringList plano2 = {QStringLiteral("Furação plano 2:"), kFuros[2], kFuros[3]};
+        QTest::newRow("dois planos")
+            << false << true << true << QStringList{titulo, kEstatico, kBinario} + plano1 + plano2
+            << QStringList{};
+        QTest::newRow("um plano") << true << false << true << QStringList{titulo} + plano2
+                                  << plano1 + QStringList{QStringLiteral("Estático")};
+        QTest::newRow("registro antigo")
+            << false << false << false << QStringList{}
+            << QStringList{titulo, QStringLiteral("Furação plano"), QStringLiteral("Estático"),
+                           QStringLiteral("Binário")};
+    }
+    void detalhesDaCorrecao()
+    {
+        QFETCH(bool, umPlano);
+        QFETCH(bool, estaticoBinario);
+        QFETCH(bool, furos);
+        QFETCH(QStringList, impressos);
+        QFETCH(QStringList, ausentes);
+        if (Ferramenta("pdftotext").isEmpty())
+            QSKIP("pdftotext ausente");
+        TRelatorio r = Registro();
+        r.UmPlano = umPlano;
+        if (estaticoBinario) {
+            r.Detalhes.Estatico = kEstatico;
+            r.Detalhes.Binario = kBinario;
+        }
+        if (furos)
+            r.Detalhes.Furacao = {QStringList{kFuros[0], kFuros[1]},
+                                  QStringList{kFuros[2], kFuros[3]}};
+        TModeloRelatorio m = ModeloPadrao();
+        PreencheVariaveis(m, VariaveisRelatorio(r, Campos(), TCasasResultado::FormataValor));
+        const QString caminho = FPasta.filePath(QStringLiteral("detalhes.pdf"));
+        QString erro;
+        QVERIFY2(ExportaPdf(m, QString(), caminho, &erro), qPrintable(erro));
+        const QString texto = Executa(QStringLiteral("pdftotext"), {caminho, QStringLiteral("-")});
+        for (const QString &t : impressos)
+            QVERIFY2(texto.contains(t), qPrintable(t + u'\n' + texto));
+        for (const QString &t : ausentes)
+            QVERIFY2(!texto.contains(t), qPrintable(t + u'\n' + texto));
+    }
+
     // Milligram jobs print their unit; markup texts escape the values.
     void unidadeEMarcacao()
     {
@@ -387,10 +452,10 @@ private slots:
             *avisos = r.Avisos();
             return imagem;
         };
-        // The frame: x 458..718, y 50..300 units inside 10 mm margins.
+        // Inside the frame: x 458..718, y 52..228 units inside 10 mm margins.
         const double s = 40.0 / 96;
         const double m0 = 10 / 25.4 * 40;
-        const QRect quadro(int(m0 + 470 * s), int(m0 + 100 * s), int(230 * s), int(150 * s));
+        const QRect quadro(int(m0 + 475 * s), int(m0 + 70 * s), int(225 * s), int(140 * s));
         QStringList avisos;
         QVERIFY(PixelsEscuros(desenha(foto, &avisos), quadro) >
                 quadro.width() * quadro.height() * 3 / 4);

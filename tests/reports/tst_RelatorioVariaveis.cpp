@@ -113,9 +113,12 @@ private Q_SLOTS:
         const QStringList situacao = {QStringLiteral("Situação 1=Aprovado"),
                                       QStringLiteral("Situação 2=Aprovado"),
                                       QStringLiteral("Situação Rotor=Aprovado")};
-        // A record without static, couple or holes leaves them empty.
-        const QStringList detalhes = {QStringLiteral("Estático="), QStringLiteral("Binário="),
-                                      QStringLiteral("Furação 1="), QStringLiteral("Furação 2=")};
+        // A record without static, couple or holes leaves them empty, and says so.
+        const QStringList detalhes = {
+            QStringLiteral("Estático="),           QStringLiteral("Binário="),
+            QStringLiteral("Furação 1="),          QStringLiteral("Furação 2="),
+            QStringLiteral("Com Detalhes=False"),  QStringLiteral("Com Estático e Binário=False"),
+            QStringLiteral("Com Furação 1=False"), QStringLiteral("Com Furação 2=False")};
         // An older record has no identification, dates, vibrations or trial
         // runs: the certificate says so; the correction placed is the record's
         // initial one; no class typed, no target.

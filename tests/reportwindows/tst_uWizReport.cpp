@@ -1,6 +1,7 @@
 #include "ArquivosTeste.h"
 #include "ControleNomeado.h"
 #include "DialogosRoteiro.h"
+#include "TextosAcessiveis.h"
 #include "reportengine/FormatoFr3.h"
 #include "reports/RespostasWizard.h"
 #include "reportwindows/uWizReport.h"
@@ -105,6 +106,59 @@ private slots:
                 "tamanhos, posições,\n quantidade de páginas, etc..."));
         Clica(QStringLiteral("btnVoltar"));
         QCOMPARE(Wizard().currentId(), 4);
+    }
+
+    // A screen reader hears what the wizard shows: the window, the page's
+    // title and subtitle and the buttons on screen; never a button this page
+    // hides nor another page's controls. Reopened after the last page, the
+    // first page has its buttons back.
+    void LeitorDeTelaOuveSoATela_data()
+    {
+        QTest::addColumn<bool>("reaberto");
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QStringList>("ouvidos");
+        QTest::addColumn<QStringList>("calados");
+        const QString janela = QStringLiteral("Assistente de modelo de relatório");
+        const QStringList primeira = {
+            janela, QStringLiteral("Bem vindo ao wizard de configuração"),
+            QStringLiteral("Este wizard te auxiliará na configuração de seu modelo de relatório"),
+            QStringLiteral("Próximo >"), QStringLiteral("Cancelar")};
+        const QStringList ocultosNaPrimeira = {QStringLiteral("< Voltar"),
+                                               QStringLiteral("Finalizar"),
+                                               QStringLiteral("Logotipo Empresa")};
+        QTest::newRow("primeira página") << false << 0 << primeira << ocultosNaPrimeira;
+        QTest::newRow("última página")
+            << false << 5
+            << QStringList{janela, QStringLiteral("Finalização"),
+                           QStringLiteral("O Wizard terminou de configurar o seu modelo de "
+                                          "relatório, agora você pode alterar o tamanho da "
+                                          "fonte e as posições dos campos livremente"),
+                           QStringLiteral("< Voltar"), QStringLiteral("Finalizar")}
+            << QStringList{QStringLiteral("Próximo >"), QStringLiteral("Cancelar"),
+                           QStringLiteral("Logotipo Empresa")};
+        QTest::newRow("reaberto") << true << 0 << primeira << ocultosNaPrimeira;
+    }
+    void LeitorDeTelaOuveSoATela()
+    {
+        QFETCH(bool, reaberto);
+        QFETCH(int, pagina);
+        QFETCH(QStringList, ouvidos);
+        QFETCH(QStringList, calados);
+        Wizard().NovoModelo();
+        if (reaberto) {
+            VaiAte(5);
+            Wizard().hide();
+            Wizard().NovoModelo();
+        }
+        VaiAte(pagina);
+        // The toolkit's button for commit pages, which this wizard has not.
+        calados.append(Wizard().buttonText(QWizard::CommitButton).remove(u'&'));
+        const QStringList textos = TextosAcessiveis(&Wizard());
+        for (const QString &t : ouvidos)
+            QVERIFY2(textos.contains(t), qPrintable(t + QStringLiteral(" não é lido em: ") +
+                                                    textos.join(QStringLiteral(" | "))));
+        for (const QString &t : calados)
+            QVERIFY2(!textos.contains(t), qPrintable(t + QStringLiteral(" é lido sem aparecer")));
     }
 
     void PadroesSemArquivoECampos()
