@@ -242,7 +242,6 @@ void TfrmMain::CriaToolBar()
 
     FBarra = barra;
     barra->installEventFilter(this);
-    AjustaLeituras();
 
     connect(cmbxMedia, &QComboBox::currentIndexChanged, this, &TfrmMain::cmbxMediaChange);
     // "Media n/m" needs room for the new count.
@@ -421,7 +420,10 @@ void TfrmMain::AplicaGeometria()
 // longest text it can show, so the bar stands still while they change.
 void TfrmMain::AjustaLeituras()
 {
-    if (!FBarra || FAjustando)
+    // Before the window is shown the bar has no width of its own yet: each
+    // size tried would load another font for nothing (most of the start-up
+    // time). The first showing fits them.
+    if (!FBarra || FAjustando || !FMostrada)
         return;
     FAjustando = true;
     const QString medias = cmbxMedia->currentText();
@@ -447,6 +449,15 @@ void TfrmMain::AjustaLeituras()
             break;
     }
     FAjustando = false;
+}
+
+void TfrmMain::showEvent(QShowEvent *evento)
+{
+    QMainWindow::showEvent(evento);
+    if (!FMostrada) {
+        FMostrada = true;
+        AjustaLeituras();
+    }
 }
 
 bool TfrmMain::eventFilter(QObject *objeto, QEvent *evento)

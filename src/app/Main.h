@@ -130,6 +130,7 @@ Q_SIGNALS:
 protected:
     void changeEvent(QEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
 
 private:
@@ -161,6 +162,7 @@ private:
     TConfigPrincipal &FConfig;
     QToolBar *FBarra = nullptr;
     bool FAjustando = false;
+    bool FMostrada = false; // shown once: the tool bar has its width
     QElapsedTimer FRelogio;
     TLimiteAjuda FLimiteAjuda;
 
