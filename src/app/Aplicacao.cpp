@@ -382,10 +382,13 @@ void TAplicacao::AbreRelatorioDoRegistro(const QString &registro)
 {
     TFrmRelatorio &relatorio = Relatorio();
     relatorio.Mostra();
+    // Trying the calibration's template moves the list to its folder: when
+    // it is gone, the built-in one is taken from the operator's own folder,
+    // which the list goes back to.
+    const QString pastaModelos = FConfig.Relatorio.DirRel;
     const QString modelo = FTrabalho.Calibracao().Relatorio;
     if (modelo.isEmpty() || !relatorio.SelecionaModeloRelatorio(modelo))
-        relatorio.SelecionaModeloRelatorio(
-            QDir(FConfig.Relatorio.DirRel).filePath(kNomeModeloPadrao));
+        relatorio.SelecionaModeloRelatorio(QDir(pastaModelos).filePath(kNomeModeloPadrao));
     relatorio.SelecionaRegistro(registro);
     relatorio.raise();
     relatorio.activateWindow();

@@ -10,30 +10,17 @@
 #include "reportengine/ModeloPadrao.h"
 #include "reports/RelatorioVariaveis.h"
 #include "reports/ValoresIniciaisFinais.h"
-#include "reportwindows/AbreArquivo.h"
 #include "reportwindows/uRelatorio.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QToolButton>
 #include <algorithm>
 
 namespace {
-
-class TAbreArquivoTeste : public IAbreArquivo
-{
-public:
-    QStringList Abertos;
-    bool Abre(const QString &caminho) override
-    {
-        Abertos.append(caminho);
-        return true;
-    }
-};
 
 bool Clica(QTableWidget *lista, const QString &nome)
 {
@@ -45,15 +32,6 @@ bool Clica(QTableWidget *lista, const QString &nome)
         return true;
     }
     return false;
-}
-
-QString TextoDoPdf(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace
@@ -172,9 +150,18 @@ private Q_SLOTS:
 
     // The job's end without a hunt: "Valor final" proposes a name from the
     // part and the day, then offers the report of the record in the status
-    // bar; one press opens it on that record with the built-in template.
+    // bar; one press opens it on that record with the built-in template,
+    // also when the calibration names a template that is gone (the
+    // operator's template folder stays where it was).
+    void relatorioAoFimDoTrabalho_data()
+    {
+        QTest::addColumn<bool>("modeloSumiu");
+        QTest::newRow("sem modelo na calibração") << false;
+        QTest::newRow("modelo da calibração apagado") << true;
+    }
     void relatorioAoFimDoTrabalho()
     {
+        QFETCH(bool, modeloSumiu);
         TBancadaTrabalho b;
         const QString pasta = CalibraComPastaDeDados(b);
         if (QTest::currentTestFailed())
@@ -196,6 +183,14 @@ private Q_SLOTS:
 
         QVERIFY(abrir->isVisibleTo(&main));
         QCOMPARE(abrir->accessibleName(), QStringLiteral("Abrir relatório"));
+        const QString pastaModelos = b.App->Config().Relatorio.DirRel;
+        if (modeloSumiu) {
+            const QString outra = b.Arquivo(QStringLiteral("modelos antigos"));
+            QVERIFY(QDir().mkpath(outra));
+            TRegistroCalibra cal = b.App->Trabalho().Calibracao();
+            cal.Relatorio = QDir(outra).filePath(QStringLiteral("Apagado.fr3"));
+            b.App->Trabalho().DefineCalibracao(cal);
+        }
         QTest::mouseClick(abrir, Qt::LeftButton);
         TFrmRelatorio &r = b.App->Relatorio();
         QVERIFY(QTest::qWaitForWindowExposed(&r));
@@ -205,6 +200,7 @@ private Q_SLOTS:
         QCOMPARE(modelos->selectedItems().first()->text(), kNomeModeloPadrao);
         QCOMPARE(dados->selectedItems().first()->text(), QStringLiteral("Trabalho.BalDados"));
         QVERIFY(r.Relatorio().Certificado.DataFinal.isValid());
+        QCOMPARE(b.App->Config().Relatorio.DirRel, pastaModelos);
     }
 
     // A calibration file naming a template selects it in the report window
