@@ -24,6 +24,10 @@ TDadosBalanceamento DadosValorFinal(const TTrabalho &trabalho, const TMomentoFin
     c.Peca = r.Peca;
     c.Operador = r.Operador;
     c.Obs = r.Obs;
+    // "Deixar vazio para não aparecer no relatório": only those filled in.
+    for (const TCampoPersonalizado &campo : r.Campos)
+        if (!campo.Titulo.trimmed().isEmpty() && !campo.Texto.trimmed().isEmpty())
+            c.Campos.append({campo.Titulo.trimmed(), campo.Texto.trimmed()});
     c.DataInicial = trabalho.ValorInicialTomado().Data;
     c.VibracaoAntes = trabalho.ValorInicialTomado().Vibracao;
     c.DataFinal = agora.Data;

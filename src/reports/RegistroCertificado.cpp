@@ -9,6 +9,8 @@ namespace {
 const QString kIdentificacao = QStringLiteral("Identificacao");
 const QString kVibracao = QStringLiteral("Vibracao");
 const QString kProva = QStringLiteral("Prova");
+// As many as the calibration's customer page has.
+constexpr int kMaximoCampos = 8;
 
 QString Chave(const char *nome, int plano)
 {
@@ -39,9 +41,9 @@ std::optional<TVetor> LeVetor(const TIniFile &ini, const char *amplitude, const 
 
 bool Vazio(const TCertificado &c)
 {
-    bool vazio = c.Numero.isEmpty() && c.Cliente.isEmpty() && c.Peca.isEmpty() &&
-                 c.Operador.isEmpty() && c.Obs.isEmpty() && !c.DataInicial.isValid() &&
-                 !c.DataFinal.isValid();
+    bool vazio = c.Campos.isEmpty() && c.Numero.isEmpty() && c.Cliente.isEmpty() &&
+                 c.Peca.isEmpty() && c.Operador.isEmpty() && c.Obs.isEmpty() &&
+                 !c.DataInicial.isValid() && !c.DataFinal.isValid();
     for (int p = 0; p < 2; ++p)
         vazio = vazio && !c.VibracaoAntes[p] && !c.VibracaoDepois[p] &&
                 c.Prova[p].Massa.isEmpty() && c.Prova[p].Angulo.isEmpty() &&
@@ -65,6 +67,15 @@ void GravaCertificado(TIniFile &ini, const TCertificado &c)
     ini.GravaString(kIdentificacao, QStringLiteral("Obs"), UmaLinha(c.Obs));
     ini.GravaString(kIdentificacao, QStringLiteral("DataInicial"), Data(c.DataInicial));
     ini.GravaString(kIdentificacao, QStringLiteral("DataFinal"), Data(c.DataFinal));
+    // Numbered from 1; the slots after the last are cleared, so a record
+    // saved again over an older one keeps no field it no longer has.
+    for (int i = 1; i <= kMaximoCampos; ++i) {
+        const bool tem = i <= c.Campos.size();
+        ini.GravaString(kIdentificacao, Chave("CampoTitulo", i),
+                        tem ? UmaLinha(c.Campos[i - 1].first) : QString());
+        ini.GravaString(kIdentificacao, Chave("CampoTexto", i),
+                        tem ? UmaLinha(c.Campos[i - 1].second) : QString());
+    }
     for (int p = 1; p <= 2; ++p) {
         GravaVetor(ini, "AmplitudeAntes", "FaseAntes", p, c.VibracaoAntes[p - 1]);
         GravaVetor(ini, "AmplitudeDepois", "FaseDepois", p, c.VibracaoDepois[p - 1]);
@@ -94,6 +105,12 @@ TCertificado LeCertificado(const TIniFile &ini)
         QDateTime::fromString(texto(kIdentificacao, QStringLiteral("DataInicial")), Qt::ISODate);
     c.DataFinal =
         QDateTime::fromString(texto(kIdentificacao, QStringLiteral("DataFinal")), Qt::ISODate);
+    for (int i = 1; i <= kMaximoCampos; ++i) {
+        const QString titulo = texto(kIdentificacao, Chave("CampoTitulo", i));
+        const QString conteudo = texto(kIdentificacao, Chave("CampoTexto", i));
+        if (!titulo.isEmpty() && !conteudo.isEmpty())
+            c.Campos.append({titulo, conteudo});
+    }
     for (int p = 1; p <= 2; ++p) {
         c.VibracaoAntes[p - 1] = LeVetor(ini, "AmplitudeAntes", "FaseAntes", p);
         c.VibracaoDepois[p - 1] = LeVetor(ini, "AmplitudeDepois", "FaseDepois", p);

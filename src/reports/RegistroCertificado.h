@@ -3,6 +3,8 @@
 #include "balance/Geral.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <array>
 #include <optional>
@@ -37,6 +39,10 @@ struct TCertificado
         QString Massa, Angulo, Raio, Divisoes;
     };
     std::array<TProva, 2> Prova;
+    // The calibration's own fields ("Campo 1" to "Campo 8" of its customer
+    // page) that have a title and a text, in their order: a report field of
+    // the same title prints the text when left empty.
+    QList<QPair<QString, QString>> Campos;
     // Whether the record had the identification section (an older one has not).
     bool Registrado = false;
 };

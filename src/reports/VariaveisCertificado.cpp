@@ -70,6 +70,9 @@ QString CampoDoRegistro(const TRelatorio &r, const QString &nome)
         return c.Operador;
     if (nome == QStringLiteral("Observações"))
         return c.Obs;
+    for (const auto &[titulo, texto] : c.Campos)
+        if (titulo.compare(nome.trimmed(), Qt::CaseInsensitive) == 0)
+            return texto;
     return {};
 }
 

@@ -97,6 +97,9 @@ private Q_SLOTS:
         r.Peca = QStringLiteral("Bomba-01");
         r.Operador = QStringLiteral("Ana");
         r.DivM2 = QStringLiteral("12");
+        r.Campos[0] = {QStringLiteral("TAG"), QStringLiteral("EX-3")};
+        r.Campos[1] = {QStringLiteral("Lote"), QString()}; // left empty: not in the report
+        r.Campos[5] = {QStringLiteral(" OS "), QStringLiteral(" 117 ")};
         t.DefineCalibracao(r);
         QCOMPARE(FinalizaCalibracao(t).Fim, TFimCalibracao::Concluida);
         t.Dados().Detalhes.Estatico = QStringLiteral("Estático: 1,58 mg a 18 graus");
@@ -130,6 +133,9 @@ private Q_SLOTS:
         QCOMPARE(c.VibracaoDepois[1]->Amp, 0.2f);
         QCOMPARE(c.Prova[1].Raio, QStringLiteral("100,5"));
         QCOMPARE(c.Prova[1].Divisoes, QStringLiteral("12"));
+        QCOMPARE(c.Campos,
+                 (QList<QPair<QString, QString>>{{QStringLiteral("TAG"), QStringLiteral("EX-3")},
+                                                 {QStringLiteral("OS"), QStringLiteral("117")}}));
     }
 
     // The second trial run repeats the first (the mass left in plane 1):

@@ -4,6 +4,7 @@
 #include "common/Ini.h"
 #include "reports/ArquivoDados.h"
 #include "reports/Locales.h"
+#include "reports/VariaveisCertificado.h"
 
 #include <QDir>
 #include <QFile>
@@ -422,6 +423,8 @@ private Q_SLOTS:
         c.VibracaoDepois = {TVetor{0.31f, 300.0f}, std::nullopt};
         c.Prova[0] = {QStringLiteral("10"), QStringLiteral("0"), QStringLiteral("100"),
                       QStringLiteral("8")};
+        c.Campos = {{QStringLiteral("Ordem de serviço"), QStringLiteral("OS 117")},
+                    {QStringLiteral("TAG"), QStringLiteral("EX-3")}};
         QVERIFY(SalvaDadosBalanceamento(caminho, d, TCasasResultado::FormataValor));
         const QByteArray bytes = LeBytes(caminho);
         QVERIFY(bytes.contains("DataInicial=2026-12-13T09:41:00\r\n"));
@@ -438,13 +441,16 @@ private Q_SLOTS:
         QVERIFY(!r.Certificado.VibracaoAntes[1] && !r.Certificado.VibracaoDepois[1]);
         QCOMPARE(r.Certificado.Prova[0].Divisoes, QStringLiteral("8"));
         QVERIFY(r.Certificado.Prova[1].Massa.isEmpty());
+        QCOMPARE(r.Certificado.Campos, c.Campos);
+        QCOMPARE(CampoDoRegistro(r, QStringLiteral("tag")), QStringLiteral("EX-3"));
+        QVERIFY(CampoDoRegistro(r, QStringLiteral("Lote")).isEmpty());
 
         d.Certificado = {};
         QVERIFY(SalvaDadosBalanceamento(caminho, d, TCasasResultado::FormataValor));
         QVERIFY(CarregaDados(caminho, r));
         QCOMPARE(r.Certificado.Numero, QStringLiteral("Bomba-01"));
         QVERIFY(r.Certificado.Cliente.isEmpty() && !r.Certificado.DataFinal.isValid() &&
-                !r.Certificado.VibracaoAntes[0]);
+                !r.Certificado.VibracaoAntes[0] && r.Certificado.Campos.isEmpty());
     }
 
     // Each record starts from zero: a number missing or empty is 0, one that
