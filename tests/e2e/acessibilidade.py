@@ -16,6 +16,8 @@ tool it needs (Xvfb, openbox, python3-pyatspi): CTest then reports a skip.
 """
 
 import argparse
+import cmath
+import math
 import os
 import re
 import shutil
@@ -387,6 +389,26 @@ class Bancada:
                     or abs(numero(m.group(4)) - RAIO_PROVA) > 0.01:
                 raise Falha('plano %d: "%s", esperado perto de %g g a %d graus no raio %d mm'
                             % (plano, m.group(0), massa, angulo, RAIO_PROVA))
+
+        # Under the two results, their static and couple parts, as read by a
+        # screen reader, against the parts worked out here from the results.
+        partes = espera(lambda: self.acha(principal, lambda o: o.getRole() == self.at.ROLE_LABEL and
+                                          self.nome(o).startswith('Estático: ')), 20,
+                        'as partes estática e binária', self.bombeia)
+        texto = self.nome(partes)
+        est = re.search(r'Estático: ([\d.,]+) g a (\d+) graus \(nos dois planos\)', texto)
+        bina = re.search(r'Binário: ([\d.,]+) g a (\d+) graus no plano 1, a (\d+) graus no plano 2', texto)
+        if est is None or bina is None:
+            raise Falha('partes estática e binária ilegíveis: "%s"' % texto)
+        w = [cmath.rect(numero(resultados[p].group(2)), math.radians(int(resultados[p].group(3))))
+             for p in (1, 2)]
+        for (m_lida, a_lido), parte in (((est.group(1), est.group(2)), (w[0] + w[1]) / 2),
+                                        ((bina.group(1), bina.group(2)), (w[0] - w[1]) / 2)):
+            angulo = math.degrees(cmath.phase(parte)) % 360
+            if abs(numero(m_lida) - abs(parte)) > 0.02 * abs(parte) + 0.05 or \
+                    abs((int(a_lido) - angulo + 180) % 360 - 180) > 2:
+                raise Falha('"%s": esperado %.2f g a %.0f graus' % (texto, abs(parte), angulo))
+        print('partes: "%s"' % texto.replace('\n', ' / '))
 
         rotacao = espera(lambda: self.acha(principal, lambda o: o.getRole() == self.at.ROLE_LABEL and
                                            re.match(r'^\d+ RPM$', self.nome(o)) is not None and

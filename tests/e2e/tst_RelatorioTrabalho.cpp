@@ -6,6 +6,7 @@
 // the job's masses, angles, permissible values, verdicts and the typed fields.
 #include "BancadaTrabalho.h"
 #include "ControlesPrincipal.h"
+#include "ControlesVectormeter.h"
 #include "common/Ini.h"
 #include "reportengine/ModeloPadrao.h"
 #include "reports/RelatorioVariaveis.h"
@@ -171,6 +172,10 @@ private Q_SLOTS:
         TfrmMain &main = b.App->Principal();
         auto *abrir = main.findChild<QToolButton *>(QStringLiteral("btnAbrirRelatorio"));
         QVERIFY(abrir && !abrir->isVisibleTo(&main));
+        // Plane 1's correction removed instead: its holes travel with the record.
+        TControlesVectormeter(main.Vectormeter(1)).InvertAngle->click();
+        const QStringList furos = b.App->Dados().Detalhes.Furacao[0];
+        QVERIFY(!furos.isEmpty() && furos.first().startsWith(QStringLiteral("Furar Ø ")));
         const QString registro = QDir(pasta).filePath(QStringLiteral("Trabalho.BalDados"));
         b.Dialogos.Arquivos.append(registro);
         QTest::mouseClick(TControlesPrincipal(main).tlbtnValorFinal, Qt::LeftButton);
@@ -200,6 +205,8 @@ private Q_SLOTS:
         QCOMPARE(modelos->selectedItems().first()->text(), kNomeModeloPadrao);
         QCOMPARE(dados->selectedItems().first()->text(), QStringLiteral("Trabalho.BalDados"));
         QVERIFY(r.Relatorio().Certificado.DataFinal.isValid());
+        QCOMPARE(r.Relatorio().Detalhes.Furacao[0], furos);
+        QCOMPARE(r.Relatorio().Detalhes.Estatico, b.App->Dados().Detalhes.Estatico);
         QCOMPARE(b.App->Config().Relatorio.DirRel, pastaModelos);
     }
 
