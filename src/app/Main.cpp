@@ -10,6 +10,7 @@
 #include "controls/Vectormeter.h"
 #include "link/LeituraRegras.h"
 #include "ui/BotaoAcessivel.h"
+#include "ui/CabeNaTela.h"
 #include "ui/NomeControle.h"
 
 #include <QCloseEvent>
@@ -361,7 +362,11 @@ void TfrmMain::LeConfig(const TIniFile &configuracao)
     const QRect tela = QGuiApplication::primaryScreen()
                            ? QGuiApplication::primaryScreen()->geometry()
                            : QRect(0, 0, kLarguraProjeto, kAlturaProjeto);
-    const QSize moldura = frameGeometry().size() - geometry().size();
+    // Before the first show the frame is not known: the status bar must not
+    // end under the screen's edge on an 800 x 600 screen all the same.
+    QSize moldura = frameGeometry().size() - geometry().size();
+    if (moldura.isNull())
+        moldura = MolduraEstimada();
     const int topPadrao = (tela.height() - (kAlturaProjeto + moldura.height())) / 2;
     const int leftPadrao = (tela.width() - (kLarguraProjeto + moldura.width())) / 2;
 

@@ -13,6 +13,11 @@ constexpr int kMolduraAltura = 40;
 
 } // namespace
 
+QSize MolduraEstimada()
+{
+    return {kMolduraLargura, kMolduraAltura};
+}
+
 void CabeNaTela(QWidget &janela)
 {
     const QScreen *tela = janela.screen() ? janela.screen() : QGuiApplication::primaryScreen();

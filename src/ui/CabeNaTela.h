@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 class QWidget;
 
 // A window about to be shown for the first time is made to fit the screen
@@ -7,3 +9,7 @@ class QWidget;
 // showing), and is centred there when it had to shrink. A window already
 // small enough keeps its size and place.
 void CabeNaTela(QWidget &janela);
+
+// Room for the window manager's title bar and borders while the real frame
+// is not known yet (before the first show).
+QSize MolduraEstimada();

@@ -22,6 +22,7 @@
 #include "reportwindows/uRelatorio.h"
 #include "reportwindows/uReport.h"
 #include "reportwindows/uWizReport.h"
+#include "ui/CabeNaTela.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -134,7 +135,9 @@ private Q_SLOTS:
         QCOMPARE(ctl.cmbxMedia->currentText(), QStringLiteral("2"));
         QCOMPARE(main.Medias(), 2);
         QCOMPARE(app.Pipeline().Estado().Medias, 2);
-        QCOMPARE(main.size(), QSize(800, 600));
+        // 800 x 600, less what the screen cannot show with a title bar.
+        QCOMPARE(main.size(), QSize(800, 600).boundedTo(main.screen()->availableGeometry().size() -
+                                                        MolduraEstimada()));
         QCOMPARE(main.windowState(), Qt::WindowNoState);
         QVERIFY(ctl.tlbtnEscala->isChecked());
         QVERIFY(!ctl.tlbtnCalibrar->isChecked());
