@@ -15,6 +15,7 @@
 #include "controls/Vectormeter.h"
 #include "job/Trabalho.h"
 #include "options/uOpcoes.h"
+#include "ui/CabeNaTela.h"
 #include "ui/JanelaAcessivel.h"
 #include "ui/NomeControle.h"
 
@@ -554,6 +555,17 @@ bool TfrmCalibra::tlbtnCalibrarClick(bool baixo)
         close();
     }
     return isVisible();
+}
+
+void TfrmCalibra::setVisible(bool visivel)
+{
+    // Its first showing is placed on the screen, whole; later ones come back
+    // where the operator left it.
+    if (visivel && !FColocada) {
+        FColocada = true;
+        CentraNaTela(*this);
+    }
+    QWidget::setVisible(visivel);
 }
 
 void TfrmCalibra::showEvent(QShowEvent *evento)

@@ -155,6 +155,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent *evento) override;
+    void setVisible(bool visivel) override;
     void hideEvent(QHideEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     bool eventFilter(QObject *alvo, QEvent *evento) override;
@@ -287,4 +288,5 @@ private:
     TRegistroCalibra FRegistroGuardado; // as last opened or saved (or at the start)
     QString FPastaDocumentos;
     QString FPastaCalibracoes; // of the last calibration opened or saved through a dialog
+    bool FColocada = false;    // placed on the screen at its first showing
 };

@@ -13,6 +13,19 @@ constexpr int kMolduraAltura = 40;
 
 } // namespace
 
+void CentraNaTela(QWidget &janela)
+{
+    const QScreen *tela = janela.screen() ? janela.screen() : QGuiApplication::primaryScreen();
+    if (!tela)
+        return;
+    // The layout may want more than the size set in code.
+    janela.resize(janela.size().expandedTo(janela.minimumSizeHint()));
+    CabeNaTela(janela);
+    const QRect area = tela->availableGeometry();
+    janela.move(area.left() + qMax(0, (area.width() - janela.width() - kMolduraLargura) / 2),
+                area.top() + qMax(0, (area.height() - janela.height() - kMolduraAltura) / 2));
+}
+
 QSize MolduraEstimada()
 {
     return {kMolduraLargura, kMolduraAltura};

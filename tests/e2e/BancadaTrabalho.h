@@ -21,6 +21,7 @@
 #include "link/Pipeline.h"
 #include "options/uOpcoes.h"
 #include "reports/ArquivoDados.h"
+#include "reportwindows/AbreArquivo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -28,6 +29,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -62,6 +64,28 @@ inline double Graus(double radianos)
 inline Complexo Vetor(float amplitude, float fase)
 {
     return TRotorModelo::Polar(amplitude, fase);
+}
+
+// Records the PDFs the report window would open in the system's viewer.
+class TAbreArquivoTeste : public IAbreArquivo
+{
+public:
+    QStringList Abertos;
+    bool Abre(const QString &caminho) override
+    {
+        Abertos.append(caminho);
+        return true;
+    }
+};
+
+// A PDF's text as pdftotext lays it out; empty when it cannot be read.
+inline QString TextoDoPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // A correction mass and angle as the program shows it, against the expected one.
