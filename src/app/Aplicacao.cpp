@@ -216,7 +216,8 @@ void TAplicacao::Conecta()
         if (ValorInicial(FDialogos, FMain.get(), FTrabalho.Dados().Gramas, FTrabalho.Dados().Fase,
                          FTrabalho.Dados().gmm, FTrabalho.Dados().ISOG, e.Modo, e.Mancal)) {
             FTrabalho.RegistraValorInicial(
-                {QDateTime::currentDateTime(), VibracaoMedida(FPipeline->Estado())});
+                {QDateTime::currentDateTime(),
+                 VibracaoValorInicial(FTrabalho, VibracaoMedida(FPipeline->Estado()))});
         }
     });
     connect(main, &TfrmMain::ValorFinalPedido, this, &TAplicacao::ValorFinal);

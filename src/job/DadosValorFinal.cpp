@@ -2,6 +2,22 @@
 
 #include "job/Trabalho.h"
 
+#include <cmath>
+
+std::array<std::optional<TVetor>, 2>
+VibracaoValorInicial(const TTrabalho &trabalho, const std::array<std::optional<TVetor>, 2> &medida)
+{
+    std::array<std::optional<TVetor>, 2> v = medida;
+    const EntradasCalibracao e = trabalho.Entradas();
+    for (int p = 1; p <= 2; ++p) {
+        const TVetor &semMassa = p == 1 ? e.O1 : e.O2;
+        if (!v[p - 1] && trabalho.UsaPlano(p) && std::isfinite(semMassa.Amp) &&
+            std::isfinite(semMassa.Fase) && semMassa.Amp > 0.0f)
+            v[p - 1] = semMassa;
+    }
+    return v;
+}
+
 TDadosBalanceamento DadosValorFinal(const TTrabalho &trabalho, const TMomentoFinal &agora)
 {
     const TRegistroCalibra &r = trabalho.Calibracao();

@@ -18,6 +18,13 @@ struct TMomentoFinal
     float RPMRef = 0.0f; // the reference speed the readings were checked against
 };
 
+// The vibration "before" when "Valor Inicial" is taken: what each measuring
+// plane measured then; for a plane in use without a reading (the
+// calibration's finish, where the average was just closed), the
+// calibration's run without trial mass, which the correction shown comes from.
+std::array<std::optional<TVetor>, 2>
+VibracaoValorInicial(const TTrabalho &trabalho, const std::array<std::optional<TVetor>, 2> &medida);
+
 // The balancing record "Valor final" writes, taken from the job as it
 // stands: the calibration's rotor data as typed, the ISO 1940 calculator's
 // permissible residuals, the results as the main window shows them, and what

@@ -103,6 +103,14 @@ private Q_SLOTS:
         t.DefineCalibracao(r);
         QCOMPARE(FinalizaCalibracao(t).Fim, TFimCalibracao::Concluida);
         t.Dados().Detalhes.Estatico = QStringLiteral("Estático: 1,58 mg a 18 graus");
+        // At the calibration's finish no average is open: the run without
+        // trial mass stands for the vibration before; a reading, for itself.
+        const auto semLeitura = VibracaoValorInicial(t, {});
+        QVERIFY(semLeitura[0] && semLeitura[1]);
+        QVERIFY(std::abs(semLeitura[1]->Amp - Calibracao(kRotor).O2.Amp) < 1e-4);
+        const auto lida = VibracaoValorInicial(t, {TVetor{5.0f, 40.0f}, std::nullopt});
+        QCOMPARE(lida[0]->Amp, 5.0f);
+        QCOMPARE(lida[1]->Amp, semLeitura[1]->Amp);
         const QDateTime antes(QDate(2026, 12, 13), QTime(9, 0));
         t.RegistraValorInicial({antes, {TVetor{5.0f, 40.0f}, std::nullopt}});
 
