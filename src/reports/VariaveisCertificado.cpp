@@ -44,7 +44,7 @@ QString DivisaoCorrecao(float massa, float angulo, int divisoes, const QString &
     auto posicao = [&](double m, int indice) {
         return FormataValor(m) + u' ' + unidade +
                QStringLiteral(" na posição %1 (%2)")
-                   .arg(indice + 1)
+                   .arg(indice)
                    .arg(TextoGraus(indice * passo));
     };
     // On a position (within what the display shows), all of it goes there.

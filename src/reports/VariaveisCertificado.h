@@ -24,7 +24,8 @@ QList<QPair<QString, bool>> PlanosCertificado(const TRelatorio &relatorio);
 QString CampoDoRegistro(const TRelatorio &relatorio, const QString &nome);
 
 // A correction `massa` at `angulo` over `divisoes` equally spaced weight
-// positions (position 1 at 0°), as the two neighbouring positions share it:
-// "7,07 g na posição 1 (0°) e 7,07 g na posição 2 (90°)". Empty with fewer
+// positions, numbered as the vectormeter numbers its arcs (position 0 at
+// 0°), as the two neighbouring positions share it:
+// "7,07 g na posição 0 (0°) e 7,07 g na posição 1 (90°)". Empty with fewer
 // than two positions or no valid mass.
 QString DivisaoCorrecao(float massa, float angulo, int divisoes, const QString &unidade);

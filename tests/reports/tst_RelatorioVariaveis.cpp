@@ -253,7 +253,7 @@ private Q_SLOTS:
             {QStringLiteral("Correção 2"), QStringLiteral("10,00 g a 30,00°")},
             // 10 g at 30° over positions every 90°: 8,66 g at 0° and 5 g at 90°.
             {QStringLiteral("Divisão Correção 2"),
-             QStringLiteral("8,66 g na posição 1 (0°) e 5,00 g na posição 2 (90,00°)")},
+             QStringLiteral("8,66 g na posição 0 (0°) e 5,00 g na posição 1 (90,00°)")},
             {QStringLiteral("Vibração Antes 1"), QString()},
             {QStringLiteral("Correção 1"), QString()},
             {QStringLiteral("Situação 1"), QString()},
@@ -275,10 +275,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("divisoes");
         QTest::addColumn<QString>("esperado");
         QTest::newRow("entre 0 e 90")
-            << 10.0f << 45.0f << 4 << "7,07 g na posição 1 (0°) e 7,07 g na posição 2 (90,00°)";
-        QTest::newRow("sobre uma posição") << 5.0f << 120.0f << 3 << "5,00 g na posição 2 (120°)";
+            << 10.0f << 45.0f << 4 << "7,07 g na posição 0 (0°) e 7,07 g na posição 1 (90,00°)";
+        QTest::newRow("sobre uma posição") << 5.0f << 120.0f << 3 << "5,00 g na posição 1 (120°)";
         QTest::newRow("volta completa")
-            << 2.0f << 350.0f << 12 << "0,69 g na posição 12 (330°) e 1,37 g na posição 1 (0°)";
+            << 2.0f << 350.0f << 12 << "0,69 g na posição 11 (330°) e 1,37 g na posição 0 (0°)";
         QTest::newRow("sem divisões") << 2.0f << 10.0f << 0 << "";
         QTest::newRow("sem resultado")
             << std::numeric_limits<float>::quiet_NaN() << 10.0f << 8 << "";
