@@ -4,6 +4,7 @@
 #include "controls/NumIO.h"
 #include "ui/BotaoAcessivel.h"
 #include "ui/NomeControle.h"
+#include "ui/SelecionaAoFocar.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -242,6 +243,7 @@ QWidget *TfrmCalibra::CriaAbaISO()
     ComboBoxISO = new QComboBox(GroupBoxQualidade);
     NomeiaControle(ComboBoxISO, QStringLiteral("ComboBoxISO"), QStringLiteral("Classe ISO G"));
     ComboBoxISO->setEditable(true);
+    SelecionaAoFocar(*ComboBoxISO->lineEdit());
     const bool virgula = SeparadorDecimal() == u',';
     const QStringList graus =
         virgula ? QStringList{QStringLiteral("4000"), QStringLiteral("250"), QStringLiteral("40"),

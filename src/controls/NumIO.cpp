@@ -1,12 +1,15 @@
 #include "controls/NumIO.h"
 
+#include "ui/SelecionaAoFocar.h"
+
 #include <QApplication>
-#include <QFocusEvent>
-#include <QTimer>
 
 TNumIO::TNumIO(QWidget *parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, &TNumIO::Change);
+    // Typing into a field just reached replaces its value: a "0" never
+    // becomes "020".
+    SelecionaAoFocar(*this);
 }
 
 void TNumIO::SetInputFormat(TInFormat f)
@@ -101,24 +104,4 @@ void TNumIO::Change()
     repaint();
     if (FBeep)
         QApplication::beep();
-}
-
-void TNumIO::focusInEvent(QFocusEvent *evento)
-{
-    QLineEdit::focusInEvent(evento);
-    switch (evento->reason()) {
-    case Qt::MouseFocusReason:
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-    case Qt::OtherFocusReason:
-        // After the click has placed the caret, or it would undo this.
-        QTimer::singleShot(0, this, [this] {
-            if (hasFocus() && !isReadOnly())
-                selectAll();
-        });
-        break;
-    default: // back from another window or a menu: the operator's selection stays
-        break;
-    }
 }

@@ -41,11 +41,6 @@ signals:
     // An accepted text; refused texts never reach it.
     void OnChange();
 
-protected:
-    // Typing into a field just reached replaces its value: a "0" never
-    // becomes "020".
-    void focusInEvent(QFocusEvent *evento) override;
-
 private:
     void Change();
     void Revalida();

@@ -43,9 +43,7 @@ QString DivisaoCorrecao(float massa, float angulo, int divisoes, const QString &
     const double a2 = a1 + passo;
     auto posicao = [&](double m, int indice) {
         return FormataValor(m) + u' ' + unidade +
-               QStringLiteral(" na posição %1 (%2)")
-                   .arg(indice)
-                   .arg(TextoGraus(indice * passo));
+               QStringLiteral(" na posição %1 (%2)").arg(indice).arg(TextoGraus(indice * passo));
     };
     // On a position (within what the display shows), all of it goes there.
     if (a - a1 < 0.005)

@@ -120,6 +120,8 @@ QWizardPage *TfrmReportWizard::CriaPaginaFigura(const QString &titulo, const QSt
     rotulo->setBuddy(edit);
     auto *botao = new QPushButton(QStringLiteral("..."), pagina);
     NomeiaControle(botao, QStringLiteral("btn") + sufixo, QStringLiteral("Procurar ") + titulo);
+    // "..." says nothing to whom hovers it: the hint says what it finds.
+    botao->setToolTip(QStringLiteral("Procurar ") + titulo);
     imagem = new QLabel(pagina);
     NomeiaControle(imagem, QStringLiteral("img") + sufixo, titulo);
     imagem->setFixedSize(kTamanhoPreview);

@@ -4,8 +4,11 @@
 #include "BancadaCalibra.h"
 #include "controls/NumIO.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -83,6 +86,23 @@ private Q_SLOTS:
         QCOMPARE(b.Principal.Vm1.Divisions(), 3);
         j.DefineTextoDoCampo(TCampoCalibra::Div2, QStringLiteral("360"));
         QCOMPARE(b.Principal.Vm2.Divisions(), 360);
+    }
+
+    // The grade typed over the one shown replaces it: "6,3" never becomes
+    // "6,32,5" (the numeric fields do the same).
+    void grauDigitadoSubstitui()
+    {
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        j.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&j));
+        QApplication::setActiveWindow(&j);
+        auto *grau = Controle<QComboBox>(j, "ComboBoxISO");
+        QCOMPARE(grau->currentText(), QStringLiteral("6,3"));
+        QTest::mouseClick(grau->lineEdit(), Qt::LeftButton, {}, QPoint(4, 8));
+        QTRY_COMPARE(grau->lineEdit()->selectedText(), QStringLiteral("6,3"));
+        QTest::keyClicks(grau->lineEdit(), QStringLiteral("2,5"));
+        QCOMPARE(grau->currentText(), QStringLiteral("2,5"));
     }
 
     void pecaSimetrica()

@@ -287,6 +287,9 @@ private slots:
         Wizard().NovoModelo();
         VaiAte(1);
         FDialogos->Arquivos = {caminho};
+        // "..." alone: its hint says what it is for.
+        QCOMPARE(C<QPushButton>(QStringLiteral("btnLogotipo"))->toolTip(),
+                 QStringLiteral("Procurar Logotipo Empresa"));
         Clica(QStringLiteral("btnLogotipo"));
         QCOMPARE(QDir::fromNativeSeparators(C<QLineEdit>(QStringLiteral("edtLogotipo"))->text()),
                  caminho);
