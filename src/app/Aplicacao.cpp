@@ -73,8 +73,8 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
     FMain = std::make_unique<TfrmMain>(ini, FConfig.Principal);
     FLigacao->Estado.VersaoHardware = FConfig.Principal.VersaoHardware;
 
-    FOpcoes = new TFormOpcoes(ini, FConfig.Opcoes, FMain.get());
-    FOpcoes->DefineVectormeters(&FMain->Vectormeter(1), &FMain->Vectormeter(2));
+    FOpcoes = new TFormOpcoes(ini, FConfig.Opcoes, {&FMain->Vectormeter(1), &FMain->Vectormeter(2)},
+                              FMain.get());
     CriaLigacaoNasOpcoes();
 
     // The report window, the designer, the wizard and the about box are

@@ -79,7 +79,8 @@ QFormLayout *NovoFormulario(QWidget *dono = nullptr)
 
 } // namespace
 
-TFormOpcoes::TFormOpcoes(const TIniFile &configuracao, TConfigOpcoes &config, QWidget *parent)
+TFormOpcoes::TFormOpcoes(const TIniFile &configuracao, TConfigOpcoes &config,
+                         std::array<TVectormeter *, 2> vectormeters, QWidget *parent)
     : QWidget(parent, Qt::Tool), FConfig(config)
 {
     MarcaComoJanela(this);
@@ -124,6 +125,9 @@ TFormOpcoes::TFormOpcoes(const TIniFile &configuracao, TConfigOpcoes &config, QW
     LeConfigOpcoes(configuracao, FConfig);
     spedtTempo->setValue(FConfig.TempoRearme);
     CheckBoxRI->setChecked(FConfig.ResidualInicial);
+    // From here on: the settings read above reach the vectormeters when the
+    // application applies them, once, after every window is built.
+    FVectormeters = vectormeters;
 }
 
 QWidget *TFormOpcoes::CriaAbaVectometros()
@@ -305,11 +309,6 @@ template <typename Acao> void TFormOpcoes::ParaCadaVectormeter(Acao acao)
         if (vm)
             acao(*vm);
     }
-}
-
-void TFormOpcoes::DefineVectormeters(TVectormeter *vm1, TVectormeter *vm2)
-{
-    FVectormeters = {vm1, vm2};
 }
 
 TConfigFuracao TFormOpcoes::Furacao() const

@@ -45,10 +45,10 @@ class TFormOpcoes : public QWidget
 
 public:
     // Reads its settings ("COM Port", "Tempo Rearme", "Residual Inicial") while created.
-    TFormOpcoes(const TIniFile &configuracao, TConfigOpcoes &config, QWidget *parent = nullptr);
-
-    // The vectormeters every change handler reaches.
-    void DefineVectormeters(TVectormeter *vm1, TVectormeter *vm2);
+    // `vectormeters`: the main window's two, which every change handler
+    // reaches (none in a window tested alone).
+    TFormOpcoes(const TIniFile &configuracao, TConfigOpcoes &config,
+                std::array<TVectormeter *, 2> vectormeters = {}, QWidget *parent = nullptr);
     // Fills the controls from the settings read at start-up and runs their
     // change handlers, so the vectormeters show the restored state.
     void AplicaConfig();
