@@ -179,6 +179,7 @@ void TfrmCalibra::MostraVetorMedido(TCampoCalibra amplitude, TCampoCalibra fase)
 void TfrmCalibra::Conecta()
 {
     connect(PageCalibra, &QTabWidget::currentChanged, this, &TfrmCalibra::PageCalibraChange);
+    connect(PageCalibra, &QTabWidget::currentChanged, this, &TfrmCalibra::FocaCampoAPreencher);
     connect(SpeedButtonLer, &QPushButton::clicked, this, &TfrmCalibra::SpeedButtonLerClick);
     connect(ButtonFim2Planos, &QPushButton::clicked, this, &TfrmCalibra::FimCalibraClick);
     connect(ButtonAbreCal, &QPushButton::clicked, this, &TfrmCalibra::ButtonAbreCalClick);
@@ -577,6 +578,30 @@ void TfrmCalibra::showEvent(QShowEvent *evento)
         return;
     MostraPagina(TPaginaCalibra::ISO);
     SpeedButtonLer->setEnabled(false);
+    FocaCampoAPreencher();
+}
+
+// The page's first field still empty or at 0, in the order Tab follows,
+// takes the focus: the operator types at once instead of clicking it first.
+void TfrmCalibra::FocaCampoAPreencher()
+{
+    if (!isVisible())
+        return;
+    QWidget *pagina = PageCalibra->currentWidget();
+    // The focus chain runs through the whole window: at most once around.
+    for (QWidget *w = pagina->nextInFocusChain(); w && w != pagina; w = w->nextInFocusChain()) {
+        auto *campo = qobject_cast<QLineEdit *>(w);
+        if (!campo || !pagina->isAncestorOf(campo) || !campo->isVisible() || !campo->isEnabled() ||
+            campo->isReadOnly())
+            continue;
+        if (campo->text().trimmed().isEmpty() || ValorNumerico(campo->text()) == 0.0) {
+            campo->setFocus(Qt::OtherFocusReason);
+            // The window may get the focus only later: what is typed then
+            // replaces the "0" all the same.
+            campo->selectAll();
+            return;
+        }
+    }
 }
 
 void TfrmCalibra::hideEvent(QHideEvent *evento)

@@ -156,6 +156,7 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent *evento) override;
     void setVisible(bool visivel) override;
+    void FocaCampoAPreencher();
     void hideEvent(QHideEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
     bool eventFilter(QObject *alvo, QEvent *evento) override;

@@ -60,12 +60,6 @@ void ClicaAba(QTabWidget *paginas, const QString &legenda)
     QFAIL(qPrintable(legenda));
 }
 
-void ClicaCampo(QLineEdit *campo)
-{
-    QTest::mouseClick(campo, Qt::LeftButton);
-    QTRY_VERIFY(campo->hasFocus());
-}
-
 // The Tab key where the focus is: it must land on `campo`.
 void Tab(QWidget *janela, QLineEdit *campo)
 {
@@ -179,9 +173,9 @@ private Q_SLOTS:
             Clica(ctl.tlbtnCalibrar);
             QVERIFY(QTest::qWaitForWindowActive(&c));
             QCOMPARE(c.PaginaAtual(), TPaginaCalibra::ISO);
+            // The first field to fill in waits with the focus.
+            QTRY_VERIFY(campo(TCampoCalibra::PesoRotor)->hasFocus());
         });
-        Acao(QStringLiteral("clicar em \"Peso (Kg)\""),
-             [&] { ClicaCampo(campo(TCampoCalibra::PesoRotor)); });
         Acao(QStringLiteral("digitar o peso do rotor, 20"),
              [&] { Digita(campo(TCampoCalibra::PesoRotor), QStringLiteral("20")); });
         Acao(QStringLiteral("Tab, digitar \"RPM de trabalho\", 1500"), [&] {
@@ -215,11 +209,10 @@ private Q_SLOTS:
              [&] { ClicaAba(paginas, QStringLiteral("Sem Massa")); });
         Acao(QStringLiteral("\"Ler Vetores\""), leVetores);
         Rotor(QStringLiteral("colocar 10 g a 0° no plano 1"), [&] { b.Massa(1, MassaTeste, 0); });
-        Acao(QStringLiteral("aba \"Massa no Plano 1\""),
-             [&] { ClicaAba(paginas, QStringLiteral("Massa no Plano 1")); });
-        // The focus stayed on "Ler Vetores", beside the pages.
-        Acao(QStringLiteral("clicar em \"Raio (mm)\""),
-             [&] { ClicaCampo(campo(TCampoCalibra::RaioM1)); });
+        Acao(QStringLiteral("aba \"Massa no Plano 1\""), [&] {
+            ClicaAba(paginas, QStringLiteral("Massa no Plano 1"));
+            QTRY_VERIFY(campo(TCampoCalibra::RaioM1)->hasFocus());
+        });
         Acao(QStringLiteral("digitar o raio, 100"),
              [&] { Digita(campo(TCampoCalibra::RaioM1), QStringLiteral("100")); });
         Acao(QStringLiteral("Tab, digitar \"Peso (g)\", 10"), [&] {
