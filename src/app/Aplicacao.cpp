@@ -379,10 +379,9 @@ TfrmAbout &TAplicacao::Sobre()
 // The job's end: the report window on the record just saved, with the
 // calibration's template (else the built-in one) chosen and the record's
 // customer fields filled in, ready to export.
-void TAplicacao::AbreRelatorioDoRegistro(const QString &registro)
+bool TAplicacao::EscolheModeloERegistro(const QString &registro)
 {
     TFrmRelatorio &relatorio = Relatorio();
-    relatorio.Mostra();
     // Trying the calibration's template moves the list to its folder: when
     // it is gone, the built-in one is taken from the operator's own folder,
     // which the list goes back to.
@@ -390,7 +389,14 @@ void TAplicacao::AbreRelatorioDoRegistro(const QString &registro)
     const QString modelo = FTrabalho.Calibracao().Relatorio;
     if (modelo.isEmpty() || !relatorio.SelecionaModeloRelatorio(modelo))
         relatorio.SelecionaModeloRelatorio(QDir(pastaModelos).filePath(kNomeModeloPadrao));
-    relatorio.SelecionaRegistro(registro);
+    return relatorio.SelecionaRegistro(registro);
+}
+
+void TAplicacao::AbreRelatorioDoRegistro(const QString &registro)
+{
+    TFrmRelatorio &relatorio = Relatorio();
+    relatorio.Mostra();
+    EscolheModeloERegistro(registro);
     relatorio.raise();
     relatorio.activateWindow();
 }
@@ -399,12 +405,13 @@ void TAplicacao::AbreArgumentos(const QStringList &argumentos)
 {
     FMain->HasParams = FCalibra->AbreArquivosDosArgumentos(argumentos);
     FCalibra->hide();
-    // A record double-clicked in the file manager opens in the report window.
-    // The main window is shown after this: the report window comes to the
-    // front once the event loop runs.
+    // A record double-clicked in the file manager opens in the report window,
+    // with a template chosen as at the job's end, so it shows at once. The
+    // main window is shown after this: the report window comes to the front
+    // once the event loop runs.
     for (const QString &a : argumentos)
-        if (a.endsWith(kExtensaoDadosBalanceamento, Qt::CaseInsensitive) &&
-            Relatorio().SelecionaRegistro(a))
+        if (a.endsWith(kExtensaoDadosBalanceamento, Qt::CaseInsensitive) && QFileInfo(a).isFile() &&
+            EscolheModeloERegistro(a))
             QTimer::singleShot(0, FRelatorio.get(), [this] {
                 FRelatorio->raise();
                 FRelatorio->activateWindow();

@@ -89,6 +89,9 @@ private:
     void ConectaSaida();
     void ValorFinal();
     void AbreRelatorioDoRegistro(const QString &registro);
+    // The calibration's template (or the built-in one) and the record
+    // `registro` chosen in the report window; false: no such record.
+    bool EscolheModeloERegistro(const QString &registro);
     void BuscaAposSilencio();
 
     void AvisaConfigIlegivel(const QString &motivo);

@@ -18,6 +18,7 @@
 #include "link/Pipeline.h"
 #include "options/uOpcoes.h"
 #include "reportengine/FormatoFr3.h"
+#include "reportengine/ModeloPadrao.h"
 #include "reportwindows/PreviewRelatorio.h"
 #include "reportwindows/uRelatorio.h"
 #include "reportwindows/uReport.h"
@@ -42,6 +43,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -846,6 +848,11 @@ private Q_SLOTS:
         app.AbreArgumentos({QStringLiteral("Balanceador"), registro});
         QVERIFY(app.Relatorio().isVisible());
         QCOMPARE(app.Relatorio().Relatorio().PesoRotor, 85.25f);
+        // With a template chosen, so the record shows at once.
+        auto *modelos = app.Relatorio().findChild<QTableWidget *>(QStringLiteral("lstvwRelatorio"));
+        QVERIFY(modelos);
+        QCOMPARE(modelos->selectedItems().size(), 1);
+        QCOMPARE(modelos->selectedItems().first()->text(), kNomeModeloPadrao);
         QCOMPARE(QDir(app.Config().Relatorio.DirDados), QDir(pasta));
         QVERIFY(FDialogos.Pedidos.isEmpty());
     }
