@@ -95,6 +95,8 @@ void TPreviewRelatorio::Desenha(bool comTexto)
         // longer wanted.
         FPreparacao->Cancela();
         FPreparacao->deleteLater();
+        // Gone for us now, though deleted later: nothing is being prepared.
+        FPreparacao = nullptr;
     }
     if (FImpressas.isEmpty()) {
         MostraEstado({});
@@ -115,6 +117,7 @@ void TPreviewRelatorio::Desenha(bool comTexto)
 void TPreviewRelatorio::Recebe(const TPaginasPreparadas &paginas, bool comTexto)
 {
     FPreparacao->deleteLater();
+    FPreparacao = nullptr; // done: whoever hears Preparado sees nothing pending
     FCache = paginas.Imagens;
     if (comTexto)
         setAccessibleDescription(paginas.Texto);
@@ -133,6 +136,7 @@ void TPreviewRelatorio::Recebe(const TPaginasPreparadas &paginas, bool comTexto)
 void TPreviewRelatorio::Esgotou()
 {
     FPreparacao->deleteLater();
+    FPreparacao = nullptr;
     FEsgotado = true;
     FCache.clear();
     const QString mensagem = MensagemPrazoEsgotado(PrazoRelatorio());

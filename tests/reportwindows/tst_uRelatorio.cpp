@@ -569,6 +569,9 @@ private Q_SLOTS:
                 QVERIFY(!estado->isVisible());
                 QVERIFY2(!avisos->text().contains(QStringLiteral("não ficou pronto")),
                          qPrintable(avisos->text()));
+                // Ready: the line beside the buttons no longer says it is preparing.
+                QVERIFY2(!avisos->text().contains(QStringLiteral("Preparando")),
+                         qPrintable(avisos->text()));
                 continue;
             }
             QTRY_VERIFY(b.J().Preview().Esgotado());
