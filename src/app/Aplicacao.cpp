@@ -37,23 +37,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <cmath>
-
-namespace {
-
-// The averaged vibration of each measuring plane as the main window shows
-// it; none before a reading came.
-std::array<std::optional<TVetor>, 2> VibracaoMedida(const TEstadoLeitura &estado)
-{
-    std::array<std::optional<TVetor>, 2> v;
-    const TVetor medias[] = {estado.VetorMedioP1.Media, estado.VetorMedioP2.Media};
-    for (int p = 0; p < 2; ++p)
-        if (std::isfinite(medias[p].Amp) && std::isfinite(medias[p].Fase) && medias[p].Amp > 0.0f)
-            v[p] = medias[p];
-    return v;
-}
-
-} // namespace
 
 TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos,
                        IDialogos &dialogos, const QString &pastaPortas,
@@ -217,7 +200,7 @@ void TAplicacao::Conecta()
                          FTrabalho.Dados().gmm, FTrabalho.Dados().ISOG, e.Modo, e.Mancal)) {
             FTrabalho.RegistraValorInicial(
                 {QDateTime::currentDateTime(),
-                 VibracaoValorInicial(FTrabalho, VibracaoMedida(FPipeline->Estado()))});
+                 VibracaoValorInicial(FTrabalho, FPipeline->VibracaoMedida())});
         }
     });
     connect(main, &TfrmMain::ValorFinalPedido, this, &TAplicacao::ValorFinal);
@@ -296,9 +279,9 @@ void TAplicacao::BuscaAposSilencio()
 
 void TAplicacao::ValorFinal()
 {
-    const TDadosBalanceamento dados = DadosValorFinal(
-        FTrabalho, {QDateTime::currentDateTime(), VibracaoMedida(FPipeline->Estado()),
-                    FPipeline->Estado().RPMRef});
+    const TDadosBalanceamento dados =
+        DadosValorFinal(FTrabalho, {QDateTime::currentDateTime(), FPipeline->VibracaoMedida(),
+                                    FPipeline->Estado().RPMRef});
     const TCasasResultado casas =
         FOpcoes->QuatroCasasDecimais() ? TCasasResultado::Quatro : TCasasResultado::FormataValor;
     // The records' folder is the program's own: make it on first use.

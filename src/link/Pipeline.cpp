@@ -7,6 +7,7 @@
 #include "link/ValorCampo.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -424,4 +425,14 @@ void TPipeline::MostraPonta(FormaPonta ponta)
 {
     FVista.PontaMedidor(ponta);
     FCalibracao.PontaMedidor(ponta);
+}
+
+std::array<std::optional<TVetor>, 2> TPipeline::VibracaoMedida() const
+{
+    std::array<std::optional<TVetor>, 2> v;
+    const TVetor medias[] = {FEstado.VetorMedioP1.Media, FEstado.VetorMedioP2.Media};
+    for (int p = 0; p < 2; ++p)
+        if (std::isfinite(medias[p].Amp) && std::isfinite(medias[p].Fase) && medias[p].Amp > 0.0f)
+            v[p] = medias[p];
+    return v;
 }

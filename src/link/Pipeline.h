@@ -59,6 +59,9 @@ public:
     void DefineRearme(int segundos, std::function<void()> buscaPorta);
 
     const TEstadoLeitura &Estado() const { return FEstado; }
+    // The averaged vibration of each measuring plane as the main window
+    // shows it ([0] plane 1); none before a reading came.
+    std::array<std::optional<TVetor>, 2> VibracaoMedida() const;
 
 private:
     void LinhaInstavel(const QString &valor);

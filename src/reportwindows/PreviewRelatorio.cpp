@@ -94,9 +94,7 @@ void TPreviewRelatorio::Desenha(bool comTexto)
         // Another template, record or zoom: what was being prepared is no
         // longer wanted.
         FPreparacao->Cancela();
-        FPreparacao->deleteLater();
-        // Gone for us now, though deleted later: nothing is being prepared.
-        FPreparacao = nullptr;
+        DescartaPreparacao();
     }
     if (FImpressas.isEmpty()) {
         MostraEstado({});
@@ -116,8 +114,7 @@ void TPreviewRelatorio::Desenha(bool comTexto)
 
 void TPreviewRelatorio::Recebe(const TPaginasPreparadas &paginas, bool comTexto)
 {
-    FPreparacao->deleteLater();
-    FPreparacao = nullptr; // done: whoever hears Preparado sees nothing pending
+    DescartaPreparacao();
     FCache = paginas.Imagens;
     if (comTexto)
         setAccessibleDescription(paginas.Texto);
@@ -135,8 +132,7 @@ void TPreviewRelatorio::Recebe(const TPaginasPreparadas &paginas, bool comTexto)
 
 void TPreviewRelatorio::Esgotou()
 {
-    FPreparacao->deleteLater();
-    FPreparacao = nullptr;
+    DescartaPreparacao();
     FEsgotado = true;
     FCache.clear();
     const QString mensagem = MensagemPrazoEsgotado(PrazoRelatorio());
@@ -156,6 +152,14 @@ void TPreviewRelatorio::MostraEstado(const QString &texto)
         FEstado->move((viewport()->width() - FEstado->width()) / 2, kMargem);
         FEstado->raise();
     }
+}
+
+void TPreviewRelatorio::DescartaPreparacao()
+{
+    // Deleted later (it may be the sender), but gone for us now: whoever
+    // hears Preparado next sees nothing pending.
+    FPreparacao->deleteLater();
+    FPreparacao = nullptr;
 }
 
 bool TPreviewRelatorio::Preparando() const

@@ -72,6 +72,7 @@ private:
     void Desenha(bool comTexto);
     void Recebe(const TPaginasPreparadas &paginas, bool comTexto);
     void Esgotou();
+    void DescartaPreparacao();
     void MostraEstado(const QString &texto);
 
     TModeloRelatorio FModelo;

@@ -94,12 +94,14 @@ void TestPipeline::mediaVetorialDosPlanos()
 {
     Banco b(3);
     b.pipeline->ZeraMedia();
+    QVERIFY(!b.pipeline->VibracaoMedida()[0]); // no reading yet: nothing measured
     b.Leitura(10.0f, 0.0f, 4.0f, 90.0f);
     QVERIFY(Perto(b.dados.Gramas.Final[1], 10.0));
     QVERIFY(Perto(b.vista.Amplitude[0], 10.0));
     // 10∠0 and 10∠90 average to 7.0711∠45: a vector mean, not a mean of amplitudes.
     b.Leitura(10.0f, 90.0f, 4.0f, 270.0f);
     QVERIFY(Perto(b.dados.Gramas.Final[1], 7.0711, 1e-3));
+    QVERIFY(Perto(b.pipeline->VibracaoMedida()[0]->Amp, 7.0711, 1e-3));
     QVERIFY(Perto(b.dados.Gramas.Final[2], 0.0, 1e-3));
     // Two planes: both graded, then both shown.
     QCOMPARE(b.vista.Exibicoes.mid(0, 4), (QStringList{"N1", "N2", "R1", "R2"}));
