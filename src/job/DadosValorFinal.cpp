@@ -11,7 +11,10 @@ VibracaoValorInicial(const TTrabalho &trabalho, const std::array<std::optional<T
     const EntradasCalibracao e = trabalho.Entradas();
     for (int p = 1; p <= 2; ++p) {
         const TVetor &semMassa = p == 1 ? e.O1 : e.O2;
-        if (!v[p - 1] && trabalho.UsaPlano(p) && std::isfinite(semMassa.Amp) &&
+        // After the finish the average still holds the last trial run: the
+        // correction shown, and so the vibration before, is the run without.
+        const bool daCalibracao = trabalho.CorrecaoDaCalibracao() || !v[p - 1];
+        if (daCalibracao && trabalho.UsaPlano(p) && std::isfinite(semMassa.Amp) &&
             std::isfinite(semMassa.Fase) && semMassa.Amp > 0.0f)
             v[p - 1] = semMassa;
     }

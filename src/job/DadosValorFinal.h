@@ -19,8 +19,8 @@ struct TMomentoFinal
 };
 
 // The vibration "before" when "Valor Inicial" is taken: what each measuring
-// plane measured then; for a plane in use without a reading (the
-// calibration's finish, where the average was just closed), the
+// plane measured then; at the calibration's finish (the average then holds
+// the last trial run) or for a plane in use without a reading, the
 // calibration's run without trial mass, which the correction shown comes from.
 std::array<std::optional<TVetor>, 2>
 VibracaoValorInicial(const TTrabalho &trabalho, const std::array<std::optional<TVetor>, 2> &medida);

@@ -75,5 +75,6 @@ TFinalizacao FinalizaCalibracao(TTrabalho &trabalho)
         d.ISOG.Inicial[k] = registro.Mg ? g / 1000.0f : g;
         d.gmm.Inicial[k] = raio * gramas;
     }
+    trabalho.DefineCorrecaoDaCalibracao(true);
     return f;
 }

@@ -65,6 +65,11 @@ public:
         std::array<std::optional<TVetor>, 2> Vibracao;
     };
     void RegistraValorInicial(const TValorInicialTomado &tomado) { FValorInicial = tomado; }
+    // The correction shown comes from the calibration's run without trial
+    // mass (set by its finish), not from a reading since (cleared by the
+    // reading path when it shows one).
+    bool CorrecaoDaCalibracao() const { return FCorrecaoDaCalibracao; }
+    void DefineCorrecaoDaCalibracao(bool daCalibracao) { FCorrecaoDaCalibracao = daCalibracao; }
     const TValorInicialTomado &ValorInicialTomado() const { return FValorInicial; }
 
     // ---- Options the correction path reads (adjustment, initial residual) ----
@@ -102,6 +107,7 @@ private:
     TDadosCorrecao FDados;
     TISO1940 FIso;
     TValorInicialTomado FValorInicial;
+    bool FCorrecaoDaCalibracao = false;
     OpcoesCorrecao FOpcoes;
     // The correction radius last proposed for each plane.
     std::array<float, 2> FRaioProposto{};

@@ -185,6 +185,8 @@ bool TPipeline::CorrigeMedia(TVetor a1, TVetor a2)
     case Desfecho::Publicado:
     case Desfecho::Incoerente:
     case Desfecho::SemSolucao: // shown as no result, with no verdict
+        // What the planes show now comes from this reading.
+        FTrabalho.DefineCorrecaoDaCalibracao(false);
         break;
     }
     if (entradas.Modo == ModoPlanos::DoisPlanos) {

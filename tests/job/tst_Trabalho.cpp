@@ -103,11 +103,15 @@ private Q_SLOTS:
         t.DefineCalibracao(r);
         QCOMPARE(FinalizaCalibracao(t).Fim, TFimCalibracao::Concluida);
         t.Dados().Detalhes.Estatico = QStringLiteral("Estático: 1,58 mg a 18 graus");
-        // At the calibration's finish no average is open: the run without
-        // trial mass stands for the vibration before; a reading, for itself.
+        // At the calibration's finish the run without trial mass stands for
+        // the vibration before, whatever the last trial run left in the
+        // average; once a reading has been shown, that reading.
         const auto semLeitura = VibracaoValorInicial(t, {});
         QVERIFY(semLeitura[0] && semLeitura[1]);
         QVERIFY(std::abs(semLeitura[1]->Amp - Calibracao(kRotor).O2.Amp) < 1e-4);
+        const auto naProva = VibracaoValorInicial(t, {TVetor{5.0f, 40.0f}, std::nullopt});
+        QCOMPARE(naProva[0]->Amp, semLeitura[0]->Amp);
+        t.DefineCorrecaoDaCalibracao(false); // the reading path showed a reading
         const auto lida = VibracaoValorInicial(t, {TVetor{5.0f, 40.0f}, std::nullopt});
         QCOMPARE(lida[0]->Amp, 5.0f);
         QCOMPARE(lida[1]->Amp, semLeitura[1]->Amp);
