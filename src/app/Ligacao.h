@@ -4,7 +4,7 @@
 #include "link/Diagnostico.h"
 #include "link/EstadoInterface.h"
 #include "link/PortaSaida.h"
-#include "link/PortaSerialQt.h"
+#include "link/PortaSerialSistema.h"
 #include "link/Protocolo.h"
 
 class IDialogos;
@@ -22,9 +22,9 @@ struct TLigacao
     TEstadoInterface Estado;
     TProtocolo Protocolo;
     TDiagnostico Diagnostico;
-    TPortaSerialQt Porta;
+    TPortaSerialSistema Porta;
     TControladorLink Link;
     // The auxiliary output port, on a serial port of its own.
-    TPortaSerialQt PortaSerialSaida;
+    TPortaSerialSistema PortaSerialSaida;
     TPortaSaida Saida;
 };

@@ -8,6 +8,7 @@
 #include "controls/NumIO.h"
 #include "controls/PainelEstilo.h"
 #include "controls/Vectormeter.h"
+#include "controlslogic/IconeDesenhado.h"
 #include "link/LeituraRegras.h"
 #include "ui/BotaoAcessivel.h"
 #include "ui/CabeNaTela.h"
@@ -57,7 +58,7 @@ QToolButton *NovoBotao(QWidget *dono, const QString &nome, const QString &legend
     botao->setText(legenda);
     botao->setToolTip(dica);
     botao->setAccessibleDescription(dica);
-    botao->setIcon(QIcon(QStringLiteral(":/icones/%1.svg").arg(icone)));
+    botao->setIcon(IconeDesenhado(icone));
     botao->setIconSize(QSize(32, 32));
     botao->setToolButtonStyle(legenda.isEmpty() ? Qt::ToolButtonIconOnly
                                                 : Qt::ToolButtonTextUnderIcon);

@@ -1,9 +1,10 @@
 #include "link/ListaPortas.h"
 
+#include "link/PortasPresentes.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSerialPortInfo>
 #include <algorithm>
 #include <map>
 
@@ -53,11 +54,8 @@ QList<TPortaInfo> PortasDoSistema()
 {
     QList<TPortaInfo> numeradas;
     QList<TPortaInfo> semNumero;
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
-        TPortaInfo porta{NumeroPortaPorNome(info.portName()), info.systemLocation(),
-                         info.description()};
+    for (const TPortaInfo &porta : PortasPresentes())
         (porta.Numero > 0 ? numeradas : semNumero).append(porta);
-    }
     std::sort(semNumero.begin(), semNumero.end(),
               [](const TPortaInfo &a, const TPortaInfo &b) { return a.Caminho < b.Caminho; });
     int livre = PrimeiroNumeroLivre;
