@@ -194,11 +194,17 @@ int ExecutaExportacaoPdf(int argc, char **argv)
     qInstallMessageHandler(SoErrosFatais);
     // No display is needed nor wanted: the platform is chosen here, ahead of
     // whatever the environment says, before the application object exists.
+    // Windows keeps its own, which needs no display and shows nothing unasked:
+    // its offscreen platform has no fonts, and every letter would be a box.
     std::vector<char *> argumentos(argv, argv + argc);
     char plataforma[] = "-platform";
-    char offscreen[] = "offscreen";
+#ifdef Q_OS_WIN
+    char semTela[] = "windows";
+#else
+    char semTela[] = "offscreen";
+#endif
     argumentos.push_back(plataforma);
-    argumentos.push_back(offscreen);
+    argumentos.push_back(semTela);
     int total = int(argumentos.size());
     QGuiApplication app(total, argumentos.data());
 
