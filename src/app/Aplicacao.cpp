@@ -57,7 +57,7 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
     FLigacao->Estado.VersaoHardware = FConfig.Principal.VersaoHardware;
 
     FOpcoes = new TFormOpcoes(ini, FConfig.Opcoes, {&FMain->Vectormeter(1), &FMain->Vectormeter(2)},
-                              FMain.get());
+                              PartesDasOpcoes(), FMain.get());
     CriaLigacaoNasOpcoes();
 
     // The report window, the designer, the wizard and the about box are
@@ -116,21 +116,46 @@ void TAplicacao::ConectaMostradorCalibracao()
     connect(m, &TMostradorCalibracao::Ponta, c, &TfrmCalibra::DefinePonteiro);
 }
 
+// The options window's parts that come from the link and the job: its two
+// port pages and the values "Ajuste" reads (the pipeline's and the
+// calibration's, built after the window; read only when pressed).
+TFormOpcoes::TPartes TAplicacao::PartesDasOpcoes()
+{
+    TFormOpcoes::TPartes partes;
+    partes.PaginaPorta = [this](QWidget *aba) {
+        FPaginaPorta =
+            new PaginaPortaComunicacao(FLigacao->Link, FLigacao->Diagnostico, FDialogos, aba);
+        return FPaginaPorta;
+    };
+    partes.PaginaSaida = [this](QWidget *aba) {
+        FPaginaSaida = new PaginaPortaSaida(FLigacao->Saida, aba);
+        return FPaginaSaida;
+    };
+    partes.FonteAjuste = [this] {
+        const TEstadoLeitura &leitura = FPipeline->Estado();
+        const TfrmCalibra &c = *FCalibra;
+        const ModoPlanos modo = c.DoisPlanos() ? ModoPlanos::DoisPlanos : ModoPlanos::UmPlano;
+        std::array<TFormOpcoes::TPlanoAjuste, 2> planos;
+        planos[0] = {PlanoEmUso(modo, c.Mancal(), 1), leitura.VetorMedioP1.Media,
+                     leitura.VetorMedioP1.Vin.Amp, c.TextoDoCampo(TCampoCalibra::A1SM),
+                     c.TextoDoCampo(TCampoCalibra::F1SM)};
+        planos[1] = {PlanoEmUso(modo, c.Mancal(), 2), leitura.VetorMedioP2.Media,
+                     leitura.VetorMedioP2.Vin.Amp, c.TextoDoCampo(TCampoCalibra::A2SM),
+                     c.TextoDoCampo(TCampoCalibra::F2SM)};
+        return planos;
+    };
+    return partes;
+}
+
 void TAplicacao::CriaLigacaoNasOpcoes()
 {
     TControladorLink &link = FLigacao->Link;
-    FPaginaPorta = new PaginaPortaComunicacao(link, FLigacao->Diagnostico, FDialogos, FOpcoes);
-    FOpcoes->DefinePaginaPorta(FPaginaPorta);
-    link.DefineDonoMensagens(FOpcoes);
     connect(&link, &TControladorLink::statusOpcoes, FOpcoes, &TFormOpcoes::MostraStatus);
     connect(&link, &TControladorLink::statusPortaSerial, FMain.get(), &TfrmMain::MostraPortaSerial);
     // The options window opens the stored interface port while it is created.
     link.AbrePortaArmazenada(FConfig.Opcoes.ComPort);
 
     TPortaSaida &saida = FLigacao->Saida;
-    FPaginaSaida = new PaginaPortaSaida(saida, FOpcoes);
-    FOpcoes->DefinePaginaSaida(FPaginaSaida);
-    saida.DefineDonoMensagens(FOpcoes);
     connect(&saida, &TPortaSaida::status, FOpcoes, &TFormOpcoes::MostraStatus);
 }
 
@@ -174,19 +199,6 @@ void TAplicacao::Conecta()
         FMain->MostraCalibracaoAberta(FCalibra->tlbtnCalibrarClick(true));
         FCalibra->raise();
         FCalibra->activateWindow();
-    });
-    FOpcoes->DefineFonteAjuste([this] {
-        const TEstadoLeitura &leitura = FPipeline->Estado();
-        const TfrmCalibra &c = *FCalibra;
-        const ModoPlanos modo = c.DoisPlanos() ? ModoPlanos::DoisPlanos : ModoPlanos::UmPlano;
-        std::array<TFormOpcoes::TPlanoAjuste, 2> planos;
-        planos[0] = {PlanoEmUso(modo, c.Mancal(), 1), leitura.VetorMedioP1.Media,
-                     leitura.VetorMedioP1.Vin.Amp, c.TextoDoCampo(TCampoCalibra::A1SM),
-                     c.TextoDoCampo(TCampoCalibra::F1SM)};
-        planos[1] = {PlanoEmUso(modo, c.Mancal(), 2), leitura.VetorMedioP2.Media,
-                     leitura.VetorMedioP2.Vin.Amp, c.TextoDoCampo(TCampoCalibra::A2SM),
-                     c.TextoDoCampo(TCampoCalibra::F2SM)};
-        return planos;
     });
     connect(FPaginaPorta, &PaginaPortaComunicacao::CheckBoxManualClick, FCalibra.get(),
             &TfrmCalibra::CheckBoxManualClick);

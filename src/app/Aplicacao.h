@@ -5,6 +5,7 @@
 #include "job/Trabalho.h"
 #include "link/MostradorCalibracao.h"
 #include "link/PipelineDados.h"
+#include "options/uOpcoes.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -15,7 +16,6 @@ class IDialogos;
 class IFonteDispositivos;
 class PaginaPortaComunicacao;
 class PaginaPortaSaida;
-class TFormOpcoes;
 class TFrmRelatorio;
 class TPipeline;
 class TPonteCalibracao;
@@ -81,6 +81,7 @@ public:
     bool FimDaSessao(bool podePerguntar);
 
 private:
+    TFormOpcoes::TPartes PartesDasOpcoes();
     void CriaLigacaoNasOpcoes();
     void ConectaMostradorCalibracao();
     void AplicaConfigCalibra();

@@ -52,6 +52,7 @@ public:
     // A message with only "OK" that does not wait for the operator: for texts
     // raised on the reading and timer paths, where a modal box would stop the
     // timers and let received bytes re-enter the line assembly.
+    // Without `dono` it belongs to the window the operator is in.
     // Test doubles answer at once, so for them it is simply a message.
     virtual void Aviso(QWidget *dono, const QString &texto, const QString &titulo,
                        TIconeMensagem icone)

@@ -179,7 +179,7 @@ void TControladorLink::Busca(bool automatica)
         if (!FEntradaManual && !(automatica && FAvisouSemPortas)) {
             FAvisouSemPortas = true;
             FDialogos.Aviso(
-                FDonoMensagens,
+                nullptr,
                 QStringLiteral(
                     "Você não possui portas de comunicação, verifique se o cabo USB está "
                     "conectado ou se os drivers estão instalados corretamente!"),
@@ -209,7 +209,7 @@ void TControladorLink::EscolhePorta(int numero)
 {
     // The pick sends "ATT": never to the equipment on the output port.
     if (numero != 0 && FPortaSaida && FPortaSaida() == numero) {
-        FDialogos.Aviso(FDonoMensagens,
+        FDialogos.Aviso(nullptr,
                         QStringLiteral("A porta COM%1 é a porta de saída auxiliar e não pode ser "
                                        "a porta da interface MV330. Escolha outra porta.")
                             .arg(numero),

@@ -75,7 +75,6 @@ public:
     // The port is the interface's: its stored port or the one open now.
     bool UsaPorta(int numero) const;
     // The window that owns the link's message boxes (the options window).
-    void DefineDonoMensagens(QWidget *dono) { FDonoMensagens = dono; }
 
     // "COM Port" of the settings: the stored port, the operator's pick, or
     // a port where a search found the interface; never one that a search
@@ -136,7 +135,6 @@ private:
     IDispositivoHid &FHid;
     TDiagnostico &FDiagnostico;
     IDialogos &FDialogos;
-    QWidget *FDonoMensagens = nullptr;
     FuncaoListaPortas FListaPortas;
 
     QList<TPortaInfo> FPortas;

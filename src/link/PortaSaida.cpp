@@ -75,7 +75,7 @@ void TPortaSaida::AtualizaListaPortas()
 
 void TPortaSaida::Avisa(const QString &texto)
 {
-    FDialogos.Aviso(FDonoMensagens, texto, kTitulo, TIconeMensagem::Atencao);
+    FDialogos.Aviso(nullptr, texto, kTitulo, TIconeMensagem::Atencao);
 }
 
 bool TPortaSaida::Abre(int numero, QString &erro)

@@ -38,7 +38,6 @@ public:
     // Whether a port is the interface's: never taken as output port.
     void DefinePortaInterface(std::function<bool(int)> usa) { FPortaInterface = std::move(usa); }
     // The window that owns the port's message boxes (the options window).
-    void DefineDonoMensagens(QWidget *dono) { FDonoMensagens = dono; }
 
     // "Ativa", "Linha de Saída" and "Baud Rate" of the tab.
     void DefineAtiva(bool ativa) { FAtiva = ativa; }
@@ -96,7 +95,6 @@ private:
     FuncaoListaPortas FListaPortas;
     FuncaoValores FValores;
     std::function<bool(int)> FPortaInterface;
-    QWidget *FDonoMensagens = nullptr;
 
     QList<TPortaInfo> FPortas;
     int FNumeroPorta = 0;

@@ -80,8 +80,9 @@ QFormLayout *NovoFormulario(QWidget *dono = nullptr)
 } // namespace
 
 TFormOpcoes::TFormOpcoes(const TIniFile &configuracao, TConfigOpcoes &config,
-                         std::array<TVectormeter *, 2> vectormeters, QWidget *parent)
-    : QWidget(parent, Qt::Tool), FConfig(config)
+                         std::array<TVectormeter *, 2> vectormeters, TPartes partes,
+                         QWidget *parent)
+    : QWidget(parent, Qt::Tool), FConfig(config), FFonteAjuste(std::move(partes.FonteAjuste))
 {
     MarcaComoJanela(this);
     NomeiaControle(this, QStringLiteral("FormOpcoes"), QStringLiteral("Opções"));
@@ -96,6 +97,10 @@ TFormOpcoes::TFormOpcoes(const TIniFile &configuracao, TConfigOpcoes &config,
     TabPortaSaida = new QWidget(PageControl);
     TabPortaSaida->setObjectName(QStringLiteral("TabPortaSaidaAuxiliar"));
     new QVBoxLayout(TabPortaSaida);
+    if (partes.PaginaPorta)
+        TabPortaComunicacao->layout()->addWidget(partes.PaginaPorta(TabPortaComunicacao));
+    if (partes.PaginaSaida)
+        TabPortaSaida->layout()->addWidget(partes.PaginaSaida(TabPortaSaida));
     PageControl->addTab(CriaAbaVectometros(), QStringLiteral("Vectômetros"));
     PageControl->addTab(CriaAbaIndicador(), QStringLiteral("Indicador de qualidade"));
     PageControl->addTab(CriaAbaResultado(), QStringLiteral("Resultado"));
@@ -411,11 +416,6 @@ void TFormOpcoes::chckbxPesoPadraoClick()
     Q_EMIT PesoPadraoMudou(ligado);
 }
 
-void TFormOpcoes::DefineFonteAjuste(std::function<std::array<TPlanoAjuste, 2>()> fonte)
-{
-    FFonteAjuste = std::move(fonte);
-}
-
 // Each plane in use takes its current average as its adjustment vector.
 void TFormOpcoes::btnAjusteClick()
 {
@@ -548,16 +548,6 @@ void TFormOpcoes::Posiciona(const QPoint &ancora, const QScreen *tela)
             qBound(area.top(), alvo.top(), qMax(area.top(), area.bottom() - alvo.height())));
     }
     move(alvo.topLeft());
-}
-
-void TFormOpcoes::DefinePaginaPorta(QWidget *pagina)
-{
-    TabPortaComunicacao->layout()->addWidget(pagina);
-}
-
-void TFormOpcoes::DefinePaginaSaida(QWidget *pagina)
-{
-    TabPortaSaida->layout()->addWidget(pagina);
 }
 
 void TFormOpcoes::MostraStatus(const QString &texto)

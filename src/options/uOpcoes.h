@@ -44,16 +44,6 @@ class TFormOpcoes : public QWidget
     Q_OBJECT
 
 public:
-    // Reads its settings ("COM Port", "Tempo Rearme", "Residual Inicial") while created.
-    // `vectormeters`: the main window's two, which every change handler
-    // reaches (none in a window tested alone).
-    TFormOpcoes(const TIniFile &configuracao, TConfigOpcoes &config,
-                std::array<TVectormeter *, 2> vectormeters = {}, QWidget *parent = nullptr);
-    // Fills the controls from the settings read at start-up and runs their
-    // change handlers, so the vectormeters show the restored state.
-    void AplicaConfig();
-    // Copies the controls' values back for the writer at closing.
-    void GuardaConfig() const;
     // What "Ajuste" reads of one plane from the rest of the program.
     struct TPlanoAjuste
     {
@@ -63,15 +53,31 @@ public:
         QString AmplitudeSemMassa; // the calibration's "Sem Massa" vector texts
         QString FaseSemMassa;
     };
-    void DefineFonteAjuste(std::function<std::array<TPlanoAjuste, 2>()> fonte);
+    // What the rest of the program puts in the window, given while it is
+    // built: the link's pages (each made with its tab as parent) and where
+    // "Ajuste" reads the planes' values.
+    struct TPartes
+    {
+        std::function<QWidget *(QWidget *aba)> PaginaPorta; // "Porta Comunicação"
+        std::function<QWidget *(QWidget *aba)> PaginaSaida; // "Porta de Saída Auxiliar"
+        std::function<std::array<TPlanoAjuste, 2>()> FonteAjuste;
+    };
+
+    // Reads its settings ("COM Port", "Tempo Rearme", "Residual Inicial") while created.
+    // `vectormeters`: the main window's two, which every change handler
+    // reaches (none in a window tested alone).
+    TFormOpcoes(const TIniFile &configuracao, TConfigOpcoes &config,
+                std::array<TVectormeter *, 2> vectormeters = {}, TPartes partes = {},
+                QWidget *parent = nullptr);
+    // Fills the controls from the settings read at start-up and runs their
+    // change handlers, so the vectormeters show the restored state.
+    void AplicaConfig();
+    // Copies the controls' values back for the writer at closing.
+    void GuardaConfig() const;
     // Places the window below the main tool bar: its left edge half its
     // width left of the anchor, its top 50 pixels below it, kept on `tela`.
     // The main window gives the anchor (its "Opções" button over its planes).
     void Posiciona(const QPoint &ancora, const QScreen *tela);
-    // The link's page goes on the tab "Porta Comunicação".
-    void DefinePaginaPorta(QWidget *pagina);
-    // The output port's page goes on the tab "Porta de Saída Auxiliar".
-    void DefinePaginaSaida(QWidget *pagina);
     // The link's messages, in the window's status pane.
     void MostraStatus(const QString &texto);
 

@@ -111,8 +111,8 @@ void TDialogosQt::Aviso(QWidget *dono, const QString &texto, const QString &titu
             return;
         }
     }
-    auto *caixa =
-        new QMessageBox(IconeQt(icone), titulo, QuebrasDeLinha(texto), QMessageBox::Ok, dono);
+    auto *caixa = new QMessageBox(IconeQt(icone), titulo, QuebrasDeLinha(texto), QMessageBox::Ok,
+                                  dono ? dono : QApplication::activeWindow());
     caixa->setAttribute(Qt::WA_DeleteOnClose);
     caixa->setProperty(Chave, chave);
     ReservaTitulo(*caixa);
