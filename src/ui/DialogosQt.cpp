@@ -150,15 +150,16 @@ QString TDialogosQt::SalvarArquivo(QWidget *dono, const QString &titulo, const Q
         QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filtro);
     if (extensao.hasMatch())
         dialogo.setDefaultSuffix(extensao.captured(1));
-    // A path like "<folder>/*.BalDados" opens the dialog in that folder with
-    // "*.BalDados" as the initial name.
+    // A path like "<folder>/*.BalDados" or "<folder>/<name>" opens the dialog
+    // in that folder with the name proposed. The folder is given apart: the
+    // Windows dialog takes a whole path as a name and opens where it was
+    // last, not in the folder the path names.
     const QFileInfo inicial(caminho);
-    if (caminho.contains(u'*')) {
+    const bool temPasta = caminho.contains(u'/') || caminho.contains(u'\\');
+    if (temPasta)
         dialogo.setDirectory(inicial.absolutePath());
-        dialogo.selectFile(inicial.fileName());
-    } else if (!caminho.isEmpty()) {
-        dialogo.selectFile(caminho);
-    }
+    if (!caminho.isEmpty())
+        dialogo.selectFile(temPasta ? inicial.fileName() : caminho);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
     return dialogo.selectedFiles().first();

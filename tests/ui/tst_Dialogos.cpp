@@ -32,17 +32,21 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(FConfiguracao.filePath(QStringLiteral("QtProject.conf"))));
     }
 
-    // A path "<folder>/*.ext" opens the dialog in that folder with "*.ext"
-    // as the initial name, the way the program's file dialogs begin.
+    // A path "<folder>/*.ext" or "<folder>/<name>" opens the dialog in that
+    // folder with "*.ext" or the name proposed, the way the program's file
+    // dialogs begin.
     void comecaNaPastaComONome_data()
     {
         QTest::addColumn<bool>("salvar");
-        QTest::newRow("abrir") << false;
-        QTest::newRow("salvar") << true;
+        QTest::addColumn<QString>("nome");
+        QTest::newRow("abrir") << false << QStringLiteral("*.CalBal");
+        QTest::newRow("salvar") << true << QStringLiteral("*.CalBal");
+        QTest::newRow("salvar com nome proposto") << true << QStringLiteral("Bomba-01.CalBal");
     }
     void comecaNaPastaComONome()
     {
         QFETCH(bool, salvar);
+        QFETCH(QString, nome);
         QTemporaryDir pasta;
         QString pastaVista;
         QString nomeVisto;
@@ -59,14 +63,14 @@ private Q_SLOTS:
         });
         espia.start(20);
         TDialogosQt dialogos;
-        const QString inicio = QDir(pasta.path()).filePath(QStringLiteral("*.CalBal"));
+        const QString inicio = QDir(pasta.path()).filePath(nome);
         const QString filtro = QStringLiteral("Arquivo Calibração MV330 (*.CalBal)");
         const QString escolhido =
             salvar ? dialogos.SalvarArquivo(nullptr, QStringLiteral("Salva"), inicio, filtro)
                    : dialogos.AbrirArquivo(nullptr, QStringLiteral("Abre"), inicio, filtro);
         QVERIFY(escolhido.isEmpty());
         QCOMPARE(pastaVista, QDir(pasta.path()).absolutePath());
-        QCOMPARE(nomeVisto, QStringLiteral("*.CalBal"));
+        QCOMPARE(nomeVisto, nome);
     }
 
     // A short text must not make a box too narrow for its title, which the
