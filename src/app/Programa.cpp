@@ -93,6 +93,10 @@ int main(int argc, char *argv[])
     if (PedeExportacaoPdf(argc, argv))
         return ExecutaExportacaoPdf(argc, argv);
 
+#ifdef Q_OS_WIN
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", PlataformaWindows);
+#endif
     QApplication app(argc, argv);
     // A request to end (shutdown, Ctrl+C, a closed terminal) closes the main
     // window as the operator would; one that comes during the start ends it.

@@ -199,7 +199,8 @@ int ExecutaExportacaoPdf(int argc, char **argv)
     std::vector<char *> argumentos(argv, argv + argc);
     char plataforma[] = "-platform";
 #ifdef Q_OS_WIN
-    char semTela[] = "windows";
+    char semTela[sizeof PlataformaWindows];
+    std::copy(std::begin(PlataformaWindows), std::end(PlataformaWindows), semTela);
 #else
     char semTela[] = "offscreen";
 #endif

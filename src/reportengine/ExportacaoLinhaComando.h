@@ -13,6 +13,12 @@
 // Whether the arguments ask for it: any of its options is there.
 bool PedeExportacaoPdf(int argc, char **argv);
 
+// Qt's platform on Windows, for the windows and the export alike: Windows'
+// GDI font engine names a font by its family alone, and Qt's PDF writer keeps
+// one embedded font per name, so every text of a certificate came out in the
+// first face used (bold); FreeType's engine names each face by its file.
+inline constexpr char PlataformaWindows[] = "windows:fontengine=freetype";
+
 // Makes its own headless application object, exports and returns the exit
 // code: 0, or 1 after one line in Portuguese on the error output.
 int ExecutaExportacaoPdf(int argc, char **argv);

@@ -11,6 +11,8 @@
 #include "reports/RelatorioVariaveis.h"
 
 #include <QBuffer>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
@@ -295,6 +297,37 @@ private slots:
         QVERIFY2(codigo == 0 &&
                      verificacao.contains(QStringLiteral("No syntax or stream encoding errors")),
                  qPrintable(verificacao));
+    }
+
+    // The certificate's header holds a report number as long as the names
+    // "Valor final" proposes (part, date and a count): it was cut on the left,
+    // "or do simulador MV330-2026-12-14", and so were the title's neighbours.
+    void cabecalhoCabeNumeroLongo()
+    {
+        const TModeloRelatorio modelo = ModeloPadrao();
+        QVERIFY(!modelo.Paginas.isEmpty());
+        const QString numero = QStringLiteral("Rotor do simulador MV330-2026-12-14-2");
+        const QHash<QString, QString> textos = {
+            {QStringLiteral("Numero"), QStringLiteral("Nº ") + numero},
+            {QStringLiteral("Titulo"), QStringLiteral("Relatório de Balanceamento")},
+            {QStringLiteral("Emissao"), QStringLiteral("Emitido em 14/12/2026")}};
+        int medidos = 0;
+        for (const TObjetoRelatorio &o : modelo.Paginas.first().Objetos) {
+            if (!textos.contains(o.Nome))
+                continue;
+            // Report units are 1/96 inch: a 96 dpi font measures in them.
+            QFont fonte(o.Fonte);
+            fonte.setPointSizeF(o.TamanhoFonte);
+            fonte.setBold(o.Negrito);
+            QImage folha(1, 1, QImage::Format_RGB32);
+            folha.setDotsPerMeterX(qRound(96 / 0.0254));
+            folha.setDotsPerMeterY(qRound(96 / 0.0254));
+            const double largura = QFontMetricsF(fonte, &folha).horizontalAdvance(textos[o.Nome]);
+            QVERIFY2(largura <= o.Largura,
+                     qPrintable(o.Nome + QStringLiteral(": %1 > %2").arg(largura).arg(o.Largura)));
+            ++medidos;
+        }
+        QCOMPARE(medidos, 3);
     }
 
     // The correction in detail prints what the record has and nothing more:
