@@ -2,6 +2,7 @@
 
 #include "balance/Dispersao.h"
 
+#include <cmath>
 #include <optional>
 
 // Vector arithmetic of the balancing: the vector of one plane, its running
@@ -15,6 +16,13 @@ struct TVetor
     float Amp = 0.0f;
     float Fase = 0.0f; // degrees
 };
+
+// A vibration worth showing and keeping: both numbers finite and some
+// amplitude (an average not yet filled is all zeros).
+inline bool VibracaoPresente(const TVetor &v)
+{
+    return std::isfinite(v.Amp) && std::isfinite(v.Fase) && v.Amp > 0.0f;
+}
 
 // Running vector average of one plane. The reading pipeline zeroes it at the
 // start of every averaging cycle and fills Vin before each AcumulaMedia.

@@ -2,8 +2,6 @@
 
 #include "job/Trabalho.h"
 
-#include <cmath>
-
 std::array<std::optional<TVetor>, 2>
 VibracaoValorInicial(const TTrabalho &trabalho, const std::array<std::optional<TVetor>, 2> &medida)
 {
@@ -14,8 +12,7 @@ VibracaoValorInicial(const TTrabalho &trabalho, const std::array<std::optional<T
         // After the finish the average still holds the last trial run: the
         // correction shown, and so the vibration before, is the run without.
         const bool daCalibracao = trabalho.CorrecaoDaCalibracao() || !v[p - 1];
-        if (daCalibracao && trabalho.UsaPlano(p) && std::isfinite(semMassa.Amp) &&
-            std::isfinite(semMassa.Fase) && semMassa.Amp > 0.0f)
+        if (daCalibracao && trabalho.UsaPlano(p) && VibracaoPresente(semMassa))
             v[p - 1] = semMassa;
     }
     return v;

@@ -7,7 +7,6 @@
 #include "link/ValorCampo.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -434,7 +433,7 @@ std::array<std::optional<TVetor>, 2> TPipeline::VibracaoMedida() const
     std::array<std::optional<TVetor>, 2> v;
     const TVetor medias[] = {FEstado.VetorMedioP1.Media, FEstado.VetorMedioP2.Media};
     for (int p = 0; p < 2; ++p)
-        if (std::isfinite(medias[p].Amp) && std::isfinite(medias[p].Fase) && medias[p].Amp > 0.0f)
+        if (VibracaoPresente(medias[p]))
             v[p] = medias[p];
     return v;
 }

@@ -155,6 +155,14 @@ void TPortaSerialWin::Escreve(const QByteArray &bytes)
 // failure once, then stops; Fecha closes the handle after it.
 void TPortaSerialWin::Laco(TSessao &sessao)
 {
+    const quint64 n = sessao.Numero;
+    // What the worker tells reaches this object's thread in its queue.
+    const auto conta = [this](auto aviso) {
+        QMetaObject::invokeMethod(this, std::move(aviso), Qt::QueuedConnection);
+    };
+    const auto perdida = [&](DWORD codigo) {
+        conta([this, n, m = TextoErro(codigo)] { Perdida(n, m); });
+    };
     char buffer[TamanhoLeitura];
     while (!sessao.Parar) {
         if (const qint32 baud = sessao.BaudPedido.exchange(0); baud > 0)
@@ -170,30 +178,20 @@ void TPortaSerialWin::Laco(TSessao &sessao)
             const BOOL ok = WriteFile(sessao.Handle, enviar.constData(), DWORD(enviar.size()),
                                       &escritos, nullptr);
             if (!ok || escritos < DWORD(enviar.size())) {
-                const DWORD codigo = ok ? DWORD(ERROR_TIMEOUT) : GetLastError();
-                QMetaObject::invokeMethod(
-                    this, [this, n = sessao.Numero, m = TextoErro(codigo)] { Perdida(n, m); },
-                    Qt::QueuedConnection);
+                perdida(ok ? DWORD(ERROR_TIMEOUT) : GetLastError());
                 return;
             }
             FPorEnviar -= enviar.size();
-            QMetaObject::invokeMethod(
-                this, [this, n = sessao.Numero] { Enviados(n); }, Qt::QueuedConnection);
+            conta([this, n] { Enviados(n); });
         }
 
         DWORD lidos = 0;
         if (!ReadFile(sessao.Handle, buffer, sizeof buffer, &lidos, nullptr)) {
-            const DWORD codigo = GetLastError();
-            QMetaObject::invokeMethod(
-                this, [this, n = sessao.Numero, m = TextoErro(codigo)] { Perdida(n, m); },
-                Qt::QueuedConnection);
+            perdida(GetLastError());
             return;
         }
         if (lidos > 0) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, n = sessao.Numero, b = QByteArray(buffer, int(lidos))] { Recebidos(n, b); },
-                Qt::QueuedConnection);
+            conta([this, n, b = QByteArray(buffer, int(lidos))] { Recebidos(n, b); });
             continue;
         }
         Sleep(PausaSemDados);

@@ -199,13 +199,12 @@ int ExecutaExportacaoPdf(int argc, char **argv)
     std::vector<char *> argumentos(argv, argv + argc);
     char plataforma[] = "-platform";
 #ifdef Q_OS_WIN
-    char semTela[sizeof PlataformaWindows];
-    std::copy(std::begin(PlataformaWindows), std::end(PlataformaWindows), semTela);
+    QByteArray semTela(PlataformaWindows);
 #else
-    char semTela[] = "offscreen";
+    QByteArray semTela("offscreen");
 #endif
     argumentos.push_back(plataforma);
-    argumentos.push_back(semTela);
+    argumentos.push_back(semTela.data());
     int total = int(argumentos.size());
     QGuiApplication app(total, argumentos.data());
 

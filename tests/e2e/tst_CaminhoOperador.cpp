@@ -85,6 +85,13 @@ void Digita(QLineEdit *campo, const QString &texto)
     QCOMPARE(campo->text(), texto);
 }
 
+// "Tab, digitar": one action, the Tab to the next field and the typing there.
+void TabEDigita(QWidget *janela, QLineEdit *campo, const QString &texto)
+{
+    Tab(janela, campo);
+    Digita(campo, texto);
+}
+
 } // namespace
 
 class TestCaminhoOperador : public QObject
@@ -178,10 +185,8 @@ private Q_SLOTS:
         });
         Acao(QStringLiteral("digitar o peso do rotor, 20"),
              [&] { Digita(campo(TCampoCalibra::PesoRotor), QStringLiteral("20")); });
-        Acao(QStringLiteral("Tab, digitar \"RPM de trabalho\", 1500"), [&] {
-            Tab(&c, campo(TCampoCalibra::RPMTrabalho));
-            Digita(campo(TCampoCalibra::RPMTrabalho), QStringLiteral("1500"));
-        });
+        Acao(QStringLiteral("Tab, digitar \"RPM de trabalho\", 1500"),
+             [&] { TabEDigita(&c, campo(TCampoCalibra::RPMTrabalho), QStringLiteral("1500")); });
         auto *grau = Controle<QComboBox>(c, QStringLiteral("ComboBoxISO"));
         Acao(QStringLiteral("abrir a lista \"Classe ISO G\""), [&] {
             // The box is editable: its arrow opens the list.
@@ -215,10 +220,8 @@ private Q_SLOTS:
         });
         Acao(QStringLiteral("digitar o raio, 100"),
              [&] { Digita(campo(TCampoCalibra::RaioM1), QStringLiteral("100")); });
-        Acao(QStringLiteral("Tab, digitar \"Peso (g)\", 10"), [&] {
-            Tab(&c, campo(TCampoCalibra::PesoM1));
-            Digita(campo(TCampoCalibra::PesoM1), QStringLiteral("10"));
-        });
+        Acao(QStringLiteral("Tab, digitar \"Peso (g)\", 10"),
+             [&] { TabEDigita(&c, campo(TCampoCalibra::PesoM1), QStringLiteral("10")); });
         Acao(QStringLiteral("\"Ler Vetores\""), leVetores);
         Rotor(QStringLiteral("passar a massa de teste do plano 1 ao plano 2"), [&] {
             b.Retira(1, MassaTeste, 0);
@@ -310,14 +313,9 @@ private Q_SLOTS:
         QVERIFY(cliente && peca && operador);
         Acao(QStringLiteral("digitar o cliente (o foco já está em \"Cliente\")"),
              [&] { Digita(cliente, kCliente); });
-        Acao(QStringLiteral("Tab, digitar a peça"), [&] {
-            Tab(&r, peca);
-            Digita(peca, kPeca);
-        });
-        Acao(QStringLiteral("Tab, digitar o operador"), [&] {
-            Tab(&r, operador);
-            Digita(operador, kOperador);
-        });
+        Acao(QStringLiteral("Tab, digitar a peça"), [&] { TabEDigita(&r, peca, kPeca); });
+        Acao(QStringLiteral("Tab, digitar o operador"),
+             [&] { TabEDigita(&r, operador, kOperador); });
         const QString pdf =
             QDir(pastaDados)
                 .filePath(QFileInfo(registro).completeBaseName() + QStringLiteral(".pdf"));
