@@ -42,9 +42,10 @@ void Balanceador(benchmark::State &state)
         TDialogosRoteiro dialogos;
         TFonteSemDispositivos dispositivos;
         state.ResumeTiming();
+        // Shown as the program shows it on a plain start: as soon as it is built.
         auto app = std::make_unique<TAplicacao>(pasta.filePath(QStringLiteral("MV330.ini")),
-                                                pasta.path(), dialogos, pasta.path(), dispositivos);
-        app->Principal().show();
+                                                pasta.path(), dialogos, pasta.path(), dispositivos,
+                                                [](TfrmMain &principal) { principal.show(); });
         if (!QTest::qWaitForWindowExposed(&app->Principal()))
             state.SkipWithError("a janela principal não apareceu");
         // Closing is not start-up.

@@ -35,9 +35,9 @@ int main(int argc, char **argv)
     QTemporaryDir pasta;
     TDialogosRoteiro dialogos;
     TFonteSemDispositivos dispositivos;
+    // Shown as the program shows it on a plain start: as soon as it is built.
     TAplicacao aplicacao(pasta.filePath(QStringLiteral("MV330.ini")), pasta.path(), dialogos,
-                         pasta.path(), dispositivos);
-    aplicacao.Principal().show();
+                         pasta.path(), dispositivos, [](TfrmMain &principal) { principal.show(); });
     return QTest::qWaitForWindowExposed(&aplicacao.Principal()) ? 0 : 1;
 #endif
 }

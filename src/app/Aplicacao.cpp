@@ -40,7 +40,8 @@
 
 TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos,
                        IDialogos &dialogos, const QString &pastaPortas,
-                       IFonteDispositivos &dispositivos)
+                       IFonteDispositivos &dispositivos,
+                       const std::function<void(TfrmMain &)> &principalCriada)
     : FCaminhoIni(caminhoIni), FDialogos(dialogos)
 {
     // Read once, here; every window reads its keys from it as it is
@@ -55,6 +56,8 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
     // This order fixes the order in which the settings are read.
     FMain = std::make_unique<TfrmMain>(ini, FConfig.Principal);
     FLigacao->Estado.VersaoHardware = FConfig.Principal.VersaoHardware;
+    if (principalCriada)
+        principalCriada(*FMain);
 
     FOpcoes = new TFormOpcoes(ini, FConfig.Opcoes, {&FMain->Vectormeter(1), &FMain->Vectormeter(2)},
                               PartesDasOpcoes(), FMain.get());

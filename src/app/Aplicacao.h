@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class IDialogos;
@@ -42,8 +43,13 @@ public:
     // `dispositivos` the HID interface, USB notices and system ports (it must
     // outlive the program's objects). The program entry passes the user's
     // own; tests a temporary folder and a machine without devices.
+    // `principalCriada` is called as soon as the main window is built, before
+    // the other windows and the wiring: the program shows it there, so the
+    // window system maps it while the rest is built. Nothing is painted
+    // before the event loop runs, so its first frame still shows everything.
     TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos, IDialogos &dialogos,
-               const QString &pastaPortas, IFonteDispositivos &dispositivos);
+               const QString &pastaPortas, IFonteDispositivos &dispositivos,
+               const std::function<void(TfrmMain &)> &principalCriada = {});
     ~TAplicacao() override;
 
     TfrmMain &Principal() const { return *FMain; }

@@ -457,10 +457,10 @@ void TfrmMain::AjustaLeituras()
     FAjustando = false;
 }
 
-void TfrmMain::showEvent(QShowEvent *evento)
+void TfrmMain::setVisible(bool visivel)
 {
-    QMainWindow::showEvent(evento);
-    if (!FMostrada) {
+    QMainWindow::setVisible(visivel);
+    if (visivel && !FMostrada) {
         FMostrada = true;
         AjustaLeituras();
     }

@@ -106,6 +106,12 @@ public:
 
     void tlbtnAjudaClick();
 
+    // The displays are fitted to the tool bar right after the window is
+    // first shown, once it has asked the window system to map it: the
+    // window system does its part meanwhile, and nothing is painted before
+    // the event loop runs.
+    void setVisible(bool visivel) override;
+
 Q_SIGNALS:
     // The settings are written in answer to this, before the program ends.
     void Fechando();
@@ -130,7 +136,6 @@ Q_SIGNALS:
 protected:
     void changeEvent(QEvent *evento) override;
     bool eventFilter(QObject *objeto, QEvent *evento) override;
-    void showEvent(QShowEvent *evento) override;
     void closeEvent(QCloseEvent *evento) override;
 
 private:

@@ -127,8 +127,17 @@ int main(int argc, char *argv[])
 
     TDialogosQt dialogos;
     TFonteDispositivosSistema dispositivos;
+    // On a plain start the main window is shown as soon as it is built: the
+    // window system maps it while the rest of the program is built, which
+    // takes most of the wait off the start. With files to open it comes
+    // after them, as before: their messages come first, and a calibration
+    // opened comes up at the window's first activation.
+    const bool semArquivos = QCoreApplication::arguments().size() <= 1;
     TAplicacao aplicacao(CaminhoConfiguracao(), PastaDocumentos(), dialogos, PastaPortas(),
-                         dispositivos);
+                         dispositivos, [&](TfrmMain &principal) {
+                             if (semArquivos && !terminoNoInicio.Pedido())
+                                 principal.show();
+                         });
     QObject::connect(&instancia, &TInstanciaUnica::PedidoAtivacao, &aplicacao.Principal(),
                      &TfrmMain::TrazParaFrente);
     if (!terminoNoInicio.Pedido())

@@ -3,6 +3,7 @@
 #include "controls/Vectormeter.h"
 
 #include "controls/NumIO.h"
+#include "controls/PinturaBotao.h"
 #include "controlslogic/IconesVectormeter.h"
 #include "ui/BotaoAcessivel.h"
 
@@ -15,23 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char *const EstiloBotao = R"(
-QToolButton {
-  border: 1px solid #8c96a0; border-radius: 5px;
-  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdfd, stop:1 #d9dee3);
-}
-QToolButton:hover { border-color: #3b7dd8; }
-QToolButton:pressed, QToolButton:checked {
-  border-color: #2d5f9e;
-  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #b9cde6, stop:1 #e3ecf7);
-}
-QToolButton[autoRaise="true"] { border-color: transparent; background: transparent; }
-QToolButton[autoRaise="true"]:hover { border-color: #8c96a0;
-  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdfd, stop:1 #d9dee3); }
-QToolButton[autoRaise="true"]:checked, QToolButton[autoRaise="true"]:pressed { border-color: #2d5f9e;
-  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #b9cde6, stop:1 #e3ecf7); }
-)";
 
 // Sets only what differs, so an unchanged sub-control is never invalidated
 // and the paint pass settles.
@@ -69,8 +53,8 @@ void ColocaRotulo(QLabel *label, const QRect &edit)
 }
 
 // An icon-only button: a screen reader says `falado`, what the button does.
-QToolButton *NovoBotao(QWidget *pai, const char *nome, const QString &falado,
-                       TIconeVectormeter icone, bool alternar, bool plano)
+QToolButton *NovoBotao(QWidget *pai, TPinturaBotao &pintura, const char *nome,
+                       const QString &falado, TIconeVectormeter icone, bool alternar, bool plano)
 {
     // A button that stays down reacts to a screen reader's toggle as to a click.
     QToolButton *b = alternar ? new TBotaoAlternavel(pai) : new QToolButton(pai);
@@ -82,7 +66,7 @@ QToolButton *NovoBotao(QWidget *pai, const char *nome, const QString &falado,
     b->setIcon(IconeVectormeter(icone));
     b->setIconSize(QSize(40, 40));
     b->setFocusPolicy(Qt::TabFocus);
-    b->setStyleSheet(QString::fromLatin1(EstiloBotao));
+    pintura.Aplica(b);
     b->resize(48, 48);
     return b;
 }
@@ -116,15 +100,17 @@ TVectormeter::TVectormeter(QWidget *parent) : TPainelEstilo(parent), FGraphFont(
 
 void TVectormeter::CriaBotoes()
 {
-    FButtonInvertAngle = NovoBotao(this, "InvertAngle", QStringLiteral("Adicionar Massa"),
+    auto *pintura = new TPinturaBotao(this);
+    FButtonInvertAngle = NovoBotao(this, *pintura, "InvertAngle", QStringLiteral("Adicionar Massa"),
                                    TIconeVectormeter::InvertAngle, true, false);
-    FButtonArc =
-        NovoBotao(this, "Arc", QStringLiteral("Arco / Graus"), TIconeVectormeter::Arc, true, false);
-    FButtonMassDivider = NovoBotao(this, "MassDivider", QStringLiteral("Divisão de Massa"),
-                                   TIconeVectormeter::MassDivider, true, false);
-    FButtonRight = NovoBotao(this, "ButtonRight", QStringLiteral("Raio de Correção"),
+    FButtonArc = NovoBotao(this, *pintura, "Arc", QStringLiteral("Arco / Graus"),
+                           TIconeVectormeter::Arc, true, false);
+    FButtonMassDivider =
+        NovoBotao(this, *pintura, "MassDivider", QStringLiteral("Divisão de Massa"),
+                  TIconeVectormeter::MassDivider, true, false);
+    FButtonRight = NovoBotao(this, *pintura, "ButtonRight", QStringLiteral("Raio de Correção"),
                              TIconeVectormeter::Raio, true, true);
-    FButtonDown = NovoBotao(this, "ButtonDown", QStringLiteral("Peso padrão"),
+    FButtonDown = NovoBotao(this, *pintura, "ButtonDown", QStringLiteral("Peso padrão"),
                             TIconeVectormeter::PesoPadrao, true, false);
 }
 
@@ -142,6 +128,10 @@ void TVectormeter::CriaPaineis()
     FLblDivisorVazio->setObjectName(QStringLiteral("LblDivisorVazio"));
     FLblDivisorVazio->setAlignment(Qt::AlignCenter);
     FLblDivisorVazio->setWordWrap(true);
+    // The layout places it; a size of its own spares Qt fitting the wrapped
+    // text to a size of its choosing when it is first shown (a costly search
+    // on every start).
+    FLblDivisorVazio->resize(FPanelDivisor->size());
     AtualizaAvisoDivisor();
     FPanelPlano = NovoPainel(this, "PanelPlano");
     FPanelVelocidade = NovoPainel(this, "PanelVelocidade");
@@ -261,6 +251,10 @@ void TVectormeter::AjustaFonteAvisoDivisor()
 {
     const QRect area = FPanelDivisor->rect().adjusted(6, 4, -6, -4);
     Coloca(FLblDivisorVazio, area);
+    const std::pair<QSize, QFont> ajuste{area.size(), FPanelDivisor->font()};
+    if (FAjusteAvisoDivisor == ajuste)
+        return;
+    FAjusteAvisoDivisor = ajuste;
     QFont f = FPanelDivisor->font();
     f.setPointSize(std::max(7, f.pointSize() * 3 / 4));
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <optional>
+#include <utility>
 
 class QLabel;
 class QSlider;
@@ -326,6 +327,8 @@ private:
     TPainelEstilo *FPanelResultado = nullptr;
     TPainelEstilo *FPanelDivisor = nullptr;
     QLabel *FLblDivisorVazio = nullptr;
+    // The room and font its size was last fitted to: each size tried loads a font.
+    std::optional<std::pair<QSize, QFont>> FAjusteAvisoDivisor;
     TPainelEstilo *FPanelPlano = nullptr;
     TPainelEstilo *FPanelVelocidade = nullptr;
     TPainelEstilo *FPanelInfo1 = nullptr;

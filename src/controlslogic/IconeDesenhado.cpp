@@ -13,20 +13,21 @@ QIcon IconeDesenhado(const QString &nome)
 #else
 
 #include <QFile>
-#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace {
 
-// Renders the drawing at whatever size and pixel ratio the button asks,
-// once per size: buttons ask again on every paint.
+// Renders the drawing at whatever size and pixel ratio the button asks, kept
+// in Qt's pixmap cache by drawing, size and mode: buttons ask again on every
+// paint, and both vectormeters show the same drawings.
 class MotorSvg : public QIconEngine
 {
 public:
-    explicit MotorSvg(QByteArray svg) : FSvg(std::move(svg)) {}
+    MotorSvg(QString nome, QByteArray svg) : FNome(std::move(nome)), FSvg(std::move(svg)) {}
 
     void paint(QPainter *p, const QRect &r, QIcon::Mode mode, QIcon::State state) override
     {
@@ -42,12 +43,16 @@ public:
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
     {
         const QSize fisico = size * scale;
-        const QString chave =
-            QStringLiteral("%1x%2-%3").arg(fisico.width()).arg(fisico.height()).arg(int(mode));
-        auto achado = FCache.constFind(chave);
-        if (achado != FCache.constEnd())
-            return *achado;
-        QPixmap pm(fisico);
+        const QString chave = QStringLiteral("mv-desenho/%1/%2x%3@%4-%5")
+                                  .arg(FNome)
+                                  .arg(fisico.width())
+                                  .arg(fisico.height())
+                                  .arg(scale)
+                                  .arg(int(mode));
+        QPixmap pm;
+        if (QPixmapCache::find(chave, &pm))
+            return pm;
+        pm = QPixmap(fisico);
         pm.fill(Qt::transparent);
         {
             QPainter p(&pm);
@@ -57,17 +62,17 @@ public:
             QSvgRenderer(FSvg).render(&p, QRectF(QPointF(), QSizeF(fisico)));
         }
         pm.setDevicePixelRatio(scale);
-        FCache.insert(chave, pm);
+        QPixmapCache::insert(chave, pm);
         return pm;
     }
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
 
-    QIconEngine *clone() const override { return new MotorSvg(FSvg); }
+    QIconEngine *clone() const override { return new MotorSvg(FNome, FSvg); }
 
 private:
+    QString FNome;
     QByteArray FSvg;
-    QHash<QString, QPixmap> FCache;
 };
 
 } // namespace
@@ -77,7 +82,7 @@ QIcon IconeDesenhado(const QString &nome)
     QFile arquivo(QStringLiteral(":/icones/%1.svg").arg(nome));
     if (!arquivo.open(QIODevice::ReadOnly))
         return {};
-    return QIcon(new MotorSvg(arquivo.readAll()));
+    return QIcon(new MotorSvg(nome, arquivo.readAll()));
 }
 
 #endif
