@@ -522,6 +522,38 @@ private Q_SLOTS:
         QCOMPARE(app.Ligacao().Estado.VersaoHardware, QStringLiteral("USB"));
     }
 
+    // The program shows its main window as soon as it is built and builds
+    // the rest while the window system maps it: the window must come out
+    // exactly as when it is shown last, the operator's own look included.
+    void mostradaAntesDoRestoIgual()
+    {
+        EscreveIni(QStringLiteral(
+            "[Opcoes]\nCirculos=8\nEspLinha=4\nCorLinha=255\nCorFundo=12632256\n"
+            "PanelResidual Style=2\nPanelResidual CorInicial=65280\nPanelDivisor Style=1\n"
+            "PanelDivisor CorInicial=16711680\nCheckBox Ghost=1\nResultado=2\n"));
+        auto imagem = [](TfrmMain &main) {
+            if (!QTest::qWaitForWindowExposed(&main))
+                return QImage();
+            QCoreApplication::processEvents();
+            return main.grab().toImage();
+        };
+        QImage depois;
+        {
+            TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
+            app.Principal().show();
+            depois = imagem(app.Principal());
+        }
+        QImage antes;
+        {
+            TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos,
+                           [](TfrmMain &main) { main.show(); });
+            QVERIFY(app.Principal().isVisible());
+            antes = imagem(app.Principal());
+        }
+        QVERIFY(!antes.isNull());
+        QCOMPARE(antes, depois);
+    }
+
     // The program reaches devices only through the source it is given: the
     // HID interface plugged in at start or later, and the system's ports.
     void dispositivosDaFonte()
