@@ -1,16 +1,12 @@
 # mv_icones(<target> <qrc>): the drawings a .qrc lists (SVG files under the
-# prefix "/icones") become resources of <target>. Where the platform's Qt
-# has no SVG renderer (the Windows build: Qt's SVG module is not built for
-# it), each drawing is rasterised at MV_ICONES_LADOS pixels with rsvg-convert
-# into "<nome>-<lado>.png", under a .qrc of the same name, so the resource's
-# init function keeps its name.
-set(MV_ICONES_LADOS 16 20 24 32 40 48 64 96 128)
+# prefix "/icones") become resources of <target>, each rasterised at
+# MV_ICONES_LADOS pixels with rsvg-convert into "<nome>-<lado>.png", under a
+# .qrc of the same name, so the resource's init function keeps its name.
+# The sizes are the buttons' (20, 24 and 40 pixels) at the usual pixel
+# densities (1, 1.25, 1.5, 1.75 and 2) and a few more for other uses.
+set(MV_ICONES_LADOS 16 20 24 25 30 32 35 36 40 42 48 50 60 64 70 80 96 128)
 
 function(mv_icones target qrc)
-  if(NOT MV_ICONES_PNG)
-    target_sources(${target} PRIVATE ${qrc})
-    return()
-  endif()
   find_program(MV_RSVG rsvg-convert REQUIRED)
   get_filename_component(nome_qrc ${qrc} NAME)
   file(READ ${CMAKE_CURRENT_SOURCE_DIR}/${qrc} conteudo)
@@ -38,5 +34,5 @@ function(mv_icones target qrc)
   qt_add_resources(fontes ${gerado} OPTIONS --no-compress --no-zstd)
   target_sources(${target} PRIVATE ${fontes} ${pngs})
   list(JOIN MV_ICONES_LADOS ", " lados)
-  target_compile_definitions(${target} PRIVATE "MV_ICONES_PNG=${lados}")
+  target_compile_definitions(${target} PRIVATE "MV_ICONES_LADOS=${lados}")
 endfunction()

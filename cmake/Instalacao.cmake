@@ -66,9 +66,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.veltrano.com.br")
-# The shared libraries give most dependencies; Qt's platform plugin and the
-# Portuguese Qt texts are loaded at run time, so dpkg-shlibdeps cannot see them.
+# The shared libraries give most dependencies; Qt's platform plugin, its SVG
+# image reader (SVG pictures in reports) and the Portuguese Qt texts are
+# loaded at run time, so dpkg-shlibdeps cannot see them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

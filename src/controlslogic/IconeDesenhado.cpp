@@ -1,38 +1,38 @@
 #include "controlslogic/IconeDesenhado.h"
 
-#ifdef MV_ICONES_PNG
-
-QIcon IconeDesenhado(const QString &nome)
-{
-    QIcon icone;
-    for (const int lado : {MV_ICONES_PNG})
-        icone.addFile(QStringLiteral(":/icones/%1-%2.png").arg(nome).arg(lado), QSize(lado, lado));
-    return icone;
-}
-
-#else
-
-#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QSvgRenderer>
+#include <algorithm>
+#include <array>
 
 namespace {
 
-// Renders the drawing at whatever size and pixel ratio the button asks, kept
-// in Qt's pixmap cache by drawing, size and mode: buttons ask again on every
-// paint, and both vectormeters show the same drawings.
-class MotorSvg : public QIconEngine
+constexpr std::array kLados{MV_ICONES_LADOS};
+
+// The size drawn for `fisico` pixels: the smallest one not below it (scaled
+// down if not exact), else the largest.
+int LadoPara(const QSize &fisico)
+{
+    const int pedido = std::max(fisico.width(), fisico.height());
+    const auto achado = std::lower_bound(kLados.begin(), kLados.end(), pedido);
+    return achado == kLados.end() ? kLados.back() : *achado;
+}
+
+// Reads only the one size a button asks for, when it first asks (Qt's own
+// icon reads every size given at once), and keeps what it made in Qt's
+// pixmap cache by drawing, size and mode: buttons ask again on every paint,
+// and both vectormeters show the same drawings.
+class MotorPng : public QIconEngine
 {
 public:
-    MotorSvg(QString nome, QByteArray svg) : FNome(std::move(nome)), FSvg(std::move(svg)) {}
+    explicit MotorPng(QString nome) : FNome(std::move(nome)) {}
 
     void paint(QPainter *p, const QRect &r, QIcon::Mode mode, QIcon::State state) override
     {
         const qreal escala = p->device() ? p->device()->devicePixelRatioF() : 1.0;
-        p->drawPixmap(r, scaledPixmap(r.size(), mode, state, escala));
+        p->drawPixmap(r, scaledPixmap(r.size() * escala, mode, state, escala));
     }
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
@@ -40,10 +40,14 @@ public:
         return scaledPixmap(size, mode, state, 1.0);
     }
 
+    // `size` is in device pixels already (QIcon passes the logical size
+    // times `scale`).
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
     {
-        const QSize fisico = size * scale;
-        const QString chave = QStringLiteral("mv-desenho/%1/%2x%3@%4-%5")
+        const QSize fisico = size;
+        if (fisico.isEmpty())
+            return {};
+        const QString chave = QStringLiteral("mv-icone/%1/%2x%3@%4-%5")
                                   .arg(FNome)
                                   .arg(fisico.width())
                                   .arg(fisico.height())
@@ -52,14 +56,16 @@ public:
         QPixmap pm;
         if (QPixmapCache::find(chave, &pm))
             return pm;
+        const int lado = LadoPara(fisico);
+        const QPixmap desenho(QStringLiteral(":/icones/%1-%2.png").arg(FNome).arg(lado));
         pm = QPixmap(fisico);
         pm.fill(Qt::transparent);
         {
             QPainter p(&pm);
-            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
             if (mode == QIcon::Disabled)
                 p.setOpacity(0.35);
-            QSvgRenderer(FSvg).render(&p, QRectF(QPointF(), QSizeF(fisico)));
+            p.drawPixmap(QRect(QPoint(), fisico), desenho);
         }
         pm.setDevicePixelRatio(scale);
         QPixmapCache::insert(chave, pm);
@@ -68,21 +74,15 @@ public:
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
 
-    QIconEngine *clone() const override { return new MotorSvg(FNome, FSvg); }
+    QIconEngine *clone() const override { return new MotorPng(FNome); }
 
 private:
     QString FNome;
-    QByteArray FSvg;
 };
 
 } // namespace
 
 QIcon IconeDesenhado(const QString &nome)
 {
-    QFile arquivo(QStringLiteral(":/icones/%1.svg").arg(nome));
-    if (!arquivo.open(QIODevice::ReadOnly))
-        return {};
-    return QIcon(new MotorSvg(nome, arquivo.readAll()));
+    return QIcon(new MotorPng(nome));
 }
-
-#endif

@@ -3,8 +3,8 @@
 #include <QIcon>
 #include <QString>
 
-// A drawing of the program's resources (":/icones/<nome>.svg") as an icon
-// that stays sharp at every size and pixel density. Where the platform's Qt
-// renders no vector art, the build rasterises each drawing at a set of
-// sizes (":/icones/<nome>-<lado>.png") and the icon picks among those.
+// A drawing of the program's resources as an icon. The drawings are kept as
+// SVG files; the build rasterises each at a set of sizes, the usual pixel
+// densities included (":/icones/<nome>-<lado>.png"), and the icon picks among
+// those. Rendering SVG at run time cost a noticeable part of the start.
 QIcon IconeDesenhado(const QString &nome);

@@ -1,7 +1,6 @@
 #pragma once
 
-// The vectormeter's own button drawings, rendered from vector art at the
-// size and pixel density asked, so they stay sharp on any screen.
+// The vectormeter's own button drawings (see IconeDesenhado.h).
 
 #include <QIcon>
 
