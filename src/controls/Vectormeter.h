@@ -19,6 +19,7 @@
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -242,11 +243,19 @@ private:
         bool borda = true, arredondado = true;
         QString caption;
         int largura = 1;
-        QFont fonte;
+        QFont fonte, fonteCaption;
         GeometriaDial dial;
         bool operator==(const ChaveCamada &) const = default;
     };
     ChaveCamada ChaveAtual(qreal escala) const;
+    // A static layer as drawn, never changed once made: both vectormeters
+    // may hold the same one.
+    struct TCamada
+    {
+        ChaveCamada chave;
+        QPixmap imagem;
+    };
+    const QPixmap &Camada(qreal escala);
 
     void CriaBotoes();
     // The sub-controls' changes as the signals above.
@@ -313,8 +322,7 @@ private:
     DivisaoMassa FDivisao;
     GeometriaMarca FMarca1, FMarca2, FMarcaGhost;
     QRect FTargetRect;
-    ChaveCamada FChaveCamada;
-    QPixmap FCamada;
+    std::shared_ptr<const TCamada> FCamada;
     bool FEmLayout = false;
     bool FDivisorOcultoPeloLayout = false;
 

@@ -56,27 +56,45 @@ TVectormeter::ChaveCamada TVectormeter::ChaveAtual(qreal escala) const
     c.caption = Caption();
     c.largura = FLineWidth;
     c.fonte = GraphFont();
+    c.fonteCaption = font();
     c.dial = FDial;
     return c;
+}
+
+// This dial's layer while its look is unchanged; else the other
+// vectormeter's when it looks the same (both planes usually do: the layer is
+// drawn once for both), else a new one.
+const QPixmap &TVectormeter::Camada(qreal escala)
+{
+    ChaveCamada chave = ChaveAtual(escala);
+    if (FCamada && FCamada->chave == chave)
+        return FCamada->imagem;
+    static std::weak_ptr<const TCamada> ultima;
+    if (std::shared_ptr<const TCamada> outra = ultima.lock(); outra && outra->chave == chave) {
+        FCamada = std::move(outra);
+        return FCamada->imagem;
+    }
+    auto nova = std::make_shared<TCamada>();
+    nova->chave = std::move(chave);
+    nova->imagem = QPixmap(size() * escala);
+    nova->imagem.setDevicePixelRatio(escala);
+    nova->imagem.fill(Qt::transparent);
+    {
+        QPainter camada(&nova->imagem);
+        PintaPainel(camada);
+        camada.setRenderHint(QPainter::Antialiasing, true);
+        camada.setRenderHint(QPainter::TextAntialiasing, true);
+        PintaDial(camada);
+    }
+    FCamada = nova;
+    ultima = nova;
+    return FCamada->imagem;
 }
 
 void TVectormeter::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const qreal escala = p.device()->devicePixelRatioF();
-    ChaveCamada chave = ChaveAtual(escala);
-    if (FCamada.isNull() || !(chave == FChaveCamada)) {
-        FCamada = QPixmap(size() * escala);
-        FCamada.setDevicePixelRatio(escala);
-        FCamada.fill(Qt::transparent);
-        QPainter camada(&FCamada);
-        PintaPainel(camada);
-        camada.setRenderHint(QPainter::Antialiasing, true);
-        camada.setRenderHint(QPainter::TextAntialiasing, true);
-        PintaDial(camada);
-        FChaveCamada = std::move(chave);
-    }
-    p.drawPixmap(0, 0, FCamada);
+    p.drawPixmap(0, 0, Camada(p.device()->devicePixelRatioF()));
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     // The disc tints the dial only: a mark keeps its own colour over it, or
