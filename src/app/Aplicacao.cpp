@@ -103,7 +103,6 @@ void TAplicacao::AvisaConfigIlegivel(const QString &motivo)
 
 TAplicacao::~TAplicacao()
 {
-    FMain->TimerTempoporta->stop();
     FLigacao->Protocolo.DefineReceptor(nullptr);
 }
 
@@ -250,8 +249,7 @@ void TAplicacao::ConectaLeitura()
     FVista->DefineAcoesLeitura([pipeline] { pipeline->EnviaRele(); },
                                [pipeline](bool cheio) { pipeline->DefineGhostFilled(cheio); });
 
-    connect(main->TimerTempoporta, &QTimer::timeout, this,
-            [pipeline] { pipeline->ConfereSilencio(); });
+    connect(main, &TfrmMain::SegundoDeSilencio, this, [pipeline] { pipeline->ConfereSilencio(); });
     connect(main, &TfrmMain::RefazerMediaPedido, this, [pipeline] { pipeline->ZeraMedia(); });
     connect(main, &TfrmMain::MediasMudou, this,
             [pipeline](int medias) { pipeline->DefineMedias(medias); });
@@ -261,7 +259,6 @@ void TAplicacao::ConectaLeitura()
     };
     rearme();
     connect(FOpcoes, &TFormOpcoes::TempoRearmeMudou, this, rearme);
-    main->TimerTempoporta->start();
 }
 
 // The output port reads the main window's results at each send, sends once

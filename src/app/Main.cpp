@@ -112,6 +112,8 @@ TfrmMain::TfrmMain(const TIniFile &configuracao, TConfigPrincipal &config, QWidg
     TimerTempoporta = new QTimer(this);
     TimerTempoporta->setObjectName(QStringLiteral("TimerTempoporta"));
     TimerTempoporta->setInterval(1000);
+    connect(TimerTempoporta, &QTimer::timeout, this, &TfrmMain::SegundoDeSilencio);
+    TimerTempoporta->start();
     FRelogio.start();
 
     CriaToolBar();

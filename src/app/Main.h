@@ -90,9 +90,6 @@ public:
     // What "Valor Inicial" does, for the calibration window's closing too.
     void ValorInicial();
 
-    // The one-second silence timer of the reading path.
-    QTimer *TimerTempoporta = nullptr;
-
     // Copies the window's own settings into `FConfig` (position, size,
     // state, averaging index) for the writer at closing.
     void GuardaConfig();
@@ -113,6 +110,9 @@ public:
     void setVisible(bool visivel) override;
 
 Q_SIGNALS:
+    // Each second of the reading path's silence timer ("TimerTempoporta"),
+    // from creation until the window closes.
+    void SegundoDeSilencio();
     // The settings are written in answer to this, before the program ends.
     void Fechando();
     void MostrarCalibracao();
@@ -167,6 +167,7 @@ private:
     TConfigPrincipal &FConfig;
     QToolBar *FBarra = nullptr;
     bool FAjustando = false;
+    QTimer *TimerTempoporta = nullptr;
     bool FMostrada = false; // shown once: the tool bar has its width
     QElapsedTimer FRelogio;
     TLimiteAjuda FLimiteAjuda;

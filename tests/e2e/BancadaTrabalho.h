@@ -315,7 +315,7 @@ struct TBancadaTrabalho
             // counted past the one on which the re-arm would come, had those
             // lines counted as silence (a wall-clock wait proves nothing on
             // a machine slow enough to skip ticks).
-            QSignalSpy ticks(main.TimerTempoporta, &QTimer::timeout);
+            QSignalSpy ticks(&main, &TfrmMain::SegundoDeSilencio);
             if (!QTest::qWaitFor([&] { return ticks.count() > rearme + 1; },
                                  rearme * 1000 + EsperaMs))
                 return false;

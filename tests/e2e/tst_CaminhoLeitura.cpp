@@ -185,7 +185,7 @@ private Q_SLOTS:
     {
         TDialogosQt dialogos;
         TPrograma p(dialogos);
-        QTimer &tempo = *p.App->Principal().TimerTempoporta;
+        QTimer &tempo = *p.App->Principal().findChild<QTimer *>(QStringLiteral("TimerTempoporta"));
         tempo.setInterval(20); // the re-arm (10 ticks) within a fraction of a second
 
         int ticks = 0;
