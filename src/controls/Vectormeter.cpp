@@ -182,12 +182,8 @@ void TVectormeter::CriaEdits()
     cria("EditFase", "LblFase", QStringLiteral("Fase"), FEditFase, FLblFase);
 }
 
-void TVectormeter::AplicaLayout()
+EntradaLayout TVectormeter::EntradaDoLayout() const
 {
-    if (FEmLayout)
-        return;
-    FEmLayout = true;
-
     EntradaLayout e;
     e.tamanho = size();
     e.resultadoVisivel = !FPanelResultado->isHidden();
@@ -199,7 +195,16 @@ void TVectormeter::AplicaLayout()
     e.info1 = FPanelInfo1->geometry();
     e.info2 = FPanelInfo2->geometry();
     e.velocidade = FPanelVelocidade->geometry();
-    const LayoutVectormeter l = CalculaLayout(e);
+    return e;
+}
+
+void TVectormeter::AplicaLayout()
+{
+    if (FEmLayout)
+        return;
+    FEmLayout = true;
+
+    const LayoutVectormeter l = CalculaLayout(EntradaDoLayout());
 
     Coloca(FButtonInvertAngle, l.invertAngle);
     Coloca(FButtonArc, l.arc);

@@ -257,6 +257,9 @@ private:
     };
     const QPixmap &Camada(qreal escala);
 
+    // The layout's inputs: the size and the panels' current places.
+    EntradaLayout EntradaDoLayout() const;
+    void OcupacaoMudou();
     void CriaBotoes();
     // The sub-controls' changes as the signals above.
     void Conecta();

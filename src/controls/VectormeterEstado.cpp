@@ -107,13 +107,19 @@ void TVectormeter::SetUsaPesoPadrao(bool b)
 
 void TVectormeter::MostraBotaoPesoPadrao(bool visivel)
 {
+    if (FButtonDown->isHidden() != visivel)
+        return;
     FButtonDown->setVisible(visivel);
+    OcupacaoMudou();
 }
 
 void TVectormeter::MostraBarraEscala(bool visivel)
 {
+    if (FPanelPlano->isHidden() != visivel && FLabelScale->isHidden() != visivel)
+        return;
     FPanelPlano->setVisible(visivel);
     FLabelScale->setVisible(visivel);
+    OcupacaoMudou();
 }
 
 int TVectormeter::IndiceEscala() const
@@ -172,7 +178,17 @@ void TVectormeter::MostraInfo(const QString &texto, const QColor &fundo, TVisual
 
 void TVectormeter::MostraEntradaManual(bool visivel)
 {
+    if (FPanelInfo2->isHidden() != visivel)
+        return;
     FPanelInfo2->setVisible(visivel);
+    OcupacaoMudou();
+}
+
+// What lies over the dial changed: its labels make room again.
+void TVectormeter::OcupacaoMudou()
+{
+    Recalcula();
+    update();
 }
 
 std::optional<TVetor> TVectormeter::VetorManual() const

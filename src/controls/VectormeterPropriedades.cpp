@@ -19,6 +19,23 @@ void TVectormeter::Recalcula()
     e.angulos = FAngulos;
     e.unitType = FUnitType;
     e.fonteRotulos = FonteDial(LarguraCirculo(e));
+    // Where the buttons and top panels are for this size (a hidden control
+    // gets its resize event only when shown: the children may not be
+    // placed yet).
+    const LayoutVectormeter l = CalculaLayout(EntradaDoLayout());
+    for (const auto &[w, r] : std::initializer_list<std::pair<const QWidget *, QRect>>{
+             {FButtonInvertAngle, l.invertAngle},
+             {FButtonArc, l.arc},
+             {FButtonMassDivider, l.massDivider},
+             {FButtonRight, l.right},
+             {FButtonDown, l.down},
+             {FPanelResidual, l.residual},
+             {FPanelPlano, l.plano},
+             {FPanelVelocidade, l.velocidade},
+             {FPanelInfo1, l.info1},
+             {FPanelInfo2, l.info2}})
+        if (!w->isHidden())
+            e.ocupados.push_back(r);
     if (!(e == FEntradaDial)) {
         FDial = CalculaDial(e);
         FEntradaDial = std::move(e);
@@ -294,7 +311,7 @@ void TVectormeter::SetShowVelocidade(bool b)
     FShowVelocidade = b;
     FPanelVelocidade->setVisible(b);
     AplicaLayout();
-    update();
+    OcupacaoMudou();
 }
 
 void TVectormeter::SetMostraMarcas(bool b)

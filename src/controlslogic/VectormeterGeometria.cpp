@@ -137,10 +137,31 @@ GeometriaDial MontaDial(const EntradaDial &e, int larguraCirculo)
     return g;
 }
 
-bool Cabem(const GeometriaDial &g, const QRect &area)
+bool Cabem(const GeometriaDial &g, const QRect &area, const std::vector<QRect> &ocupados)
 {
-    return std::all_of(g.rotulos.begin(), g.rotulos.end(),
-                       [&area](const RotuloDial &r) { return area.contains(r.caixa); });
+    return std::all_of(g.rotulos.begin(), g.rotulos.end(), [&](const RotuloDial &r) {
+        return area.contains(r.caixa) &&
+               std::none_of(ocupados.begin(), ocupados.end(),
+                            [&r](const QRect &o) { return o.intersects(r.caixa); });
+    });
+}
+
+// The largest circle width up to `maxima` at which the labels fit: a label
+// moves in with the circle, so a narrower circle never fits worse.
+int MaiorLarguraQueCabe(const EntradaDial &e, int maxima, bool livres)
+{
+    if (RotulosCabem(e, maxima, livres))
+        return maxima;
+    int cabe = 0;
+    int naoCabe = maxima;
+    while (naoCabe - cabe > 1) {
+        const int meio = (cabe + naoCabe) / 2;
+        if (RotulosCabem(e, meio, livres))
+            cabe = meio;
+        else
+            naoCabe = meio;
+    }
+    return cabe;
 }
 
 } // namespace
@@ -152,25 +173,28 @@ QRect AreaRotulos(const EntradaDial &e)
     return QRect(0, 0, e.tamanho.width(), std::max(baixo, 0));
 }
 
-bool RotulosCabem(const EntradaDial &e, int larguraCirculo)
+bool RotulosCabem(const EntradaDial &e, int larguraCirculo, bool livres)
 {
-    return Cabem(MontaDial(e, larguraCirculo), AreaRotulos(e));
+    static const std::vector<QRect> nenhum;
+    return Cabem(MontaDial(e, larguraCirculo), AreaRotulos(e), livres ? e.ocupados : nenhum);
 }
 
 GeometriaDial CalculaDial(const EntradaDial &e)
 {
-    const int maxima = LarguraCirculo(e);
-    if (RotulosCabem(e, maxima))
-        return MontaDial(e, maxima);
-    // The labels move out with the circle: the largest width that keeps them in.
-    int cabe = 0;
-    int naoCabe = maxima;
-    while (naoCabe - cabe > 1) {
-        const int meio = (cabe + naoCabe) / 2;
-        if (RotulosCabem(e, meio))
-            cabe = meio;
-        else
-            naoCabe = meio;
+    const int dentro = MaiorLarguraQueCabe(e, LarguraCirculo(e), false);
+    if (e.ocupados.empty() || dentro == 0)
+        return MontaDial(e, dentro);
+    // Each control the labels would need to shrink the circle too far for
+    // is left out; the labels keep clear of the others.
+    const int minimo = static_cast<int>(std::ceil(dentro * (1.0 - MaiorRecuoDial)));
+    EntradaDial respeitados = e;
+    respeitados.ocupados.clear();
+    for (const QRect &o : e.ocupados) {
+        EntradaDial so = e;
+        so.ocupados = {o};
+        if (MaiorLarguraQueCabe(so, dentro, true) >= minimo)
+            respeitados.ocupados.push_back(o);
     }
-    return MontaDial(e, cabe);
+    const int livre = MaiorLarguraQueCabe(respeitados, dentro, true);
+    return MontaDial(e, livre >= minimo ? livre : dentro);
 }

@@ -76,8 +76,16 @@ struct EntradaDial
     std::vector<int> angulos;
     TUnitType unitType = TUnitType::utAngle;
     QFont fonteRotulos; // font of the line labels
+    // What lies over the dial (its buttons and panels): the labels keep
+    // clear of each one the circle can give way to by at most MaiorRecuoDial
+    // of its width.
+    std::vector<QRect> ocupados;
     bool operator==(const EntradaDial &) const = default;
 };
+
+// How far the circle shrinks to keep its labels clear of what lies over the
+// dial; past that a label half hidden is the lesser harm.
+inline constexpr double MaiorRecuoDial = 1.0 / 6.0;
 
 // The circle width the height allows (the dial's own rule).
 int LarguraCirculo(const EntradaDial &e);
@@ -85,9 +93,12 @@ QPoint CentroDial(const EntradaDial &e);
 // Where the line labels must stay: the control's width, and its height
 // above the result panel when that is shown.
 QRect AreaRotulos(const EntradaDial &e);
-// Whether every line label lies inside AreaRotulos for this circle width.
-bool RotulosCabem(const EntradaDial &e, int larguraCirculo);
+// Whether every line label lies inside AreaRotulos for this circle width
+// (and, with `livres`, clear of everything in `ocupados`).
+bool RotulosCabem(const EntradaDial &e, int larguraCirculo, bool livres = false);
 // The dial at the circle width the height allows, or at the largest
 // narrower one at which every label fits (a panel taller than wide would
-// otherwise push the 90 and 270 degree labels past its sides).
+// otherwise push the 90 and 270 degree labels past its sides), narrowed
+// further, within MaiorRecuoDial, so no label lies under a button or panel.
+// A control that would need more is left out of the reckoning.
 GeometriaDial CalculaDial(const EntradaDial &e);

@@ -110,6 +110,7 @@ private slots:
     void marcasOcultas();
     void camadaDoDialAcompanhaOVisual();
     void leiturasNoDial();
+    void rotulosForaDosBotoes();
 };
 
 void TstVectormeter::padroes()
@@ -829,6 +830,33 @@ void TstVectormeter::leiturasNoDial()
     vm.SetLeituras({});
     QCOMPARE(vm.Leituras().quantos, 0);
     QCOMPARE(descricao(), QString());
+}
+
+// In a plane of the 800 x 600 window, before and after the result panel
+// shows, no line label of the dial lies under a button or a top panel;
+// hiding a button gives the room back.
+void TstVectormeter::rotulosForaDosBotoes()
+{
+    TVectormeter vm;
+    vm.resize(399, 505);
+    vm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&vm));
+    auto livres = [&vm] {
+        for (const QWidget *w : vm.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (w->isHidden() || !(qobject_cast<const QToolButton *>(w) ||
+                                   w->objectName() == QStringLiteral("PanelResidual")))
+                continue;
+            for (const RotuloDial &r : vm.Dial().rotulos)
+                if (r.caixa.intersects(w->geometry()))
+                    return false;
+        }
+        return true;
+    };
+    QVERIFY(livres());
+    const int comBotao = vm.Dial().larguraCirculo;
+    vm.MostraBotaoPesoPadrao(false);
+    QVERIFY(livres());
+    QVERIFY(vm.Dial().larguraCirculo >= comBotao);
 }
 
 QTEST_MAIN(TstVectormeter)

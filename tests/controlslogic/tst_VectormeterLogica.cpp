@@ -37,6 +37,7 @@ private slots:
     void percentualDaEscala();
     void dial();
     void rotulosArco();
+    void rotulosLivres();
     void rotulosCabem_data();
     void rotulosCabem();
     void polarIdaEVolta();
@@ -354,6 +355,36 @@ void TstVectormeterLogica::rotulosCabem()
     if (g.larguraCirculo < LarguraCirculo(e))
         QVERIFY(!RotulosCabem(e, g.larguraCirculo + 1));
     QCOMPARE(g.fonteRotulos, e.fonteRotulos);
+}
+
+// The labels keep clear of what lies over the dial (its corner buttons), the
+// circle giving way only as far as that needs; a control that would take
+// more than a sixth of its width is left out of the reckoning.
+void TstVectormeterLogica::rotulosLivres()
+{
+    EntradaDial e;
+    e.tamanho = QSize(399, 505); // a plane of the 800 x 600 window
+    e.angulos = BuildAngles(8);
+    e.fonteRotulos.setPointSize(9);
+    const int semBotoes = CalculaDial(e).larguraCirculo;
+    QVERIFY(semBotoes > 0);
+
+    // The buttons in the dial's corner, an L of three.
+    e.ocupados = {QRect(4, 4, 48, 48), QRect(51, 4, 48, 48), QRect(4, 51, 48, 48)};
+    const GeometriaDial g = CalculaDial(e);
+    QVERIFY(g.larguraCirculo < semBotoes);
+    QVERIFY(g.larguraCirculo >= semBotoes * (1.0 - MaiorRecuoDial));
+    for (const RotuloDial &r : g.rotulos)
+        for (const QRect &o : e.ocupados)
+            QVERIFY2(!r.caixa.intersects(o), qPrintable(r.texto));
+    QVERIFY(!RotulosCabem(e, g.larguraCirculo + 1, true));
+
+    // A strip over the dial's top would take too much: it is left out, and
+    // the labels still keep clear of the buttons.
+    e.ocupados.push_back(QRect(0, 0, 399, 60));
+    QCOMPARE(CalculaDial(e).larguraCirculo, g.larguraCirculo);
+    e.ocupados = {QRect(0, 0, 399, 60)};
+    QCOMPARE(CalculaDial(e).larguraCirculo, semBotoes);
 }
 
 void TstVectormeterLogica::rotulosArco()
