@@ -95,7 +95,55 @@ QPoint CentroDial(const EntradaDial &e)
 
 namespace {
 
-GeometriaDial MontaDial(const EntradaDial &e, int larguraCirculo)
+// The labels' text sizes do not depend on the circle: measured once for
+// all the widths a fit tries.
+struct MedidasRotulos
+{
+    std::vector<int> medida;     // width of each angle text (what centres the label)
+    std::vector<int> texto;      // width of each text shown
+    std::vector<int> caracteres; // characters of each angle text
+    int altura = 0;
+};
+
+MedidasRotulos Mede(const EntradaDial &e)
+{
+    MedidasRotulos m;
+    const QFontMetrics fm(e.fonteRotulos);
+    m.altura = fm.height();
+    for (std::size_t i = 0; i < e.angulos.size(); ++i) {
+        const QString medida = QString::number(e.angulos[i]);
+        m.medida.push_back(fm.horizontalAdvance(medida));
+        m.texto.push_back(e.unitType == TUnitType::utArc ? fm.horizontalAdvance(QString::number(i))
+                                                         : m.medida.back());
+        m.caracteres.push_back(static_cast<int>(medida.size()));
+    }
+    return m;
+}
+
+// Where the line of label `i` ends and where its label goes, for a circle
+// of radius `raio` around `centro`.
+struct PosicaoRotulo
+{
+    QPoint ponta;
+    QPoint centro;
+    QRect caixa;
+};
+
+PosicaoRotulo Posiciona(const EntradaDial &e, const MedidasRotulos &m, std::size_t i,
+                        const QPoint &centro, float raio)
+{
+    const float a = static_cast<float>(e.angulos[i]);
+    const float t = Theta(a);
+    const QPoint p(centro.x() + TruncSeguro(std::cos(t) * raio + 0.5f),
+                   centro.y() + TruncSeguro(std::sin(t) * raio + 0.5f));
+    const float f = Phi(a);
+    const QPoint c(TruncSeguro(p.x() - std::cos(f) * (8.0f * m.caracteres[i]) + 0.5f),
+                   TruncSeguro(p.y() - std::sin(f) * 8.0f + 0.5f));
+    // Centred by the width of the angle text, whichever text is shown.
+    return {p, c, QRect(c.x() - m.medida[i] / 2, c.y() - m.altura / 2, m.texto[i], m.altura)};
+}
+
+GeometriaDial MontaDial(const EntradaDial &e, int larguraCirculo, const MedidasRotulos &m)
 {
     GeometriaDial g;
     g.centro = CentroDial(e);
@@ -115,48 +163,46 @@ GeometriaDial MontaDial(const EntradaDial &e, int larguraCirculo)
         }
     }
 
-    const QFontMetrics fm(e.fonteRotulos);
     const float raio = static_cast<float>(cw / 2.0);
     for (std::size_t i = 0; i < e.angulos.size(); ++i) {
-        const float a = static_cast<float>(e.angulos[i]);
-        const float t = Theta(a);
-        const QPoint p(cx + TruncSeguro(std::cos(t) * raio + 0.5f),
-                       cy + TruncSeguro(std::sin(t) * raio + 0.5f));
-        g.pontas.push_back(p);
-
+        const PosicaoRotulo r = Posiciona(e, m, i, g.centro, raio);
+        g.pontas.push_back(r.ponta);
         const QString medida = QString::number(e.angulos[i]);
-        const float f = Phi(a);
-        const QPoint c(TruncSeguro(p.x() - std::cos(f) * (8.0f * medida.size()) + 0.5f),
-                       TruncSeguro(p.y() - std::sin(f) * 8.0f + 0.5f));
         const QString texto = e.unitType == TUnitType::utArc ? QString::number(i) : medida;
-        // Centred by the width of the angle text, whichever text is shown.
-        const QRect caixa(c.x() - fm.horizontalAdvance(medida) / 2, c.y() - fm.height() / 2,
-                          fm.horizontalAdvance(texto), fm.height());
-        g.rotulos.push_back({c, texto, medida, caixa});
+        g.rotulos.push_back({r.centro, texto, medida, r.caixa});
     }
     return g;
 }
 
-bool Cabem(const GeometriaDial &g, const QRect &area, const std::vector<QRect> &ocupados)
+// Whether every label of a circle this wide lies inside AreaRotulos (and,
+// with `livres`, clear of everything in `ocupados`): the label boxes alone.
+bool Cabem(const EntradaDial &e, int larguraCirculo, const MedidasRotulos &m, bool livres)
 {
-    return std::all_of(g.rotulos.begin(), g.rotulos.end(), [&](const RotuloDial &r) {
-        return area.contains(r.caixa) &&
-               std::none_of(ocupados.begin(), ocupados.end(),
-                            [&r](const QRect &o) { return o.intersects(r.caixa); });
-    });
+    const QRect area = AreaRotulos(e);
+    const QPoint centro = CentroDial(e);
+    const float raio = static_cast<float>(larguraCirculo / 2.0);
+    for (std::size_t i = 0; i < e.angulos.size(); ++i) {
+        const QRect caixa = Posiciona(e, m, i, centro, raio).caixa;
+        if (!area.contains(caixa))
+            return false;
+        if (livres && std::any_of(e.ocupados.begin(), e.ocupados.end(),
+                                  [&caixa](const QRect &o) { return o.intersects(caixa); }))
+            return false;
+    }
+    return true;
 }
 
 // The largest circle width up to `maxima` at which the labels fit: a label
 // moves in with the circle, so a narrower circle never fits worse.
-int MaiorLarguraQueCabe(const EntradaDial &e, int maxima, bool livres)
+int MaiorLarguraQueCabe(const EntradaDial &e, int maxima, const MedidasRotulos &m, bool livres)
 {
-    if (RotulosCabem(e, maxima, livres))
+    if (Cabem(e, maxima, m, livres))
         return maxima;
     int cabe = 0;
     int naoCabe = maxima;
     while (naoCabe - cabe > 1) {
         const int meio = (cabe + naoCabe) / 2;
-        if (RotulosCabem(e, meio, livres))
+        if (Cabem(e, meio, m, livres))
             cabe = meio;
         else
             naoCabe = meio;
@@ -175,15 +221,15 @@ QRect AreaRotulos(const EntradaDial &e)
 
 bool RotulosCabem(const EntradaDial &e, int larguraCirculo, bool livres)
 {
-    static const std::vector<QRect> nenhum;
-    return Cabem(MontaDial(e, larguraCirculo), AreaRotulos(e), livres ? e.ocupados : nenhum);
+    return Cabem(e, larguraCirculo, Mede(e), livres);
 }
 
 GeometriaDial CalculaDial(const EntradaDial &e)
 {
-    const int dentro = MaiorLarguraQueCabe(e, LarguraCirculo(e), false);
+    const MedidasRotulos m = Mede(e);
+    const int dentro = MaiorLarguraQueCabe(e, LarguraCirculo(e), m, false);
     if (e.ocupados.empty() || dentro == 0)
-        return MontaDial(e, dentro);
+        return MontaDial(e, dentro, m);
     // Each control the labels would need to shrink the circle too far for
     // is left out; the labels keep clear of the others.
     const int minimo = static_cast<int>(std::ceil(dentro * (1.0 - MaiorRecuoDial)));
@@ -192,9 +238,9 @@ GeometriaDial CalculaDial(const EntradaDial &e)
     for (const QRect &o : e.ocupados) {
         EntradaDial so = e;
         so.ocupados = {o};
-        if (MaiorLarguraQueCabe(so, dentro, true) >= minimo)
+        if (MaiorLarguraQueCabe(so, dentro, m, true) >= minimo)
             respeitados.ocupados.push_back(o);
     }
-    const int livre = MaiorLarguraQueCabe(respeitados, dentro, true);
-    return MontaDial(e, livre >= minimo ? livre : dentro);
+    const int livre = MaiorLarguraQueCabe(respeitados, dentro, m, true);
+    return MontaDial(e, livre >= minimo ? livre : dentro, m);
 }
