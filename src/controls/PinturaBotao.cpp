@@ -8,11 +8,12 @@
 
 namespace {
 
+// Invalid colours: no panel at all (a flat button at rest).
 struct TAparencia
 {
-    QColor Borda; // invalid: none
-    QColor Topo;  // gradient from the top...
-    QColor Base;  // ...to the bottom; invalid: no panel
+    QColor Borda;
+    QColor Topo; // gradient from the top...
+    QColor Base; // ...to the bottom
 };
 
 TAparencia AparenciaDe(const QToolButton &b)
