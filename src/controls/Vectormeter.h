@@ -260,6 +260,8 @@ private:
     // The layout's inputs: the size and the panels' current places.
     EntradaLayout EntradaDoLayout() const;
     void OcupacaoMudou();
+    // Shows or hides a button or panel that lies over the dial.
+    void MostraSobreODial(QWidget *controle, bool visivel);
     void CriaBotoes();
     // The sub-controls' changes as the signals above.
     void Conecta();

@@ -107,19 +107,13 @@ void TVectormeter::SetUsaPesoPadrao(bool b)
 
 void TVectormeter::MostraBotaoPesoPadrao(bool visivel)
 {
-    if (FButtonDown->isHidden() != visivel)
-        return;
-    FButtonDown->setVisible(visivel);
-    OcupacaoMudou();
+    MostraSobreODial(FButtonDown, visivel);
 }
 
 void TVectormeter::MostraBarraEscala(bool visivel)
 {
-    if (FPanelPlano->isHidden() != visivel && FLabelScale->isHidden() != visivel)
-        return;
-    FPanelPlano->setVisible(visivel);
     FLabelScale->setVisible(visivel);
-    OcupacaoMudou();
+    MostraSobreODial(FPanelPlano, visivel);
 }
 
 int TVectormeter::IndiceEscala() const
@@ -178,10 +172,7 @@ void TVectormeter::MostraInfo(const QString &texto, const QColor &fundo, TVisual
 
 void TVectormeter::MostraEntradaManual(bool visivel)
 {
-    if (FPanelInfo2->isHidden() != visivel)
-        return;
-    FPanelInfo2->setVisible(visivel);
-    OcupacaoMudou();
+    MostraSobreODial(FPanelInfo2, visivel);
 }
 
 // What lies over the dial changed: its labels make room again.
@@ -189,6 +180,14 @@ void TVectormeter::OcupacaoMudou()
 {
     Recalcula();
     update();
+}
+
+void TVectormeter::MostraSobreODial(QWidget *controle, bool visivel)
+{
+    if (controle->isHidden() != visivel)
+        return;
+    controle->setVisible(visivel);
+    OcupacaoMudou();
 }
 
 std::optional<TVetor> TVectormeter::VetorManual() const

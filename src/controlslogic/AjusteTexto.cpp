@@ -1,6 +1,9 @@
 #include "controlslogic/AjusteTexto.h"
 
+#include "controlslogic/MaiorQueCabe.h"
+
 #include <QFontMetrics>
+#include <algorithm>
 
 namespace {
 
@@ -33,19 +36,12 @@ bool TextoCabe(const QFont &fonte, const QString &texto, const QRect &area)
 
 TextoAjustado AjustaTexto(const QFont &fonte, const QString &texto, const QRect &area)
 {
-    if (texto.isEmpty() || TextoCabe(fonte, texto, area))
+    if (texto.isEmpty())
         return {fonte, Caixa(fonte, texto, area)};
-    // The largest size that fits, by halving the range: a text's box grows
-    // with its font.
-    int cabe = 1;
-    int naoCabe = Tamanho(fonte);
-    while (naoCabe - cabe > 1) {
-        const int meio = (cabe + naoCabe) / 2;
-        if (TextoCabe(ComTamanho(fonte, meio), texto, area))
-            cabe = meio;
-        else
-            naoCabe = meio;
-    }
-    const QFont ajustada = ComTamanho(fonte, cabe);
+    // A text's box grows with its font.
+    const int tamanho = MaiorQueCabe(1, std::max(1, Tamanho(fonte)), [&](int t) {
+        return TextoCabe(ComTamanho(fonte, t), texto, area);
+    });
+    const QFont ajustada = tamanho == Tamanho(fonte) ? fonte : ComTamanho(fonte, tamanho);
     return {ajustada, Caixa(ajustada, texto, area)};
 }

@@ -1,6 +1,7 @@
 #include "controlslogic/VectormeterGeometria.h"
 
 #include "balance/Geral.h"
+#include "controlslogic/MaiorQueCabe.h"
 
 #include <QFontMetrics>
 #include <algorithm>
@@ -174,19 +175,19 @@ GeometriaDial MontaDial(const EntradaDial &e, int larguraCirculo, const MedidasR
     return g;
 }
 
-// Whether every label of a circle this wide lies inside AreaRotulos (and,
-// with `livres`, clear of everything in `ocupados`): the label boxes alone.
-bool Cabem(const EntradaDial &e, int larguraCirculo, const MedidasRotulos &m, bool livres)
+// Whether every label of a circle this wide lies inside AreaRotulos and
+// clear of everything in `ocupados`: the label boxes alone.
+bool Cabem(const EntradaDial &e, int larguraCirculo, const MedidasRotulos &m,
+           const std::vector<QRect> &ocupados)
 {
     const QRect area = AreaRotulos(e);
     const QPoint centro = CentroDial(e);
     const float raio = static_cast<float>(larguraCirculo / 2.0);
     for (std::size_t i = 0; i < e.angulos.size(); ++i) {
         const QRect caixa = Posiciona(e, m, i, centro, raio).caixa;
-        if (!area.contains(caixa))
-            return false;
-        if (livres && std::any_of(e.ocupados.begin(), e.ocupados.end(),
-                                  [&caixa](const QRect &o) { return o.intersects(caixa); }))
+        if (!area.contains(caixa) ||
+            std::any_of(ocupados.begin(), ocupados.end(),
+                        [&caixa](const QRect &o) { return o.intersects(caixa); }))
             return false;
     }
     return true;
@@ -194,20 +195,10 @@ bool Cabem(const EntradaDial &e, int larguraCirculo, const MedidasRotulos &m, bo
 
 // The largest circle width up to `maxima` at which the labels fit: a label
 // moves in with the circle, so a narrower circle never fits worse.
-int MaiorLarguraQueCabe(const EntradaDial &e, int maxima, const MedidasRotulos &m, bool livres)
+int MaiorLarguraQueCabe(const EntradaDial &e, int maxima, const MedidasRotulos &m,
+                        const std::vector<QRect> &ocupados)
 {
-    if (Cabem(e, maxima, m, livres))
-        return maxima;
-    int cabe = 0;
-    int naoCabe = maxima;
-    while (naoCabe - cabe > 1) {
-        const int meio = (cabe + naoCabe) / 2;
-        if (Cabem(e, meio, m, livres))
-            cabe = meio;
-        else
-            naoCabe = meio;
-    }
-    return cabe;
+    return MaiorQueCabe(0, maxima, [&](int largura) { return Cabem(e, largura, m, ocupados); });
 }
 
 } // namespace
@@ -221,26 +212,22 @@ QRect AreaRotulos(const EntradaDial &e)
 
 bool RotulosCabem(const EntradaDial &e, int larguraCirculo, bool livres)
 {
-    return Cabem(e, larguraCirculo, Mede(e), livres);
+    return Cabem(e, larguraCirculo, Mede(e), livres ? e.ocupados : std::vector<QRect>());
 }
 
 GeometriaDial CalculaDial(const EntradaDial &e)
 {
     const MedidasRotulos m = Mede(e);
-    const int dentro = MaiorLarguraQueCabe(e, LarguraCirculo(e), m, false);
+    const int dentro = MaiorLarguraQueCabe(e, LarguraCirculo(e), m, {});
     if (e.ocupados.empty() || dentro == 0)
         return MontaDial(e, dentro, m);
     // Each control the labels would need to shrink the circle too far for
     // is left out; the labels keep clear of the others.
     const int minimo = static_cast<int>(std::ceil(dentro * (1.0 - MaiorRecuoDial)));
-    EntradaDial respeitados = e;
-    respeitados.ocupados.clear();
-    for (const QRect &o : e.ocupados) {
-        EntradaDial so = e;
-        so.ocupados = {o};
-        if (MaiorLarguraQueCabe(so, dentro, m, true) >= minimo)
-            respeitados.ocupados.push_back(o);
-    }
-    const int livre = MaiorLarguraQueCabe(respeitados, dentro, m, true);
+    std::vector<QRect> respeitados;
+    for (const QRect &o : e.ocupados)
+        if (MaiorLarguraQueCabe(e, dentro, m, {o}) >= minimo)
+            respeitados.push_back(o);
+    const int livre = MaiorLarguraQueCabe(e, dentro, m, respeitados);
     return MontaDial(e, livre >= minimo ? livre : dentro, m);
 }

@@ -74,7 +74,6 @@ public:
     void DefinePortaSaida(std::function<int()> portaSaida) { FPortaSaida = std::move(portaSaida); }
     // The port is the interface's: its stored port or the one open now.
     bool UsaPorta(int numero) const;
-    // The window that owns the link's message boxes (the options window).
 
     // "COM Port" of the settings: the stored port, the operator's pick, or
     // a port where a search found the interface; never one that a search

@@ -37,7 +37,6 @@ public:
     void DefineValores(FuncaoValores valores) { FValores = std::move(valores); }
     // Whether a port is the interface's: never taken as output port.
     void DefinePortaInterface(std::function<bool(int)> usa) { FPortaInterface = std::move(usa); }
-    // The window that owns the port's message boxes (the options window).
 
     // "Ativa", "Linha de Saída" and "Baud Rate" of the tab.
     void DefineAtiva(bool ativa) { FAtiva = ativa; }
