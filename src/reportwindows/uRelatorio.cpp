@@ -298,8 +298,12 @@ QWidget *TFrmRelatorio::CriaBarra()
     // Named on the bar as the manual names them, not by icon alone.
     TlbtnReDo->setText(QStringLiteral("Remontar"));
     tlbtnEditarRelatorio->setText(QStringLiteral("Editar modelo"));
-    for (QToolButton *b : {tlbtnGeraRelatorio, TlbtnReDo, tlbtnEditarRelatorio})
+    // A screen reader says what the bar shows ("Gerar PDF"); the hint keeps
+    // the longer description.
+    for (QToolButton *b : {tlbtnGeraRelatorio, TlbtnReDo, tlbtnEditarRelatorio}) {
         b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        b->setAccessibleName(b->text());
+    }
 
     lblAvisos = new QLabel(barra);
     NomeiaControle(lblAvisos, QStringLiteral("lblAvisos"));
