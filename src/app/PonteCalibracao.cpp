@@ -111,7 +111,7 @@ void TPonteCalibracao::ZeraMedia()
 
 bool TPonteCalibracao::InterfaceConectada() const
 {
-    return FLigacao.Estado.InterfaceConectada || FLigacao.Link.PortaAberta();
+    return FLigacao.Link.Ligada();
 }
 
 void TPonteCalibracao::DefineArquivoCalibracao(const QString &nome)

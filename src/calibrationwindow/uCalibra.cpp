@@ -541,6 +541,8 @@ void TfrmCalibra::CheckBoxManualClick(bool manual)
         Campo(d.Campo)->setEnabled(manual);
     }
     SpeedButtonLer->setVisible(!manual);
+    // Turning typing off on a reading page must leave a way to read.
+    AtualizaBotaoLer();
 }
 
 // ---- Show and close ----

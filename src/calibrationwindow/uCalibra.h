@@ -101,6 +101,8 @@ public:
     // Manual entry "Digitar Valores" (CheckBoxManualClick): the sixteen
     // reading fields editable and the read button hidden.
     void CheckBoxManualClick(bool manual);
+    // The interface came or went (readings can or can no longer come).
+    void LigacaoMudou();
 
     // ---- Operations ----
     // The main tool button "Calibração": down shows the window on page ISO
@@ -203,6 +205,8 @@ private:
     void MostraMensagemFim(const TMensagemFim &m);
     void MostraPlanosEmUso();
     void MostraInstrucao(TPaginaCalibra pagina);
+    bool LeituraPossivel() const;
+    void AtualizaBotaoLer();
     QString InicioDialogoCalibracao() const;
 
     bool UsaPlano(int plano) const;   // both in two-plane mode, else the bearing's

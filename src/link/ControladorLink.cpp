@@ -96,25 +96,36 @@ void TControladorLink::FechaPorta()
 {
     FPorta.Fecha();
     FPortaOuvida = false;
+    ConfereLigacao();
 }
 
 void TControladorLink::AbrePorta(int numero)
 {
-    FechaPorta();
+    FPorta.Fecha();
+    FPortaOuvida = false;
     FPortaEmUso = numero;
-    if (numero == 0)
-        return;
-    FProtocolo.Reinicia();
-    const QString caminho = CaminhoDaPorta(numero);
-    if (caminho.isEmpty()) {
-        FDiagnostico.Adiciona(TextoFalhaAbertura(numero, TFalhaAbertura::NaoEncontrada, {}),
-                              TDiagnostico::CorRoxa);
-        return;
+    if (numero != 0) {
+        FProtocolo.Reinicia();
+        const QString caminho = CaminhoDaPorta(numero);
+        if (caminho.isEmpty())
+            FDiagnostico.Adiciona(TextoFalhaAbertura(numero, TFalhaAbertura::NaoEncontrada, {}),
+                                  TDiagnostico::CorRoxa);
+        else if (!FPorta.Abre(caminho))
+            FDiagnostico.Adiciona(
+                TextoFalhaAbertura(numero, FPorta.UltimaFalha(), FPorta.MotivoFalha()),
+                TDiagnostico::CorRoxa);
     }
-    if (!FPorta.Abre(caminho))
-        FDiagnostico.Adiciona(
-            TextoFalhaAbertura(numero, FPorta.UltimaFalha(), FPorta.MotivoFalha()),
-            TDiagnostico::CorRoxa);
+    // Said once, for the port as it ends up (a reopened port never flickers).
+    ConfereLigacao();
+}
+
+void TControladorLink::ConfereLigacao()
+{
+    const bool ligada = Ligada();
+    if (ligada == FLigadaAvisada)
+        return;
+    FLigadaAvisada = ligada;
+    emit ligacaoMudou(ligada);
 }
 
 void TControladorLink::AbrePortaArmazenada(int numero)
@@ -272,6 +283,7 @@ void TControladorLink::TerminaEspera()
         emit statusOpcoes(TextoEncontrado);
         FEstado.VersaoHardware = QStringLiteral("USB");
         FEstado.InterfaceConectada = true;
+        ConfereLigacao();
         EntradaBusca(QStringLiteral("(MV330 encontrado)"));
         emit esperaTerminada(true);
         return;
@@ -281,6 +293,7 @@ void TControladorLink::TerminaEspera()
     EntradaBusca(QStringLiteral("(MV330 não encontrado)"));
     FEstado.VersaoHardware = QStringLiteral("Serial");
     FEstado.InterfaceConectada = false;
+    ConfereLigacao();
     if (++FIndiceSonda < FSondas.size()) {
         ComecaSonda();
         return;
@@ -302,6 +315,11 @@ void TControladorLink::Habilita_Serial(bool mostra)
         CancelaEspera();
     FSerialVisivel = mostra;
     emit serialVisivel(mostra);
+}
+
+bool TControladorLink::Ligada() const
+{
+    return FEstado.InterfaceConectada || FPorta.EstaAberta();
 }
 
 bool TControladorLink::PortaAberta() const
@@ -327,6 +345,8 @@ void TControladorLink::LigacaoPerdida(const QString &motivo)
     FPerdaMostrada = true;
     emit statusPortaSerial(QStringLiteral("Porta ") + QString::number(FPortaEmUso) +
                            QStringLiteral(" fechada"));
+    // The port closes on the next turn.
+    QMetaObject::invokeMethod(this, &TControladorLink::ConfereLigacao, Qt::QueuedConnection);
 }
 
 void TControladorLink::LinhaOuvida()
@@ -357,8 +377,8 @@ void TControladorLink::USBDesconectou(QObject *, const QString &ADevType, const 
 {
     if (ADevType.contains(QLatin1StringView("Communications Port")) ||
         ADevType.contains(QStringLiteral("Porta de Comunicação MV330"))) {
-        FechaPorta();
         FEstado.InterfaceConectada = false;
+        FechaPorta();
     }
     // The HID reader notices a pulled device too; this catches it when idle.
     if (FHid.EmUso() && !FHid.Enumera().contains(FHid.Caminho()))
@@ -387,6 +407,7 @@ void TControladorLink::ProcuraHid()
         Habilita_Serial(false);
         FEstado.Respondeu = true;
         FEstado.InterfaceConectada = true;
+        ConfereLigacao();
         emit statusOpcoes(TextoEncontrado);
         FPerdaMostrada = false;
         emit statusPortaSerial(QStringLiteral("MV330 HID OK "));
@@ -401,5 +422,6 @@ void TControladorLink::HidRemovido()
         return;
     FHid.Fecha();
     FEstado.InterfaceConectada = false;
+    ConfereLigacao();
     emit statusPortaSerial(QStringLiteral("MV330 HID removido "));
 }

@@ -84,6 +84,8 @@ public:
     bool SerialVisivel() const { return FSerialVisivel; }
 
     // IEnviaComando: commands go out only while the serial port is open.
+    // Readings can come: the port is open or the interface was found (HID too).
+    bool Ligada() const;
     bool PortaAberta() const override;
     void EnviaComando(const QByteArray &comando) override;
 
@@ -113,6 +115,8 @@ signals:
     void portasAtualizadas(const QList<TPortaInfo> &portas);
     void portaSelecionada(int numero);
     void esperaTerminada(bool encontrado);
+    // Whether readings can come (Ligada) changed.
+    void ligacaoMudou(bool ligada);
 
 private:
     void Busca(bool automatica);
@@ -127,6 +131,7 @@ private:
     void LigacaoPerdida(const QString &motivo);
     void EntradaBusca(const QString &texto);
     QString CaminhoDaPorta(int numero) const;
+    void ConfereLigacao();
 
     TEstadoInterface &FEstado;
     TProtocolo &FProtocolo;
@@ -147,6 +152,7 @@ private:
     bool FEntradaManual = false;
     bool FPortaFixa = false;
     bool FSerialVisivel = true;
+    bool FLigadaAvisada = false; // what ligacaoMudou said last
 
     TEsperaPorta FEspera = TEsperaPorta::Nenhuma;
     qsizetype FIndiceSonda = 0;

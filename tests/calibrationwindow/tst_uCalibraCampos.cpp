@@ -255,6 +255,43 @@ private Q_SLOTS:
         QVERIFY(!j.Lendo());
     }
 
+    // The interface plugged in, or typing turned off, while a reading page is
+    // open: the read button follows at once (no page change needed). A loss
+    // leaves a reading under way to the operator.
+    void leituraQuandoAInterfaceChega()
+    {
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        auto *ler = Controle<QPushButton>(j, "SpeedButtonLer");
+        j.show();
+        b.Principal.Conectada = false;
+        j.MostraPagina(TPaginaCalibra::SemMassa);
+        QVERIFY(!ler->isEnabled());
+        b.Principal.Conectada = true;
+        j.LigacaoMudou();
+        QVERIFY(ler->isEnabled());
+
+        j.CheckBoxManualClick(true);
+        j.MostraPagina(TPaginaCalibra::MassaPlano1);
+        QVERIFY(!ler->isEnabled());
+        j.CheckBoxManualClick(false);
+        QVERIFY(ler->isVisibleTo(&j));
+        QVERIFY(ler->isEnabled());
+
+        QTest::mouseClick(ler, Qt::LeftButton);
+        b.Principal.Conectada = false;
+        j.LigacaoMudou();
+        QVERIFY(j.Lendo());
+        QVERIFY(ler->isEnabled());
+        QTest::mouseClick(ler, Qt::LeftButton);
+        j.LigacaoMudou();
+        QVERIFY(!ler->isEnabled());
+        j.MostraPagina(TPaginaCalibra::ISO);
+        b.Principal.Conectada = true;
+        j.LigacaoMudou();
+        QVERIFY(!ler->isEnabled()); // no reading on the grade page
+    }
+
     // The speed, the reference speed, the status and the read button are
     // spoken as they read now, not as they read when the window was made.
     void falaOQueMostra()

@@ -224,6 +224,7 @@ struct TBancada
     QStringList StatusSerial;
     QList<bool> Terminadas;
     QList<bool> SerialVisivel;
+    QList<bool> Ligacoes; // ligacaoMudou, in order
 
     TBancada()
     {
@@ -236,6 +237,8 @@ struct TBancada
                          [this](bool b) { Terminadas.append(b); });
         QObject::connect(&Link, &TControladorLink::serialVisivel,
                          [this](bool b) { SerialVisivel.append(b); });
+        QObject::connect(&Link, &TControladorLink::ligacaoMudou,
+                         [this](bool b) { Ligacoes.append(b); });
     }
 
     QStringList Diagnosticos() const

@@ -252,6 +252,9 @@ void TstControlador::caboPuxadoFechaPorta()
     QTRY_VERIFY_WITH_TIMEOUT(!b.Porta.EstaAberta(), PrazoMs);
     QVERIFY(b.Diagnosticos().last().startsWith("(Porta 9 perdida"));
     QCOMPARE(b.StatusSerial.last(), QStringLiteral("Porta 9 fechada"));
+    // Told once each way, the loss once the port is really closed.
+    QTRY_COMPARE(b.Ligacoes, (QList<bool>{true, false}));
+    QVERIFY(!b.Link.Ligada());
     QVERIFY(!QFileInfo::exists(simulador.Link));
     // Commands to a lost port are dropped quietly.
     b.Link.EnviaComando(ComandoRele(true));
@@ -510,6 +513,8 @@ void TstControlador::hidEncontradoFechaSerial()
     QCOMPARE(b.StatusOpcoes, QStringList{"MV330 encontrado"});
     QVERIFY(b.Estado.Respondeu);
     QVERIFY(b.Estado.InterfaceConectada);
+    // The serial port gave way to the HID interface: readings could come all along.
+    QCOMPARE(b.Ligacoes, QList<bool>{true});
 
     // Reports are decoded by the HID rules, in order.
     b.Hid.Relatorio(QByteArray("A1 2.5\r\0garbage", 16));
@@ -535,6 +540,7 @@ void TstControlador::hidRemovido()
     b.Hid.Falha();
     QVERIFY(!b.Hid.EmUso());
     QCOMPARE(b.StatusSerial.last(), QStringLiteral("MV330 HID removido "));
+    QCOMPARE(b.Ligacoes, (QList<bool>{true, false}));
     // A USB removal notice after the failed read does not close it again.
     b.Hid.Presentes.clear();
     b.Link.USBDesconectou(nullptr, "USB Input Device (hidraw0)", {}, {});
