@@ -13,6 +13,7 @@
 #include "ui/BotaoAcessivel.h"
 #include "ui/CabeNaTela.h"
 #include "ui/NomeControle.h"
+#include "ui/RotuloAjustavel.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -39,6 +40,9 @@ namespace {
 
 constexpr int kLarguraProjeto = 1003;
 constexpr int kAlturaProjeto = 601;
+// The lines under the results read larger than the window's text, as far
+// as the width allows.
+constexpr qreal AmpliacaoLinhas = 1.2;
 
 enum class TTipoBotao
 {
@@ -281,16 +285,8 @@ void TfrmMain::CriaPlanos()
 
     // The static and couple parts of a two-plane correction: a label, so a
     // screen reader speaks the lines.
-    lblEstaticoBinario = new QLabel(pnlClient);
+    lblEstaticoBinario = new TRotuloAjustavel(AmpliacaoLinhas, pnlClient);
     NomeiaControle(lblEstaticoBinario, QStringLiteral("lblEstaticoBinario"));
-    lblEstaticoBinario->setAlignment(Qt::AlignCenter);
-    lblEstaticoBinario->setWordWrap(true);
-    lblEstaticoBinario->setTextFormat(Qt::PlainText);
-    lblEstaticoBinario->setVisible(false);
-    QFont fonte = lblEstaticoBinario->font();
-    fonte.setPointSizeF(fonte.pointSizeF() * 1.2);
-    lblEstaticoBinario->setFont(fonte);
-    lblEstaticoBinario->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     coluna->addWidget(lblEstaticoBinario, 0);
 }
 
@@ -308,29 +304,14 @@ void TfrmMain::CriaVectormeter(int plano, QWidget *painel)
     FVectormeters[plano - 1] = vm;
 
     // A label, so a screen reader speaks the lines and follows their changes.
-    auto *incerteza = new QLabel(painel);
+    auto *incerteza = new TRotuloAjustavel(AmpliacaoLinhas, painel);
     NomeiaControle(incerteza, QStringLiteral("lblIncerteza%1").arg(plano));
-    incerteza->setAlignment(Qt::AlignCenter);
-    incerteza->setWordWrap(true);
-    incerteza->setTextFormat(Qt::PlainText);
-    incerteza->setVisible(false);
-    QFont fonte = incerteza->font();
-    fonte.setPointSizeF(fonte.pointSizeF() * 1.2);
-    incerteza->setFont(fonte);
-    // As tall as its lines; the vectormeter takes the rest.
-    incerteza->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addWidget(incerteza, 0);
     FIncertezas[plano - 1] = incerteza;
 
     // The holes of a removal by drilling, under the plane's result.
-    auto *furacao = new QLabel(painel);
+    auto *furacao = new TRotuloAjustavel(AmpliacaoLinhas, painel);
     NomeiaControle(furacao, QStringLiteral("lblFuracao%1").arg(plano));
-    furacao->setAlignment(Qt::AlignCenter);
-    furacao->setWordWrap(true);
-    furacao->setTextFormat(Qt::PlainText);
-    furacao->setVisible(false);
-    furacao->setFont(fonte);
-    furacao->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addWidget(furacao, 0);
     FFuracoes[plano - 1] = furacao;
 }
@@ -532,22 +513,17 @@ void TfrmMain::MostraPedidoCalibracao(const QString &texto)
 
 void TfrmMain::MostraIncerteza(int plano, const QString &texto)
 {
-    QLabel *label = FIncertezas[plano - 1];
-    label->setText(texto);
-    label->setVisible(!texto.isEmpty());
+    FIncertezas[plano - 1]->Mostra(texto);
 }
 
 void TfrmMain::MostraEstaticoBinario(const QString &texto)
 {
-    lblEstaticoBinario->setText(texto);
-    lblEstaticoBinario->setVisible(!texto.isEmpty());
+    lblEstaticoBinario->Mostra(texto);
 }
 
 void TfrmMain::MostraFuracao(int plano, const QString &texto)
 {
-    QLabel *label = FFuracoes[plano - 1];
-    label->setText(texto);
-    label->setVisible(!texto.isEmpty());
+    FFuracoes[plano - 1]->Mostra(texto);
 }
 
 QString TfrmMain::TextoIncerteza(int plano) const

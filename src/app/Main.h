@@ -17,6 +17,7 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 class TBarraRotacao;
+class TRotuloAjustavel;
 class TVectormeter;
 struct TConfigPrincipal;
 
@@ -198,10 +199,10 @@ private:
     QToolButton *btnAbrirRelatorio = nullptr;
     QString FRegistroOferecido;
     // lblIncerteza1, lblIncerteza2: under each vectormeter.
-    std::array<QLabel *, 2> FIncertezas{};
+    std::array<TRotuloAjustavel *, 2> FIncertezas{};
     // lblFuracao1, lblFuracao2: under the uncertainty lines.
-    std::array<QLabel *, 2> FFuracoes{};
-    QLabel *lblEstaticoBinario = nullptr;
+    std::array<TRotuloAjustavel *, 2> FFuracoes{};
+    TRotuloAjustavel *lblEstaticoBinario = nullptr;
     // Plane 1 and plane 2.
     std::array<TVectormeter *, 2> FVectormeters{};
     std::function<bool()> FConfirmaFechamento;

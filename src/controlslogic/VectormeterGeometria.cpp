@@ -225,9 +225,18 @@ GeometriaDial CalculaDial(const EntradaDial &e)
     // is left out; the labels keep clear of the others.
     const int minimo = static_cast<int>(std::ceil(dentro * (1.0 - MaiorRecuoDial)));
     std::vector<QRect> respeitados;
+    std::vector<QRect> cedidos;
     for (const QRect &o : e.ocupados)
-        if (MaiorLarguraQueCabe(e, dentro, m, {o}) >= minimo)
-            respeitados.push_back(o);
+        (MaiorLarguraQueCabe(e, dentro, m, {o}) >= minimo ? respeitados : cedidos).push_back(o);
     const int livre = MaiorLarguraQueCabe(e, dentro, m, respeitados);
-    return MontaDial(e, livre >= minimo ? livre : dentro, m);
+    const bool cabe = livre >= minimo;
+    GeometriaDial g = MontaDial(e, cabe ? livre : dentro, m);
+    // A label under a control is hidden or garbled by it: left out instead
+    // (a small window may lose a diagonal's figure, never show it mangled).
+    const std::vector<QRect> &sobrepostos = cabe ? cedidos : e.ocupados;
+    std::erase_if(g.rotulos, [&sobrepostos](const RotuloDial &r) {
+        return std::any_of(sobrepostos.begin(), sobrepostos.end(),
+                           [&r](const QRect &o) { return o.intersects(r.caixa); });
+    });
+    return g;
 }

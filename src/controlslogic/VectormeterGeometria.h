@@ -100,5 +100,6 @@ bool RotulosCabem(const EntradaDial &e, int larguraCirculo, bool livres = false)
 // narrower one at which every label fits (a panel taller than wide would
 // otherwise push the 90 and 270 degree labels past its sides), narrowed
 // further, within MaiorRecuoDial, so no label lies under a button or panel.
-// A control that would need more is left out of the reckoning.
+// A control that would need more is left out of the reckoning, and the
+// labels that would lie under it are not drawn.
 GeometriaDial CalculaDial(const EntradaDial &e);

@@ -137,7 +137,12 @@ void TstVectormeter::padroes()
     QCOMPARE(vm.AutoScale(), true);
     QCOMPARE(vm.ShowVelocidade(), false);
     QCOMPARE(vm.Unit(), QString(" graus"));
-    QCOMPARE(vm.Dial().rotulos.size(), std::size_t(8));
+    QStringList rotulos;
+    for (const RotuloDial &r : vm.Dial().rotulos)
+        rotulos.append(r.texto);
+    // Eight divisions label the eight angles; at this small default size the
+    // one that would lie under the corner buttons is left out.
+    QCOMPARE(rotulos, (QStringList{"0", "45", "90", "135", "180", "225", "270"}));
     QVERIFY(!vm.Divisao().dividido);
 }
 

@@ -379,12 +379,34 @@ void TstVectormeterLogica::rotulosLivres()
             QVERIFY2(!r.caixa.intersects(o), qPrintable(r.texto));
     QVERIFY(!RotulosCabem(e, g.larguraCirculo + 1, true));
 
-    // A strip over the dial's top would take too much: it is left out, and
-    // the labels still keep clear of the buttons.
+    // A strip over the dial's top would take too much: it is left out, the
+    // labels still keep clear of the buttons, and the one under the strip
+    // ("0") is not drawn rather than drawn under it.
     e.ocupados.push_back(QRect(0, 0, 399, 60));
-    QCOMPARE(CalculaDial(e).larguraCirculo, g.larguraCirculo);
+    const auto semSobrepor = [&e](const GeometriaDial &d) {
+        QStringList textos;
+        for (const RotuloDial &r : d.rotulos) {
+            textos.append(r.texto);
+            for (const QRect &o : e.ocupados)
+                if (r.caixa.intersects(o))
+                    return QStringList{QStringLiteral("sob um controle: ") + r.texto};
+        }
+        return textos;
+    };
+    const GeometriaDial comFaixa = CalculaDial(e);
+    QCOMPARE(comFaixa.larguraCirculo, g.larguraCirculo);
+    const QStringList comFaixaTextos = semSobrepor(comFaixa);
+    QVERIFY2(!comFaixaTextos.contains(QStringLiteral("0")) &&
+                 comFaixaTextos.contains(QStringLiteral("90")) &&
+                 comFaixaTextos.contains(QStringLiteral("180")) &&
+                 comFaixaTextos.contains(QStringLiteral("270")),
+             qPrintable(comFaixaTextos.join(u',')));
     e.ocupados = {QRect(0, 0, 399, 60)};
-    QCOMPARE(CalculaDial(e).larguraCirculo, semBotoes);
+    const GeometriaDial soFaixa = CalculaDial(e);
+    QCOMPARE(soFaixa.larguraCirculo, semBotoes);
+    const QStringList textos = semSobrepor(soFaixa);
+    QVERIFY2(!textos.contains(QStringLiteral("0")) && textos.contains(QStringLiteral("180")),
+             qPrintable(textos.join(u',')));
 }
 
 void TstVectormeterLogica::rotulosArco()
