@@ -87,6 +87,7 @@ TAplicacao::TAplicacao(const QString &caminhoIni, const QString &pastaDocumentos
     ConectaSaida();
     // An interface already plugged in as a HID device is found as on arrival.
     FLigacao->Link.ProcuraHid();
+    FLigacao->Link.BuscaNaPartida();
     if (FConfigIlegivel)
         AvisaConfigIlegivel(configuracao.Motivo);
 }

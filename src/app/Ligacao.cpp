@@ -22,5 +22,10 @@ TLigacao::TLigacao(IDialogos &dialogos, const QString &pastaPortas,
         const int saida = Saida.NumeroPorta();
         return saida == Link.NumeroPorta() ? 0 : saida;
     });
-    Saida.DefinePortaInterface([this](int numero) { return Link.UsaPorta(numero); });
+    Saida.DefinePortaInterface([this](int numero) {
+        if (Link.UsaPorta(numero))
+            return true;
+        Link.LiberaPorta(numero); // only probed: the output port takes it
+        return false;
+    });
 }

@@ -10,6 +10,8 @@
 #include "link/PortaSerial.h"
 #include "link/Protocolo.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString TextoEncontrado = QStringLiteral("MV330 encontrado");
@@ -160,10 +162,28 @@ void TControladorLink::BuscaAposSilencio()
     Busca(true);
 }
 
+void TControladorLink::BuscaNaPartida()
+{
+    if (FNumeroPorta != 0 || FEntradaManual || !FSerialVisivel ||
+        FEspera != TEsperaPorta::Nenhuma || LigacaoAtiva())
+        return;
+    AtualizaListaPortas();
+    const int saida = FPortaSaida ? FPortaSaida() : 0;
+    if (std::any_of(FPortas.cbegin(), FPortas.cend(),
+                    [saida](const TPortaInfo &p) { return p.Numero != saida; }))
+        Busca(true);
+}
+
 bool TControladorLink::UsaPorta(int numero) const
 {
-    return numero != 0 &&
-           (numero == FNumeroPorta || (FPorta.EstaAberta() && numero == FPortaEmUso));
+    return numero != 0 && (numero == FNumeroPorta ||
+                           (FPorta.EstaAberta() && numero == FPortaEmUso && FPortaOuvida));
+}
+
+void TControladorLink::LiberaPorta(int numero)
+{
+    if (numero != 0 && !UsaPorta(numero) && FPorta.EstaAberta() && numero == FPortaEmUso)
+        FechaPorta();
 }
 
 bool TControladorLink::LigacaoAtiva() const

@@ -66,14 +66,22 @@ public:
     // link (port closed or failed, or nothing ever heard on it) is looked
     // for again, by a search, or on the stored port when it is fixed.
     void BuscaAposSilencio();
+    // At start with no stored port (a first start): look for the interface
+    // at once among the ports there are, instead of after the re-arm time.
+    // With no port at all nothing is said yet (the re-arm's search says it).
+    void BuscaNaPartida();
     // The interface is heard: the HID device is in use, or the open serial
     // port has answered or delivered a valid line since it was opened.
     bool LigacaoAtiva() const;
     // The auxiliary output port (0 for none): a search never probes it and
     // the operator's pick refuses it, as "ATT" would go to other equipment.
     void DefinePortaSaida(std::function<int()> portaSaida) { FPortaSaida = std::move(portaSaida); }
-    // The port is the interface's: its stored port or the one open now.
+    // The port is the interface's: its stored port or the open one it was
+    // heard on (a port a search only probed is not).
     bool UsaPorta(int numero) const;
+    // A port held open but never heard on (the last a fruitless search
+    // probed) is closed, so the output port can take it.
+    void LiberaPorta(int numero);
 
     // "COM Port" of the settings: the stored port, the operator's pick, or
     // a port where a search found the interface; never one that a search

@@ -279,8 +279,15 @@ void TstPortaSaida::buscaNaoSondaPortaSaida()
     QCOMPARE(p1.Recebido(), ComandoIdentificacao());
     QCOMPARE(p2.Recebido(), QByteArray());
     QCOMPARE(p3.Recebido(), ComandoIdentificacao());
-    QVERIFY(link.Link.UsaPorta(3)); // the last port tried stays open
+    // The last port tried stays open, but silent it is not the interface's:
+    // the output port may have it, and the link lets it go.
+    QVERIFY(link.Porta.EstaAberta());
+    QVERIFY(!link.Link.UsaPorta(3));
     QVERIFY(!link.Link.UsaPorta(2));
+    link.Link.LiberaPorta(1); // not the one open: nothing happens
+    QVERIFY(link.Porta.EstaAberta());
+    link.Link.LiberaPorta(3);
+    QVERIFY(!link.Porta.EstaAberta());
 
     // Nor does the operator's pick: refused with a message, the port kept.
     QSignalSpy selecionada(&link.Link, &TControladorLink::portaSelecionada);

@@ -23,6 +23,7 @@ private slots:
     void buscaSemResposta();
     void buscaSemPortas_data();
     void buscaSemPortas();
+    void buscaNaPartida();
     void escolhaDaPorta_data();
     void escolhaDaPorta();
     void pedidoDuranteEsperaNaoAninha();
@@ -124,6 +125,36 @@ void TstControlador::buscaSemPortas()
     QCOMPARE(b.Dialogos.Bloqueantes, 0);
     QCOMPARE(b.Link.Espera(), TEsperaPorta::Nenhuma);
     QVERIFY(b.StatusOpcoes.isEmpty());
+}
+
+// A first start (no stored port) looks for the interface at once; with no
+// port at all it says nothing yet; a stored port is left to be opened.
+void TstControlador::buscaNaPartida()
+{
+    {
+        TBancada b;
+        b.Link.BuscaNaPartida();
+        QVERIFY(b.Dialogos.Mensagens.isEmpty());
+        QCOMPARE(b.Link.Espera(), TEsperaPorta::Nenhuma);
+    }
+    {
+        TBancada b;
+        TSimuladorProcesso simulador;
+        QVERIFY(simulador.Inicia(b.Pasta.path(), 4));
+        b.Link.BuscaNaPartida();
+        QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, PrazoMs);
+        QCOMPARE(b.Link.NumeroPorta(), 4);
+        QVERIFY(b.Link.Ligada());
+    }
+    {
+        TBancada b;
+        TPtyTeste guardada(b.Pasta.path(), 2);
+        TPtyTeste outra(b.Pasta.path(), 3);
+        b.Link.AbrePortaArmazenada(2);
+        b.Link.BuscaNaPartida();
+        QCOMPARE(b.Link.Espera(), TEsperaPorta::Nenhuma);
+        QCOMPARE(outra.Recebido(), QByteArray());
+    }
 }
 
 void TstControlador::escolhaDaPorta_data()
