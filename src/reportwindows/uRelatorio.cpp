@@ -25,16 +25,33 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
 // The left column gives way first on a small screen, down to what keeps the
 // additional fields readable; on a wide one it grows with the preview.
 constexpr int kLarguraMinimaColunaEsquerda = 340;
+
+// A group box's size hint leaves out the indent its style draws the title
+// at: keep the whole title inside the box, with the same indent after it.
+void TituloInteiro(QGroupBox &grupo)
+{
+    QStyleOptionGroupBox opcao;
+    opcao.initFrom(&grupo);
+    opcao.text = grupo.title();
+    opcao.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    opcao.rect = QRect(0, 0, 10000, 100);
+    const QRect titulo = grupo.style()->subControlRect(QStyle::CC_GroupBox, &opcao,
+                                                       QStyle::SC_GroupBoxLabel, &grupo);
+    grupo.setMinimumWidth(
+        std::max(grupo.minimumSizeHint().width(), titulo.right() + 1 + titulo.left()));
+}
 // Opened at this size, or smaller to fit the screen (800 x 600 and up).
 constexpr QSize kTamanhoInicial(1200, 720);
 // Typing rebuilds the report once the operator pauses.
@@ -163,11 +180,13 @@ QToolButton *TFrmRelatorio::NovoBotao(QWidget *pai, const QString &nome, const Q
 void TFrmRelatorio::CriaControles()
 {
     auto *esquerda = new QWidget(this);
-    esquerda->setMinimumWidth(kLarguraMinimaColunaEsquerda);
     auto *coluna = new QVBoxLayout(esquerda);
     coluna->setContentsMargins(0, 0, 0, 0);
     coluna->addWidget(CriaDadosAdicionais(), 1);
     coluna->addWidget(CriaArquivo(), 1);
+    // Never narrower than what it holds (the list boxes' whole titles).
+    esquerda->setMinimumWidth(
+        std::max(kLarguraMinimaColunaEsquerda, coluna->minimumSize().width()));
 
     grpbxPreview = new QGroupBox(QStringLiteral("Preview"), this);
     grpbxPreview->setObjectName(QStringLiteral("grpbxPreview"));
@@ -259,6 +278,8 @@ QWidget *TFrmRelatorio::CriaArquivo()
     d->addWidget(DirectoryDados);
     d->addWidget(lstvwDados, 1);
 
+    TituloInteiro(*modelos);
+    TituloInteiro(*dados);
     auto *layout = new QHBoxLayout(grupo);
     layout->addWidget(modelos);
     layout->addWidget(dados);

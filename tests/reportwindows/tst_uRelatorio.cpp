@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleOptionGroupBox>
 #include <QToolButton>
 
 namespace {
@@ -277,6 +278,22 @@ private Q_SLOTS:
             const QRect onde(w->mapTo(&j, QPoint(0, 0)), w->size());
             QVERIFY2(w->isVisible() && j.rect().contains(onde), nome);
             QVERIFY2(w->width() >= w->minimumSizeHint().width(), nome);
+        }
+        // The list boxes' titles are whole ("Lista de Dados de Balanceamento").
+        for (const char *nome : {"grpbxModelos", "grpbxDados"}) {
+            auto *grupo = b.C<QGroupBox>(QString::fromLatin1(nome));
+            QStyleOptionGroupBox opcao;
+            opcao.initFrom(grupo);
+            opcao.text = grupo->title();
+            opcao.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect titulo = grupo->style()->subControlRect(QStyle::CC_GroupBox, &opcao,
+                                                                QStyle::SC_GroupBoxLabel, grupo);
+            QVERIFY2(grupo->rect().contains(titulo), nome);
+            const QRect onde(grupo->mapTo(&j, QPoint(0, 0)), grupo->size());
+            QVERIFY2(QRect(b.C(QStringLiteral("grpbxArquivo"))->mapTo(&j, QPoint(0, 0)),
+                           b.C(QStringLiteral("grpbxArquivo"))->size())
+                         .contains(onde),
+                     nome);
         }
         // Buttons on the bar say what they do, not by icon alone.
         for (const char *nome : {"tlbtnGeraRelatorio", "TlbtnReDo", "tlbtnEditarRelatorio"})
