@@ -146,6 +146,7 @@ void TfrmMain::CriaToolBar()
 {
     auto *barra = new QToolBar(this);
     NomeiaControle(barra, QStringLiteral("ToolBarPrincipal"));
+    NomeiaExtensaoDaBarra(barra);
     barra->setMovable(false);
     barra->setFloatable(false);
     barra->setContextMenuPolicy(Qt::PreventContextMenu);

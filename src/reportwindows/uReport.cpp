@@ -445,6 +445,7 @@ void TfrmReport::CriaMenus()
 
     auto *barra = addToolBar(QStringLiteral("Padrão"));
     barra->setObjectName(QStringLiteral("tlbrPadrao"));
+    NomeiaExtensaoDaBarra(barra);
     for (const TBotaoBarra &b : kBarra) {
         if (!b.Nome) {
             barra->addSeparator();

@@ -14,3 +14,12 @@ inline void NomeiaControle(QWidget *controle, const QString &nome, const QString
     if (!falado.isEmpty())
         controle->setAccessibleName(falado);
 }
+
+// A tool bar's own arrow for the buttons that do not fit has no name of its
+// own: a screen reader is told what it does.
+inline void NomeiaExtensaoDaBarra(QWidget *barra)
+{
+    if (auto *mais = barra->findChild<QWidget *>(QStringLiteral("qt_toolbar_ext_button"),
+                                                 Qt::FindDirectChildrenOnly))
+        mais->setAccessibleName(QStringLiteral("Mais botões"));
+}

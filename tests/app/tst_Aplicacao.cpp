@@ -231,6 +231,11 @@ private Q_SLOTS:
             QStringLiteral("Adicionar 2,50g\ra 45 graus\r no raio 100 mm"));
         QCOMPARE(Falado(Controles(vm).PanelResultado),
                  QStringLiteral("Adicionar 2,50g a 45 graus no raio 100 mm"));
+        // No button goes unnamed, the tool bar's own arrow for what does not
+        // fit included.
+        for (const QAbstractButton *botao : m.findChildren<QAbstractButton *>())
+            QVERIFY2(!Falado(const_cast<QAbstractButton *>(botao)).isEmpty(),
+                     qPrintable(botao->objectName()));
     }
 
     // The check buttons of the tool bar do through the accessibility toggle
