@@ -10,8 +10,6 @@
 #include "link/PortaSerial.h"
 #include "link/Protocolo.h"
 
-#include <algorithm>
-
 namespace {
 
 const QString TextoEncontrado = QStringLiteral("MV330 encontrado");
@@ -168,10 +166,19 @@ void TControladorLink::BuscaNaPartida()
         FEspera != TEsperaPorta::Nenhuma || LigacaoAtiva())
         return;
     AtualizaListaPortas();
-    const int saida = FPortaSaida ? FPortaSaida() : 0;
-    if (std::any_of(FPortas.cbegin(), FPortas.cend(),
-                    [saida](const TPortaInfo &p) { return p.Numero != saida; }))
+    if (!PortasDeSonda().isEmpty())
         Busca(true);
+}
+
+QList<TPortaInfo> TControladorLink::PortasDeSonda() const
+{
+    const int saida = FPortaSaida ? FPortaSaida() : 0;
+    QList<TPortaInfo> sondas;
+    for (const TPortaInfo &p : FPortas) {
+        if (p.Numero != saida)
+            sondas.append(p);
+    }
+    return sondas;
 }
 
 bool TControladorLink::UsaPorta(int numero) const
@@ -200,12 +207,7 @@ void TControladorLink::Busca(bool automatica)
     FEstado.Respondeu = false;
     FechaPorta();
     AtualizaListaPortas();
-    const int saida = FPortaSaida ? FPortaSaida() : 0;
-    FSondas.clear();
-    for (const TPortaInfo &p : std::as_const(FPortas)) {
-        if (p.Numero != saida)
-            FSondas.append(p);
-    }
+    FSondas = PortasDeSonda();
     if (FSondas.isEmpty()) {
         if (!FEntradaManual && !(automatica && FAvisouSemPortas)) {
             FAvisouSemPortas = true;

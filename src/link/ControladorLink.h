@@ -139,6 +139,8 @@ private:
     void LigacaoPerdida(const QString &motivo);
     void EntradaBusca(const QString &texto);
     QString CaminhoDaPorta(int numero) const;
+    // Every listed port but the output port: "ATT" must not reach other equipment.
+    QList<TPortaInfo> PortasDeSonda() const;
     void ConfereLigacao();
 
     TEstadoInterface &FEstado;
