@@ -109,7 +109,12 @@ private Q_SLOTS:
 
         QVERIFY(b.AbreComCalibracao(QStringLiteral("Demo.ini"), kArquivo));
         const TControlesPrincipal ctl(b.App->Principal());
-        QVERIFY(ctl.StatusPaneMess->text().isEmpty());
+        // The calibration opened, the request to make one is gone (the speed's
+        // verdict may already stand there: the program looks for the
+        // interface as it starts).
+        QVERIFY2(ctl.StatusPaneMess->text() !=
+                     QStringLiteral("Sem calibração: pressione Calibração"),
+                 qPrintable(ctl.StatusPaneMess->text()));
         QVERIFY(b.FinalizaCalibracao());
         QVERIFY(b.Conecta());
         QVERIFY(b.Remede());
