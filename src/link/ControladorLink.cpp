@@ -162,7 +162,8 @@ void TControladorLink::BuscaAposSilencio()
 
 void TControladorLink::BuscaNaPartida()
 {
-    if (FNumeroPorta != 0 || FEntradaManual || !FSerialVisivel ||
+    const bool guardadaAberta = FNumeroPorta != 0 && FPorta.EstaAberta();
+    if (guardadaAberta || FPortaFixa || FEntradaManual || !FSerialVisivel ||
         FEspera != TEsperaPorta::Nenhuma || LigacaoAtiva())
         return;
     AtualizaListaPortas();

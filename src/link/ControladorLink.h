@@ -66,9 +66,11 @@ public:
     // link (port closed or failed, or nothing ever heard on it) is looked
     // for again, by a search, or on the stored port when it is fixed.
     void BuscaAposSilencio();
-    // At start with no stored port (a first start): look for the interface
-    // at once among the ports there are, instead of after the re-arm time.
-    // With no port at all nothing is said yet (the re-arm's search says it).
+    // At start with no stored port (a first start) or one that did not open
+    // (the adapter came back under another number): look for the interface
+    // at once among the ports there are, instead of after the re-arm time; a
+    // fixed port is only ever reopened. With no port at all nothing is said
+    // yet (the re-arm's search says it).
     void BuscaNaPartida();
     // The interface is heard: the HID device is in use, or the open serial
     // port has answered or delivered a valid line since it was opened.

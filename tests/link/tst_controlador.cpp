@@ -155,6 +155,23 @@ void TstControlador::buscaNaPartida()
         QCOMPARE(b.Link.Espera(), TEsperaPorta::Nenhuma);
         QCOMPARE(outra.Recebido(), QByteArray());
     }
+    for (const bool fixa : {false, true}) {
+        // The stored port is gone (the adapter came back as COM4): searched
+        // at once, unless the operator fixed the port.
+        TBancada b;
+        TSimuladorProcesso simulador;
+        QVERIFY(simulador.Inicia(b.Pasta.path(), 4));
+        b.Link.DefinePortaFixa(fixa);
+        b.Link.AbrePortaArmazenada(7);
+        b.Link.BuscaNaPartida();
+        if (fixa) {
+            QCOMPARE(b.Link.Espera(), TEsperaPorta::Nenhuma);
+            QCOMPARE(b.Link.NumeroPorta(), 7);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{true}, PrazoMs);
+            QCOMPARE(b.Link.NumeroPorta(), 4);
+        }
+    }
 }
 
 void TstControlador::escolhaDaPorta_data()
