@@ -10,6 +10,7 @@
 namespace {
 
 const QString kArquivo = QStringLiteral(MV_DEMONSTRACAO);
+constexpr int LeiturasDispersao = 20;
 
 // What a noiseless calibration of the simulated rotor gives: grade 6.3 for a
 // 10 kg rotor at 1500 RPM, 5 g trial masses at 0 degrees on a 100 mm radius.
@@ -57,6 +58,26 @@ TRegistroCalibra RegistroDoRotor()
         *campo = QString::number(RaioProva);
     for (QString *campo : {&r.DivM1, &r.DivM2})
         *campo = QStringLiteral("8");
+
+    // Averages of 20 readings at the simulator's own noise, and the fields'
+    // rounding, as a calibration measured on it keeps them: the main window
+    // shows how sure the demonstration's corrections are.
+    const double ruido = TRotorModelo::ParametrosPadrao().Ruido;
+    const auto dispersao = [ruido](const QString &amplitude, const QString &fase) {
+        TIncertezaVetor v;
+        v.N = LeiturasDispersao;
+        v.M2xx = v.M2yy = (v.N - 1) * ruido * ruido;
+        v.Fixa = CovarianciaArredondamento(
+            {QString(amplitude).replace(u',', u'.').toFloat(), fase.toFloat()});
+        return v;
+    };
+    using V = TIncertezasCalibracao;
+    r.Incertezas.Vetores[V::O1] = dispersao(r.A1SM, r.F1SM);
+    r.Incertezas.Vetores[V::O2] = dispersao(r.A2SM, r.F2SM);
+    r.Incertezas.Vetores[V::R11] = dispersao(r.A1M1, r.F1M1);
+    r.Incertezas.Vetores[V::R21] = dispersao(r.A2M1, r.F2M1);
+    r.Incertezas.Vetores[V::R12] = dispersao(r.A1M2, r.F1M2);
+    r.Incertezas.Vetores[V::R22] = dispersao(r.A2M2, r.F2M2);
     return r;
 }
 
@@ -87,6 +108,9 @@ private Q_SLOTS:
             {lido.F1M2, esperado.F1M2}, {lido.A2M2, esperado.A2M2}, {lido.F2M2, esperado.F2M2}};
         for (const auto &[arquivo, rotor] : campos)
             QCOMPARE(ValorNumerico(arquivo), ValorNumerico(rotor));
+        // With the readings' scatter, so the corrections come with their interval.
+        for (const std::optional<TIncertezaVetor> &v : lido.Incertezas.Vetores)
+            QVERIFY(v && v->N == LeiturasDispersao && v->M2xx > 0.0);
     }
 
     // Started as scripts/run starts it: the status pane first says what to
