@@ -29,7 +29,10 @@ function(mv_icones target qrc)
     endforeach()
   endforeach()
   set(gerado ${CMAKE_CURRENT_BINARY_DIR}/${nome_qrc})
-  file(WRITE ${gerado} "<RCC>\n  <qresource prefix=\"/icones\">\n${linhas}  </qresource>\n</RCC>\n")
+  # Written only when it changes: a rewrite at every configure would rebuild
+  # the resources and relink everything after them at every build.
+  file(CONFIGURE OUTPUT ${gerado}
+       CONTENT "<RCC>\n  <qresource prefix=\"/icones\">\n${linhas}  </qresource>\n</RCC>\n" @ONLY)
   set_source_files_properties(${gerado} PROPERTIES SKIP_AUTORCC ON)
   qt_add_resources(fontes ${gerado} OPTIONS --no-compress --no-zstd)
   target_sources(${target} PRIVATE ${fontes} ${pngs})
