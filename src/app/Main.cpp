@@ -7,13 +7,13 @@
 #include "common/Ini.h"
 #include "controls/NumIO.h"
 #include "controls/PainelEstilo.h"
+#include "controls/RotuloAjustavel.h"
 #include "controls/Vectormeter.h"
 #include "controlslogic/IconeDesenhado.h"
 #include "link/LeituraRegras.h"
 #include "ui/BotaoAcessivel.h"
 #include "ui/CabeNaTela.h"
 #include "ui/NomeControle.h"
-#include "ui/RotuloAjustavel.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -17,6 +17,21 @@ TVetor Vetor(const TRegistroCalibra &r, TCampoCalibra amp, TCampoCalibra fase)
 
 } // namespace
 
+bool PaginaDeLeitura(TPaginaCalibra pagina)
+{
+    switch (pagina) {
+    case TPaginaCalibra::ResidualInicial:
+    case TPaginaCalibra::SemMassa:
+    case TPaginaCalibra::MassaPlano1:
+    case TPaginaCalibra::MassaPlano2:
+        return true;
+    case TPaginaCalibra::Cliente:
+    case TPaginaCalibra::ISO:
+        break;
+    }
+    return false;
+}
+
 TCriterioQualidade Criterio(const TRegistroCalibra &r)
 {
     if (r.Gmm)

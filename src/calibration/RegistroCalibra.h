@@ -22,6 +22,10 @@ enum class TPaginaCalibra
     MassaPlano2
 };
 
+// The pages that receive readings: "Residual Inicial", "Sem Massa", "Massa
+// no Plano 1" and "Massa no Plano 2".
+bool PaginaDeLeitura(TPaginaCalibra pagina);
+
 enum class TCriterioQualidade
 {
     ClasseISO,

@@ -101,8 +101,9 @@ public:
     // Manual entry "Digitar Valores" (CheckBoxManualClick): the sixteen
     // reading fields editable and the read button hidden.
     void CheckBoxManualClick(bool manual);
-    // The interface came or went (readings can or can no longer come).
-    void LigacaoMudou();
+    // The read button follows the page, the interface (readings can or can
+    // no longer come) and typing.
+    void AtualizaBotaoLer();
 
     // ---- Operations ----
     // The main tool button "Calibração": down shows the window on page ISO
@@ -205,8 +206,6 @@ private:
     void MostraMensagemFim(const TMensagemFim &m);
     void MostraPlanosEmUso();
     void MostraInstrucao(TPaginaCalibra pagina);
-    bool LeituraPossivel() const;
-    void AtualizaBotaoLer();
     QString InicioDialogoCalibracao() const;
 
     bool UsaPlano(int plano) const;   // both in two-plane mode, else the bearing's

@@ -46,36 +46,25 @@ void TfrmCalibra::PageCalibraChange()
     SpeedButtonLerClick(false);
     TrackBarRotacao->setValue(0);
 
+    AtualizaBotaoLer();
+
     const TPaginaCalibra pagina = PaginaAtual();
-    SpeedButtonLer->setEnabled(LeituraPossivel());
 
     MostraInstrucao(pagina);
     if (pagina == TPaginaCalibra::MassaPlano1 || pagina == TPaginaCalibra::MassaPlano2)
         SugerePeso();
 }
 
-// A page that takes readings, with readings able to come and not typed in.
-bool TfrmCalibra::LeituraPossivel() const
-{
-    const TPaginaCalibra pagina = PaginaAtual();
-    const bool paginaDeLeitura =
-        pagina == TPaginaCalibra::ResidualInicial || pagina == TPaginaCalibra::SemMassa ||
-        pagina == TPaginaCalibra::MassaPlano1 || pagina == TPaginaCalibra::MassaPlano2;
-    return paginaDeLeitura && FPrincipal.InterfaceConectada() && !FManual;
-}
-
-// The interface came or went while a page is open: the read button follows at
-// once, so plugging the cable in never leaves the page without a way to read.
-// A reading under way is left to the operator (its button stays down).
-void TfrmCalibra::LigacaoMudou()
-{
-    AtualizaBotaoLer();
-}
-
+// Enabled on a page that takes readings, with readings able to come and not
+// typed in. Run on every page change and whenever the interface comes or goes
+// or typing is switched, so plugging the cable in never leaves the page
+// without a way to read; a reading under way is left to the operator (its
+// button stays down).
 void TfrmCalibra::AtualizaBotaoLer()
 {
     if (!SpeedButtonLer->isChecked())
-        SpeedButtonLer->setEnabled(LeituraPossivel());
+        SpeedButtonLer->setEnabled(PaginaDeLeitura(PaginaAtual()) &&
+                                   FPrincipal.InterfaceConectada() && !FManual);
 }
 
 // What to do on the page, in its own place (the speed messages have theirs).

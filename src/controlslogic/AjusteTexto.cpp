@@ -36,12 +36,14 @@ bool TextoCabe(const QFont &fonte, const QString &texto, const QRect &area)
 
 TextoAjustado AjustaTexto(const QFont &fonte, const QString &texto, const QRect &area)
 {
-    if (texto.isEmpty())
+    // The font itself first: a size between whole points (10.8) is kept when
+    // it fits, where its rounded size (11) might not.
+    if (texto.isEmpty() || TextoCabe(fonte, texto, area))
         return {fonte, Caixa(fonte, texto, area)};
     // A text's box grows with its font.
     const int tamanho = MaiorQueCabe(1, std::max(1, Tamanho(fonte)), [&](int t) {
         return TextoCabe(ComTamanho(fonte, t), texto, area);
     });
-    const QFont ajustada = tamanho == Tamanho(fonte) ? fonte : ComTamanho(fonte, tamanho);
+    const QFont ajustada = ComTamanho(fonte, tamanho);
     return {ajustada, Caixa(ajustada, texto, area)};
 }

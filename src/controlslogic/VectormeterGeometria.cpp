@@ -175,6 +175,12 @@ GeometriaDial MontaDial(const EntradaDial &e, int larguraCirculo, const MedidasR
     return g;
 }
 
+bool SobAlgum(const QRect &caixa, const std::vector<QRect> &ocupados)
+{
+    return std::any_of(ocupados.begin(), ocupados.end(),
+                       [&caixa](const QRect &o) { return o.intersects(caixa); });
+}
+
 // Whether every label of a circle this wide lies inside AreaRotulos and
 // clear of everything in `ocupados`: the label boxes alone.
 bool Cabem(const EntradaDial &e, int larguraCirculo, const MedidasRotulos &m,
@@ -185,9 +191,7 @@ bool Cabem(const EntradaDial &e, int larguraCirculo, const MedidasRotulos &m,
     const float raio = static_cast<float>(larguraCirculo / 2.0);
     for (std::size_t i = 0; i < e.angulos.size(); ++i) {
         const QRect caixa = Posiciona(e, m, i, centro, raio).caixa;
-        if (!area.contains(caixa) ||
-            std::any_of(ocupados.begin(), ocupados.end(),
-                        [&caixa](const QRect &o) { return o.intersects(caixa); }))
+        if (!area.contains(caixa) || SobAlgum(caixa, ocupados))
             return false;
     }
     return true;
@@ -234,9 +238,7 @@ GeometriaDial CalculaDial(const EntradaDial &e)
     // A label under a control is hidden or garbled by it: left out instead
     // (a small window may lose a diagonal's figure, never show it mangled).
     const std::vector<QRect> &sobrepostos = cabe ? cedidos : e.ocupados;
-    std::erase_if(g.rotulos, [&sobrepostos](const RotuloDial &r) {
-        return std::any_of(sobrepostos.begin(), sobrepostos.end(),
-                           [&r](const QRect &o) { return o.intersects(r.caixa); });
-    });
+    std::erase_if(g.rotulos,
+                  [&sobrepostos](const RotuloDial &r) { return SobAlgum(r.caixa, sobrepostos); });
     return g;
 }

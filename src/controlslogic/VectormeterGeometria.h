@@ -84,7 +84,8 @@ struct EntradaDial
 };
 
 // How far the circle shrinks to keep its labels clear of what lies over the
-// dial; past that a label half hidden is the lesser harm.
+// dial; past that a smaller dial is the greater harm, and the label that
+// would lie under the control is left out.
 inline constexpr double MaiorRecuoDial = 1.0 / 6.0;
 
 // The circle width the height allows (the dial's own rule).

@@ -148,9 +148,16 @@ void TControladorLink::BuscaPorta()
     Busca(false);
 }
 
+// No search when readings are typed, the serial port is not in use (HID), a
+// wait is running or the interface is heard.
+bool TControladorLink::BuscaCabe() const
+{
+    return !FEntradaManual && FSerialVisivel && FEspera == TEsperaPorta::Nenhuma && !LigacaoAtiva();
+}
+
 void TControladorLink::BuscaAposSilencio()
 {
-    if (FEntradaManual || !FSerialVisivel || FEspera != TEsperaPorta::Nenhuma || LigacaoAtiva())
+    if (!BuscaCabe())
         return;
     if (FPortaFixa) {
         if (!FPorta.EstaAberta())
@@ -163,8 +170,7 @@ void TControladorLink::BuscaAposSilencio()
 void TControladorLink::BuscaNaPartida()
 {
     const bool guardadaAberta = FNumeroPorta != 0 && FPorta.EstaAberta();
-    if (guardadaAberta || FPortaFixa || FEntradaManual || !FSerialVisivel ||
-        FEspera != TEsperaPorta::Nenhuma || LigacaoAtiva())
+    if (guardadaAberta || FPortaFixa || !BuscaCabe())
         return;
     AtualizaListaPortas();
     if (!PortasDeSonda().isEmpty())

@@ -143,6 +143,7 @@ private:
     QString CaminhoDaPorta(int numero) const;
     // Every listed port but the output port: "ATT" must not reach other equipment.
     QList<TPortaInfo> PortasDeSonda() const;
+    bool BuscaCabe() const;
     void ConfereLigacao();
 
     TEstadoInterface &FEstado;

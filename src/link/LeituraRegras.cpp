@@ -46,18 +46,3 @@ QString TextoMedia(int contagem, int medias)
 {
     return QStringLiteral("Media %1/%2").arg(contagem).arg(medias);
 }
-
-bool PaginaDeLeitura(TPaginaCalibra pagina)
-{
-    switch (pagina) {
-    case TPaginaCalibra::ResidualInicial:
-    case TPaginaCalibra::SemMassa:
-    case TPaginaCalibra::MassaPlano1:
-    case TPaginaCalibra::MassaPlano2:
-        return true;
-    case TPaginaCalibra::Cliente:
-    case TPaginaCalibra::ISO:
-        break;
-    }
-    return false;
-}

@@ -44,7 +44,3 @@ struct TTextosEstabilizacao
         return {QStringLiteral(" O"), Estabilizando(), Estavel(), SemRotacao()};
     }
 };
-
-// The calibration pages that receive readings: "Residual Inicial", "Sem
-// Massa", "Massa no Plano 1" and "Massa no Plano 2".
-bool PaginaDeLeitura(TPaginaCalibra pagina);

@@ -35,7 +35,9 @@ public:
 
     // What the template reads of the main window, at each send.
     void DefineValores(FuncaoValores valores) { FValores = std::move(valores); }
-    // Whether a port is the interface's: never taken as output port.
+    // Asked before a port is opened as output port: true when it is the
+    // interface's, which is never taken (the link lets go of a port it only
+    // probed, so that one is free).
     void DefinePortaInterface(std::function<bool(int)> usa) { FPortaInterface = std::move(usa); }
 
     // "Ativa", "Linha de Saída" and "Baud Rate" of the tab.

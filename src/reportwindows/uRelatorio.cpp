@@ -38,20 +38,6 @@ namespace {
 // additional fields readable; on a wide one it grows with the preview.
 constexpr int kLarguraMinimaColunaEsquerda = 340;
 
-// A group box's size hint leaves out the indent its style draws the title
-// at: keep the whole title inside the box, with the same indent after it.
-void TituloInteiro(QGroupBox &grupo)
-{
-    QStyleOptionGroupBox opcao;
-    opcao.initFrom(&grupo);
-    opcao.text = grupo.title();
-    opcao.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-    opcao.rect = QRect(0, 0, 10000, 100);
-    const QRect titulo = grupo.style()->subControlRect(QStyle::CC_GroupBox, &opcao,
-                                                       QStyle::SC_GroupBoxLabel, &grupo);
-    grupo.setMinimumWidth(
-        std::max(grupo.minimumSizeHint().width(), titulo.right() + 1 + titulo.left()));
-}
 // Opened at this size, or smaller to fit the screen (800 x 600 and up).
 constexpr QSize kTamanhoInicial(1200, 720);
 // Typing rebuilds the report once the operator pauses.
@@ -108,6 +94,21 @@ QTimer *NovoRele(QObject *pai, std::function<void()> acao)
     rele->setInterval(150);
     QObject::connect(rele, &QTimer::timeout, pai, std::move(acao));
     return rele;
+}
+
+// A group box's size hint leaves out the indent its style draws the title
+// at: keep the whole title inside the box, with the same indent after it.
+void TituloInteiro(QGroupBox &grupo)
+{
+    QStyleOptionGroupBox opcao;
+    opcao.initFrom(&grupo);
+    opcao.text = grupo.title();
+    opcao.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    opcao.rect = QRect(0, 0, 10000, 100);
+    const QRect titulo = grupo.style()->subControlRect(QStyle::CC_GroupBox, &opcao,
+                                                       QStyle::SC_GroupBoxLabel, &grupo);
+    grupo.setMinimumWidth(
+        std::max(grupo.minimumSizeHint().width(), titulo.right() + 1 + titulo.left()));
 }
 
 } // namespace

@@ -268,7 +268,7 @@ private Q_SLOTS:
         j.MostraPagina(TPaginaCalibra::SemMassa);
         QVERIFY(!ler->isEnabled());
         b.Principal.Conectada = true;
-        j.LigacaoMudou();
+        j.AtualizaBotaoLer();
         QVERIFY(ler->isEnabled());
 
         j.CheckBoxManualClick(true);
@@ -280,15 +280,15 @@ private Q_SLOTS:
 
         QTest::mouseClick(ler, Qt::LeftButton);
         b.Principal.Conectada = false;
-        j.LigacaoMudou();
+        j.AtualizaBotaoLer();
         QVERIFY(j.Lendo());
         QVERIFY(ler->isEnabled());
         QTest::mouseClick(ler, Qt::LeftButton);
-        j.LigacaoMudou();
+        j.AtualizaBotaoLer();
         QVERIFY(!ler->isEnabled());
         j.MostraPagina(TPaginaCalibra::ISO);
         b.Principal.Conectada = true;
-        j.LigacaoMudou();
+        j.AtualizaBotaoLer();
         QVERIFY(!ler->isEnabled()); // no reading on the grade page
     }
 

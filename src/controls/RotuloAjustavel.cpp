@@ -1,9 +1,8 @@
-#include "ui/RotuloAjustavel.h"
+#include "controls/RotuloAjustavel.h"
 
-#include <QFontMetricsF>
+#include "controlslogic/AjusteTexto.h"
+
 #include <QResizeEvent>
-#include <QStringList>
-#include <algorithm>
 
 TRotuloAjustavel::TRotuloAjustavel(qreal ampliacao, QWidget *parent)
     : QLabel(parent), FBase(font().pointSizeF()), FAmpliacao(ampliacao)
@@ -34,21 +33,13 @@ void TRotuloAjustavel::Ajusta()
 {
     if (FBase <= 0) // a font sized in pixels keeps its size
         return;
-    const qreal largura = contentsRect().width() - 2 * margin();
-    const QStringList linhas = text().split(u'\n');
-    QFont fonte = font();
-    // Four steps from the largest down: a handful of measures.
-    qreal tamanho = FBase * FAmpliacao;
-    for (; tamanho > FBase; tamanho -= FBase * (FAmpliacao - 1.0) / 4.0) {
-        fonte.setPointSizeF(tamanho);
-        const QFontMetricsF medidas(fonte);
-        bool cabem = true;
-        for (const QString &linha : linhas)
-            cabem = cabem && medidas.horizontalAdvance(linha) <= largura;
-        if (cabem)
-            break;
-    }
-    fonte.setPointSizeF(std::max(tamanho, FBase));
+    QFont maior = font();
+    maior.setPointSizeF(FBase * FAmpliacao);
+    // Only the width binds: the lines, each on its own row, as wide as the label.
+    const QRect largura(0, 0, contentsRect().width() - 2 * margin(), 1 << 20);
+    QFont fonte = AjustaTexto(maior, text(), largura).fonte;
+    if (fonte.pointSizeF() < FBase)
+        fonte.setPointSizeF(FBase); // below the window's own size words wrap instead
     if (fonte != font())
         setFont(fonte);
 }

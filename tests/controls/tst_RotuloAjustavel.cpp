@@ -1,6 +1,6 @@
 // The lines under the results: as large as the width allows, one row per
 // line while the window's own size fits, words wrapped only below it.
-#include "ui/RotuloAjustavel.h"
+#include "controls/RotuloAjustavel.h"
 
 #include <QFontMetricsF>
 #include <QTest>
