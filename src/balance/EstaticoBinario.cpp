@@ -30,16 +30,6 @@ double AnguloDe(Complexo z)
     return a >= 360.0 ? a - 360.0 : a;
 }
 
-// Whole degrees 0..359, as the operator marks them on the rotor.
-QString GrausInteiros(double angulo)
-{
-    double g = InteiroPar(angulo);
-    g = std::fmod(g, 360.0);
-    if (g < 0.0)
-        g += 360.0;
-    return QString::number(static_cast<int>(g));
-}
-
 QString Massa(double m, bool miligramas)
 {
     return FormataValor(m) + (miligramas ? QStringLiteral(" mg") : QStringLiteral(" g"));

@@ -1,5 +1,6 @@
 #include "balance/FormataValor.h"
 
+#include "balance/Geral.h"
 #include "common/LocaleNumerico.h"
 
 #include <cmath>
@@ -47,4 +48,14 @@ QString TextoFase(float fase)
     if (!(std::fabs(f) < 2.0e9) || f == 0.0)
         return QStringLiteral("0");
     return QString::number(static_cast<long long>(f));
+}
+
+QString GrausInteiros(double angulo)
+{
+    if (!std::isfinite(angulo))
+        return QString();
+    double g = std::fmod(InteiroPar(std::fmod(angulo, 360.0)), 360.0);
+    if (g < 0.0)
+        g += 360.0;
+    return QString::number(static_cast<int>(g));
 }

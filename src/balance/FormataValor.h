@@ -11,3 +11,8 @@ QString FormataValor(double x);
 // Whole degrees of a phase, halves away from zero, never "-0"; what the
 // calibration pages show of a measured phase.
 QString TextoFase(float fase);
+
+// Whole degrees 0..359 of an angle, halves to even (the program's rounding),
+// as the operator marks it on the rotor and as the result panels show it. An
+// angle that is no finite number has no text.
+QString GrausInteiros(double angulo);

@@ -1,5 +1,6 @@
 #include "balance/Furacao.h"
 
+#include "balance/FormataValor.h"
 #include "balance/Geral.h"
 #include "common/Configuracao.h"
 #include "common/LocaleNumerico.h"
@@ -58,11 +59,6 @@ QString TextoDiametro(double d)
     if (separador != u'.')
         t.replace(u'.', separador);
     return t;
-}
-
-QString GrausInteiros(double angulo)
-{
-    return QString::number(static_cast<int>(Normaliza(InteiroPar(angulo))));
 }
 
 } // namespace

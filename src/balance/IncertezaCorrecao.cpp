@@ -41,25 +41,31 @@ TIncertezaCorrecao IncertezaCorrecao(const EstadoInfluencia &estado,
                : IncertezaUmPlano(estado, resultado, agora, leitura);
 }
 
+int GrausIncerteza(const TIncertezaPlano &incerteza)
+{
+    const double graus = std::ceil(double(incerteza.Graus) - 1e-6);
+    return std::isfinite(graus) ? int(std::clamp(graus, 1.0, 180.0)) : 180;
+}
+
 QString TextoIncerteza(const TIncertezaPlano &incerteza, float escala, float limite,
                        bool miligramas)
 {
     if (!incerteza.Conhecida)
         return QStringLiteral("incerteza desconhecida");
     const QString unidade = miligramas ? QStringLiteral("mg") : QStringLiteral("g");
-    const double graus = std::max(1.0, std::ceil(double(incerteza.Graus) - 1e-6));
+    const int graus = GrausIncerteza(incerteza);
     // A record kept without the 95 % bound (an older balancing record) gives
     // the expected residual and its deviation, as it was shown then.
     if (!(incerteza.ResiduoMaximo > 0.0f) && incerteza.DesvioResiduo > 0.0f)
         return QStringLiteral(
                    "Incerteza: ± %1 %2, ± %3°\nResíduo previsto: %4 %2 ± %5 %2 (limite %6 %2)")
-            .arg(FormataValor(incerteza.Gramas * escala), unidade, QString::number(graus, 'f', 0),
+            .arg(FormataValor(incerteza.Gramas * escala), unidade, QString::number(graus),
                  FormataValor(incerteza.Residuo * escala),
                  FormataValor(incerteza.DesvioResiduo * escala), FormataValor(limite * escala));
     QString texto =
         QStringLiteral(
             "Incerteza: ± %1 %2, ± %3°\nResíduo previsto: %4 %2; 95 % até %5 %2 (limite %6 %2)")
-            .arg(FormataValor(incerteza.Gramas * escala), unidade, QString::number(graus, 'f', 0),
+            .arg(FormataValor(incerteza.Gramas * escala), unidade, QString::number(graus),
                  FormataValor(incerteza.Residuo * escala),
                  FormataValor(incerteza.ResiduoMaximo * escala), FormataValor(limite * escala));
     // Wide only matters when it hides whether the plane will pass.

@@ -84,6 +84,10 @@ struct TComprimento
 };
 TComprimento ComprimentoNormal(const TCovariancia &c);
 
+// The angle's half-width as it is shown: whole degrees, rounded up, at
+// least 1 (a "± 0°" would claim an exactness no reading has).
+int GrausIncerteza(const TIncertezaPlano &incerteza);
+
 // The lines under a plane's result. `escala` turns a mass at the trial
 // radius into the mass shown (trial radius / correction radius), `limite`
 // is the permissible residual at the trial radius:

@@ -123,7 +123,7 @@ QString TextoVetorPolar(const TVetorPolar &v, bool miligramas)
 {
     return FormataValor(v.Massa) +
            (miligramas ? QStringLiteral(" mg a ") : QStringLiteral(" g a ")) +
-           FormataValor(v.Angulo) + u'\u00b0';
+           GrausInteiros(v.Angulo) + u'\u00b0';
 }
 
 TDadosPolar DadosPolar(const TAvaliador &avaliador, int plano)

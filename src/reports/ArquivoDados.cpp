@@ -114,6 +114,15 @@ void GravaIncerteza(TIniFile &ini, const std::array<std::optional<TIncertezaPlan
         for (int k = 0; k < 4; ++k)
             ini.GravaString(kIncerteza, Chave(kChavesIncerteza[k], p),
                             conhecida ? FormataValor(valores[k]) : QString());
+        // What the screen said beside them: the 95 % bound of the residual
+        // and how many readings were behind it, so the report prints the
+        // lines the operator saw. Records without them read as before.
+        ini.GravaString(kIncerteza, Chave("ResiduoMaximo", p),
+                        conhecida ? FormataValor(i->ResiduoMaximo) : QString());
+        ini.GravaString(kIncerteza, Chave("Larga", p),
+                        conhecida ? QString::number(int(i->Larga)) : QString());
+        ini.GravaString(kIncerteza, Chave("Leituras", p),
+                        conhecida ? QString::number(i->Leituras) : QString());
     }
 }
 
@@ -139,6 +148,13 @@ std::optional<TIncertezaPlano> LeIncerteza(const TIniFile &ini, int p)
     if (!todas)
         return TIncertezaPlano{};
     i.Conhecida = true;
+    if (const auto maximo = LeNumeroFloat(ini.LeString(kIncerteza, Chave("ResiduoMaximo", p), {}));
+        maximo && *maximo >= i.Residuo)
+        i.ResiduoMaximo = *maximo;
+    i.Larga = ini.LeString(kIncerteza, Chave("Larga", p), {}).trimmed() == QStringLiteral("1");
+    if (const auto leituras = LeNumeroFloat(ini.LeString(kIncerteza, Chave("Leituras", p), {}));
+        leituras && *leituras >= 0.0f && *leituras < 1.0e6f)
+        i.Leituras = int(*leituras);
     return i;
 }
 

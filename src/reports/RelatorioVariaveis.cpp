@@ -90,13 +90,25 @@ public:
             resultado ? Resultado(nome, valores[p]) : Dado(nome, valores[p]);
         }
     }
+    // Angles as the result panels show them, whole degrees 0..359; with
+    // four decimals asked for, the stored value at that precision.
+    void Angulos(const QString &prefixo, const TParPlanos &valores)
+    {
+        for (int p = 1; p <= 2; ++p) {
+            const float a = valores[p];
+            Texto(prefixo + QString::number(p), !std::isfinite(a)      ? QStringLiteral("—")
+                                                : FCasasResultado == 4 ? FormataCasas(a, 4)
+                                                                       : GrausInteiros(a));
+        }
+    }
     void Booleano(const QString &nome, bool valor)
     {
         FLista.append({nome, TTipoVariavel::Booleano, {}, valor});
     }
     // "Incerteza Peso p", "Incerteza Ângulo p", "Resíduo Previsto p",
-    // "Desvio Resíduo p": numbers with FormataValor's decimals (the 95 %
-    // half-widths, the expected residual and its deviation); each reads
+    // "Desvio Resíduo p": numbers as the screen shows them (the 95 %
+    // half-widths, the angle's in whole degrees; the expected residual and
+    // its deviation); each reads
     // "desconhecida" when the record says the uncertainty was not known, and
     // is empty when the record says nothing. "Texto Incerteza p" and "Texto
     // Resíduo p" are the two lines the main window shows under the result
@@ -104,13 +116,15 @@ public:
     void Incerteza(int p, const std::optional<TIncertezaPlano> &i, float limite, bool miligramas)
     {
         const QString n = QString::number(p);
-        auto valor = [&i](float x) {
+        auto texto = [&i](const QString &numero) {
             if (!i)
                 return QString();
-            return i->Conhecida ? FormataValor(x) : QStringLiteral("desconhecida");
+            return i->Conhecida ? numero : QStringLiteral("desconhecida");
         };
+        auto valor = [&texto](float x) { return texto(FormataValor(x)); };
         Texto(QStringLiteral("Incerteza Peso ") + n, valor(i ? i->Gramas : 0.0f));
-        Texto(QStringLiteral("Incerteza Ângulo ") + n, valor(i ? i->Graus : 0.0f));
+        Texto(QStringLiteral("Incerteza Ângulo ") + n,
+              texto(i ? QString::number(GrausIncerteza(*i)) : QString()));
         Texto(QStringLiteral("Resíduo Previsto ") + n, valor(i ? i->Residuo : 0.0f));
         Texto(QStringLiteral("Desvio Resíduo ") + n, valor(i ? i->DesvioResiduo : 0.0f));
         const QStringList linhas =
@@ -140,8 +154,8 @@ VariaveisRelatorio(const TRelatorio &r, const QList<TCampoAdicional> &campos, TC
     v.Dado(QStringLiteral("Raio 2"), r.Raio2);
     v.Dado(QStringLiteral("Residual por Plano"), r.ResidualporPlano);
     v.Dado(QStringLiteral("Residual Rotor Kg"), r.ResidualRotorKg);
-    v.PorPlano(QStringLiteral("Ângulo Inicial "), r.Fase.Inicial, false);
-    v.PorPlano(QStringLiteral("Ângulo Final "), r.Fase.Final, false);
+    v.Angulos(QStringLiteral("Ângulo Inicial "), r.Fase.Inicial);
+    v.Angulos(QStringLiteral("Ângulo Final "), r.Fase.Final);
     v.Resultado(QStringLiteral("Peso Inicial 1"), r.Gramas.Inicial[1]);
     v.PorPlano(QStringLiteral("gmm Inicial "), r.gmm.Inicial, true);
     v.PorPlano(QStringLiteral("ISOG Inicial "), r.ISOG.Inicial, true);

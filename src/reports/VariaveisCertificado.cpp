@@ -17,10 +17,11 @@ QString Data(const QDateTime &data)
     return data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : kNaoRegistrada;
 }
 
-// "0°", not "0,0°": a position or a trial angle of zero is a whole number.
+// Whole degrees, as the result panels show an angle and the operator marks
+// it on the rotor: "209°", never "61,00°".
 QString TextoGraus(double angulo)
 {
-    return (angulo == 0.0 ? QStringLiteral("0") : FormataValor(angulo)) + u'\u00b0';
+    return GrausInteiros(angulo) + u'\u00b0';
 }
 
 QString Vetor(const std::optional<TVetor> &v)

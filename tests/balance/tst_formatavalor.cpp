@@ -13,6 +13,7 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::system()); }
     void formato_data();
     void formato();
+    void grausInteiros();
 };
 
 void TestFormataValor::formato_data()
@@ -67,6 +68,31 @@ void TestFormataValor::formato()
     if (locale == QLatin1String("pt_BR"))
         esperado.replace(u'.', u',');
     QCOMPARE(FormataValor(valor), esperado);
+}
+
+// Whole degrees 0..359 as an operator marks them: halves to even, a full
+// turn is 0, negative angles come round, no number has no text.
+void TestFormataValor::grausInteiros()
+{
+    const struct
+    {
+        double angulo;
+        const char *texto;
+    } casos[] = {{0.0, "0"},
+                 {-0.4, "0"},
+                 {19.11, "19"},
+                 {61.0, "61"},
+                 {45.5, "46"},
+                 {44.5, "44"},
+                 {359.4, "359"},
+                 {359.6, "0"},
+                 {360.0, "0"},
+                 {725.0, "5"},
+                 {-90.0, "270"},
+                 {-0.6, "359"},
+                 {std::numeric_limits<double>::quiet_NaN(), ""}};
+    for (const auto &c : casos)
+        QCOMPARE(GrausInteiros(c.angulo), QString::fromLatin1(c.texto));
 }
 
 QTEST_APPLESS_MAIN(TestFormataValor)

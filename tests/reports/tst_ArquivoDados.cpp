@@ -348,17 +348,29 @@ private Q_SLOTS:
         QVERIFY(CarregaDados(caminho, r));
         QVERIFY(!r.Incerteza[0] && !r.Incerteza[1]);
 
-        d.Incerteza[0] = TIncertezaPlano{true, 0.05f, 2.5f, 0.12f, 0.04f};
+        d.Incerteza[0] = TIncertezaPlano{true, 0.05f, 2.5f, 0.12f, 0.04f, 0.2f, true, 4};
         d.Incerteza[1] = TIncertezaPlano{};
         QVERIFY(SalvaDadosBalanceamento(caminho, d, TCasasResultado::Quatro));
         QVERIFY(LeBytes(caminho).contains(
             "[Incerteza]\r\nPeso1=0,05\r\nAngulo1=2,50\r\nResiduo1=0,12\r\n"
-            "DesvioResiduo1=0,04\r\nPeso2=\r\n"));
+            "DesvioResiduo1=0,04\r\nResiduoMaximo1=0,20\r\nLarga1=1\r\nLeituras1=4\r\n"
+            "Peso2=\r\n"));
+        QVERIFY(CarregaDados(caminho, r));
+        // Read back whole: the report prints the lines the screen showed.
+        QCOMPARE(r.Incerteza[0], d.Incerteza[0]);
+        QVERIFY(r.Incerteza[1] && !r.Incerteza[1]->Conhecida);
+
+        // A record from before the 95 % bound was kept: known, without it.
+        QByteArray antigo = LeBytes(caminho);
+        antigo.replace("ResiduoMaximo1=0,20\r\nLarga1=1\r\nLeituras1=4\r\n", "");
+        QFile arquivo(caminho);
+        QVERIFY(arquivo.open(QIODevice::WriteOnly) && arquivo.write(antigo) == antigo.size());
+        arquivo.close();
         QVERIFY(CarregaDados(caminho, r));
         QVERIFY(r.Incerteza[0] && r.Incerteza[0]->Conhecida);
-        QCOMPARE(r.Incerteza[0]->Graus, 2.5f);
         QCOMPARE(r.Incerteza[0]->Residuo, 0.12f);
-        QVERIFY(r.Incerteza[1] && !r.Incerteza[1]->Conhecida);
+        QCOMPARE(r.Incerteza[0]->ResiduoMaximo, 0.0f);
+        QCOMPARE(r.Incerteza[0]->Leituras, 0);
 
         d.Incerteza = {};
         QVERIFY(SalvaDadosBalanceamento(caminho, d, TCasasResultado::FormataValor));

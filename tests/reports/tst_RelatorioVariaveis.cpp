@@ -67,11 +67,15 @@ private Q_SLOTS:
             QStringLiteral("Raio 2=121"),
             QStringLiteral("Residual por Plano=0#0005"),
             QStringLiteral("Residual Rotor Kg=20#05"),
-            QStringLiteral("Ângulo Inicial 1=45#25"),
-            QStringLiteral("Ângulo Inicial 2=145"),
-            QStringLiteral("Ângulo Final 1=46#25"),
-            QStringLiteral("Ângulo Final 2=146"),
         };
+        // Angles as the result panels show them (whole degrees), or four
+        // decimals.
+        const QStringList angulos[] = {
+            {QStringLiteral("Ângulo Inicial 1=45"), QStringLiteral("Ângulo Inicial 2=145"),
+             QStringLiteral("Ângulo Final 1=46"), QStringLiteral("Ângulo Final 2=146")},
+            {QStringLiteral("Ângulo Inicial 1=45#2500"),
+             QStringLiteral("Ângulo Inicial 2=145#2500"), QStringLiteral("Ângulo Final 1=46#2500"),
+             QStringLiteral("Ângulo Final 2=146#2500")}};
         // Results: the display rule ("105", never "104,50"), or four decimals.
         const struct
         {
@@ -133,7 +137,7 @@ private Q_SLOTS:
                                          QStringLiteral("Vibração Antes 1=não registrada"),
                                          QStringLiteral("Vibração Depois 1=não registrada"),
                                          QStringLiteral("Massa Prova 1=não registrada"),
-                                         QStringLiteral("Correção 1=1#50 mg a 45#25°"),
+                                         QStringLiteral("Correção 1=1#50 mg a 45°"),
                                          QStringLiteral("Divisão Correção 1="),
                                          QStringLiteral("Vibração Antes 2=não registrada"),
                                          QStringLiteral("Vibração Depois 2=não registrada"),
@@ -144,7 +148,7 @@ private Q_SLOTS:
                                          QStringLiteral("Só Plano 1=False"),
                                          QStringLiteral("Só Plano 2=False")};
         auto completa = [&](bool quatro) {
-            QStringList r = comum;
+            QStringList r = comum + angulos[quatro];
             for (const auto &v : resultados)
                 r.append(QString::fromUtf8(v.nome) + u'=' +
                          QString::fromLatin1(quatro ? v.quatro : v.duas));
@@ -250,10 +254,10 @@ private Q_SLOTS:
             {QStringLiteral("Vibração Antes 2"), QStringLiteral("7,25 a 121°")},
             {QStringLiteral("Vibração Depois 2"), QStringLiteral("0,31 a 300°")},
             {QStringLiteral("Massa Prova 2"), QStringLiteral("10,00 g a 0°, raio 100,00 mm")},
-            {QStringLiteral("Correção 2"), QStringLiteral("10,00 g a 30,00°")},
+            {QStringLiteral("Correção 2"), QStringLiteral("10,00 g a 30°")},
             // 10 g at 30° over positions every 90°: 8,66 g at 0° and 5 g at 90°.
             {QStringLiteral("Divisão Correção 2"),
-             QStringLiteral("8,66 g na posição 0 (0°) e 5,00 g na posição 1 (90,00°)")},
+             QStringLiteral("8,66 g na posição 0 (0°) e 5,00 g na posição 1 (90°)")},
             {QStringLiteral("Vibração Antes 1"), QString()},
             {QStringLiteral("Correção 1"), QString()},
             {QStringLiteral("Situação 1"), QString()},
@@ -275,7 +279,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("divisoes");
         QTest::addColumn<QString>("esperado");
         QTest::newRow("entre 0 e 90")
-            << 10.0f << 45.0f << 4 << "7,07 g na posição 0 (0°) e 7,07 g na posição 1 (90,00°)";
+            << 10.0f << 45.0f << 4 << "7,07 g na posição 0 (0°) e 7,07 g na posição 1 (90°)";
         QTest::newRow("sobre uma posição") << 5.0f << 120.0f << 3 << "5,00 g na posição 1 (120°)";
         QTest::newRow("volta completa")
             << 2.0f << 350.0f << 12 << "0,69 g na posição 11 (330°) e 1,37 g na posição 0 (0°)";
@@ -300,7 +304,7 @@ private Q_SLOTS:
         TIncertezaPlano conhecida{true, 0.05f, 2.2f, 0.12f, 0.025f};
         QTest::newRow("known") << std::optional(conhecida)
                                << QStringList{"0#05",
-                                              "2#20",
+                                              "3",
                                               "0#12",
                                               "0#03",
                                               "Incerteza: ± 0#05 g, ± 3°",
