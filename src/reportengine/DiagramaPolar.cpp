@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -66,6 +67,38 @@ void Seta(QPainter &painter, const QLineF &linha, const QColor &cor, double espe
     painter.drawPath(seta);
 }
 
+bool Cruza(const QLineF &linha, const QRectF &r)
+{
+    if (r.contains(linha.p1()) || r.contains(linha.p2()))
+        return true;
+    const QLineF lados[] = {{r.topLeft(), r.topRight()},
+                            {r.topRight(), r.bottomRight()},
+                            {r.bottomRight(), r.bottomLeft()},
+                            {r.bottomLeft(), r.topLeft()}};
+    for (const QLineF &lado : lados)
+        if (linha.intersects(lado, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+// How much a label there would hide: the area it covers of what is drawn,
+// a line crossed as a whole label's worth, leaving the box as more.
+double Encobre(const QRectF &r, const std::vector<QRectF> &ocupados,
+               const std::vector<QLineF> &linhas, const QRectF &caixa)
+{
+    const double area = r.width() * r.height();
+    double custo = 0;
+    for (const QRectF &o : ocupados) {
+        const QRectF comum = r.intersected(o);
+        custo += comum.width() * comum.height();
+    }
+    for (const QLineF &l : linhas)
+        custo += Cruza(l, r) ? area : 0;
+    if (!caixa.contains(r))
+        custo += 4 * area;
+    return custo;
+}
+
 QString Massa(double valor)
 {
     return QString::number(valor, 'g', 4).replace(u'.', SeparadorDecimal());
@@ -117,6 +150,43 @@ TGeometriaPolar GeometriaPolar(const QRectF &caixa, const TDadosPolar &dados, do
             std::min(std::abs(dados.Permissivel) / g.EscalaDetalhe, 1.0) * g.RaioDetalhe;
     }
     return g;
+}
+
+QRectF LugarDoRotulo(const QLineF &vetor, const QSizeF &tamanho, double folga,
+                     const std::vector<QRectF> &ocupados, const std::vector<QLineF> &linhas,
+                     const QRectF &caixa)
+{
+    if (vetor.length() < 0.5)
+        return {};
+    const QPointF u = (vetor.p2() - vetor.p1()) / vetor.length();
+    const QPointF n(-u.y(), u.x());
+    const double w = tamanho.width(), h = tamanho.height();
+    std::vector<QRectF> lugares;
+    // Beyond the tip, on the tip's side of the centre: where a reader looks first.
+    const QPointF alem = vetor.p2() + u * folga;
+    lugares.emplace_back(u.x() >= 0 ? alem.x() : alem.x() - w, alem.y() - h / 2, w, h);
+    // Beside the vector, at its tip and further in, on either side.
+    const double lado = std::abs(n.x()) * w / 2 + std::abs(n.y()) * h / 2 + folga / 2;
+    for (double t : {1.0, 0.7, 0.45}) {
+        const QPointF ponto = vetor.pointAt(t);
+        for (double sinal : {1.0, -1.0}) {
+            QRectF r(0, 0, w, h);
+            r.moveCenter(ponto + n * (sinal * lado));
+            lugares.push_back(r);
+        }
+    }
+    QRectF melhor = lugares.front();
+    double menor = std::numeric_limits<double>::max();
+    for (const QRectF &r : lugares) {
+        const double custo = Encobre(r, ocupados, linhas, caixa);
+        if (custo < menor) {
+            menor = custo;
+            melhor = r;
+        }
+        if (custo <= 0)
+            break;
+    }
+    return melhor;
 }
 
 QString TextoVetorPolar(const TVetorPolar &v, bool miligramas)
@@ -175,25 +245,35 @@ void DesenhaDiagramaPolar(QPainter &painter, const TObjetoRelatorio &o, const TD
         painter.drawEllipse(g.Centro, a, a);
     painter.setPen(QPen(Qt::black, 0.8));
     painter.drawEllipse(g.Centro, g.Raio, g.Raio);
-    for (const TRotuloPolar &r : g.Angulos)
+    // What a vector's label must not cover: the angle labels, the detail
+    // circle with its caption, and the vectors themselves.
+    std::vector<QRectF> ocupados;
+    for (const TRotuloPolar &r : g.Angulos) {
         painter.drawText(
             QRectF(r.Centro.x() - linha * 2, r.Centro.y() - linha / 2, linha * 4, linha),
             Qt::AlignCenter, r.Texto);
+        const double largura = painter.fontMetrics().horizontalAdvance(r.Texto) + 2;
+        ocupados.emplace_back(r.Centro.x() - largura / 2, r.Centro.y() - linha / 2, largura, linha);
+    }
+    if (g.Detalhe)
+        ocupados.emplace_back(g.CentroDetalhe.x() - g.RaioDetalhe * 3,
+                              g.CentroDetalhe.y() - g.RaioDetalhe - linha * 1.2, g.RaioDetalhe * 4,
+                              g.RaioDetalhe * 2 + linha * 1.2);
+    const std::vector<QLineF> vetores = {g.VetorInicial, g.VetorFinal};
 
     const QColor corInicial(0xc6, 0x28, 0x28), corFinal(0x15, 0x65, 0xc0);
     Seta(painter, g.VetorInicial, corInicial, 1.6);
     Seta(painter, g.VetorFinal, corFinal, 1.6);
-    // Each vector's value at its tip, the tip's side of the circle.
+    // Each vector's value by its tip, clear of everything else drawn.
     auto rotulo = [&](const QLineF &vetor, const TVetorPolar &v, const QColor &cor) {
-        if (vetor.length() < 0.5)
-            return;
-        QLineF alem = vetor;
-        alem.setLength(vetor.length() + linha * 0.8);
         const QString texto = TextoVetorPolar(v, dados.Miligramas);
-        const double largura = painter.fontMetrics().horizontalAdvance(texto) + 4;
-        QRectF onde(0, 0, largura, linha);
-        onde.moveCenter(alem.p2());
-        onde.moveLeft(alem.p2().x() >= g.Centro.x() ? alem.p2().x() : alem.p2().x() - largura);
+        const QSizeF tamanho(painter.fontMetrics().horizontalAdvance(texto) + 4, linha);
+        const QRectF onde = LugarDoRotulo(vetor, tamanho, linha * 0.8, ocupados, vetores, caixa);
+        if (onde.isEmpty())
+            return;
+        ocupados.push_back(onde);
+        // A veil over the grid lines under it, so the value reads cleanly.
+        painter.fillRect(onde, QColor(255, 255, 255, 200));
         painter.setPen(cor);
         painter.drawText(onde, Qt::AlignCenter, texto);
     };

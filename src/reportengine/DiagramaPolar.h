@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <vector>
 
@@ -58,6 +59,15 @@ struct TGeometriaPolar
 // Geometry in the box `caixa`, leaving `margemRotulo` around the circle for
 // the angle labels. The scale is a round number above every value shown.
 TGeometriaPolar GeometriaPolar(const QRectF &caixa, const TDadosPolar &dados, double margemRotulo);
+
+// Where a vector's value goes, `tamanho` large: the first of a few places
+// beyond its tip, beside it and beside the vector further in that covers no
+// rectangle of `ocupados`, crosses no line of `linhas` and stays inside
+// `caixa`; when none is free, the one that covers least. A vector too short
+// to point anywhere gives an empty rectangle.
+QRectF LugarDoRotulo(const QLineF &vetor, const QSizeF &tamanho, double folga,
+                     const std::vector<QRectF> &ocupados, const std::vector<QLineF> &linhas,
+                     const QRectF &caixa);
 
 // "12,5 g a 45°": a vector as the legend and the labels print it.
 QString TextoVetorPolar(const TVetorPolar &vetor, bool miligramas);

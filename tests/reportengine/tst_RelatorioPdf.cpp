@@ -250,6 +250,35 @@ private slots:
         QVERIFY(qAbs(g.VetorFinalDetalhe.angle() - g.VetorFinal.angle()) < 0.5);
     }
 
+    // A vector's value never covers an angle label, the other vector's value
+    // or a vector, whatever its direction, and stays in the diagram's box.
+    void rotuloDoVetorLivre()
+    {
+        const QRectF caixa(0, 0, 350, 196);
+        const double linha = 10;
+        const QSizeF tamanho(70, linha);
+        for (int angulo = 0; angulo < 360; angulo += 7) {
+            TDadosPolar d;
+            d.Inicial = {double(angulo), 9.6};
+            d.Final = {angulo + 150.0, 4.0};
+            d.Permissivel = 4;
+            const TGeometriaPolar g = GeometriaPolar(caixa, d, linha * 1.6);
+            std::vector<QRectF> ocupados;
+            for (const TRotuloPolar &r : g.Angulos)
+                ocupados.emplace_back(r.Centro.x() - 15, r.Centro.y() - linha / 2, 30, linha);
+            const std::vector<QLineF> vetores = {g.VetorInicial, g.VetorFinal};
+            for (const QLineF &vetor : vetores) {
+                const QRectF onde =
+                    LugarDoRotulo(vetor, tamanho, linha * 0.8, ocupados, vetores, caixa);
+                QVERIFY2(caixa.contains(onde), qPrintable(QString::number(angulo)));
+                for (const QRectF &o : ocupados)
+                    QVERIFY2(!onde.intersects(o), qPrintable(QString::number(angulo)));
+                ocupados.push_back(onde);
+            }
+        }
+        QVERIFY(LugarDoRotulo(QLineF(10, 10, 10.2, 10), tamanho, 8, {}, {}, caixa).isEmpty());
+    }
+
     // Every value of the record prints: read back from the PDF's text.
     // The document information carries title, author and subject, and the
     // file passes a structural check.
