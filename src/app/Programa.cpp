@@ -88,6 +88,8 @@ void CarregaTraducoes(QApplication &app)
 int main(int argc, char *argv[])
 {
     IgnoraLimiteTamanhoArquivo();
+    if (const std::optional<int> codigo = AtendeAjuda(argc, argv, MV_VERSAO))
+        return *codigo;
     // The PDF export from the command line runs headless, before the
     // single-copy check: it neither needs nor disturbs a running copy.
     if (PedeExportacaoPdf(argc, argv))

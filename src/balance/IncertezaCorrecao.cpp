@@ -54,20 +54,28 @@ QString TextoIncerteza(const TIncertezaPlano &incerteza, float escala, float lim
         return QStringLiteral("incerteza desconhecida");
     const QString unidade = miligramas ? QStringLiteral("mg") : QStringLiteral("g");
     const int graus = GrausIncerteza(incerteza);
+    // The limit beside the residual only when there is one to compare with.
+    const float limiteMostrado = limite * escala;
+    const QString comLimite =
+        std::isfinite(limiteMostrado) && limiteMostrado > 0.0f
+            ? QStringLiteral(" (limite %1 %2)").arg(FormataValor(limiteMostrado), unidade)
+            : QString();
+    const QString primeira = QStringLiteral("Incerteza: ± %1 %2, ± %3°\n")
+                                 .arg(FormataValor(incerteza.Gramas * escala), unidade)
+                                 .arg(graus);
     // A record kept without the 95 % bound (an older balancing record) gives
     // the expected residual and its deviation, as it was shown then.
     if (!(incerteza.ResiduoMaximo > 0.0f) && incerteza.DesvioResiduo > 0.0f)
-        return QStringLiteral(
-                   "Incerteza: ± %1 %2, ± %3°\nResíduo previsto: %4 %2 ± %5 %2 (limite %6 %2)")
-            .arg(FormataValor(incerteza.Gramas * escala), unidade, QString::number(graus),
-                 FormataValor(incerteza.Residuo * escala),
-                 FormataValor(incerteza.DesvioResiduo * escala), FormataValor(limite * escala));
-    QString texto =
-        QStringLiteral(
-            "Incerteza: ± %1 %2, ± %3°\nResíduo previsto: %4 %2; 95 % até %5 %2 (limite %6 %2)")
-            .arg(FormataValor(incerteza.Gramas * escala), unidade, QString::number(graus),
-                 FormataValor(incerteza.Residuo * escala),
-                 FormataValor(incerteza.ResiduoMaximo * escala), FormataValor(limite * escala));
+        return primeira +
+               QStringLiteral("Resíduo previsto: %1 %2 ± %3 %2")
+                   .arg(FormataValor(incerteza.Residuo * escala), unidade,
+                        FormataValor(incerteza.DesvioResiduo * escala)) +
+               comLimite;
+    QString texto = primeira +
+                    QStringLiteral("Resíduo previsto: %1 %2; 95 % até %3 %2")
+                        .arg(FormataValor(incerteza.Residuo * escala), unidade,
+                             FormataValor(incerteza.ResiduoMaximo * escala)) +
+                    comLimite;
     // Wide only matters when it hides whether the plane will pass.
     if (incerteza.Larga && incerteza.ResiduoMaximo > limite) {
         if (incerteza.Leituras > 0 && incerteza.Leituras < LeiturasRecomendadas)

@@ -34,15 +34,28 @@ double EscalaRedonda(double valor)
     return 10 * potencia;
 }
 
+// A value that is missing or no number ("—": no valid result) is not a
+// number here either: its vector is not drawn and its text is a dash.
 double Numero(const TAvaliador &avaliador, const QString &nome)
 {
+    constexpr double nada = std::numeric_limits<double>::quiet_NaN();
     const auto valor = avaliador.ValorVariavel(nome);
     if (!valor)
-        return 0;
+        return nada;
     if (valor->Tipo == TValorExpressao::TTipo::Numero)
-        return std::isfinite(valor->Numero) ? valor->Numero : 0;
+        return std::isfinite(valor->Numero) ? valor->Numero : nada;
     const auto numero = LeNumeroFloat(valor->ComoTexto().trimmed());
-    return numero && std::isfinite(*numero) ? *numero : 0;
+    return numero && std::isfinite(*numero) ? *numero : nada;
+}
+
+bool Valido(const TVetorPolar &v)
+{
+    return std::isfinite(v.Massa) && std::isfinite(v.Angulo);
+}
+
+double Tamanho(double massa)
+{
+    return std::isfinite(massa) ? std::abs(massa) : 0.0;
 }
 
 void Seta(QPainter &painter, const QLineF &linha, const QColor &cor, double espessura)
@@ -111,8 +124,9 @@ TGeometriaPolar GeometriaPolar(const QRectF &caixa, const TDadosPolar &dados, do
     TGeometriaPolar g;
     g.Centro = caixa.center();
     g.Raio = std::max(0.0, std::min(caixa.width(), caixa.height()) / 2 - margemRotulo);
-    const double maior = std::max(
-        {std::abs(dados.Inicial.Massa), std::abs(dados.Final.Massa), std::abs(dados.Permissivel)});
+    const double maior = std::max({Valido(dados.Inicial) ? Tamanho(dados.Inicial.Massa) : 0.0,
+                                   Valido(dados.Final) ? Tamanho(dados.Final.Massa) : 0.0,
+                                   Tamanho(dados.Permissivel)});
     g.Escala = EscalaRedonda(maior * 1.05);
     for (int i = 1; i <= 4; ++i)
         g.Aneis.push_back(g.Raio * i / 4);
@@ -122,6 +136,8 @@ TGeometriaPolar GeometriaPolar(const QRectF &caixa, const TDadosPolar &dados, do
             {Ponto(g.Centro, a, g.Raio + margemRotulo / 2), QString::number(a) + u'°'});
     }
     auto vetor = [&](const TVetorPolar &v) {
+        if (!Valido(v))
+            return QLineF(g.Centro, g.Centro);
         // A negative mass (a mass to remove) points the other way.
         const double raio = std::min(std::abs(v.Massa) / g.Escala, 1.0) * g.Raio;
         const double angulo = v.Massa < 0 ? v.Angulo + 180 : v.Angulo;
@@ -129,9 +145,9 @@ TGeometriaPolar GeometriaPolar(const QRectF &caixa, const TDadosPolar &dados, do
     };
     g.VetorInicial = vetor(dados.Inicial);
     g.VetorFinal = vetor(dados.Final);
-    g.RaioPermissivel = std::min(std::abs(dados.Permissivel) / g.Escala, 1.0) * g.Raio;
+    g.RaioPermissivel = std::min(Tamanho(dados.Permissivel) / g.Escala, 1.0) * g.Raio;
 
-    const double final = std::abs(dados.Final.Massa);
+    const double final = Valido(dados.Final) ? Tamanho(dados.Final.Massa) : 0.0;
     if (final > 0 && final < g.Escala * 0.1 && g.Raio > 0) {
         // In the corner beside the circle, as wide as the room there allows.
         const double livre = (caixa.width() - 2 * (g.Raio + margemRotulo)) / 2;
@@ -141,13 +157,13 @@ TGeometriaPolar GeometriaPolar(const QRectF &caixa, const TDadosPolar &dados, do
             QPointF(caixa.right() - g.RaioDetalhe - 2, caixa.bottom() - g.RaioDetalhe - 2);
         // The permissible disc shows in it too when it is of the same order.
         g.EscalaDetalhe = EscalaRedonda(
-            std::max(final, std::min(std::abs(dados.Permissivel), final * 1.5)) * 1.05);
+            std::max(final, std::min(Tamanho(dados.Permissivel), final * 1.5)) * 1.05);
         const double angulo = dados.Final.Massa < 0 ? dados.Final.Angulo + 180 : dados.Final.Angulo;
         g.VetorFinalDetalhe =
             QLineF(g.CentroDetalhe, Ponto(g.CentroDetalhe, angulo,
                                           std::min(final / g.EscalaDetalhe, 1.0) * g.RaioDetalhe));
         g.RaioPermissivelDetalhe =
-            std::min(std::abs(dados.Permissivel) / g.EscalaDetalhe, 1.0) * g.RaioDetalhe;
+            std::min(Tamanho(dados.Permissivel) / g.EscalaDetalhe, 1.0) * g.RaioDetalhe;
     }
     return g;
 }
@@ -191,6 +207,8 @@ QRectF LugarDoRotulo(const QLineF &vetor, const QSizeF &tamanho, double folga,
 
 QString TextoVetorPolar(const TVetorPolar &v, bool miligramas)
 {
+    if (!Valido(v))
+        return QStringLiteral("—");
     return FormataValor(v.Massa) +
            (miligramas ? QStringLiteral(" mg a ") : QStringLiteral(" g a ")) +
            GrausInteiros(v.Angulo) + u'\u00b0';

@@ -74,7 +74,8 @@ QString TextoVetorPolar(const TVetorPolar &vetor, bool miligramas);
 
 // The plane's values from the report variables ("Ângulo Inicial 1", "Peso
 // Inicial 1", "Ângulo Final 1", "Peso Final 1", "Ideal Gramas 1", "Miligramas");
-// a value that is missing or not a number counts as 0.
+// a value that is missing or not a number ("—") stays not a number: its
+// vector is not drawn and its legend reads "—".
 TDadosPolar DadosPolar(const TAvaliador &avaliador, int plano);
 
 // Draws the diagram of `objeto` in report units.

@@ -10,6 +10,7 @@
 #include "reports/ArquivoDados.h"
 #include "reports/RelatorioVariaveis.h"
 #include "reports/TextoIni.h"
+#include "reports/VereditoRegistro.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -35,8 +37,24 @@ struct TPedido
     bool QuatroCasas = false;
 };
 
-QString LePedido(const QStringList &argumentos, TPedido &pedido)
+// "--dados=x.BalDados" is "--dados" "x.BalDados", as most programs take it.
+QStringList SeparaIgual(const QStringList &argumentos)
 {
+    QStringList separados;
+    for (const QString &a : argumentos) {
+        const qsizetype igual = a.indexOf(u'=');
+        if (a.startsWith(QStringLiteral("--")) && igual > 2 && kOpcoes.contains(a.left(igual)) &&
+            a.left(igual) != u"--quatro-casas")
+            separados << a.left(igual) << a.mid(igual + 1);
+        else
+            separados << a;
+    }
+    return separados;
+}
+
+QString LePedido(const QStringList &todos, TPedido &pedido)
+{
+    const QStringList argumentos = SeparaIgual(todos);
     for (int i = 0; i < argumentos.size(); ++i) {
         const QString &opcao = argumentos[i];
         if (!kOpcoes.contains(opcao))
@@ -45,7 +63,8 @@ QString LePedido(const QStringList &argumentos, TPedido &pedido)
             pedido.QuatroCasas = true;
             continue;
         }
-        if (i + 1 >= argumentos.size())
+        // "--dados --pdf x.pdf": the value is missing, not "x.pdf" unknown.
+        if (i + 1 >= argumentos.size() || kOpcoes.contains(argumentos[i + 1]))
             return QStringLiteral("falta o valor de %1").arg(opcao);
         const QString valor = argumentos[++i];
         if (opcao == u"--campo") {
@@ -105,10 +124,40 @@ QString SaidaSobreEntrada(const TPedido &pedido)
 bool PedeExportacaoPdf(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (kOpcoes.contains(QString::fromLocal8Bit(argv[i])))
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (kOpcoes.contains(a) || kOpcoes.contains(a.section(u'=', 0, 0)))
             return true;
     }
     return false;
+}
+
+std::optional<int> AtendeAjuda(int argc, char **argv, const char *versao)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == u"--version" || a == u"--versao") {
+            std::fprintf(stdout, "Balanceador de 1 e 2 planos %s\n", versao);
+            return 0;
+        }
+        if (a == u"--help" || a == u"-h" || a == u"--ajuda" || a == u"/?") {
+            std::fputs(
+                QStringLiteral(
+                    "Uso:\n"
+                    "  Balanceador [ARQUIVO.CalBal] [ARQUIVO.BalDados]\n"
+                    "      abre o programa (com a calibração; o registro no relatório)\n"
+                    "  Balanceador [--relatorio MODELO.fr3] --dados TRABALHO.BalDados\n"
+                    "              [--campo Nome=Valor ...] [--figura FOTO] [--quatro-casas]\n"
+                    "              --pdf SAIDA.pdf\n"
+                    "      grava o relatório do registro em PDF, sem abrir janelas\n"
+                    "      (sem --relatorio: o modelo embutido)\n"
+                    "  Balanceador --help | --version\n")
+                    .toLocal8Bit()
+                    .constData(),
+                stdout);
+            return 0;
+        }
+    }
+    return std::nullopt;
 }
 
 QString ExportaPdfArgumentos(const QStringList &argumentos, QStringList *avisos)
@@ -138,12 +187,6 @@ QString ExportaPdfArgumentos(const QStringList &argumentos, QStringList *avisos)
         return erro;
     if (!invalidos.isEmpty())
         return MensagemValoresInvalidos(invalidos);
-    // Printed as "—" with no verdict; the customer's reader should know why.
-    if (const QStringList sem = ValoresSemResultado(relatorio); !sem.isEmpty() && avisos)
-        avisos->append(QStringLiteral("O registro tem valores sem resultado válido (%1): saem "
-                                      "como \"—\", sem veredito")
-                           .arg(sem.join(QStringLiteral(", "))));
-
     // The template's additional fields, filled from --campo by caption.
     QList<TCampoAdicional> campos;
     for (const QString &nome : modelo.NomesCategoria(QStringLiteral("Dados Adicionais")))
@@ -172,6 +215,10 @@ QString ExportaPdfArgumentos(const QStringList &argumentos, QStringList *avisos)
     const bool ok = ExportaPdf(modelo, pedido.Figura, pedido.Pdf, &erro, &desenho);
     if (avisos)
         *avisos += desenho;
+    // What printed as "—" or without a verdict, and why: the customer's
+    // reader should know. Only about a PDF that was written.
+    if (ok && avisos)
+        *avisos += AvisosRegistro(relatorio);
     if (!ok)
         return QStringLiteral("não foi possível gravar \"%1\": %2").arg(pedido.Pdf, erro);
     return {};

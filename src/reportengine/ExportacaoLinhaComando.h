@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The PDF export from the command line:
 //   Balanceador [--relatorio MODELO.fr3] --dados TRABALHO.BalDados
@@ -12,6 +13,11 @@
 
 // Whether the arguments ask for it: any of its options is there.
 bool PedeExportacaoPdf(int argc, char **argv);
+
+// "--help" (also "-h", "--ajuda", "/?") prints how to call the program and
+// "--version" its version, on the standard output, before any window
+// opens; the exit code, or nothing when neither was asked.
+std::optional<int> AtendeAjuda(int argc, char **argv, const char *versao);
 
 // Qt's platform on Windows, for the windows and the export alike: Windows'
 // GDI font engine names a font by its family alone, and Qt's PDF writer keeps

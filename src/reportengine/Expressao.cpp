@@ -316,7 +316,8 @@ std::optional<TValorExpressao> TAvaliador::ValorVariavel(const QString &nome,
     return Avalia(*it, profundidade);
 }
 
-QString TAvaliador::Expande(const QString &texto, bool marcacao, bool *cortado) const
+QString TAvaliador::Expande(const QString &texto, bool marcacao, bool *cortado,
+                            QStringList *soltos) const
 {
     if (cortado)
         *cortado = false;
@@ -353,6 +354,8 @@ QString TAvaliador::Expande(const QString &texto, bool marcacao, bool *cortado) 
         const QString impresso = valor      ? valor->ComoTexto()
                                  : variavel ? FValores.value(dentro)
                                             : texto.mid(abre, fecha - abre + 1);
+        if (!valor && !variavel && soltos && !soltos->contains(dentro))
+            soltos->append(dentro);
         const QString parte = marcacao ? impresso.toHtmlEscaped() : impresso;
         if (saida.size() + parte.size() > kTamanhoMaximoValor) {
             if (cortado)

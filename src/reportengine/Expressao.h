@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The expressions of variable values and of the "[...]" in texts: a quoted
@@ -54,7 +55,10 @@ public:
     // With `marcacao` the values are escaped for rich text and the rest is
     // left as markup. A text that would pass kTamanhoMaximoValor ends at the
     // value that passes it, and `cortado` says so.
-    QString Expande(const QString &texto, bool marcacao = false, bool *cortado = nullptr) const;
+    // `soltos` gets each "[...]" that was neither a variable nor an
+    // expression (a misspelt name prints as written, the author should know).
+    QString Expande(const QString &texto, bool marcacao = false, bool *cortado = nullptr,
+                    QStringList *soltos = nullptr) const;
 
 private:
     friend class TAnalisador;

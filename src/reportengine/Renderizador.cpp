@@ -124,7 +124,12 @@ QString TRenderizador::TextoDe(const TObjetoRelatorio &o, bool marcacao)
     if (FMostraExpressoes)
         return o.Texto;
     bool cortado = false;
-    QString texto = FAvaliador.Expande(o.Texto, marcacao, &cortado);
+    QStringList soltos;
+    QString texto = FAvaliador.Expande(o.Texto, marcacao, &cortado, &soltos);
+    for (const QString &solto : soltos)
+        Aviso(QStringLiteral("Texto \"%1\": \"[%2]\" não é variável do modelo nem expressão; "
+                             "sai como escrito.")
+                  .arg(o.Nome, solto.left(60)));
     if (cortado || texto.size() > kTamanhoMaximoTexto) {
         Aviso(QStringLiteral("Texto \"%1\" não desenhado: mais de %2 caracteres.")
                   .arg(o.Nome)

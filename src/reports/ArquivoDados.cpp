@@ -64,29 +64,42 @@ public:
     }
 
     // A result written empty was no valid result (an incoherent or refused
-    // correction): it reads as not a number, never as a perfect 0. A key
-    // that is not there at all stays at its default.
+    // correction): it reads as not a number, never as a perfect 0. Every
+    // result key is always written, so a missing one reads the same way.
+    // Masses, unbalances and grades are sizes: a negative one is invalid.
     void Resultado(const QString &secao, const QString &chave, float &campo)
     {
-        if (!FIni.TemChave(secao, chave))
-            return;
         const QString texto = FIni.LeString(secao, chave, QString());
         if (texto.trimmed().isEmpty()) {
             campo = std::numeric_limits<float>::quiet_NaN();
             return;
         }
-        Numero(secao, chave, texto, campo);
+        // One that cannot be read prints as a dash too, never as 0.
+        if (!Numero(secao, chave, texto, campo)) {
+            campo = std::numeric_limits<float>::quiet_NaN();
+        } else if (secao != kFase && campo < 0.0f) {
+            campo = std::numeric_limits<float>::quiet_NaN();
+            FInvalidos.append(secao + u' ' + chave);
+        }
     }
 
     const QStringList &Invalidos() const { return FInvalidos; }
 
 private:
-    void Numero(const QString &secao, const QString &chave, const QString &texto, float &campo)
+    // No value this program writes comes near these sizes: beyond them a
+    // number is damage (or a hand's slip), not a measurement.
+    static constexpr float kMaiorValor = 1.0e15f;
+    static constexpr float kMaiorAngulo = 1.0e5f;
+
+    bool Numero(const QString &secao, const QString &chave, const QString &texto, float &campo)
     {
-        if (const auto valor = LeNumeroFloat(texto))
+        const float limite = secao == kFase ? kMaiorAngulo : kMaiorValor;
+        if (const auto valor = LeNumeroFloat(texto); valor && std::abs(*valor) <= limite) {
             campo = *valor;
-        else
-            FInvalidos.append(secao == kDados ? chave : secao + u' ' + chave);
+            return true;
+        }
+        FInvalidos.append(secao == kDados ? chave : secao + u' ' + chave);
+        return false;
     }
 
     const TIniFile &FIni;
@@ -138,7 +151,8 @@ std::optional<TIncertezaPlano> LeIncerteza(const TIniFile &ini, int p)
         const QString chave = Chave(kChavesIncerteza[k], p);
         alguma = alguma || ini.TemChave(kIncerteza, chave);
         const auto valor = LeNumeroFloat(ini.LeString(kIncerteza, chave, QString()));
-        if (valor && *valor >= 0.0f)
+        // No interval this program shows comes near a million grams or degrees.
+        if (valor && *valor >= 0.0f && *valor <= 1.0e6f)
             *campos[k] = *valor;
         else
             todas = false;
@@ -149,7 +163,7 @@ std::optional<TIncertezaPlano> LeIncerteza(const TIniFile &ini, int p)
         return TIncertezaPlano{};
     i.Conhecida = true;
     if (const auto maximo = LeNumeroFloat(ini.LeString(kIncerteza, Chave("ResiduoMaximo", p), {}));
-        maximo && *maximo >= i.Residuo)
+        maximo && *maximo >= i.Residuo && *maximo <= 1.0e6f)
         i.ResiduoMaximo = *maximo;
     i.Larga = ini.LeString(kIncerteza, Chave("Larga", p), {}).trimmed() == QStringLiteral("1");
     if (const auto leituras = LeNumeroFloat(ini.LeString(kIncerteza, Chave("Leituras", p), {}));

@@ -1,11 +1,10 @@
 #include "reports/RelatorioVariaveis.h"
 
-#include "balance/CompareNorma.h"
 #include "balance/FormataValor.h"
-#include "balance/ISO1940.h"
 #include "reports/TextoIni.h"
 #include "reports/ValoresIniciaisFinais.h"
 #include "reports/VariaveisCertificado.h"
+#include "reports/VereditoRegistro.h"
 
 #include <QDate>
 #include <cmath>
@@ -21,45 +20,6 @@ QString TextoNumero(float valor, int casas)
     if (!std::isfinite(valor))
         return QStringLiteral("—");
     return casas == 4 ? FormataCasas(valor, casas) : FormataValor(valor);
-}
-
-// The plane's verdict, by the same rule as the main window's: approved when
-// its mass is below the permissible one. No verdict without a valid result
-// or a limit.
-QString Situacao(float final, float ideal)
-{
-    if (!std::isfinite(final) || !(ideal > 0.0f))
-        return QStringLiteral("—");
-    return PlanoAprovado(final, ideal) ? QStringLiteral("Aprovado") : QStringLiteral("Reprovado");
-}
-
-// The rotor's grade from the residual unbalances of the planes in use,
-// against the whole rotor's mass at the service speed.
-float GrauRotor(const TRelatorio &r)
-{
-    TISO1940 iso;
-    iso.setPeso(r.PesoRotor);
-    iso.setRPM(r.RPMTrabalho);
-    const float gmm1 = PlanoEmUso(r, 1) ? r.gmm.Final[1] : 0.0f;
-    const float gmm2 = PlanoEmUso(r, 2) ? r.gmm.Final[2] : 0.0f;
-    const float g = iso.CalcularISORotor(gmm1, gmm2);
-    return r.Miligramas ? g / 1000.0f : g;
-}
-
-// The rotor passes when every plane in use does; a plane with no verdict
-// leaves the rotor with none.
-QString SituacaoRotor(const TRelatorio &r)
-{
-    bool aprovado = true;
-    for (int p = 1; p <= 2; ++p) {
-        if (!PlanoEmUso(r, p))
-            continue;
-        const QString plano = Situacao(r.Gramas.Final[p], r.Gramas.Ideal[p]);
-        if (plano == QStringLiteral("—"))
-            return plano;
-        aprovado = aprovado && plano == QStringLiteral("Aprovado");
-    }
-    return aprovado ? QStringLiteral("Aprovado") : QStringLiteral("Reprovado");
 }
 
 class TLista
@@ -78,7 +38,12 @@ public:
     {
         FLista.append({nome, TTipoVariavel::Texto, texto, false});
     }
-    void Dado(const QString &nome, float valor) { Texto(nome, TextoNumero(valor, 2)); }
+    // Rotor data: a mass, a speed, a radius or a limit that is not above 0
+    // was never entered, and prints as a dash rather than as "0,0 kg".
+    void Dado(const QString &nome, float valor)
+    {
+        Texto(nome, valor > 0.0f ? TextoNumero(valor, 2) : QStringLiteral("—"));
+    }
     void Resultado(const QString &nome, float valor)
     {
         Texto(nome, TextoNumero(valor, FCasasResultado));
@@ -172,8 +137,8 @@ VariaveisRelatorio(const TRelatorio &r, const QList<TCampoAdicional> &campos, TC
         v.Incerteza(p, r.Incerteza[p - 1], r.Gramas.Ideal[p], r.Miligramas);
     for (int p = 1; p <= 2; ++p)
         v.Texto(QStringLiteral("Situação ") + QString::number(p),
-                PlanoEmUso(r, p) ? Situacao(r.Gramas.Final[p], r.Gramas.Ideal[p]) : QString());
-    v.Texto(QStringLiteral("Situação Rotor"), SituacaoRotor(r));
+                PlanoEmUso(r, p) ? TextoVeredito(VereditoPlano(r, p).Veredito) : QString());
+    v.Texto(QStringLiteral("Situação Rotor"), TextoVeredito(VereditoRotor(r)));
     // As the main window showed them; empty when it showed none.
     v.Texto(QStringLiteral("Estático"), r.Detalhes.Estatico);
     v.Texto(QStringLiteral("Binário"), r.Detalhes.Binario);

@@ -35,9 +35,11 @@ QString FormataCasas(float valor, int casas)
     // FormataValor does: "nan" or "inf" would mean nothing to a reader.
     if (!std::isfinite(valor))
         return QString();
-    if (valor == 0.0f)
-        valor = 0.0f; // no "-0,00"
-    QString texto = QString::asprintf("%2.*f", casas, static_cast<double>(valor));
+    double x = static_cast<double>(valor);
+    // No "-0,00": neither for -0 nor for a value that rounds to zero.
+    if (std::abs(x) * std::pow(10.0, casas) < 0.5)
+        x = 0.0;
+    QString texto = QString::asprintf("%2.*f", casas, x);
     const QChar separador = SeparadorDecimal();
     if (separador != u'.')
         texto.replace(u'.', separador);

@@ -1,8 +1,10 @@
 #include "reports/VariaveisCertificado.h"
 
 #include "balance/FormataValor.h"
+#include "common/LocaleNumerico.h"
 #include "reports/TextoIni.h"
 #include "reports/ValoresIniciaisFinais.h"
+#include "reports/VereditoRegistro.h"
 
 #include <QDate>
 #include <cmath>
@@ -92,8 +94,11 @@ QList<QPair<QString, QString>> TextosCertificado(const TRelatorio &r, const QDat
     t.append({QStringLiteral("Data Final"), Data(c.DataFinal)});
     t.append({QStringLiteral("Data Emissão"), hoje.toString(QStringLiteral("dd/MM/yyyy"))});
     QString alvo = QStringLiteral("—");
-    if (!r.ClasseISOG.isEmpty()) {
-        alvo = QStringLiteral("ISO 1940-1 G ") + r.ClasseISOG;
+    if (ClasseISO(r)) {
+        // As typed ("6,3"), with this machine's decimal separator.
+        QString classe = r.ClasseISOG;
+        classe.replace(u',', SeparadorDecimal()).replace(u'.', SeparadorDecimal());
+        alvo = QStringLiteral("ISO 1940-1 G ") + classe;
         if (r.RPMTrabalho > 0.0f)
             alvo += QStringLiteral(" a ") + FormataValor(r.RPMTrabalho) + QStringLiteral(" rpm");
     }

@@ -463,6 +463,7 @@ void TFrmRelatorio::closeEvent(QCloseEvent *evento)
     hide();
     FModelo = TModeloRelatorio();
     FAvisosModelo.clear();
+    FAvisosRegistro.clear();
     FPreview->Limpa();
     emit Fechou();
 }

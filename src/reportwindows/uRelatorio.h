@@ -129,9 +129,10 @@ private:
     TModeloRelatorio FModelo; // the loaded report
     TRelatorio FRelatorio;
     QString FFiguraRotor;
-    QString FCaminhoRegistro;   // the record read into FRelatorio
-    QStringList FAvisosModelo;  // what the template reader skipped
-    QList<QLineEdit *> FCampos; // the additional fields, in template order
+    QString FCaminhoRegistro;    // the record read into FRelatorio
+    QStringList FAvisosModelo;   // what the template reader skipped
+    QStringList FAvisosRegistro; // what the record cannot support (values, verdicts)
+    QList<QLineEdit *> FCampos;  // the additional fields, in template order
     QList<QLabel *> FRotulos;
     QFileSystemWatcher *FVigia = nullptr;
     QTimer *FReleModelos = nullptr; // coalesces the changes of one save

@@ -1,5 +1,6 @@
 // What the report window does when the operator acts on it: the list
 // clicks, the rebuild, the picture, the additional data and the PDF.
+#include "common/ArquivoTexto.h"
 #include "common/Configuracao.h"
 #include "common/Dialogos.h"
 #include "reportengine/ExportaPdf.h"
@@ -12,6 +13,7 @@
 #include "reports/RelatorioVariaveis.h"
 #include "reports/SalvarComo.h"
 #include "reports/VariaveisCertificado.h"
+#include "reports/VereditoRegistro.h"
 #include "reportwindows/AbreArquivo.h"
 #include "reportwindows/PreviewRelatorio.h"
 #include "reportwindows/uRelatorio.h"
@@ -84,7 +86,8 @@ void TFrmRelatorio::lstvwRelatorioClick(QTableWidget *lista)
         if (!registro.isEmpty()) {
             TRelatorio lido;
             QString erro;
-            if (!CarregaDados(registro, lido, &erro)) {
+            QStringList invalidos;
+            if (!CarregaDados(registro, lido, &erro, &invalidos)) {
                 // The record on show and the report stay; so does the list's
                 // selection, which goes back to that record.
                 FDialogos.Mensagem(this, erro, QStringLiteral("Atenção"), TIconeMensagem::Erro);
@@ -97,6 +100,11 @@ void TFrmRelatorio::lstvwRelatorioClick(QTableWidget *lista)
             }
             FRelatorio = lido;
             FCaminhoRegistro = registro;
+            // Told beside the buttons with what the drawing says: the
+            // values print as "—" and their planes get no verdict.
+            FAvisosRegistro = AvisosRegistro(lido);
+            if (!invalidos.isEmpty())
+                FAvisosRegistro.prepend(MensagemValoresInvalidos(invalidos) + u'.');
         }
     }
     const QString modelo = CaminhoSelecionado(lstvwRelatorio);
@@ -202,7 +210,7 @@ void TFrmRelatorio::MostraAvisos()
     // What the template reader skipped and what the drawing could not show
     // (a picture too large, the time budget): told beside the buttons, as a
     // box would stop the operator at every click on the list.
-    QStringList avisos = FAvisosModelo;
+    QStringList avisos = FAvisosRegistro + FAvisosModelo;
     for (const QString &aviso : FPreview->Avisos())
         if (!avisos.contains(aviso))
             avisos.append(aviso);

@@ -36,9 +36,16 @@ private slots:
     void initTestCase()
     {
         FDados = Caminho("trabalho.BalDados");
+        // A whole record (every result key is always written), its mass and
+        // g·mm in step, so the export has nothing to warn about.
         GravaBytes(FDados,
-                   "[Dados]\r\nPesoRotor=85,25\r\nRPMTrabalho=1780\r\nRaio1=210\r\n[Gramas]\r\n"
-                   "Inicial1=12,34\r\nFinal1=1,11\r\n[Dados]\r\nMiligramas=0\r\n");
+                   "[Dados]\r\nPesoRotor=85,25\r\nRPMTrabalho=1780\r\nRaio1=210\r\n"
+                   "Raio2=210\r\n[Gramas]\r\nInicial1=12,34\r\nFinal1=1,11\r\nIdeal1=2,50\r\n"
+                   "Inicial2=8,00\r\nFinal2=0,50\r\nIdeal2=2,50\r\n[Fase]\r\nInicial1=45\r\n"
+                   "Final1=120\r\nInicial2=300\r\nFinal2=10\r\n[gmm]\r\nInicial1=2591\r\n"
+                   "Final1=233\r\nIdeal1=525\r\nInicial2=1680\r\nFinal2=105\r\nIdeal2=525\r\n"
+                   "[ISOG]\r\nInicial1=15,00\r\nFinal1=1,35\r\nIdeal1=3,04\r\n"
+                   "Inicial2=9,73\r\nFinal2=0,61\r\nIdeal2=3,04\r\n[Dados]\r\nMiligramas=0\r\n");
         FModeloNovo = Caminho("novo.fr3");
         GravaBytes(FModeloNovo, "<?xml version=\"1.0\"?><ModeloRelatorio versao=\"9\"/>");
         FWmf = Caminho("desenho.wmf");
@@ -61,6 +68,8 @@ private slots:
             << "opção desconhecida: --zoom";
         QTest::newRow("sem valor")
             << QStringList{"--dados", FDados, "--pdf"} << "falta o valor de --pdf";
+        QTest::newRow("valor que é outra opção")
+            << QStringList{"--dados", "--pdf", pdf} << "falta o valor de --dados";
         QTest::newRow("campo sem igual")
             << QStringList{"--dados", FDados, "--pdf", pdf, "--campo", "Cliente"} << "Nome=Valor";
         QTest::newRow("campo fora do modelo")
@@ -104,9 +113,14 @@ private slots:
         const QString erro =
             ExportaPdfArgumentos(QStringList{"--dados", dados, "--pdf", pdf}, &avisos);
         QVERIFY2(erro.isEmpty(), qPrintable(erro));
-        QCOMPARE(avisos.size(), 1);
-        QVERIFY2(avisos[0].contains(QStringLiteral("Gramas Final1, Gramas Final2")),
+        // The values with none (the first few of them), and each plane
+        // without a verdict.
+        QCOMPARE(avisos.size(), 3);
+        QVERIFY2(avisos[0].contains(QStringLiteral("Gramas Final1")) &&
+                     avisos[0].contains(QStringLiteral("e mais")),
                  qPrintable(avisos[0]));
+        QVERIFY(avisos[1].startsWith(QStringLiteral("Plano 1 sem veredito")));
+        QVERIFY(avisos[2].startsWith(QStringLiteral("Plano 2 sem veredito")));
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"),
                         {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -338,6 +352,33 @@ private slots:
     // "Erro:" line, exit 1 and no PDF; a picture the image library cannot
     // read and an object of an unknown kind are "Aviso:" lines, with none of
     // the library's own; a picture that is a FIFO is refused, not waited on.
+    // "--help" and "--version" answer on the standard output and end, with
+    // no window; "--opção=valor" is taken like "--opção valor".
+    void ajudaEVersao()
+    {
+        const QString pdf = Caminho("igual.pdf");
+        QFile::remove(pdf);
+        const struct
+        {
+            QStringList argumentos;
+            const char *inicio;
+        } casos[] = {{{"--help"}, "Uso:"},
+                     {{"-h"}, "Uso:"},
+                     {{"--version"}, "Balanceador de 1 e 2 planos "},
+                     {{"--dados=" + FDados, "--pdf=" + pdf}, ""}};
+        for (const auto &c : casos) {
+            QProcess programa;
+            programa.start(QStringLiteral(BALANCEADOR), c.argumentos);
+            QVERIFY(programa.waitForFinished(30000));
+            QCOMPARE(programa.exitCode(), 0);
+            const QString saida = QString::fromLocal8Bit(programa.readAllStandardOutput());
+            QVERIFY2(*c.inicio ? saida.startsWith(QLatin1String(c.inicio)) : saida.isEmpty(),
+                     qPrintable(c.argumentos.join(u' ') + u'\n' + saida));
+            QCOMPARE(programa.readAllStandardError(), QByteArray());
+        }
+        QVERIFY(QFile::exists(pdf));
+    }
+
     void saidaDoPrograma_data()
     {
         QTest::addColumn<QStringList>("argumentos");

@@ -130,6 +130,18 @@ private slots:
         QCOMPARE(TAvaliador(FVariaveis).Expande(texto, marcacao), esperado);
     }
 
+    // What printed as written is named once, so the author hears of a
+    // misspelt variable; what resolved is not.
+    void soltos()
+    {
+        QStringList soltos;
+        const QString texto = QStringLiteral("a [1 +] [Cliente Inexistente] [Dois] [1 +]");
+        QCOMPARE(TAvaliador(FVariaveis).Expande(texto, false, nullptr, &soltos),
+                 QStringLiteral("a [1 +] [Cliente Inexistente] 2 [1 +]"));
+        QCOMPARE(soltos,
+                 QStringList({QStringLiteral("1 +"), QStringLiteral("Cliente Inexistente")}));
+    }
+
     // A long field used many times: neither one value nor one filled-in text
     // grows past kTamanhoMaximoValor, and reading the field again and again
     // stops too; a field used a few times still prints whole.

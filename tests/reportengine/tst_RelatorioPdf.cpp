@@ -1,4 +1,5 @@
 #include "ArquivosTeste.h"
+#include "common/LocaleNumerico.h"
 #include "reportengine/DiagramaPolar.h"
 #include "reportengine/ExportaPdf.h"
 #include "reportengine/Expressao.h"
@@ -192,7 +193,10 @@ private slots:
         };
         const QString dois = texto(r);
         QVERIFY2(dois.contains(QStringLiteral("Grandeza Plano 1 Plano 2")), qPrintable(dois));
-        QVERIFY(dois.contains(QStringLiteral("ISO 1940-1 G 6,3 a 1780 rpm")));
+        // The class as typed, with this machine's decimal separator.
+        QVERIFY2(dois.contains(QStringLiteral("ISO 1940-1 G 6") + SeparadorDecimal() +
+                               QStringLiteral("3 a 1780 rpm")),
+                 qPrintable(dois));
         QVERIFY(dois.contains(QStringLiteral("Plano 1: Reprovado")));
         QVERIFY(dois.contains(QStringLiteral("Plano 2: Reprovado")));
         QVERIFY(dois.contains(QStringLiteral("Resultado do rotor: Reprovado")));

@@ -534,8 +534,12 @@ private Q_SLOTS:
         // An empty result is how a correction with no valid result was
         // written: never read back as a perfect 0.
         QVERIFY(std::isnan(r.Gramas.Inicial[2]));
-        ComparaValores(r.ISOG, TValores(), true);
-        ComparaValores(r.gmm, TValores(), true);
+        // Every result is always written: a missing one (nothing of the
+        // first record may stay either) reads as no result, not as 0.
+        for (const TValores *v : {&r.ISOG, &r.gmm})
+            for (int p = 1; p <= 2; ++p)
+                QVERIFY(std::isnan(v->Inicial[p]) && std::isnan(v->Final[p]) &&
+                        std::isnan(v->Ideal[p]));
         QCOMPARE(r.RPMBalanceamento, 0.0f);
         QCOMPARE(r.Miligramas, false);
     }

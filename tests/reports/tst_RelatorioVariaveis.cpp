@@ -3,6 +3,7 @@
 #include "reports/RelatorioVariaveis.h"
 #include "reports/TextoIni.h"
 #include "reports/VariaveisCertificado.h"
+#include "reports/VereditoRegistro.h"
 
 #include <QDate>
 #include <QMap>
@@ -33,7 +34,9 @@ TRelatorio Registro()
         r.Gramas.Ideal[p] = d + 3.5f;
         r.gmm.Inicial[p] = d + 4.5f;
         r.gmm.Final[p] = d + 5.5f;
-        r.gmm.Ideal[p] = d + 6.5f;
+        // Mass and g·mm say the same of the plane (their ratios to the
+        // limit agree), as in every record the program writes.
+        r.gmm.Ideal[p] = p == 1 ? 7.7f : d + 6.5f;
         r.ISOG.Inicial[p] = d + 7.5f;
         r.ISOG.Final[p] = d + 8.5f;
         r.ISOG.Ideal[p] = d + 9.5f;
@@ -99,7 +102,7 @@ private Q_SLOTS:
             {"Atual ISOG 2", "109", "108#5000"},
             // The rotor's grade: (5,5 + 105,5) mg·mm at 3000 RPM on 12,5 kg.
             {"Total Atual ISOG", "0#003", "0#0028"},
-            {"Ideal gmm 1", "6#50", "6#5000"},
+            {"Ideal gmm 1", "7#70", "7#7000"},
             {"Ideal gmm 2", "107", "106#5000"},
             {"Atual gmm 1", "5#50", "5#5000"},
             {"Atual gmm 2", "106", "105#5000"},
@@ -204,16 +207,17 @@ private Q_SLOTS:
         r.UmPlano = true;
         r.Mancal1 = true;
         r.Gramas.Final[1] = 4.0f; // above 3,5
+        r.gmm.Final[1] = 8.8f;    // the same at the radius
         v.clear();
         for (const TVariavelRelatorio &x : VariaveisRelatorio(r, {}, TCasasResultado::Quatro))
             v.insert(x.Nome, x.Texto);
         QCOMPARE(v.value(QStringLiteral("Situação 1")), QStringLiteral("Reprovado"));
         QCOMPARE(v.value(QStringLiteral("Situação 2")), QString());
         QCOMPARE(v.value(QStringLiteral("Situação Rotor")), QStringLiteral("Reprovado"));
-        // 5,5 g·mm at 3000 RPM on 12,5 kg, the unused plane left out.
+        // 8,8 g·mm at 3000 RPM on 12,5 kg, the unused plane left out.
         QCOMPARE(
             v.value(QStringLiteral("Total Atual ISOG")),
-            QString::number(5.5 * 3000 / (12.5 * 9549), 'f', 4).replace(u'.', SeparadorDecimal()));
+            QString::number(8.8 * 3000 / (12.5 * 9549), 'f', 4).replace(u'.', SeparadorDecimal()));
     }
 
     // The uncertainty of each plane's final correction: numbers, the word
@@ -333,6 +337,75 @@ private Q_SLOTS:
         for (const QString &e : esperado)
             comSeparador.append(ComSeparador(e));
         QCOMPARE(obtido, comSeparador);
+    }
+
+    // A verdict only where the record supports it: a valid residual under a
+    // real limit, its mass and its g·mm saying the same (within the
+    // rounding of the written texts). A damaged or hand-edited record gets
+    // "—" and a reason, never "Aprovado".
+    void veredito_data()
+    {
+        QTest::addColumn<float>("final");
+        QTest::addColumn<float>("ideal");
+        QTest::addColumn<float>("gmmFinal");
+        QTest::addColumn<float>("gmmIdeal");
+        QTest::addColumn<QString>("esperado");
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        QTest::newRow("aprovado") << 0.09f << 4.01f << 9.25f << 401.0f << "Aprovado";
+        QTest::newRow("reprovado") << 5.0f << 4.01f << 500.0f << 401.0f << "Reprovado";
+        QTest::newRow("arredondado no limite") << 1.58f << 1.59f << 159.0f << 159.0f << "Aprovado";
+        QTest::newRow("g·mm absurdo") << 0.09f << 4.01f << 1e14f << 401.0f << "—";
+        QTest::newRow("limite em g·mm absurdo") << 5.0f << 4.01f << 500.0f << 1e14f << "—";
+        QTest::newRow("g·mm diz reprovado") << 0.09f << 4.01f << 500.0f << 401.0f << "—";
+        QTest::newRow("g·mm sem resultado") << 0.09f << 4.01f << nan << 401.0f << "—";
+        QTest::newRow("massa negativa") << -5.0f << 4.01f << 9.25f << 401.0f << "—";
+        QTest::newRow("sem limite") << 0.09f << 0.0f << 9.25f << 401.0f << "—";
+        QTest::newRow("sem limite em g·mm") << 0.09f << 4.01f << 9.25f << 0.0f << "Aprovado";
+    }
+    void veredito()
+    {
+        QFETCH(float, final);
+        QFETCH(float, ideal);
+        QFETCH(float, gmmFinal);
+        QFETCH(float, gmmIdeal);
+        QFETCH(QString, esperado);
+        TRelatorio r = Registro();
+        r.UmPlano = true;
+        r.Mancal1 = true;
+        r.Gramas.Final[1] = final;
+        r.Gramas.Ideal[1] = ideal;
+        r.gmm.Final[1] = gmmFinal;
+        r.gmm.Ideal[1] = gmmIdeal;
+        const TVereditoPlano v = VereditoPlano(r, 1);
+        QCOMPARE(TextoVeredito(v.Veredito), esperado);
+        QCOMPARE(TextoVeredito(VereditoRotor(r)), esperado);
+        QCOMPARE(v.Motivo.isEmpty(), esperado != QStringLiteral("—"));
+        const bool avisa =
+            AvisosRegistro(r).join(u' ').contains(QStringLiteral("Plano 1 sem veredito"));
+        QCOMPARE(avisa, esperado == QStringLiteral("—"));
+    }
+
+    // The rotor's grade and the target need the rotor's data: without a
+    // positive mass and speed, or with a class that is no number, a dash
+    // and a word why, never "0,0 mm/s" or "G abc".
+    void dadosDoRotor()
+    {
+        TRelatorio r = Registro();
+        QVERIFY(std::isfinite(GrauRotor(r)));
+        QVERIFY(AvisosRegistro(r).isEmpty());
+        r.PesoRotor = 0.0f;
+        QVERIFY(std::isnan(GrauRotor(r)));
+        r.PesoRotor = 12.5f;
+        r.RPMTrabalho = -1.0f;
+        QVERIFY(std::isnan(GrauRotor(r)));
+        r.ClasseISOG = QStringLiteral("abc");
+        QMap<QString, QString> v;
+        for (const TVariavelRelatorio &x : VariaveisRelatorio(r, {}, TCasasResultado::FormataValor))
+            v.insert(x.Nome, x.Texto);
+        QCOMPARE(v.value(QStringLiteral("Total Atual ISOG")), QStringLiteral("—"));
+        QCOMPARE(v.value(QStringLiteral("RPM Trabalho")), QStringLiteral("—"));
+        QCOMPARE(v.value(QStringLiteral("Alvo")), QStringLiteral("—"));
+        QCOMPARE(AvisosRegistro(r).size(), 2);
     }
 
     void semCamposAdicionais()
