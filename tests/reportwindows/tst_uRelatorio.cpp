@@ -485,6 +485,39 @@ private Q_SLOTS:
         QCOMPARE(b.Dialogos.Pedidos.size(), pedidos + 1); // only the save dialog
     }
 
+    // What the record cannot support is told beside the buttons, as the
+    // export's "Aviso:" lines tell it: here a job saved with no limit.
+    void avisosDoRegistro()
+    {
+        TBancadaRelatorio b;
+        b.EscreveRegistro(QStringLiteral("SemLimite.BalDados"), 3.0f);
+        b.J().DirectoryDadosChange();
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Rotor.fr3")));
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaDados(), QStringLiteral("SemLimite.BalDados")));
+        QVERIFY(b.PreviewPronto());
+        const QString avisos = b.C<QLabel>(QStringLiteral("lblAvisos"))->text();
+        QVERIFY2(avisos.contains(QStringLiteral("Plano 1 sem veredito: sem residual permissível")),
+                 qPrintable(avisos));
+        // A sound record clears them.
+        TDadosBalanceamento d;
+        d.PesoRotor = QStringLiteral("10");
+        d.RPMTrabalho = QStringLiteral("1500");
+        d.UmPlano = true;
+        d.Mancal1 = true;
+        d.Gramas.Final[1] = 0.25f;
+        d.Gramas.Ideal[1] = 1.0f;
+        d.gmm.Final[1] = 25.0f;
+        d.gmm.Ideal[1] = 100.0f;
+        QVERIFY(SalvaDadosBalanceamento(QDir(b.Dados()).filePath(QStringLiteral("Bom.BalDados")), d,
+                                        TCasasResultado::FormataValor));
+        b.J().DirectoryDadosChange();
+        QVERIFY(TBancadaRelatorio::Clica(b.ListaDados(), QStringLiteral("Bom.BalDados")));
+        QVERIFY(b.PreviewPronto());
+        QVERIFY2(
+            !b.C<QLabel>(QStringLiteral("lblAvisos"))->text().contains(QStringLiteral("veredito")),
+            qPrintable(b.C<QLabel>(QStringLiteral("lblAvisos"))->text()));
+    }
+
     // A PDF path that cannot be written: a clear message, no file, no viewer.
     void pdfIgravavel()
     {
