@@ -1,4 +1,5 @@
 #include "app/Aplicacao.h"
+#include "app/ConsoleDeQuemChamou.h"
 #include "app/InstanciaUnica.h"
 #include "app/Main.h"
 #include "app/PedidoTermino.h"
@@ -88,6 +89,8 @@ void CarregaTraducoes(QApplication &app)
 int main(int argc, char *argv[])
 {
     IgnoraLimiteTamanhoArquivo();
+    if (argc > 1)
+        LigaConsoleDeQuemChamou();
     if (const std::optional<int> codigo = AtendeAjuda(argc, argv, MV_VERSAO))
         return *codigo;
     // The PDF export from the command line runs headless, before the

@@ -1,0 +1,3 @@
+#include "app/ConsoleDeQuemChamou.h"
+
+void LigaConsoleDeQuemChamou() {}
