@@ -1,3 +1,5 @@
 #include "app/ConsoleDeQuemChamou.h"
 
-void LigaConsoleDeQuemChamou() {}
+void LigaConsoleDeQuemChamou()
+{
+}

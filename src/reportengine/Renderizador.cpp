@@ -360,7 +360,10 @@ void TRenderizador::DesenhaFigura(QPainter &painter, const TObjetoRelatorio &obj
     QString erro;
     const QImage imagem = DecodificaFigura(*bytes, pixels, &erro);
     if (imagem.isNull()) {
-        Aviso(QStringLiteral("Figura \"%1\" não desenhada: %2.").arg(o.Nome, erro));
+        // The part's picture is the operator's own photo: named as such.
+        Aviso(o.Nome == kPicturePeca
+                  ? QStringLiteral("Figura da peça não desenhada: %1.").arg(erro)
+                  : QStringLiteral("Figura \"%1\" não desenhada: %2.").arg(o.Nome, erro));
         return;
     }
     painter.drawImage(destino, imagem);

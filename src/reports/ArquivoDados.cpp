@@ -5,6 +5,7 @@
 #include "reports/RegistroCertificado.h"
 #include "reports/RegistroDetalhes.h"
 #include "reports/TextoIni.h"
+#include "reports/ValoresIniciaisFinais.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -266,11 +267,12 @@ QStringList ValoresSemResultado(const TRelatorio &r)
         {kGramas, r.Gramas}, {kFase, r.Fase}, {kGmm, r.gmm}, {kISOG, r.ISOG}};
     for (const auto &[secao, valores] : registros)
         for (int p = 1; p <= 2; ++p)
-            for (const auto &[etapa, par] : {std::pair{"Inicial", &valores.Inicial},
-                                             {"Final", &valores.Final},
-                                             {"Ideal", &valores.Ideal}})
-                if (std::isnan((*par)[p]))
-                    nomes.append(secao + u' ' + Chave(etapa, p));
+            if (PlanoEmUso(r, p))
+                for (const auto &[etapa, par] : {std::pair{"Inicial", &valores.Inicial},
+                                                 {"Final", &valores.Final},
+                                                 {"Ideal", &valores.Ideal}})
+                    if (std::isnan((*par)[p]))
+                        nomes.append(secao + u' ' + Chave(etapa, p));
     return nomes;
 }
 

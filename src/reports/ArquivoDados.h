@@ -69,8 +69,8 @@ bool SalvaDadosBalanceamento(const QString &caminho, const TDadosBalanceamento &
 // ("PesoRotor", "Gramas Final1", ...), in the order read.
 QStringList LeDadosBalanceamento(const TIniFile &ini, TRelatorio &relatorio);
 
-// The result keys of a record read back with no valid result ("Gramas
-// Final2", ...), in file order: what a report prints as "—".
+// The result keys of the planes in use of a record read back with no valid
+// result ("Gramas Final2", ...), in file order: what a report prints as "—".
 QStringList ValoresSemResultado(const TRelatorio &relatorio);
 
 // Whether a profile holds a balancing record: at least one of its own keys.

@@ -402,7 +402,7 @@ private slots:
                            "--figura",    Caminho("cabecalho.png"),    "--pdf",   pdf}
             << 0
             << QStringList{"Aviso: Objeto \"G\" ignorado: tipo \"Grafico\" desconhecido",
-                           "Aviso: Figura \"PicturePeca\" não desenhada"};
+                           "Aviso: Figura da peça não desenhada"};
 #ifdef Q_OS_UNIX
         const QString fifo = Caminho("fifo.png");
         QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);

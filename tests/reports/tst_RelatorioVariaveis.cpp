@@ -408,6 +408,20 @@ private Q_SLOTS:
         QCOMPARE(AvisosRegistro(r).size(), 2);
     }
 
+    // A one-plane job leaves the other plane's results empty: nothing to
+    // warn about there.
+    void avisosSoDoPlanoEmUso()
+    {
+        TRelatorio r = Registro();
+        r.UmPlano = true;
+        r.Mancal1 = false;
+        const float nada = std::numeric_limits<float>::quiet_NaN();
+        r.Gramas.Final[1] = r.gmm.Final[1] = r.Gramas.Ideal[1] = nada;
+        QVERIFY2(AvisosRegistro(r).isEmpty(), qPrintable(AvisosRegistro(r).join(u'\n')));
+        r.Gramas.Final[2] = nada;
+        QCOMPARE(AvisosRegistro(r).size(), 2); // the value, and plane 2's verdict
+    }
+
     void semCamposAdicionais()
     {
         const QList<TVariavelRelatorio> v =
