@@ -1,5 +1,6 @@
 #include "balance/SolucaoCalibracao.h"
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 
@@ -63,6 +64,49 @@ double IndependenciaColunas(Complexo a11, Complexo a12, Complexo a21, Complexo a
     return std::abs(a11 * a22 - a12 * a21) / colunas;
 }
 
+// Variance (both Cartesian parts) of a measured vector by the uncertainty
+// model: the mean of its readings, what is known without them, and the
+// between-run repeatability; none when it was typed or its file kept none.
+std::optional<double> Variancia(const std::optional<TIncertezaVetor> &c, Complexo z,
+                                double repetibilidade)
+{
+    if (!c)
+        return std::nullopt;
+    const TCovariancia m = c->Covariancia();
+    const double r = repetibilidade * std::abs(z);
+    return m.xx + m.yy + 2.0 * r * r;
+}
+
+// How far apart two trial runs must be to tell apart: the independence the
+// reading error alone gives, from the trial runs' own vectors (the run
+// without trial mass is subtracted from both and cancels in their
+// difference). Nothing when a vector has no uncertainty to go on.
+std::optional<double> IndependenciaDoRuido(const EntradasCalibracao &e, Complexo a1, Complexo a2,
+                                           Complexo b1, Complexo b2)
+{
+    using V = TIncertezasCalibracao;
+    const double rep = e.Incertezas.Repetibilidade / 100.0;
+    const auto &v = e.Incertezas.Vetores;
+    const auto r11 = Variancia(v[V::R11], Cartesiano(e.R11), rep);
+    const auto r21 = Variancia(v[V::R21], Cartesiano(e.R21), rep);
+    const auto r12 = Variancia(v[V::R12], Cartesiano(e.R12), rep);
+    const auto r22 = Variancia(v[V::R22], Cartesiano(e.R22), rep);
+    if (!r11 || !r21 || !r12 || !r22)
+        return std::nullopt;
+    const double coluna1 = Norma(a1, b1), coluna2 = Norma(a2, b2);
+    if (!(coluna1 > 0.0) || !(coluna2 > 0.0))
+        return std::nullopt;
+    const double e1 = (*r11 + *r21) / (coluna1 * coluna1);
+    const double e2 = (*r12 + *r22) / (coluna2 * coluna2);
+    // A change hardly above its own error is a weak trial mass, which the
+    // trial-mass advice speaks of; the bar is for changes well measured.
+    if (!(std::sqrt(std::max(e1, e2)) < ErroRelativoMaximoColuna))
+        return std::nullopt;
+    // Of an error in the four real parts of a column, half lies across the
+    // other column's complex direction, where it moves the independence.
+    return std::sqrt((e1 + e2) / 2.0);
+}
+
 std::optional<QString> MotivoUmPlano(const EntradasCalibracao &e)
 {
     const int plano = e.Mancal == 2 ? 2 : 1;
@@ -89,7 +133,12 @@ std::optional<QString> MotivoDoisPlanos(const EntradasCalibracao &e)
         return TextoSemEfeito(1);
     if (SemEfeito(Norma(a12, a22), antes, Norma(r12, r22)))
         return TextoSemEfeito(2);
-    if (!(IndependenciaColunas(a11, a12, a21, a22) >= IndependenciaMinima))
+    const double independencia = IndependenciaColunas(a11, a12, a21, a22);
+    if (!(independencia >= IndependenciaMinima))
+        return TextoMesmoEfeito;
+    // Measured runs: their difference must stand out of the reading error.
+    if (const auto ruido = IndependenciaDoRuido(e, a11, a12, a21, a22);
+        ruido && independencia < FatorRuidoIndependencia * *ruido)
         return TextoMesmoEfeito;
     return std::nullopt;
 }

@@ -23,6 +23,16 @@ inline constexpr double EfeitoMinimoRelativo = 1e-3;
 // means anything. Milder coupling only earns the advice of
 // CondicionamentoMaximo.
 inline constexpr double IndependenciaMinima = 0.005;
+// With measured runs, the reading error sets the bar too: two trial runs
+// whose changes differ by less than twice what that error alone would make
+// (about 95 %) are the same run as far as the readings can tell, for
+// instance the trial mass left in plane 1, its whole-degree phase one degree
+// off. Their correction would be the readings' noise, hundreds of grams of
+// it.
+inline constexpr double FatorRuidoIndependencia = 2.0;
+// ... for changes at least four times their own reading error; a weaker one
+// is a trial mass too light, and gets that advice instead.
+inline constexpr double ErroRelativoMaximoColuna = 0.25;
 
 // Why the calibration cannot be solved, in the operator's words; nothing when
 // it can.

@@ -19,6 +19,7 @@ private slots:
     void calibracaoSemSolucao_data();
     void calibracaoSemSolucao();
     void acoplamentoForteAindaCalcula();
+    void ruidoSoComLeituras();
     void anguloDaCorrecao_data();
     void anguloDaCorrecao();
     void umPlanoMassaForaDeAlcance();
@@ -95,6 +96,9 @@ void TestInfluenciaDoisPlanos::calibracaoSemSolucao_data()
         << 3 << QStringLiteral("A corrida com peso de prova no plano 1 não mudou");
     QTest::newRow("a reading out of float range")
         << 4 << QStringLiteral("Verifique se os valores dos vetores");
+    // Measured (their scatter known): the runs one whole degree apart, as
+    // rounding leaves two readings of the same run, are the same run.
+    QTest::newRow("measured runs repeat within the reading error") << 5 << mesmo;
 }
 
 // A calibration that cannot be solved gives no result at all: no mass, no
@@ -126,8 +130,14 @@ void TestInfluenciaDoisPlanos::calibracaoSemSolucao()
         ruim.R11 = ruim.O1;
         ruim.R21 = ruim.O2;
         break;
-    default:
+    case 4:
         ruim.R21.Amp = std::numeric_limits<float>::infinity();
+        break;
+    default:
+        ruim.R12 = {ruim.R11.Amp * 1.0004f, ruim.R11.Fase + 1.0f};
+        ruim.R22 = ruim.R21;
+        for (auto &v : ruim.Incertezas.Vetores)
+            v = IncertezaFixa({1e-4, 1e-4, 0});
     }
     const ResultadoCorrecao r = CalculaInfluencia2Planos(estado, ruim, iso);
     QCOMPARE(r.Tipo, Desfecho::SemSolucao);
@@ -160,6 +170,24 @@ void TestInfluenciaDoisPlanos::acoplamentoForteAindaCalcula()
     EstadoInfluencia estado;
     QCOMPARE(CalculaInfluencia2Planos(estado, e, Rotor10kg3000rpm()).Tipo, Desfecho::Publicado);
     QVERIFY(InfluenciaCalculada(estado));
+}
+
+// The reading error sets the bar only for runs it knows of: the same two
+// runs typed by hand are solved (their figures are taken as exact), and a
+// sound measured calibration is never refused.
+void TestInfluenciaDoisPlanos::ruidoSoComLeituras()
+{
+    const TISO1940 iso = Rotor10kg3000rpm();
+    EntradasCalibracao quase = Calibracao(RotorAcoplado);
+    quase.R12 = {quase.R11.Amp * 1.0004f, quase.R11.Fase + 1.0f};
+    quase.R22 = quase.R21;
+    EstadoInfluencia estado;
+    QCOMPARE(CalculaInfluencia2Planos(estado, quase, iso).Tipo, Desfecho::Publicado);
+
+    EntradasCalibracao medida = Calibracao(RotorAcoplado);
+    for (auto &v : medida.Incertezas.Vetores)
+        v = IncertezaFixa({1e-4, 1e-4, 0});
+    QCOMPARE(CalculaInfluencia2Planos(estado, medida, iso).Tipo, Desfecho::Publicado);
 }
 
 void TestInfluenciaDoisPlanos::anguloDaCorrecao_data()

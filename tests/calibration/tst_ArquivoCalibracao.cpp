@@ -150,6 +150,9 @@ private Q_SLOTS:
         const QString caminho = Caminho(QStringLiteral("correcao.CalBal"));
         TRegistroCalibra r = RegistroCheio();
         r.DoisPlanos = true;
+        // The second trial run's change well apart from the first's (the
+        // full record's two changes are too alike to give a correction).
+        r.F2M2 = QStringLiteral("200");
         QVERIFY(SalvaArquivoCalibracao(caminho, r));
         QVERIFY(!LeBytes(caminho).contains("[Incerteza]"));
         for (auto &c : r.Incertezas.Vetores)

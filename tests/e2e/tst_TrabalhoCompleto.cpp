@@ -140,10 +140,19 @@ private Q_SLOTS:
     // cannot be solved. "Finalizar" says why and keeps the window; no plane
     // is approved, the relay is never switched on and "Valor final" has no
     // result to record as good.
+    void calibracaoSemSolucao_data()
+    {
+        QTest::addColumn<double>("ruido");
+        QTest::newRow("readings without noise: the runs read the same") << 0.0;
+        // With noise the two runs read apart (a phase a degree or so off),
+        // within the reading error: still the same run.
+        QTest::newRow("readings with noise") << 0.3;
+    }
     void calibracaoSemSolucao()
     {
+        QFETCH(double, ruido);
         TBancadaTrabalho b;
-        QVERIFY(b.IniciaTrabalho());
+        QVERIFY(b.IniciaTrabalho(ruido));
         MedeDoisPlanos(b, false);
         if (QTest::currentTestFailed())
             return;
