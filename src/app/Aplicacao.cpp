@@ -206,7 +206,7 @@ void TAplicacao::Conecta()
     connect(FPaginaPorta, &PaginaPortaComunicacao::CheckBoxManualClick, FCalibra.get(),
             &TfrmCalibra::CheckBoxManualClick);
     connect(&FLigacao->Link, &TControladorLink::ligacaoMudou, FCalibra.get(),
-            &TfrmCalibra::AtualizaBotaoLer);
+            &TfrmCalibra::LigacaoMudou);
     FVista->DefineEntradaManual(FPaginaPorta->EntradaManual());
     connect(FPaginaPorta, &PaginaPortaComunicacao::CheckBoxManualClick, FVista.get(),
             &TVistaPrincipal::DefineEntradaManual);

@@ -470,7 +470,8 @@ QString TfrmCalibra::TextoReferencia() const
 
 void TfrmCalibra::DefineStatus(const QString &texto)
 {
-    StatusPaneCalibra->setText(texto);
+    if (!FSemLigacao)
+        StatusPaneCalibra->setText(texto);
 }
 
 QString TfrmCalibra::TextoStatus() const

@@ -104,6 +104,11 @@ public:
     // The read button follows the page, the interface (readings can or can
     // no longer come) and typing.
     void AtualizaBotaoLer();
+    // The link to the interface lost or back (the controller's
+    // ligacaoMudou): the read button follows it, and while it is lost the
+    // status pane says so, above the speed messages a silent interface
+    // brings (a rotor "below" a speed no longer reported).
+    void LigacaoMudou(bool ligada);
 
     // ---- Operations ----
     // The main tool button "Calibração": down shows the window on page ISO
@@ -286,6 +291,7 @@ private:
     IDialogos &FDialogos;
     FormaPonta FPonteiro = FormaPonta::Centro;
     bool FManual = false;
+    bool FSemLigacao = false;           // the link was lost and is not back
     QString FFiguraRotor;               // full path of the part picture
     QString FModeloRelatorio;           // "Relatorio"/"Nome" of the last file opened
     TRegistroCalibra FRegistroInicial;  // the fields as the window starts, before any file

@@ -67,6 +67,14 @@ void TfrmCalibra::AtualizaBotaoLer()
                                    FPrincipal.InterfaceConectada() && !FManual);
 }
 
+void TfrmCalibra::LigacaoMudou(bool ligada)
+{
+    FSemLigacao = !ligada;
+    if (!ligada)
+        StatusPaneCalibra->setText(QStringLiteral("Sem ligação com a interface"));
+    AtualizaBotaoLer();
+}
+
 // What to do on the page, in its own place (the speed messages have theirs).
 void TfrmCalibra::MostraInstrucao(TPaginaCalibra pagina)
 {

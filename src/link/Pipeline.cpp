@@ -326,12 +326,15 @@ void TPipeline::EnviaRele()
 {
     const EntradasCalibracao entradas = FTrabalho.Entradas();
     const TValores &g = FDados.Gramas;
-    bool ligado;
+    // Without a finished calibration there is no result: the 0 a record
+    // starts with is no residual, and must never switch the approval on.
+    bool ligado = InfluenciaCalculada(FDados.Influencia);
     if (entradas.Modo == ModoPlanos::DoisPlanos) {
-        ligado = PlanoAprovado(g.Final[1], g.Ideal[1]) && PlanoAprovado(g.Final[2], g.Ideal[2]);
+        ligado = ligado && PlanoAprovado(g.Final[1], g.Ideal[1]) &&
+                 PlanoAprovado(g.Final[2], g.Ideal[2]);
     } else {
         const int p = entradas.Mancal == 1 ? 1 : 2;
-        ligado = PlanoAprovado(g.Final[p], g.Ideal[p]);
+        ligado = ligado && PlanoAprovado(g.Final[p], g.Ideal[p]);
     }
     if (FInterface.PortaAberta())
         FInterface.EnviaComando(ligado ? QByteArrayLiteral("RELE1\r")

@@ -34,6 +34,10 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(ctl.lblEstab->text(), QStringLiteral(" Sem rotação..."),
                                       EsperaMs);
             QCOMPARE(ctl.LabelRotacaoMain->text(), QStringLiteral("0 RPM"));
+            // The calibration window says it too, above the speed messages
+            // the silence brings.
+            QTRY_COMPARE_WITH_TIMEOUT(b.App->Calibra().TextoStatus(),
+                                      QStringLiteral("Sem ligação com a interface"), EsperaMs);
 
             b.Simulador.Termina();
             b.Simulador.Saida.clear();
@@ -46,6 +50,8 @@ private Q_SLOTS:
             // Readings may reach the program before the answer to its "ATT".
             QTRY_VERIFY_WITH_TIMEOUT(ligacao.Estado.InterfaceConectada, EsperaMs);
             QVERIFY(b.Remede());
+            QVERIFY(b.App->Calibra().TextoStatus() !=
+                    QStringLiteral("Sem ligação com a interface"));
             for (int p : {1, 2})
                 QVERIFY2(Proximo(b.Correcao(p), correcao[p - 1]),
                          Compara(b.Correcao(p), correcao[p - 1]));

@@ -178,6 +178,14 @@ void TestPipeline::releConformeResultado()
     b.porta.Aberta = false;
     b.pipeline->EnviaRele();
     QCOMPARE(b.porta.Comandos.size(), 1);
+
+    // No calibration finished (the program just started): the 0 the
+    // records begin with is no residual, and approves nothing.
+    b.porta.Aberta = true;
+    b.porta.Comandos.clear();
+    b.dados.Influencia = EstadoInfluencia{};
+    b.pipeline->EnviaRele();
+    QCOMPARE(b.porta.Comandos, QByteArrayList{"RELE0\r"});
 }
 
 void TestPipeline::inicioOciosoNaoMede()
