@@ -281,7 +281,9 @@ void TVistaPrincipal::MostraResultado(int plano)
 void TVistaPrincipal::MostraIncerteza(int plano, bool invalido)
 {
     const std::optional<TIncertezaPlano> &incerteza = FDados.Incerteza[plano - 1];
-    if (!incerteza) {
+    // No correction shown (an invalid result, a refused calibration): no
+    // interval to speak of either.
+    if (!incerteza || invalido || !std::isfinite(FDados.Gramas.Final[plano])) {
         FMain.MostraIncerteza(plano, QString());
         return;
     }
@@ -289,8 +291,8 @@ void TVistaPrincipal::MostraIncerteza(int plano, bool invalido)
     const float raioProva = plano == 1 ? e.Raio1 : e.Raio2;
     const float raioCorrecao = FDados.RaioCorrecao[plano];
     const float escala = raioCorrecao > 0.0f && raioProva > 0.0f ? raioProva / raioCorrecao : 1.0f;
-    FMain.MostraIncerteza(plano, TextoIncerteza(invalido ? TIncertezaPlano{} : *incerteza, escala,
-                                                FDados.Gramas.Ideal[plano], e.Miligramas));
+    FMain.MostraIncerteza(
+        plano, TextoIncerteza(*incerteza, escala, FDados.Gramas.Ideal[plano], e.Miligramas));
 }
 
 void TVistaPrincipal::MostraDetalhes()

@@ -166,6 +166,10 @@ private Q_SLOTS:
         for (int p : {1, 2}) {
             QVERIFY(!b.Aprovado(p));
             QVERIFY(std::isnan(b.App->Dados().Gramas.Final[p]));
+            // No correction, so no interval under it either.
+            QCOMPARE(Controle<QLabel>(b.App->Principal(), QStringLiteral("lblIncerteza%1").arg(p))
+                         ->text(),
+                     QString());
         }
 
         // Closed without a calibration, the readings go on: no correction,
