@@ -271,7 +271,25 @@ TAberturaCalibracao AbreArquivoCalibracao(const QString &caminho)
     }
     abertura.Aberta = true;
     abertura.Registro = LeArquivoCalibracao(arquivo.Ini, &abertura.Invalidos);
+    // Every version writes all the readings and trial masses; a file without
+    // some of them was cut short (a full disk, a copy interrupted).
+    for (const TDescricaoCampo &d : CamposCalibra())
+        if ((d.Secao == TSecaoCalibra::Vetores || d.Secao == TSecaoCalibra::Massa) &&
+            !arquivo.Ini.TemChave(NomeSecao(d.Secao), QLatin1String(d.Chave)))
+            abertura.Ausentes.append(NomeSecao(d.Secao) + u' ' + QLatin1String(d.Chave));
     return abertura;
+}
+
+QString MensagemCalibracaoIncompleta(const QStringList &ausentes)
+{
+    constexpr int kNomeados = 4;
+    QStringList nomes = ausentes.mid(0, kNomeados);
+    if (ausentes.size() > kNomeados)
+        nomes.append(QStringLiteral("e mais %1").arg(ausentes.size() - kNomeados));
+    return QStringLiteral("A calibração está incompleta (faltam: %1).\r"
+                          "Os campos que faltam ficam vazios: confira as leituras e as massas "
+                          "de prova antes de finalizar.")
+        .arg(nomes.join(QStringLiteral(", ")));
 }
 
 void GravaArquivoCalibracao(TIniFile &ini, const TRegistroCalibra &r)

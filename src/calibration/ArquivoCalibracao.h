@@ -34,7 +34,14 @@ struct TAberturaCalibracao
     QString Erro;        // why it was refused, for the operator (names the file)
     TRegistroCalibra Registro;
     QStringList Invalidos; // keys whose values could not be read (they got their defaults)
+    // Keys of the trial runs every calibration file holds, missing here ("Massa
+    // DivP2"): a file cut short, whose fields start empty.
+    QStringList Ausentes;
 };
+
+// "A calibração está incompleta (faltam: ...)": what the window tells of
+// missing keys; a long list names the first few.
+QString MensagemCalibracaoIncompleta(const QStringList &ausentes);
 // Refuses what is not a calibration: a missing, unreadable, oversized or
 // binary file, or a text without any calibration section.
 TAberturaCalibracao AbreArquivoCalibracao(const QString &caminho);

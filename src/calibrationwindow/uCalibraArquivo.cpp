@@ -139,6 +139,9 @@ bool TfrmCalibra::AbreCalClick(const QString &caminho)
     if (!abertura.Invalidos.isEmpty())
         FDialogos.Mensagem(this, MensagemValoresInvalidos(abertura.Invalidos),
                            QStringLiteral("Atenção"), TIconeMensagem::Atencao);
+    else if (!abertura.Ausentes.isEmpty())
+        FDialogos.Mensagem(this, MensagemCalibracaoIncompleta(abertura.Ausentes),
+                           QStringLiteral("Atenção"), TIconeMensagem::Atencao);
     return true;
 }
 

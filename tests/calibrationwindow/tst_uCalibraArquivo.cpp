@@ -2,6 +2,7 @@
 // client data and custom fields that travel with it, damaged and foreign
 // files, and where the file dialogs start.
 #include "BancadaCalibra.h"
+#include "calibration/ArquivoCalibracao.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -190,7 +191,17 @@ private Q_SLOTS:
         QCOMPARE(j.TextoDoCampo(C::A1SM), QString());
         QCOMPARE(j.TextoDoCampo(C::RaioM2), QString());
         QCOMPARE(j.TextoDoCampo(C::Div1), QStringLiteral("8"));
-        QVERIFY(b.Dialogos.Pedidos.isEmpty());
+        // Every file holds all the readings and trial masses: one that lacks
+        // them was cut short, and the operator is told before finishing.
+        QCOMPARE(b.Dialogos.Pedidos.size(), 1);
+        QVERIFY2(b.Dialogos.Pedidos.front().Texto.startsWith(QStringLiteral(
+                     "A calibração está incompleta (faltam: Vetores Plano1SM Amp, ")),
+                 qPrintable(b.Dialogos.Pedidos.front().Texto));
+        // A whole file says nothing.
+        const QString inteira = b.Pasta.filePath(QStringLiteral("inteira.CalBal"));
+        QVERIFY(SalvaArquivoCalibracao(inteira, j.Registro()));
+        QVERIFY(j.AbreCalClick(inteira));
+        QCOMPARE(b.Dialogos.Pedidos.size(), 1);
     }
 
     // What is not a calibration is refused with a message naming it; the
