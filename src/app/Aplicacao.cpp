@@ -418,6 +418,8 @@ void TAplicacao::AbreArgumentos(const QStringList &argumentos)
 
 bool TAplicacao::ModeloEmEdicaoLiberado()
 {
+    if (FEncerramentoDoSistema)
+        return true;
     // The designer's own closing asks "Salvar alterações no modelo?"; then
     // a calibration changed since it was opened or saved.
     return (!FDesigner || !FDesigner->isVisible() || !FDesigner->Alterado() ||
@@ -425,10 +427,20 @@ bool TAplicacao::ModeloEmEdicaoLiberado()
            FCalibra->LiberaFechamento();
 }
 
+void TAplicacao::EncerraPeloSistema()
+{
+    FEncerramentoDoSistema = true;
+    FCalibra->GuardaSemPerguntar(QDateTime::currentDateTime());
+    FMain->close();
+}
+
 bool TAplicacao::FimDaSessao(bool podePerguntar)
 {
     if (podePerguntar && !ModeloEmEdicaoLiberado())
         return false;
+    // With no one to ask, what would be lost is kept.
+    if (!podePerguntar)
+        FCalibra->GuardaSemPerguntar(QDateTime::currentDateTime());
     FMain->GuardaConfig();
     GravaConfig();
     return true;

@@ -86,6 +86,13 @@ public:
     // the operator cancels, which asks the session to stay.
     bool FimDaSessao(bool podePerguntar);
 
+    // The system asks the program to end (SIGTERM at shutdown or from
+    // `kill`, Ctrl+C, a closed terminal): nobody may be there to answer, so
+    // a changed calibration is kept in a file of its own (see
+    // TfrmCalibra::GuardaSemPerguntar) and the main window closes without a
+    // question.
+    void EncerraPeloSistema();
+
 private:
     TFormOpcoes::TPartes PartesDasOpcoes();
     void CriaLigacaoNasOpcoes();
@@ -111,6 +118,7 @@ private:
 
     QString FCaminhoIni;
     bool FConfigIlegivel = false;
+    bool FEncerramentoDoSistema = false; // ending without questions
     IDialogos &FDialogos;
     TConfiguracao FConfig;
     // Declared before the windows and the pipeline, which hold it until they go.

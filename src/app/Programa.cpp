@@ -109,7 +109,7 @@ int main(int argc, char *argv[])
     TTerminoNoInicio terminoNoInicio;
     EncerraAoPedidoDoSistema([&] {
         if (aplicacaoPronta)
-            aplicacaoPronta->Principal().close();
+            aplicacaoPronta->EncerraPeloSistema();
         else
             terminoNoInicio.Pede();
     });

@@ -8,6 +8,8 @@
 #include <array>
 #include <optional>
 
+class QDateTime;
+
 class TIniFile;
 
 class IDialogos;
@@ -130,6 +132,12 @@ public:
     // Before the program closes: a changed calibration is offered for saving,
     // "Salvar a calibração?" (Sim / Não / Cancelar). False to stay open.
     bool LiberaFechamento();
+    // When the system ends the program (shutdown, a terminal's end) nobody
+    // may be there to answer: a changed calibration is written, without a
+    // question, beside the calibrations as "Calibração não salva <data
+    // hora>.CalBal". Returns the file written, or nothing when there was no
+    // change (or the write failed).
+    QString GuardaSemPerguntar(const QDateTime &agora);
     // The Documents folder, where the file dialogs start until a calibration
     // is opened or saved elsewhere (the system's own by default).
     void DefinePastaDocumentos(const QString &pasta);

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -199,6 +200,22 @@ bool TfrmCalibra::LiberaFechamento()
     default:
         return false;
     }
+}
+
+QString TfrmCalibra::GuardaSemPerguntar(const QDateTime &agora)
+{
+    if (!CalibracaoAlterada())
+        return {};
+    const QString pasta = QFileInfo(InicioDialogoCalibracao()).absolutePath();
+    const QString caminho =
+        QDir(pasta).filePath(QStringLiteral("Calibração não salva %1.%2")
+                                 .arg(agora.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")),
+                                      QLatin1String(kExtensaoCalibracao)));
+    QDir().mkpath(pasta);
+    if (!SalvaArquivoCalibracao(caminho, Registro()))
+        return {};
+    FRegistroGuardado = Registro();
+    return caminho;
 }
 
 bool TfrmCalibra::AbreArquivosDosArgumentos(const QStringList &argumentos)

@@ -10,6 +10,7 @@
 #include "app/Ligacao.h"
 #include "app/Main.h"
 #include "app/VistaPrincipal.h"
+#include "calibration/ArquivoCalibracao.h"
 #include "calibrationwindow/uCalibra.h"
 #include "common/Ini.h"
 #include "controls/PainelEstilo.h"
@@ -641,6 +642,39 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo::exists(arquivo), resposta == TRespostaMensagem::Sim);
         if (resposta == TRespostaMensagem::Sim)
             QVERIFY(!app.Calibra().CalibracaoAlterada());
+    }
+
+    // Ended by the system (SIGTERM, a session that cannot ask): no question
+    // waits for an answer that will not come, and a changed calibration is
+    // kept in a file of its own beside the calibrations.
+    void encerradoPeloSistemaGuardaCalibracao()
+    {
+        QVERIFY(QDir().mkpath(Documentos()));
+        TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
+        app.Calibra().DefineTextoDoCampo(TCampoCalibra::PesoRotor, QStringLiteral("20"));
+        QVERIFY(app.Calibra().CalibracaoAlterada());
+        app.Principal().show();
+        app.EncerraPeloSistema();
+        QVERIFY(!app.Principal().isVisible());
+        QVERIFY(FDialogos.Pedidos.isEmpty());
+        const QStringList guardadas =
+            QDir(Documentos())
+                .entryList({QStringLiteral("Calibração não salva *.CalBal")}, QDir::Files);
+        QCOMPARE(guardadas.size(), 1);
+        const TRegistroCalibra lida =
+            CarregaArquivoCalibracao(QDir(Documentos()).filePath(guardadas.first()));
+        QCOMPARE(lida.PesoRotor, QStringLiteral("20"));
+
+        // A session that cannot ask keeps it the same way.
+        TAplicacao outra(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
+        outra.Calibra().DefineTextoDoCampo(TCampoCalibra::PesoRotor, QStringLiteral("35"));
+        QTest::qWait(1100); // another second, another name
+        QVERIFY(outra.FimDaSessao(false));
+        QVERIFY(FDialogos.Pedidos.isEmpty());
+        QCOMPARE(QDir(Documentos())
+                     .entryList({QStringLiteral("Calibração não salva *.CalBal")}, QDir::Files)
+                     .size(),
+                 2);
     }
 
     void fecharSemPoderGravar()
