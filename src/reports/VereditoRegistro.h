@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // What a balancing record read back lets a report conclude. A verdict is
 // printed only where the record supports it: a plane's residual must be a
