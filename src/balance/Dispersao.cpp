@@ -16,6 +16,12 @@ TCovariancia operator*(double k, const TCovariancia &c)
     return {k * c.xx, k * c.yy, k * c.xy};
 }
 
+TCovariancia CovarianciaRepetibilidade(double relativa, double modulo)
+{
+    const double desvio = relativa * modulo;
+    return {desvio * desvio, desvio * desvio, 0.0};
+}
+
 namespace {
 
 // Variance of a mean of N readings of an AR(1) series over that of N

@@ -23,6 +23,9 @@ struct TCovariancia
 // Independent vectors add their covariances (a difference too).
 TCovariancia operator+(const TCovariancia &a, const TCovariancia &b);
 TCovariancia operator*(double k, const TCovariancia &c);
+// The between-run repeatability of a vector of size `modulo`: the same
+// standard deviation, `relativa` of the size, in each Cartesian part.
+TCovariancia CovarianciaRepetibilidade(double relativa, double modulo);
 
 // Below this many readings the lag-1 autocorrelation is not estimated (the
 // readings count as independent): a handful of readings cannot tell drift

@@ -24,10 +24,7 @@ Complexo Desbalanceamento(const TCorrecaoPlano &p)
 
 double AnguloDe(Complexo z)
 {
-    double a = Graus(std::arg(z));
-    if (a < 0.0)
-        a += 360.0;
-    return a >= 360.0 ? a - 360.0 : a;
+    return AnguloEmUmaVolta(Graus(std::arg(z)));
 }
 
 QString Massa(double m, bool miligramas)

@@ -54,8 +54,7 @@ QString GrausInteiros(double angulo)
 {
     if (!std::isfinite(angulo))
         return QString();
-    double g = std::fmod(InteiroPar(std::fmod(angulo, 360.0)), 360.0);
-    if (g < 0.0)
-        g += 360.0;
-    return QString::number(static_cast<int>(g));
+    // 359,6 rounds to 360, which is 0 again.
+    return QString::number(
+        static_cast<int>(AnguloEmUmaVolta(InteiroPar(AnguloEmUmaVolta(angulo)))));
 }

@@ -32,14 +32,6 @@ double GramasPorMm3(const TBroca &b)
     return b.Densidade / 1000.0;
 }
 
-double Normaliza(double angulo)
-{
-    double a = std::fmod(angulo, 360.0);
-    if (a < 0.0)
-        a += 360.0;
-    return a >= 360.0 ? a - 360.0 : a;
-}
-
 QString Decimal(double x, int casas)
 {
     QString t = QString::number(x, 'f', casas);
@@ -131,7 +123,7 @@ TFuracao PlanejaFuracao(const TBroca &b, double massa, double angulo, double rai
         f.Quantidade = n;
         for (int k = 0; k < n; ++k)
             f.Furos[static_cast<std::size_t>(k)] = {
-                profundidade, Normaliza(angulo + (k - (n - 1) / 2.0) * passo), cada};
+                profundidade, AnguloEmUmaVolta(angulo + (k - (n - 1) / 2.0) * passo), cada};
         if (profundidade <= b.ProfundidadeMaxima)
             return f;
     }

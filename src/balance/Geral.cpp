@@ -39,6 +39,14 @@ double NormalizaAngulo(double x)
     return x;
 }
 
+double AnguloEmUmaVolta(double graus)
+{
+    double a = std::fmod(graus, 360.0);
+    if (a < 0.0)
+        a += 360.0;
+    return a >= 360.0 ? a - 360.0 : a;
+}
+
 double AnguloVetor(double x, double y)
 {
     if (x != 0.0) {

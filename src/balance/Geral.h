@@ -66,6 +66,9 @@ double Graus(double radianos);
 // (360 stays 360); anything further out stays out of range. Exact for float
 // angles too: a float plus or minus 360 is exact in double.
 double NormalizaAngulo(double x);
+// Any number of turns brought into 0 <= a < 360: where a mark goes on the
+// rotor.
+double AnguloEmUmaVolta(double graus);
 
 // Angle of (x, y) in degrees, between -90 and 270; the zero vector gives 90.
 double AnguloVetor(double x, double y);

@@ -18,11 +18,6 @@ TCovariancia Transforma(Complexo c, const TCovariancia &s)
             a * b * (s.xx - s.yy) + (a * a - b * b) * s.xy};
 }
 
-TCovariancia Isotropica(double variancia)
-{
-    return {variancia, variancia, 0.0};
-}
-
 // Σu² and Σu⁴/ν of one figure, for Welch–Satterthwaite.
 struct Soma
 {
@@ -66,9 +61,9 @@ bool TPropagacaoIncerteza::Junta(const std::optional<TIncertezaVetor> &c, Comple
 {
     if (!c)
         return false;
-    const double r = FRepetibilidade * std::abs(z);
     const TIncertezaVetor::TMedia media = c->MediaLeituras();
-    FEntradas[FQuantas++] = {media.Covariancia, media.GrausLiberdade, c->Fixa + Isotropica(r * r),
+    FEntradas[FQuantas++] = {media.Covariancia, media.GrausLiberdade,
+                             c->Fixa + CovarianciaRepetibilidade(FRepetibilidade, std::abs(z)),
                              coef};
     if (c->N > 0)
         FLeituras = FLeituras == 0 ? c->N : std::min(FLeituras, c->N);

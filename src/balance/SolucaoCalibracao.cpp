@@ -72,9 +72,9 @@ std::optional<double> Variancia(const std::optional<TIncertezaVetor> &c, Complex
 {
     if (!c)
         return std::nullopt;
-    const TCovariancia m = c->Covariancia();
-    const double r = repetibilidade * std::abs(z);
-    return m.xx + m.yy + 2.0 * r * r;
+    const TCovariancia m =
+        c->Covariancia() + CovarianciaRepetibilidade(repetibilidade, std::abs(z));
+    return m.xx + m.yy;
 }
 
 // How far apart two trial runs must be to tell apart: the independence the

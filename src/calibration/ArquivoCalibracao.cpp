@@ -4,9 +4,11 @@
 #include "balance/NumIOParse.h"
 #include "calibration/CamposCalibra.h"
 #include "calibration/IncertezaArquivo.h"
+#include "common/ArquivoTexto.h"
 #include "common/Ini.h"
 #include "common/LocaleNumerico.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
@@ -282,14 +284,17 @@ TAberturaCalibracao AbreArquivoCalibracao(const QString &caminho)
 
 QString MensagemCalibracaoIncompleta(const QStringList &ausentes)
 {
-    constexpr int kNomeados = 4;
-    QStringList nomes = ausentes.mid(0, kNomeados);
-    if (ausentes.size() > kNomeados)
-        nomes.append(QStringLiteral("e mais %1").arg(ausentes.size() - kNomeados));
     return QStringLiteral("A calibração está incompleta (faltam: %1).\r"
                           "Os campos que faltam ficam vazios: confira as leituras e as massas "
                           "de prova antes de finalizar.")
-        .arg(nomes.join(QStringLiteral(", ")));
+        .arg(NomesResumidos(ausentes, 4));
+}
+
+QString CaminhoCalibracaoNaoSalva(const QString &pasta, const QDateTime &agora)
+{
+    return QDir(pasta).filePath(QStringLiteral("Calibração não salva %1.%2")
+                                    .arg(agora.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")),
+                                         QLatin1String(kExtensaoCalibracao)));
 }
 
 void GravaArquivoCalibracao(TIniFile &ini, const TRegistroCalibra &r)

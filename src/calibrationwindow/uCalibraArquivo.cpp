@@ -208,10 +208,7 @@ QString TfrmCalibra::GuardaSemPerguntar(const QDateTime &agora)
     if (!CalibracaoAlterada())
         return {};
     const QString pasta = QFileInfo(InicioDialogoCalibracao()).absolutePath();
-    const QString caminho =
-        QDir(pasta).filePath(QStringLiteral("Calibração não salva %1.%2")
-                                 .arg(agora.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")),
-                                      QLatin1String(kExtensaoCalibracao)));
+    const QString caminho = CaminhoCalibracaoNaoSalva(pasta, agora);
     QDir().mkpath(pasta);
     if (!SalvaArquivoCalibracao(caminho, Registro()))
         return {};

@@ -98,6 +98,14 @@ TArquivoTexto LeArquivoTexto(const QString &caminho, qint64 limite)
     return r;
 }
 
+QString NomesResumidos(const QStringList &nomes, int quantos)
+{
+    if (nomes.size() <= quantos + 1)
+        return nomes.join(QStringLiteral(", "));
+    return (nomes.mid(0, quantos) << QStringLiteral("e mais %1").arg(nomes.size() - quantos))
+        .join(QStringLiteral(", "));
+}
+
 QString MensagemValoresInvalidos(const QStringList &chaves)
 {
     return QStringLiteral("Valores inválidos no arquivo: ") + chaves.join(QStringLiteral(", "));

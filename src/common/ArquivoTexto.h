@@ -45,3 +45,8 @@ std::optional<QString> DecodificaTexto(const QByteArray &bytes);
 
 // "Valores inválidos no arquivo: " and the keys, comma-separated.
 QString MensagemValoresInvalidos(const QStringList &chaves);
+
+// Names for a message, comma-separated: past `quantos` + 1 of them, the
+// first `quantos` and "e mais N" (a file missing whole sections would
+// otherwise name twenty keys).
+QString NomesResumidos(const QStringList &nomes, int quantos);

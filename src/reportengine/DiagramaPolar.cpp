@@ -58,6 +58,12 @@ double Tamanho(double massa)
     return std::isfinite(massa) ? std::abs(massa) : 0.0;
 }
 
+// How long a vector is drawn: nothing for one with no valid value.
+double TamanhoVetor(const TVetorPolar &v)
+{
+    return Valido(v) ? Tamanho(v.Massa) : 0.0;
+}
+
 void Seta(QPainter &painter, const QLineF &linha, const QColor &cor, double espessura)
 {
     if (linha.length() < 0.5)
@@ -124,9 +130,8 @@ TGeometriaPolar GeometriaPolar(const QRectF &caixa, const TDadosPolar &dados, do
     TGeometriaPolar g;
     g.Centro = caixa.center();
     g.Raio = std::max(0.0, std::min(caixa.width(), caixa.height()) / 2 - margemRotulo);
-    const double maior = std::max({Valido(dados.Inicial) ? Tamanho(dados.Inicial.Massa) : 0.0,
-                                   Valido(dados.Final) ? Tamanho(dados.Final.Massa) : 0.0,
-                                   Tamanho(dados.Permissivel)});
+    const double maior = std::max(
+        {TamanhoVetor(dados.Inicial), TamanhoVetor(dados.Final), Tamanho(dados.Permissivel)});
     g.Escala = EscalaRedonda(maior * 1.05);
     for (int i = 1; i <= 4; ++i)
         g.Aneis.push_back(g.Raio * i / 4);
@@ -147,7 +152,7 @@ TGeometriaPolar GeometriaPolar(const QRectF &caixa, const TDadosPolar &dados, do
     g.VetorFinal = vetor(dados.Final);
     g.RaioPermissivel = std::min(Tamanho(dados.Permissivel) / g.Escala, 1.0) * g.Raio;
 
-    const double final = Valido(dados.Final) ? Tamanho(dados.Final.Massa) : 0.0;
+    const double final = TamanhoVetor(dados.Final);
     if (final > 0 && final < g.Escala * 0.1 && g.Raio > 0) {
         // In the corner beside the circle, as wide as the room there allows.
         const double livre = (caixa.width() - 2 * (g.Raio + margemRotulo)) / 2;

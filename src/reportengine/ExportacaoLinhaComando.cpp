@@ -37,15 +37,20 @@ struct TPedido
     bool QuatroCasas = false;
 };
 
+// The option an argument names: "--dados" of "--dados=x.BalDados" too.
+QString NomeDaOpcao(const QString &argumento)
+{
+    return argumento.section(u'=', 0, 0);
+}
+
 // "--dados=x.BalDados" is "--dados" "x.BalDados", as most programs take it.
 QStringList SeparaIgual(const QStringList &argumentos)
 {
     QStringList separados;
     for (const QString &a : argumentos) {
-        const qsizetype igual = a.indexOf(u'=');
-        if (a.startsWith(QStringLiteral("--")) && igual > 2 && kOpcoes.contains(a.left(igual)) &&
-            a.left(igual) != u"--quatro-casas")
-            separados << a.left(igual) << a.mid(igual + 1);
+        const QString nome = NomeDaOpcao(a);
+        if (nome != a && kOpcoes.contains(nome) && nome != u"--quatro-casas")
+            separados << nome << a.mid(nome.size() + 1);
         else
             separados << a;
     }
@@ -124,8 +129,7 @@ QString SaidaSobreEntrada(const TPedido &pedido)
 bool PedeExportacaoPdf(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
-        const QString a = QString::fromLocal8Bit(argv[i]);
-        if (kOpcoes.contains(a) || kOpcoes.contains(a.section(u'=', 0, 0)))
+        if (kOpcoes.contains(NomeDaOpcao(QString::fromLocal8Bit(argv[i]))))
             return true;
     }
     return false;

@@ -109,6 +109,8 @@ private:
 
 // Beside the keys above, never instead of them: readers that do not know it keep it.
 const QString kIncerteza = QStringLiteral("Incerteza");
+// No interval this program shows comes near a million grams or degrees.
+constexpr float kMaiorIncerteza = 1.0e6f;
 constexpr const char *kChavesIncerteza[] = {"Peso", "Angulo", "Residuo", "DesvioResiduo"};
 
 // Section "Incerteza": four numbers per plane (masses at the trial radius,
@@ -152,8 +154,7 @@ std::optional<TIncertezaPlano> LeIncerteza(const TIniFile &ini, int p)
         const QString chave = Chave(kChavesIncerteza[k], p);
         alguma = alguma || ini.TemChave(kIncerteza, chave);
         const auto valor = LeNumeroFloat(ini.LeString(kIncerteza, chave, QString()));
-        // No interval this program shows comes near a million grams or degrees.
-        if (valor && *valor >= 0.0f && *valor <= 1.0e6f)
+        if (valor && *valor >= 0.0f && *valor <= kMaiorIncerteza)
             *campos[k] = *valor;
         else
             todas = false;
@@ -164,11 +165,11 @@ std::optional<TIncertezaPlano> LeIncerteza(const TIniFile &ini, int p)
         return TIncertezaPlano{};
     i.Conhecida = true;
     if (const auto maximo = LeNumeroFloat(ini.LeString(kIncerteza, Chave("ResiduoMaximo", p), {}));
-        maximo && *maximo >= i.Residuo && *maximo <= 1.0e6f)
+        maximo && *maximo >= i.Residuo && *maximo <= kMaiorIncerteza)
         i.ResiduoMaximo = *maximo;
     i.Larga = ini.LeString(kIncerteza, Chave("Larga", p), {}).trimmed() == QStringLiteral("1");
     if (const auto leituras = LeNumeroFloat(ini.LeString(kIncerteza, Chave("Leituras", p), {}));
-        leituras && *leituras >= 0.0f && *leituras < 1.0e6f)
+        leituras && *leituras >= 0.0f && *leituras < kMaiorIncerteza)
         i.Leituras = int(*leituras);
     return i;
 }

@@ -1,6 +1,7 @@
 #include "reports/VariaveisCertificado.h"
 
 #include "balance/FormataValor.h"
+#include "balance/Geral.h"
 #include "common/LocaleNumerico.h"
 #include "reports/TextoIni.h"
 #include "reports/ValoresIniciaisFinais.h"
@@ -38,9 +39,7 @@ QString DivisaoCorrecao(float massa, float angulo, int divisoes, const QString &
     if (divisoes < 2 || !std::isfinite(massa) || !std::isfinite(angulo) || !(massa > 0.0f))
         return {};
     const double passo = 360.0 / divisoes;
-    double a = std::fmod(double(angulo), 360.0);
-    if (a < 0)
-        a += 360.0;
+    const double a = AnguloEmUmaVolta(angulo);
     const int k = int(std::floor(a / passo)) % divisoes;
     const double a1 = k * passo;
     const double a2 = a1 + passo;

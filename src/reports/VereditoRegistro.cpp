@@ -2,6 +2,7 @@
 
 #include "balance/CompareNorma.h"
 #include "balance/ISO1940.h"
+#include "common/ArquivoTexto.h"
 #include "reports/ArquivoDados.h"
 #include "reports/TextoIni.h"
 #include "reports/ValoresIniciaisFinais.h"
@@ -15,6 +16,12 @@ namespace {
 bool Residuo(float x)
 {
     return std::isfinite(x) && x >= 0.0f;
+}
+
+// What the rotor's grade needs beside the residuals.
+bool TemDadosDoRotor(const TRelatorio &r)
+{
+    return r.PesoRotor > 0.0f && r.RPMTrabalho > 0.0f;
 }
 
 // Mass and g·mm of a plane are written from one value each; their ratios to
@@ -31,7 +38,7 @@ TVereditoPlano VereditoPlano(const TRelatorio &r, int p)
 {
     const float final = r.Gramas.Final[p], ideal = r.Gramas.Ideal[p];
     const float gmmFinal = r.gmm.Final[p], gmmIdeal = r.gmm.Ideal[p];
-    if (!Residuo(final) || std::isnan(gmmFinal) || (std::isfinite(gmmFinal) && gmmFinal < 0.0f))
+    if (!Residuo(final) || std::isnan(gmmFinal) || gmmFinal < 0.0f)
         return {TVeredito::Nenhum, QStringLiteral("sem resultado válido")};
     if (!(ideal > 0.0f) || !std::isfinite(ideal) || std::isnan(gmmIdeal))
         return {TVeredito::Nenhum, QStringLiteral("sem residual permissível")};
@@ -71,7 +78,7 @@ QString TextoVeredito(TVeredito v)
 float GrauRotor(const TRelatorio &r)
 {
     const float nada = std::numeric_limits<float>::quiet_NaN();
-    if (!(r.PesoRotor > 0.0f) || !(r.RPMTrabalho > 0.0f))
+    if (!TemDadosDoRotor(r))
         return nada;
     float gmm[2] = {0.0f, 0.0f};
     for (int p = 1; p <= 2; ++p) {
@@ -99,19 +106,10 @@ std::optional<float> ClasseISO(const TRelatorio &r)
 QStringList AvisosRegistro(const TRelatorio &r)
 {
     QStringList avisos;
-    if (QStringList sem = ValoresSemResultado(r); !sem.isEmpty()) {
-        // A record missing whole sections would name twenty keys: the
-        // first few say enough.
-        constexpr int kNomeados = 6;
-        if (sem.size() > kNomeados + 1) {
-            const qsizetype mais = sem.size() - kNomeados;
-            sem = sem.mid(0, kNomeados);
-            sem.append(QStringLiteral("e mais %1").arg(mais));
-        }
+    if (const QStringList sem = ValoresSemResultado(r); !sem.isEmpty())
         avisos.append(QStringLiteral("O registro tem valores sem resultado válido (%1): saem "
                                      "como \"—\".")
-                          .arg(sem.join(QStringLiteral(", "))));
-    }
+                          .arg(NomesResumidos(sem, 6)));
     for (int p = 1; p <= 2; ++p) {
         if (!PlanoEmUso(r, p))
             continue;
@@ -119,7 +117,7 @@ QStringList AvisosRegistro(const TRelatorio &r)
         if (v.Veredito == TVeredito::Nenhum)
             avisos.append(QStringLiteral("Plano %1 sem veredito: %2.").arg(p).arg(v.Motivo));
     }
-    if (!(r.PesoRotor > 0.0f) || !(r.RPMTrabalho > 0.0f))
+    if (!TemDadosDoRotor(r))
         avisos.append(QStringLiteral("O registro não tem peso do rotor e rotação de trabalho "
                                      "válidos: o grau ISO G do rotor sai como \"—\"."));
     if (!r.ClasseISOG.isEmpty() && !ClasseISO(r))
