@@ -124,12 +124,15 @@ void GravaIncerteza(TIniFile &ini, const std::array<std::optional<TIncertezaPlan
     for (int p = 1; p <= 2; ++p) {
         const std::optional<TIncertezaPlano> &i = incerteza[p - 1];
         const bool conhecida = i && i->Conhecida;
-        const float valores[] = {conhecida ? i->Gramas : 0.0f, conhecida ? i->Graus : 0.0f,
-                                 conhecida ? i->Residuo : 0.0f,
-                                 conhecida ? i->DesvioResiduo : 0.0f};
+        // The angle as the screen showed it, whole degrees rounded up: above
+        // 100 FormataValor would round it down, and the report read one
+        // degree less than the operator saw.
+        const QString textos[] = {conhecida ? FormataValor(i->Gramas) : QString(),
+                                  conhecida ? QString::number(GrausIncerteza(*i)) : QString(),
+                                  conhecida ? FormataValor(i->Residuo) : QString(),
+                                  conhecida ? FormataValor(i->DesvioResiduo) : QString()};
         for (int k = 0; k < 4; ++k)
-            ini.GravaString(kIncerteza, Chave(kChavesIncerteza[k], p),
-                            conhecida ? FormataValor(valores[k]) : QString());
+            ini.GravaString(kIncerteza, Chave(kChavesIncerteza[k], p), textos[k]);
         // What the screen said beside them: the 95 % bound of the residual
         // and how many readings were behind it, so the report prints the
         // lines the operator saw. Records without them read as before.

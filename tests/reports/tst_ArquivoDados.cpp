@@ -352,12 +352,21 @@ private Q_SLOTS:
         d.Incerteza[1] = TIncertezaPlano{};
         QVERIFY(SalvaDadosBalanceamento(caminho, d, TCasasResultado::Quatro));
         QVERIFY(LeBytes(caminho).contains(
-            "[Incerteza]\r\nPeso1=0,05\r\nAngulo1=2,50\r\nResiduo1=0,12\r\n"
+            "[Incerteza]\r\nPeso1=0,05\r\nAngulo1=3\r\nResiduo1=0,12\r\n"
             "DesvioResiduo1=0,04\r\nResiduoMaximo1=0,20\r\nLarga1=1\r\nLeituras1=4\r\n"
             "Peso2=\r\n"));
         QVERIFY(CarregaDados(caminho, r));
-        // Read back whole: the report prints the lines the screen showed.
-        QCOMPARE(r.Incerteza[0], d.Incerteza[0]);
+        // Read back as the screen showed it (the angle in the whole degrees
+        // of "± 3°"): the report prints the lines the operator saw.
+        TIncertezaPlano mostrada = *d.Incerteza[0];
+        mostrada.Graus = 3.0f;
+        QCOMPARE(r.Incerteza[0], mostrada);
+        // Above 100° too: 118,3 was read back as 118 and printed "± 118°"
+        // beside the screen's "± 119°".
+        d.Incerteza[0]->Graus = 118.3f;
+        QVERIFY(SalvaDadosBalanceamento(caminho, d, TCasasResultado::Quatro));
+        QVERIFY(CarregaDados(caminho, r));
+        QCOMPARE(GrausIncerteza(*r.Incerteza[0]), GrausIncerteza(*d.Incerteza[0]));
         QVERIFY(r.Incerteza[1] && !r.Incerteza[1]->Conhecida);
 
         // A record from before the 95 % bound was kept: known, without it.
