@@ -430,8 +430,16 @@ bool TAplicacao::ModeloEmEdicaoLiberado()
 void TAplicacao::EncerraPeloSistema()
 {
     FEncerramentoDoSistema = true;
-    FCalibra->GuardaSemPerguntar(QDateTime::currentDateTime());
+    GuardaSemPerguntar();
     FMain->close();
+}
+
+void TAplicacao::GuardaSemPerguntar()
+{
+    const QDateTime agora = QDateTime::currentDateTime();
+    FCalibra->GuardaSemPerguntar(agora);
+    if (FDesigner)
+        FDesigner->GuardaSemPerguntar(agora);
 }
 
 bool TAplicacao::FimDaSessao(bool podePerguntar)
@@ -440,7 +448,7 @@ bool TAplicacao::FimDaSessao(bool podePerguntar)
         return false;
     // With no one to ask, what would be lost is kept.
     if (!podePerguntar)
-        FCalibra->GuardaSemPerguntar(QDateTime::currentDateTime());
+        GuardaSemPerguntar();
     FMain->GuardaConfig();
     GravaConfig();
     return true;

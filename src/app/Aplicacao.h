@@ -88,8 +88,9 @@ public:
 
     // The system asks the program to end (SIGTERM at shutdown or from
     // `kill`, Ctrl+C, a closed terminal): nobody may be there to answer, so
-    // a changed calibration is kept in a file of its own (see
-    // TfrmCalibra::GuardaSemPerguntar) and the main window closes without a
+    // a changed calibration and a changed template are each kept in a file
+    // of their own (see TfrmCalibra::GuardaSemPerguntar and
+    // TfrmReport::GuardaSemPerguntar) and the main window closes without a
     // question.
     void EncerraPeloSistema();
 
@@ -115,6 +116,8 @@ private:
     // template with unsaved changes on show, or the operator answered the
     // designer's question with "Sim" (saved) or "Não".
     bool ModeloEmEdicaoLiberado();
+    // What an ending nobody can answer would lose, kept without asking.
+    void GuardaSemPerguntar();
 
     QString FCaminhoIni;
     bool FConfigIlegivel = false;

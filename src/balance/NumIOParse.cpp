@@ -346,6 +346,40 @@ double ValorDoTexto(const QString &texto, TInFormat formato, TDecPSep sep)
     return r.valido ? r.valor : 0.0;
 }
 
+QString MotivoRecusa(const ResultadoParse &r, double minimo, double maximo, TInFormat formato,
+                     TDecPSep sep)
+{
+    const auto numero = [sep](double x) {
+        return QString::number(x, 'g', 10).replace(u'.', SeparadorEscrito(sep));
+    };
+    if (r.valido) {
+        if (minimo <= -NumIOLimite && maximo >= NumIOLimite)
+            return QStringLiteral("Valor não aceito: número grande demais.");
+        if (minimo <= -NumIOLimite)
+            return QStringLiteral("Valor não aceito: até %1.").arg(numero(maximo));
+        if (maximo >= NumIOLimite)
+            return QStringLiteral("Valor não aceito: a partir de %1.").arg(numero(minimo));
+        return QStringLiteral("Valor não aceito: de %1 a %2.").arg(numero(minimo), numero(maximo));
+    }
+    switch (formato) {
+    case TInFormat::itInt:
+        return QStringLiteral("Valor não aceito: digite um número inteiro.");
+    case TInFormat::itHex:
+    case TInFormat::itOct:
+    case TInFormat::itBin:
+        return QStringLiteral("Valor não aceito: digite só algarismos.");
+    case TInFormat::itFloat:
+    case TInFormat::itExp:
+    case TInFormat::itDynamic:
+        break;
+    }
+    return sep == TDecPSep::dsDot ? QStringLiteral("Valor não aceito: digite só o número (ponto "
+                                                   "decimal).")
+           : sep == TDecPSep::dsComma
+               ? QStringLiteral("Valor não aceito: digite só o número (vírgula decimal).")
+               : QStringLiteral("Valor não aceito: digite só o número.");
+}
+
 QString TextoDoValor(double x, TInFormat formato, TDecPSep sep)
 {
     const QChar ponto = SeparadorEscrito(sep);

@@ -58,5 +58,10 @@ double ValorDoTexto(const QString &texto, TInFormat formato, TDecPSep sep);
 // no number at all rather than 0.
 std::optional<float> NumeroDigitado(const QString &texto, TInFormat formato, TDecPSep sep);
 
+// Why the field refused a text, in the operator's words: the range it
+// keeps to when the text is a number outside it, else what it takes.
+QString MotivoRecusa(const ResultadoParse &r, double minimo, double maximo, TInFormat formato,
+                     TDecPSep sep);
+
 // Text the field writes for a value in its format.
 QString TextoDoValor(double x, TInFormat formato, TDecPSep sep);

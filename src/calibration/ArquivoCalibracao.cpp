@@ -7,6 +7,7 @@
 #include "common/ArquivoTexto.h"
 #include "common/Ini.h"
 #include "common/LocaleNumerico.h"
+#include "common/Pastas.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -292,9 +293,8 @@ QString MensagemCalibracaoIncompleta(const QStringList &ausentes)
 
 QString CaminhoCalibracaoNaoSalva(const QString &pasta, const QDateTime &agora)
 {
-    return QDir(pasta).filePath(QStringLiteral("Calibração não salva %1.%2")
-                                    .arg(agora.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")),
-                                         QLatin1String(kExtensaoCalibracao)));
+    return CaminhoGuardadoNoFim(pasta, QStringLiteral("Calibração não salva"), agora,
+                                QLatin1String(kExtensaoCalibracao));
 }
 
 void GravaArquivoCalibracao(TIniFile &ini, const TRegistroCalibra &r)

@@ -1,5 +1,7 @@
 #include "common/Pastas.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QStandardPaths>
 
 QString GetSpecialFolderPath()
@@ -31,4 +33,12 @@ QString PastaPortas()
 QString PastaDocumentos()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString CaminhoGuardadoNoFim(const QString &pasta, const QString &inicio, const QDateTime &agora,
+                             const QString &extensao)
+{
+    return QDir(pasta).filePath(
+        QStringLiteral("%1 %2.%3")
+            .arg(inicio, agora.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")), extensao));
 }

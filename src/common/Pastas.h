@@ -19,3 +19,11 @@ QString PastaPortas();
 
 // The user's Documents folder, or an empty string when there is none.
 QString PastaDocumentos();
+
+class QDateTime;
+
+// Where work the system's own ending would lose is kept without asking:
+// "<pasta>/<inicio> <yyyy-MM-dd HH-mm-ss>.<extensao>", a new name each second
+// so nothing earlier is replaced.
+QString CaminhoGuardadoNoFim(const QString &pasta, const QString &inicio, const QDateTime &agora,
+                             const QString &extensao);

@@ -3,6 +3,7 @@
 #include "ui/SelecionaAoFocar.h"
 
 #include <QApplication>
+#include <QToolTip>
 
 TNumIO::TNumIO(QWidget *parent) : QLineEdit(parent)
 {
@@ -93,6 +94,9 @@ void TNumIO::Change()
     const ResultadoParse r = ParseText(atual, FInFormat, FDecPSep);
     if (r.valido && FMinimum <= r.valor && r.valor <= FMaximum) {
         FOldText = atual;
+        // A reason shown for an earlier keystroke no longer applies.
+        if (hasFocus() && QToolTip::isVisible())
+            QToolTip::hideText();
         emit OnChange();
         return;
     }
@@ -104,4 +108,8 @@ void TNumIO::Change()
     repaint();
     if (FBeep)
         QApplication::beep();
+    const QString motivo = MotivoRecusa(r, FMinimum, FMaximum, FInFormat, FDecPSep);
+    if (hasFocus())
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), motivo, this);
+    emit Recusado(motivo);
 }

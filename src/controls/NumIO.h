@@ -40,6 +40,10 @@ public:
 signals:
     // An accepted text; refused texts never reach it.
     void OnChange();
+    // A refused text (the old one is back) and why, in the operator's
+    // words; while the field has the focus the reason also shows beside it,
+    // so a dropped keystroke never passes unseen.
+    void Recusado(const QString &motivo);
 
 private:
     void Change();

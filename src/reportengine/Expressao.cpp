@@ -354,7 +354,10 @@ QString TAvaliador::Expande(const QString &texto, bool marcacao, bool *cortado,
         const QString impresso = valor      ? valor->ComoTexto()
                                  : variavel ? FValores.value(dentro)
                                             : texto.mid(abre, fecha - abre + 1);
-        if (!valor && !variavel && soltos && !soltos->contains(dentro))
+        // Malformed (printed as written) or naming no variable (printed as
+        // nothing): either way a misspelling the author should hear of.
+        const bool solto = !variavel && (!valor || valor->Tipo == TValorExpressao::TTipo::Vazio);
+        if (solto && soltos && !soltos->contains(dentro))
             soltos->append(dentro);
         const QString parte = marcacao ? impresso.toHtmlEscaped() : impresso;
         if (saida.size() + parte.size() > kTamanhoMaximoValor) {

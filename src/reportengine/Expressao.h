@@ -56,7 +56,8 @@ public:
     // left as markup. A text that would pass kTamanhoMaximoValor ends at the
     // value that passes it, and `cortado` says so.
     // `soltos` gets each "[...]" that was neither a variable nor an
-    // expression (a misspelt name prints as written, the author should know).
+    // expression (printed as written), or whose names are no variable
+    // (printed as nothing): a misspelling the author should know of.
     QString Expande(const QString &texto, bool marcacao = false, bool *cortado = nullptr,
                     QStringList *soltos = nullptr) const;
 

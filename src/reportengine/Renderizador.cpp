@@ -127,9 +127,13 @@ QString TRenderizador::TextoDe(const TObjetoRelatorio &o, bool marcacao)
     QStringList soltos;
     QString texto = FAvaliador.Expande(o.Texto, marcacao, &cortado, &soltos);
     for (const QString &solto : soltos)
-        Aviso(QStringLiteral("Texto \"%1\": \"[%2]\" não é variável do modelo nem expressão; "
-                             "sai como escrito.")
-                  .arg(o.Nome, solto.left(60)));
+        Aviso(
+            FAvaliador.Avalia(solto)
+                ? QStringLiteral("Texto \"%1\": \"[%2]\" não é variável do modelo; sai em branco.")
+                      .arg(o.Nome, solto.left(60))
+                : QStringLiteral("Texto \"%1\": \"[%2]\" não é variável do modelo nem "
+                                 "expressão; sai como escrito.")
+                      .arg(o.Nome, solto.left(60)));
     if (cortado || texto.size() > kTamanhoMaximoTexto) {
         Aviso(QStringLiteral("Texto \"%1\" não desenhado: mais de %2 caracteres.")
                   .arg(o.Nome)

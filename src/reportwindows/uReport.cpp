@@ -1,6 +1,7 @@
 #include "reportwindows/uReport.h"
 
 #include "common/Dialogos.h"
+#include "common/Pastas.h"
 #include "reportengine/EdicaoDesenho.h"
 #include "reportengine/FormatoFr3.h"
 #include "reports/SalvarComo.h"
@@ -652,6 +653,20 @@ bool TfrmReport::Grava(const QString &caminho)
     AtualizaAcoes();
     emit ModeloSalvo(caminho);
     return true;
+}
+
+QString TfrmReport::GuardaSemPerguntar(const QDateTime &agora)
+{
+    if (!Alterado())
+        return {};
+    const QString pasta = FCaminho.isEmpty() ? (FPastaModelos ? FPastaModelos() : QString())
+                                             : QFileInfo(FCaminho).absolutePath();
+    if (pasta.isEmpty())
+        return {};
+    const QString caminho = CaminhoGuardadoNoFim(pasta, QStringLiteral("Modelo não salvo"), agora,
+                                                 QStringLiteral("fr3"));
+    QDir().mkpath(pasta);
+    return SalvaModelo(caminho, FModelo) ? caminho : QString();
 }
 
 bool TfrmReport::ConfirmaDescarte()

@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <functional>
 
+class QDateTime;
+
 class IDialogos;
 class QAction;
 class QComboBox;
@@ -50,6 +52,12 @@ public:
     const QString &Caminho() const { return FCaminho; }
     int PaginaAtual() const { return FPagina; }
     bool Alterado() const;
+    // At an ending the system asked for, with no one to answer "Salvar
+    // alterações no modelo?": unsaved changes go to a new file beside the
+    // template ("Modelo não salvo <data hora>.fr3"), the template's own file
+    // untouched. Returns that path, or empty when nothing was changed or it
+    // could not be written.
+    QString GuardaSemPerguntar(const QDateTime &agora);
     TCenaDesenho &Cena() const { return *FCena; }
     TVistaDesenho &Vista() const { return *FVista; }
     QUndoStack &Pilha() const { return *FPilha; }

@@ -653,10 +653,23 @@ private Q_SLOTS:
         TAplicacao app(Ini(), Documentos(), FDialogos, Portas(), FDispositivos);
         app.Calibra().DefineTextoDoCampo(TCampoCalibra::PesoRotor, QStringLiteral("20"));
         QVERIFY(app.Calibra().CalibracaoAlterada());
+        // A template changed in the designer, not saved, goes beside it;
+        // its own file stays as it was.
+        const QString modelo = QDir(Documentos()).filePath(QStringLiteral("Bomba.fr3"));
+        const TModeloRelatorio emDisco = EditaNoDesigner(app, modelo);
         app.Principal().show();
         app.EncerraPeloSistema();
         QVERIFY(!app.Principal().isVisible());
         QVERIFY(FDialogos.Pedidos.isEmpty());
+        QCOMPARE(CarregaModelo(modelo).Modelo.Paginas.first().Objetos.size(),
+                 emDisco.Paginas.first().Objetos.size());
+        const QStringList modelos =
+            QDir(Documentos()).entryList({QStringLiteral("Modelo não salvo *.fr3")}, QDir::Files);
+        QCOMPARE(modelos.size(), 1);
+        QCOMPARE(CarregaModelo(QDir(Documentos()).filePath(modelos.first()))
+                     .Modelo.Paginas.first()
+                     .Objetos.size(),
+                 emDisco.Paginas.first().Objetos.size() + 1);
         const QStringList guardadas =
             QDir(Documentos())
                 .entryList({QStringLiteral("Calibração não salva *.CalBal")}, QDir::Files);

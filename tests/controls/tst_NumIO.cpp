@@ -77,11 +77,15 @@ void TstNumIO::recusaRestauraSemNotificar_data()
 {
     QTest::addColumn<TInFormat>("formato");
     QTest::addColumn<QString>("recusado");
-    QTest::newRow("letra") << TInFormat::itDynamic << "12x";
-    QTest::newRow("espaco") << TInFormat::itDynamic << "1 2";
-    QTest::newRow("exp em float") << TInFormat::itFloat << "12e";
-    QTest::newRow("ponto em int") << TInFormat::itInt << "12.";
-    QTest::newRow("fora da faixa") << TInFormat::itDynamic << "2000";
+    QTest::addColumn<QString>("motivo");
+    const QString soNumero = "Valor não aceito: digite só o número (ponto decimal).";
+    QTest::newRow("letra") << TInFormat::itDynamic << "12x" << soNumero;
+    QTest::newRow("espaco") << TInFormat::itDynamic << "1 2" << soNumero;
+    QTest::newRow("exp em float") << TInFormat::itFloat << "12e" << soNumero;
+    QTest::newRow("ponto em int") << TInFormat::itInt << "12."
+                                  << "Valor não aceito: digite um número inteiro.";
+    QTest::newRow("fora da faixa") << TInFormat::itDynamic << "2000"
+                                   << "Valor não aceito: de -1000 a 1000.";
 }
 
 void TstNumIO::recusaRestauraSemNotificar()
@@ -93,11 +97,16 @@ void TstNumIO::recusaRestauraSemNotificar()
     e.SetRangeLow(-1000);
     e.SetRangeHigh(1000);
     e.setText("12");
+    QFETCH(QString, motivo);
     QSignalSpy spy(&e, &TNumIO::OnChange);
+    QSignalSpy recusas(&e, &TNumIO::Recusado);
     e.setText(recusado);
     QCOMPARE(e.text(), QString("12"));
     QCOMPARE(spy.count(), 0);
     QCOMPARE(e.GetValue(), 12.0);
+    // The operator is told why the keystroke did not land.
+    QCOMPARE(recusas.count(), 1);
+    QCOMPARE(recusas.first().first().toString(), motivo);
 }
 
 // Typing a letter after 12 puts 12 back with the caret where the letter went.

@@ -135,11 +135,12 @@ private slots:
     void soltos()
     {
         QStringList soltos;
-        const QString texto = QStringLiteral("a [1 +] [Cliente Inexistente] [Dois] [1 +]");
+        const QString texto =
+            QStringLiteral("a [1 +] [Cliente Inexistente] [Dois] [1 +] [Clinete] [Dois + 1]");
         QCOMPARE(TAvaliador(FVariaveis).Expande(texto, false, nullptr, &soltos),
-                 QStringLiteral("a [1 +] [Cliente Inexistente] 2 [1 +]"));
-        QCOMPARE(soltos,
-                 QStringList({QStringLiteral("1 +"), QStringLiteral("Cliente Inexistente")}));
+                 QStringLiteral("a [1 +] [Cliente Inexistente] 2 [1 +]  3"));
+        QCOMPARE(soltos, QStringList({QStringLiteral("1 +"), QStringLiteral("Cliente Inexistente"),
+                                      QStringLiteral("Clinete")}));
     }
 
     // A long field used many times: neither one value nor one filled-in text
