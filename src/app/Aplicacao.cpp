@@ -207,6 +207,8 @@ void TAplicacao::Conecta()
             &TfrmCalibra::CheckBoxManualClick);
     connect(&FLigacao->Link, &TControladorLink::ligacaoMudou, FCalibra.get(),
             &TfrmCalibra::LigacaoMudou);
+    connect(&FLigacao->Link, &TControladorLink::ligacaoAtivaMudou, FCalibra.get(),
+            &TfrmCalibra::LigacaoAtivaMudou);
     FVista->DefineEntradaManual(FPaginaPorta->EntradaManual());
     connect(FPaginaPorta, &PaginaPortaComunicacao::CheckBoxManualClick, FVista.get(),
             &TVistaPrincipal::DefineEntradaManual);

@@ -123,7 +123,7 @@ void TfrmCalibra::Cria(const TIniFile &configuracao)
     ConectaOpcoes();
     RadioButtonUmPlanoClick();
     LeConfigCalibra(configuracao, FConfig);
-    ComboBoxISO->setCurrentText(FConfig.ISO);
+    DefineTextoISO(FConfig.ISO);
     connect(ComboBoxISO, &QComboBox::currentTextChanged, this,
             [this](const QString &texto) { FConfig.ISO = texto; });
     InstalaFiltros();
@@ -362,10 +362,20 @@ double TfrmCalibra::ValorDoCampo(TCampoCalibra campo) const
     return Campo(campo)->GetValue();
 }
 
+// A grade of the list becomes its current item, so the opened list starts
+// on it: an arrow and Enter then move from the grade shown, not from "4000".
+void TfrmCalibra::DefineTextoISO(const QString &texto)
+{
+    const int item = ComboBoxISO->findText(texto, Qt::MatchFixedString);
+    if (item >= 0)
+        ComboBoxISO->setCurrentIndex(item);
+    ComboBoxISO->setCurrentText(texto);
+}
+
 void TfrmCalibra::DefineTextoDoCampo(TCampoCalibra campo, const QString &texto)
 {
     if (campo == TCampoCalibra::ClasseISO)
-        ComboBoxISO->setCurrentText(texto);
+        DefineTextoISO(texto);
     else
         Campo(campo)->setText(texto);
 }

@@ -106,11 +106,15 @@ public:
     // The read button follows the page, the interface (readings can or can
     // no longer come) and typing.
     void AtualizaBotaoLer();
-    // The link to the interface lost or back (the controller's
-    // ligacaoMudou): the read button follows it, and while it is lost the
-    // status pane says so, above the speed messages a silent interface
-    // brings (a rotor "below" a speed no longer reported).
+    // A port to read from opened or closed (the controller's
+    // ligacaoMudou): the read button follows it.
     void LigacaoMudou(bool ligada);
+    // The interface heard or no longer heard (the controller's
+    // ligacaoAtivaMudou): while it is not, the status pane says so, above
+    // the speed messages a silent interface brings (a rotor "below" a speed
+    // no longer reported) and whatever a port opened by a search that has
+    // not found it yet brings.
+    void LigacaoAtivaMudou(bool ativa);
 
     // ---- Operations ----
     // The main tool button "Calibração": down shows the window on page ISO
@@ -179,6 +183,7 @@ protected:
     void keyPressEvent(QKeyEvent *evento) override;
 
 private:
+    void DefineTextoISO(const QString &texto);
     void Cria(const TIniFile &configuracao);
     QWidget *CriaPainelEsquerdo();
     QWidget *CriaAbaCliente();

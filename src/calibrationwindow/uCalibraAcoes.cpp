@@ -67,12 +67,16 @@ void TfrmCalibra::AtualizaBotaoLer()
                                    FPrincipal.InterfaceConectada() && !FManual);
 }
 
-void TfrmCalibra::LigacaoMudou(bool ligada)
+void TfrmCalibra::LigacaoMudou(bool)
 {
-    FSemLigacao = !ligada;
-    if (!ligada)
-        StatusPaneCalibra->setText(QStringLiteral("Sem ligação com a interface"));
     AtualizaBotaoLer();
+}
+
+void TfrmCalibra::LigacaoAtivaMudou(bool ativa)
+{
+    FSemLigacao = !ativa;
+    if (!ativa)
+        StatusPaneCalibra->setText(QStringLiteral("Sem ligação com a interface"));
 }
 
 // What to do on the page, in its own place (the speed messages have theirs).

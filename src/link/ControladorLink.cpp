@@ -122,10 +122,15 @@ void TControladorLink::AbrePorta(int numero)
 void TControladorLink::ConfereLigacao()
 {
     const bool ligada = Ligada();
-    if (ligada == FLigadaAvisada)
-        return;
-    FLigadaAvisada = ligada;
-    emit ligacaoMudou(ligada);
+    if (ligada != FLigadaAvisada) {
+        FLigadaAvisada = ligada;
+        emit ligacaoMudou(ligada);
+    }
+    const bool ativa = LigacaoAtiva();
+    if (ativa != FAtivaAvisada) {
+        FAtivaAvisada = ativa;
+        emit ligacaoAtivaMudou(ativa);
+    }
 }
 
 void TControladorLink::AbrePortaArmazenada(int numero)
@@ -285,6 +290,7 @@ void TControladorLink::EsperaEsgotada()
 void TControladorLink::RespostaRecebida()
 {
     FPortaOuvida = true;
+    ConfereLigacao();
     if (FEspera != TEsperaPorta::Nenhuma)
         TerminaEspera();
 }
@@ -381,6 +387,7 @@ void TControladorLink::LigacaoPerdida(const QString &motivo)
 void TControladorLink::LinhaOuvida()
 {
     FPortaOuvida = true;
+    ConfereLigacao();
     // Readings flow again: the loss shown in the status bar is over.
     if (FPerdaMostrada) {
         FPerdaMostrada = false;

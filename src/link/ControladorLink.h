@@ -127,6 +127,9 @@ signals:
     void esperaTerminada(bool encontrado);
     // Whether readings can come (Ligada) changed.
     void ligacaoMudou(bool ligada);
+    // Whether the interface is heard (LigacaoAtiva) changed: a port opened
+    // by a search that has not found it yet is not the interface.
+    void ligacaoAtivaMudou(bool ativa);
 
 private:
     void Busca(bool automatica);
@@ -166,6 +169,7 @@ private:
     bool FPortaFixa = false;
     bool FSerialVisivel = true;
     bool FLigadaAvisada = false; // what ligacaoMudou said last
+    bool FAtivaAvisada = false;  // what ligacaoAtivaMudou said last
 
     TEsperaPorta FEspera = TEsperaPorta::Nenhuma;
     qsizetype FIndiceSonda = 0;

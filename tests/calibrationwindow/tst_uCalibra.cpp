@@ -54,6 +54,13 @@ private Q_SLOTS:
         QCOMPARE(Controle(j, "imgPeca")->toolTip(), QStringLiteral("Dois Cliques para inserir"));
         QCOMPARE(j.TextoDoCampo(C::ClasseISO), QStringLiteral("6,3"));
         QCOMPARE(Controle<QComboBox>(j, "ComboBoxISO")->itemText(3), QStringLiteral("6,3"));
+        // The list opens on the grade shown: an arrow moves from there.
+        QCOMPARE(Controle<QComboBox>(j, "ComboBoxISO")->currentIndex(), 3);
+        j.DefineTextoDoCampo(C::ClasseISO, QStringLiteral("2,5"));
+        QCOMPARE(Controle<QComboBox>(j, "ComboBoxISO")->currentIndex(), 4);
+        j.DefineTextoDoCampo(C::ClasseISO, QStringLiteral("16"));
+        QCOMPARE(j.TextoDoCampo(C::ClasseISO), QStringLiteral("16"));
+        j.DefineTextoDoCampo(C::ClasseISO, QStringLiteral("6,3"));
         QVERIFY(Controle<QRadioButton>(j, "RadioButtonIso")->isChecked() && j.DoisPlanos() &&
                 j.Mancal() == 1);
         QVERIFY(!j.Miligramas());

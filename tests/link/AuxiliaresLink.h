@@ -225,6 +225,7 @@ struct TBancada
     QList<bool> Terminadas;
     QList<bool> SerialVisivel;
     QList<bool> Ligacoes; // ligacaoMudou, in order
+    QList<bool> Ativas;   // ligacaoAtivaMudou, in order
 
     TBancada()
     {
@@ -239,6 +240,8 @@ struct TBancada
                          [this](bool b) { SerialVisivel.append(b); });
         QObject::connect(&Link, &TControladorLink::ligacaoMudou,
                          [this](bool b) { Ligacoes.append(b); });
+        QObject::connect(&Link, &TControladorLink::ligacaoAtivaMudou,
+                         [this](bool b) { Ativas.append(b); });
     }
 
     QStringList Diagnosticos() const

@@ -438,14 +438,24 @@ void TstControlador::perdaProcuradaAteVoltar()
 
     for (int volta = 1; volta <= 2; ++volta) {
         QTRY_VERIFY_WITH_TIMEOUT(b.Link.LigacaoAtiva(), PrazoMs);
+        QCOMPARE(b.Ativas.last(), true);
         simulador.Termina();
         QTRY_VERIFY_WITH_TIMEOUT(!b.Link.PortaAberta(), PrazoMs);
         QVERIFY(!b.Estado.InterfaceConectada);
         QCOMPARE(b.StatusSerial.last(), QStringLiteral("Porta 9 fechada"));
+        QCOMPARE(b.Ativas.last(), false);
 
-        // Still unplugged: the re-arm finds nothing and keeps the stored port.
+        // Still unplugged: the re-arm finds nothing and keeps the stored
+        // port. The port the search leaves open (another device that never
+        // answers) is a port to read from, but not the interface heard.
+        TPtyTeste mudo(b.Pasta.path(), 3);
+        b.Link.AtualizaListaPortas();
+        b.Terminadas.clear();
         b.Link.BuscaAposSilencio();
+        QTRY_COMPARE_WITH_TIMEOUT(b.Terminadas, QList<bool>{false}, PrazoMs);
         QCOMPARE(b.Link.NumeroPorta(), 9);
+        QVERIFY(b.Link.Ligada());
+        QCOMPARE(b.Ativas.last(), false);
 
         simulador.Saida.clear();
         QVERIFY(simulador.Inicia(b.Pasta.path(), 9));
