@@ -12,15 +12,22 @@ using S = TSecaoCalibra;
 using R = TRegistroCalibra;
 
 constexpr TRegraNumero kNumero{};
-constexpr TRegraNumero kPeso{TInFormat::itFloat};
 constexpr TRegraNumero kDivisoes{TInFormat::itDynamic, 1, 360};
+// What a rotor and its trial runs can be, wide enough for any machine (a
+// 1000 t rotor, a 1 000 000 rpm spindle, a 100 m radius): a value beyond
+// is a slip of the keyboard ("1e40"), refused as it is typed.
+constexpr TRegraNumero kMassaRotor{TInFormat::itDynamic, 0, 1e6};
+constexpr TRegraNumero kRotacao{TInFormat::itDynamic, 0, 1e6};
+constexpr TRegraNumero kPeso{TInFormat::itFloat, 0, 1e7};
+constexpr TRegraNumero kRaio{TInFormat::itDynamic, 0, 1e5};
+constexpr TRegraNumero kAngulo{TInFormat::itDynamic, -360, 360};
 
 // One line per field, in the order of TCampoCalibra (checked below).
 constexpr TDescricaoCampo kCampos[] = {
     {C::PesoRotor, &R::PesoRotor, "NumIOPesoRotor", P::ISO, 0, V::Nenhum, S::Qualidade, "PesoRotor",
-     kNumero, true},
+     kMassaRotor, true},
     {C::RPMTrabalho, &R::RPMTrabalho, "NumIORPMTrabalho", P::ISO, 0, V::Nenhum, S::Qualidade,
-     "RPMRotor", kNumero, true},
+     "RPMRotor", kRotacao, true},
     {C::ClasseISO, &R::ClasseISOG, "ComboBoxISO", P::ISO, 0, V::Nenhum, S::Qualidade, "IsoG",
      kNumero, false},
     {C::Gramas1, &R::PesoGramaP1, "NumIOGramas1", P::ISO, 1, V::Nenhum, S::Qualidade, "PesoGramaP1",
@@ -67,17 +74,17 @@ constexpr TDescricaoCampo kCampos[] = {
     {C::PesoM1, &R::PesoM1, "NumIOPesoM1", P::MassaPlano1, 1, V::Nenhum, S::Massa, "PesoP1", kPeso,
      true},
     {C::AnguloM1, &R::AnguloM1, "NumIOAnguloM1", P::MassaPlano1, 1, V::Nenhum, S::Massa, "AnguloP1",
-     kNumero, true},
-    {C::RaioM1, &R::RaioM1, "NumIORaioM1", P::MassaPlano1, 1, V::Nenhum, S::Massa, "RaioP1",
-     kNumero, true},
+     kAngulo, true},
+    {C::RaioM1, &R::RaioM1, "NumIORaioM1", P::MassaPlano1, 1, V::Nenhum, S::Massa, "RaioP1", kRaio,
+     true},
     {C::Div1, &R::DivM1, "NumIODiv1", P::MassaPlano1, 1, V::Nenhum, S::Massa, "DivP1", kDivisoes,
      true},
     {C::PesoM2, &R::PesoM2, "NumIOPesoM2", P::MassaPlano2, 2, V::Nenhum, S::Massa, "PesoP2", kPeso,
      true},
     {C::AnguloM2, &R::AnguloM2, "NumIOAnguloM2", P::MassaPlano2, 2, V::Nenhum, S::Massa, "AnguloP2",
-     kNumero, true},
-    {C::RaioM2, &R::RaioM2, "NumIORaioM2", P::MassaPlano2, 2, V::Nenhum, S::Massa, "RaioP2",
-     kNumero, true},
+     kAngulo, true},
+    {C::RaioM2, &R::RaioM2, "NumIORaioM2", P::MassaPlano2, 2, V::Nenhum, S::Massa, "RaioP2", kRaio,
+     true},
     {C::Div2, &R::DivM2, "NumIODiv2", P::MassaPlano2, 2, V::Nenhum, S::Massa, "DivP2", kDivisoes,
      true},
 };

@@ -1,5 +1,7 @@
 #include "controls/PainelEstilo.h"
 
+#include "controlslogic/ContrasteCor.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -154,7 +156,11 @@ void TPainelEstilo::PintaPainel(QPainter &p) const
 
     if (!FCaption.isEmpty()) {
         const TextoAjustado t = TextoPintado();
-        p.setPen(FCorFonte);
+        // The colour set is kept (it carries a verdict); what is painted is
+        // its readable shade on this fill.
+        const bool gradiente = FVisualStyle == TVisualStyle::vsGradient;
+        p.setPen(CorLegivel(FCorFonte, gradiente ? FGradienteInicio : FColor,
+                            gradiente ? FGradienteFim : FColor));
         p.setFont(t.fonte);
         p.drawText(t.caixa, FlagsTextoPainel, TextoLinhas(FCaption));
     }

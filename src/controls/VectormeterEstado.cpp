@@ -5,13 +5,12 @@
 #include "balance/NumIOParse.h"
 #include "controls/NumIO.h"
 #include "controls/Vectormeter.h"
+#include "controlslogic/ContrasteCor.h"
 
 #include <QLabel>
 #include <QPalette>
 #include <QSlider>
 #include <QToolButton>
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -20,31 +19,15 @@ std::optional<float> NumeroDigitado(const TNumIO &campo)
     return NumeroDigitado(campo.text(), campo.InputFormat(), campo.DecPlaceSep());
 }
 
-// Relative luminance of a colour, 0 (black) to 1 (white).
-double Luminancia(const QColor &c)
-{
-    const auto linear = [](float v) {
-        return v <= 0.04045f ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
-}
-
-// Contrast ratio of two luminances, 1 to 21.
-double Contraste(double a, double b)
-{
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
-
 // Black or white, whichever contrasts more with both ends of the panel's fill
 // (the themed look's sheen stays close to its colour).
 QColor TextoLegivel(const TPainelEstilo &painel)
 {
     const bool gradiente = painel.VisualStyle() == TVisualStyle::vsGradient;
-    const double a = Luminancia(gradiente ? painel.GradientColorStart() : painel.Color());
-    const double b = Luminancia(gradiente ? painel.GradientColorStop() : painel.Color());
-    const double preto = std::min(Contraste(0, a), Contraste(0, b));
-    const double branco = std::min(Contraste(1, a), Contraste(1, b));
-    return preto >= branco ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor a = gradiente ? painel.GradientColorStart() : painel.Color();
+    const QColor b = gradiente ? painel.GradientColorStop() : painel.Color();
+    return ContrasteCom(Qt::black, a, b) >= ContrasteCom(Qt::white, a, b) ? QColor(Qt::black)
+                                                                          : QColor(Qt::white);
 }
 
 QString DicaRemover(bool remover)

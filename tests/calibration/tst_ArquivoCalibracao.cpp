@@ -395,6 +395,24 @@ private Q_SLOTS:
         QTest::newRow("rotor") << "Qualidade"
                                << "PesoRotor"
                                << "12 kg" << int(C::PesoRotor) << "" << true;
+        QTest::newRow("rotor de 1e40 kg") << "Qualidade"
+                                          << "PesoRotor"
+                                          << "1e40" << int(C::PesoRotor) << "" << true;
+        QTest::newRow("rotacao negativa") << "Qualidade"
+                                          << "RPMRotor"
+                                          << "-1500" << int(C::RPMTrabalho) << "" << true;
+        QTest::newRow("raio negativo") << "Massa"
+                                       << "RaioP1"
+                                       << "-5" << int(C::RaioM1) << "" << true;
+        QTest::newRow("angulo alem de uma volta") << "Massa"
+                                                  << "AnguloP2"
+                                                  << "400" << int(C::AnguloM2) << "" << true;
+        QTest::newRow("peso de prova negativo") << "Massa"
+                                                << "PesoP1"
+                                                << "-10" << int(C::PesoM1) << "" << true;
+        QTest::newRow("angulo negativo serve") << "Massa"
+                                               << "AnguloP1"
+                                               << "-90" << int(C::AnguloM1) << "-90" << false;
         QTest::newRow("grau vazio, nao 6,3") << "Qualidade"
                                              << "IsoG"
                                              << "G6,3" << int(C::ClasseISO) << "" << true;
