@@ -10,6 +10,7 @@
 #include "common/Ini.h"
 #include "controls/NumIO.h"
 #include "job/DadosValorFinal.h"
+#include "link/LeituraRegras.h"
 #include "link/MostradorCalibracao.h"
 #include "link/Pipeline.h"
 #include "options/PaginaPortaComunicacao.h"
@@ -113,7 +114,10 @@ void TAplicacao::ConectaMostradorCalibracao()
     TfrmCalibra *c = FCalibra.get();
     connect(m, &TMostradorCalibracao::Rotacao, c, &TfrmCalibra::DefineTextoRotacao);
     connect(m, &TMostradorCalibracao::RPMRef, c, &TfrmCalibra::DefineTextoReferencia);
-    connect(m, &TMostradorCalibracao::Status, c, &TfrmCalibra::DefineStatus);
+    connect(m, &TMostradorCalibracao::Status, c, [this, c](const QString &texto) {
+        c->DefineStatus(StatusCalibracao(texto, FPipeline->Estado().RPMRef, c->PaginaReferencia(),
+                                         c->PaginaAtual()));
+    });
     connect(m, &TMostradorCalibracao::Posicao, c, &TfrmCalibra::DefinePosicaoVelocimetro);
     connect(m, &TMostradorCalibracao::Faixa, c, &TfrmCalibra::DefineFaixaVelocimetro);
     connect(m, &TMostradorCalibracao::Ponta, c, &TfrmCalibra::DefinePonteiro);

@@ -17,8 +17,8 @@ double ContrasteCom(const QColor &texto, const QColor &fundoA, const QColor &fun
 
 // `texto` itself when it reaches `minimo` against the fill; otherwise the
 // same hue taken towards black or white (whichever can reach it) just far
-// enough to; where neither can, the better of `texto` and that end. A verdict's red or green on a mid-grey
-// panel keeps its meaning and becomes readable, also to an operator who
-// cannot tell red from green.
+// enough to; where neither can, the better of `texto` and that end. A verdict's red or green on a
+// mid-grey panel keeps its meaning and becomes readable, also to an operator who cannot tell red
+// from green.
 QColor CorLegivel(const QColor &texto, const QColor &fundoA, const QColor &fundoB,
                   double minimo = 4.5);

@@ -34,6 +34,19 @@ QString TextoFaixaRotacao(FaixaRotacao faixa)
     return {};
 }
 
+QString StatusCalibracao(const QString &texto, float rpmRef, TPaginaCalibra paginaReferencia,
+                         TPaginaCalibra pagina)
+{
+    if (rpmRef > 0.0f || texto != TextoFaixaRotacao(FaixaRotacao::Acima))
+        return texto;
+    if (pagina == paginaReferencia)
+        return QStringLiteral("Sem rotação de referência: a leitura desta página a define");
+    return QStringLiteral("Sem rotação de referência: leia antes a página \"%1\"")
+        .arg(paginaReferencia == TPaginaCalibra::ResidualInicial
+                 ? QStringLiteral("Residual Inicial")
+                 : QStringLiteral("Sem Massa"));
+}
+
 std::optional<long double> FatorCompensacao(float rpmRef, float rotacao)
 {
     if (rotacao == 0.0f)

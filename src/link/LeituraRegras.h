@@ -24,6 +24,12 @@ FaixaRotacao ClassificaRotacao(float rotacao, float rpmRef);
 // The status text of a speed verdict ("Rotação OK", ...); empty for Limite,
 // which leaves the text as it was.
 QString TextoFaixaRotacao(FaixaRotacao faixa);
+// The calibration window's status for a speed text: with no reference
+// speed yet (`rpmRef` 0) every speed is "above" it, which only puzzles an
+// operator; it says instead where the reference comes from (the reading of
+// `paginaReferencia`, "Sem Massa" or "Residual Inicial").
+QString StatusCalibracao(const QString &texto, float rpmRef, TPaginaCalibra paginaReferencia,
+                         TPaginaCalibra pagina);
 
 // Speed compensation factor (RPMRef / speed)², extended precision. Nothing
 // when the speed is 0: the reading cannot be compensated.

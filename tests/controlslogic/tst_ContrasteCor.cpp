@@ -58,7 +58,8 @@ private slots:
         QTest::addColumn<QColor>("texto");
         QTest::addColumn<QColor>("esperada");
         QTest::newRow("vermelho, melhor que preto e branco") << QColor(Qt::red) << QColor(Qt::red);
-        QTest::newRow("cinza claro, o preto é melhor") << QColor(0xC8, 0xC8, 0xC8) << QColor(Qt::black);
+        QTest::newRow("cinza claro, o preto é melhor")
+            << QColor(0xC8, 0xC8, 0xC8) << QColor(Qt::black);
     }
 
     void degradeSemSaida()

@@ -22,6 +22,8 @@ private slots:
     void arredondaPar();
     void classificaRotacao_data();
     void classificaRotacao();
+    void statusCalibracao_data();
+    void statusCalibracao();
     void faixaReferencia_data();
     void faixaReferencia();
     void compensacao();
@@ -98,6 +100,43 @@ void TestPipelineRegras::classificaRotacao()
     QFETCH(float, referencia);
     QFETCH(FaixaRotacao, esperado);
     QCOMPARE(ClassificaRotacao(rotacao, referencia), esperado);
+}
+
+// Without a reference speed the calibration window says where it comes
+// from instead of "above"; with one, the speed texts pass unchanged.
+void TestPipelineRegras::statusCalibracao_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<float>("referencia");
+    QTest::addColumn<int>("paginaReferencia");
+    QTest::addColumn<int>("pagina");
+    QTest::addColumn<QString>("esperado");
+    using P = TPaginaCalibra;
+    const QString acima = QStringLiteral("Rotação acima da Referência");
+    QTest::newRow("na pagina de referencia")
+        << acima << 0.0f << int(P::SemMassa) << int(P::SemMassa)
+        << "Sem rotação de referência: a leitura desta página a define";
+    QTest::newRow("na massa do plano 1")
+        << acima << 0.0f << int(P::SemMassa) << int(P::MassaPlano1)
+        << "Sem rotação de referência: leia antes a página \"Sem Massa\"";
+    QTest::newRow("com residual inicial")
+        << acima << 0.0f << int(P::ResidualInicial) << int(P::SemMassa)
+        << "Sem rotação de referência: leia antes a página \"Residual Inicial\"";
+    QTest::newRow("com referencia")
+        << acima << 1500.0f << int(P::SemMassa) << int(P::MassaPlano1) << acima;
+    QTest::newRow("outro texto") << "Aguardando Rotação" << 0.0f << int(P::SemMassa)
+                                 << int(P::SemMassa) << "Aguardando Rotação";
+}
+
+void TestPipelineRegras::statusCalibracao()
+{
+    QFETCH(QString, texto);
+    QFETCH(float, referencia);
+    QFETCH(int, paginaReferencia);
+    QFETCH(int, pagina);
+    QTEST(StatusCalibracao(texto, referencia, static_cast<TPaginaCalibra>(paginaReferencia),
+                           static_cast<TPaginaCalibra>(pagina)),
+          "esperado");
 }
 
 void TestPipelineRegras::faixaReferencia_data()
