@@ -340,7 +340,8 @@ void DispoeTabelaPlanos(TDisposicao &d, const TRespostasWizard &r)
 }
 
 // Which report and which job's values (the record's number and dates), who
-// signs, and when the report was issued. At the end: the additional fields
+// signs (the technician and the customer who receives the work), and when
+// the report was issued. At the end: the additional fields
 // above keep their fixed place over the logo.
 void DispoeAssinatura(TDisposicao &d)
 {
@@ -350,16 +351,17 @@ void DispoeAssinatura(TDisposicao &d)
     const double topo = d.Reserva(kEspaco + 40) + kEspaco + 20;
     for (const auto &[nome, x, texto] :
          {std::tuple{QStringLiteral("Responsavel"), 0.0, QStringLiteral("Responsável técnico")},
-          std::tuple{QStringLiteral("Data"), 418.0, QStringLiteral("Data: [Data Emissão]")}}) {
+          std::tuple{QStringLiteral("AssinaturaCliente"), 249.0, QStringLiteral("Cliente")},
+          std::tuple{QStringLiteral("Data"), 498.0, QStringLiteral("Data: [Data Emissão]")}}) {
         TObjetoRelatorio linha;
         linha.Tipo = TTipoObjeto::Linha;
         linha.Nome = QStringLiteral("Linha") + nome;
         linha.X = x;
         linha.Y = topo;
-        linha.Largura = 300;
+        linha.Largura = 220;
         linha.EspessuraMoldura = 1;
         d.Adiciona(std::move(linha));
-        d.Texto(nome, x, topo + 2, 300, texto);
+        d.Texto(nome, x, topo + 2, 220, texto);
     }
 }
 

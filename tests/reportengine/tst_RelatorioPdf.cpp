@@ -374,7 +374,7 @@ private slots:
         QTest::addColumn<bool>("furos"); // in both planes
         QTest::addColumn<QStringList>("impressos");
         QTest::addColumn<QStringList>("ausentes");
-        const QString titulo = QStringLiteral("Correção em detalhe");
+        const QString titulo = QStringLiteral("Correção restante em detalhe (valor final)");
         const QStringList plano1 = {QStringLiteral("Furação plano 1:"), kFuros[0], kFuros[1]};
         const QStringList plano2 = {QStringLiteral("Furação plano 2:"), kFuros[2], kFuros[3]};
         QTest::newRow("dois planos")
