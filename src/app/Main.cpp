@@ -14,6 +14,7 @@
 #include "ui/BotaoAcessivel.h"
 #include "ui/CabeNaTela.h"
 #include "ui/NomeControle.h"
+#include "ui/RotuloElidido.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -93,9 +94,10 @@ int MaiorLargura(const QFont &fonte, const QStringList &textos)
     return maior;
 }
 
-QLabel *NovoPainelStatus(QStatusBar *barra, const QString &nome)
+QLabel *NovoPainelStatus(QStatusBar *barra, const QString &nome, QLabel *painel = nullptr)
 {
-    auto *painel = new QLabel(barra);
+    if (!painel)
+        painel = new QLabel(barra);
     NomeiaControle(painel, nome);
     painel->setFrameShape(QFrame::StyledPanel);
     painel->setFrameShadow(QFrame::Sunken);
@@ -328,7 +330,9 @@ void TfrmMain::CriaStatusBar()
     RzStatusCalibra = NovoPainelStatus(barra, QStringLiteral("RzStatusCalibra"));
     pnQualidadeCalibra = NovoPainelStatus(barra, QStringLiteral("pnQualidadeCalibra"));
     pnQualidadeCalibra->setVisible(false);
-    StatusPaneAviso = NovoPainelStatus(barra, QStringLiteral("StatusPaneAviso"));
+    // A long path there is shortened in the middle, not cut at the end.
+    StatusPaneAviso =
+        NovoPainelStatus(barra, QStringLiteral("StatusPaneAviso"), new TRotuloElidido(barra));
     StatusPaneAviso->setVisible(false);
     btnAbrirRelatorio = new QToolButton(barra);
     NomeiaControle(btnAbrirRelatorio, QStringLiteral("btnAbrirRelatorio"),
