@@ -285,6 +285,9 @@ void TfrmMain::CriaPlanos()
     setCentralWidget(pnlClient);
     CriaVectormeter(1, pnlPlano1);
     CriaVectormeter(2, pnlPlano2);
+    // The lines under the two planes keep the dials level.
+    FIncertezas[0]->FormaPar(*FIncertezas[1]);
+    FFuracoes[0]->FormaPar(*FFuracoes[1]);
 
     // The static and couple parts of a two-plane correction: a label, so a
     // screen reader speaks the lines.

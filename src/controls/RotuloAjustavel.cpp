@@ -19,14 +19,48 @@ void TRotuloAjustavel::Mostra(const QString &texto)
 {
     setText(texto);
     Ajusta();
-    setVisible(!texto.isEmpty());
+    Alinha();
+}
+
+void TRotuloAjustavel::FormaPar(TRotuloAjustavel &outro)
+{
+    FPar = &outro;
+    outro.FPar = this;
+}
+
+int TRotuloAjustavel::AlturaDoTexto() const
+{
+    if (text().isEmpty())
+        return 0;
+    // A label just shown has not been laid out yet: it will be as wide as
+    // the panel it stands in.
+    const int largura = parentWidget() ? parentWidget()->contentsRect().width() : width();
+    return hasHeightForWidth() ? heightForWidth(largura) : sizeHint().height();
+}
+
+void TRotuloAjustavel::Alinha()
+{
+    if (!FPar) {
+        setVisible(!text().isEmpty());
+        return;
+    }
+    const bool algum = !text().isEmpty() || !FPar->text().isEmpty();
+    const int altura = algum ? qMax(AlturaDoTexto(), FPar->AlturaDoTexto()) : 0;
+    for (TRotuloAjustavel *r : {this, FPar}) {
+        r->setMinimumHeight(altura);
+        r->setVisible(algum);
+    }
 }
 
 void TRotuloAjustavel::resizeEvent(QResizeEvent *evento)
 {
     QLabel::resizeEvent(evento);
-    if (evento->size().width() != evento->oldSize().width())
+    if (evento->size().width() != evento->oldSize().width()) {
         Ajusta();
+        // The font, and so the lines' height, follows the width.
+        if (FPar)
+            Alinha();
+    }
 }
 
 void TRotuloAjustavel::Ajusta()

@@ -13,13 +13,20 @@ public:
 
     // The text, shown when not empty and hidden when empty.
     void Mostra(const QString &texto);
+    // Two labels side by side under two panels of the same height (the
+    // planes' lines): each is shown while either has text, and both are as
+    // tall as the taller, so the panels above them stay level.
+    void FormaPar(TRotuloAjustavel &outro);
 
 protected:
     void resizeEvent(QResizeEvent *evento) override;
 
 private:
     void Ajusta();
+    void Alinha();
+    int AlturaDoTexto() const;
 
     qreal FBase;
     qreal FAmpliacao;
+    TRotuloAjustavel *FPar = nullptr;
 };

@@ -236,6 +236,13 @@ private Q_SLOTS:
         // 3 g of steel with a Ø 10 drill: 3.9 mm at full diameter over a 3.0 mm point.
         Controles(Vm(1)).InvertAngle->click();
         QVERIFY(!furos->isHidden());
+        // Plane 2 keeps a line of the same height under its dial, so the two
+        // dials stay level.
+        QLabel *furos2 = Controle<QLabel>(App().Principal(), QStringLiteral("lblFuracao2"));
+        QVERIFY(!furos2->isHidden());
+        QVERIFY(furos2->text().isEmpty());
+        QVERIFY(furos->minimumHeight() > 0);
+        QCOMPARE(furos2->minimumHeight(), furos->minimumHeight());
         const QString furo = N(QStringLiteral("Furar Ø 10 mm, 6.9 mm de profundidade a 180 graus"));
         QCOMPARE(furos->text(), furo);
         QCOMPARE(App().Dados().Detalhes.Furacao[0], QStringList{furo});
