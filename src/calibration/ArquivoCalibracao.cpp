@@ -7,9 +7,7 @@
 #include "common/ArquivoTexto.h"
 #include "common/Ini.h"
 #include "common/LocaleNumerico.h"
-#include "common/Pastas.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
@@ -289,12 +287,6 @@ QString MensagemCalibracaoIncompleta(const QStringList &ausentes)
                           "Os campos que faltam ficam vazios: confira as leituras e as massas "
                           "de prova antes de finalizar.")
         .arg(NomesResumidos(ausentes, 4));
-}
-
-QString CaminhoCalibracaoNaoSalva(const QString &pasta, const QDateTime &agora)
-{
-    return CaminhoGuardadoNoFim(pasta, QStringLiteral("Calibração não salva"), agora,
-                                QLatin1String(kExtensaoCalibracao));
 }
 
 void GravaArquivoCalibracao(TIniFile &ini, const TRegistroCalibra &r)

@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-class QDateTime;
-
 class TIniFile;
 
 // Calibration files ("*.CalBal"): Windows profile files in Windows-1252 with
@@ -45,9 +43,6 @@ struct TAberturaCalibracao
 // missing keys; a long list names the first few.
 QString MensagemCalibracaoIncompleta(const QStringList &ausentes);
 
-// Where a changed calibration goes when the program is ended with nobody to
-// ask: "Calibração não salva <yyyy-MM-dd HH-mm-ss>.CalBal" in `pasta`.
-QString CaminhoCalibracaoNaoSalva(const QString &pasta, const QDateTime &agora);
 // Refuses what is not a calibration: a missing, unreadable, oversized or
 // binary file, or a text without any calibration section.
 TAberturaCalibracao AbreArquivoCalibracao(const QString &caminho);

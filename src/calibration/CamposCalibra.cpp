@@ -21,6 +21,9 @@ constexpr TRegraNumero kRotacao{TInFormat::itDynamic, 0, 1e6};
 constexpr TRegraNumero kPeso{TInFormat::itFloat, 0, 1e7};
 constexpr TRegraNumero kRaio{TInFormat::itDynamic, 0, 1e5};
 constexpr TRegraNumero kAngulo{TInFormat::itDynamic, -360, 360};
+// A plane's permissible residual, in g (mg) or g·mm (mg·mm).
+constexpr TRegraNumero kLimite{TInFormat::itDynamic, 0, 1e12};
+constexpr TRegraNumero kPesoPadrao{TInFormat::itDynamic, 0, 1e7};
 
 // One line per field, in the order of TCampoCalibra (checked below).
 constexpr TDescricaoCampo kCampos[] = {
@@ -31,11 +34,11 @@ constexpr TDescricaoCampo kCampos[] = {
     {C::ClasseISO, &R::ClasseISOG, "ComboBoxISO", P::ISO, 0, V::Nenhum, S::Qualidade, "IsoG",
      kNumero, false},
     {C::Gramas1, &R::PesoGramaP1, "NumIOGramas1", P::ISO, 1, V::Nenhum, S::Qualidade, "PesoGramaP1",
-     kNumero, true},
+     kLimite, true},
     {C::Gramas2, &R::PesoGramaP2, "NumIOGramas2", P::ISO, 2, V::Nenhum, S::Qualidade, "PesoGramaP2",
-     kNumero, true},
+     kLimite, true},
     {C::PesoPadrao, &R::PesoPadrao, "NumIOPesoPadrao", P::ISO, 0, V::Nenhum, S::Balanceamento,
-     "PesoPadrao", kNumero, true},
+     "PesoPadrao", kPesoPadrao, true},
 
     {C::A1RI, &R::A1RI, "NumIOA1RI", P::ResidualInicial, 1, V::Amplitude, S::Residual, "A1RI",
      kNumero, true},

@@ -6,6 +6,7 @@
 #include "calibrationwindow/uCalibra.h"
 #include "common/ArquivoTexto.h"
 #include "common/Dialogos.h"
+#include "common/Pastas.h"
 #include "job/Trabalho.h"
 #include "options/uOpcoes.h"
 
@@ -207,12 +208,14 @@ QString TfrmCalibra::GuardaSemPerguntar(const QDateTime &agora)
 {
     if (!CalibracaoAlterada())
         return {};
-    const QString pasta = QFileInfo(InicioDialogoCalibracao()).absolutePath();
-    const QString caminho = CaminhoCalibracaoNaoSalva(pasta, agora);
-    QDir().mkpath(pasta);
-    if (!SalvaArquivoCalibracao(caminho, Registro()))
-        return {};
-    FRegistroGuardado = Registro();
+    const TRegistroCalibra registro = Registro();
+    const QString caminho = GuardaNoFim(
+        {QFileInfo(InicioDialogoCalibracao()).absolutePath(), FPastaDocumentos,
+         PastaConfiguracao()},
+        QStringLiteral("Calibração não salva"), agora, QLatin1String(kExtensaoCalibracao),
+        [&registro](const QString &c) { return SalvaArquivoCalibracao(c, registro); });
+    if (!caminho.isEmpty())
+        FRegistroGuardado = registro;
     return caminho;
 }
 

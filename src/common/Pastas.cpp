@@ -42,3 +42,16 @@ QString CaminhoGuardadoNoFim(const QString &pasta, const QString &inicio, const 
         QStringLiteral("%1 %2.%3")
             .arg(inicio, agora.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")), extensao));
 }
+
+QString GuardaNoFim(const QStringList &pastas, const QString &inicio, const QDateTime &agora,
+                    const QString &extensao, const std::function<bool(const QString &)> &grava)
+{
+    for (const QString &pasta : pastas) {
+        if (pasta.isEmpty())
+            continue;
+        const QString caminho = CaminhoGuardadoNoFim(pasta, inicio, agora, extensao);
+        if (QDir().mkpath(pasta) && grava(caminho))
+            return caminho;
+    }
+    return {};
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 // The user's local application-data folder, or an empty string when the
 // system cannot tell it.
@@ -27,3 +29,10 @@ class QDateTime;
 // so nothing earlier is replaced.
 QString CaminhoGuardadoNoFim(const QString &pasta, const QString &inicio, const QDateTime &agora,
                              const QString &extensao);
+
+// Writes such a file with `grava` into the first of `pastas` that takes it
+// (made when missing): the folder of the file being worked on may be one
+// the user cannot write (a calibration opened from the program's folder).
+// Returns the path written, or empty when no folder took it.
+QString GuardaNoFim(const QStringList &pastas, const QString &inicio, const QDateTime &agora,
+                    const QString &extensao, const std::function<bool(const QString &)> &grava);

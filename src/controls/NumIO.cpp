@@ -92,7 +92,10 @@ void TNumIO::Change()
         return;
     const QString atual = text();
     const ResultadoParse r = ParseText(atual, FInFormat, FDecPSep);
-    if (r.valido && FMinimum <= r.valor && r.valor <= FMaximum) {
+    // A sign that can only lead to a value below the range is refused
+    // at once, not left alone in the field ("-" where nothing is negative).
+    const bool sinalForaDaFaixa = FMinimum >= 0 && atual.trimmed().startsWith(u'-');
+    if (r.valido && FMinimum <= r.valor && r.valor <= FMaximum && !sinalForaDaFaixa) {
         FOldText = atual;
         // A reason shown for an earlier keystroke no longer applies.
         if (hasFocus() && QToolTip::isVisible())
@@ -108,7 +111,8 @@ void TNumIO::Change()
     repaint();
     if (FBeep)
         QApplication::beep();
-    const QString motivo = MotivoRecusa(r, FMinimum, FMaximum, FInFormat, FDecPSep);
+    const QString motivo = MotivoRecusa(sinalForaDaFaixa ? ResultadoParse{true, -1.0} : r, FMinimum,
+                                        FMaximum, FInFormat, FDecPSep);
     if (hasFocus())
         QToolTip::showText(mapToGlobal(QPoint(0, height())), motivo, this);
     emit Recusado(motivo);

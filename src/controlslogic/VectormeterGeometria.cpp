@@ -144,6 +144,34 @@ PosicaoRotulo Posiciona(const EntradaDial &e, const MedidasRotulos &m, std::size
     return {p, c, QRect(c.x() - m.medida[i] / 2, c.y() - m.altura / 2, m.texto[i], m.altura)};
 }
 
+// Whether any two of the labels kept (every `passo`-th) touch.
+bool SeTocam(const std::vector<RotuloDial> &rotulos, std::size_t passo)
+{
+    for (std::size_t i = 0; i < rotulos.size(); i += passo) {
+        const QRect a = rotulos[i].caixa.adjusted(-2, -1, 2, 1);
+        for (std::size_t j = i + passo; j < rotulos.size(); j += passo)
+            if (a.intersects(rotulos[j].caixa))
+                return true;
+    }
+    return false;
+}
+
+// Many divisions put more labels round the circle than it has room for:
+// every `passo`-th is kept, the smallest step at which none touches, so the
+// figures stay readable and evenly spread (every line is still drawn).
+void RalaRotulos(std::vector<RotuloDial> &rotulos)
+{
+    std::size_t passo = 1;
+    while (passo < rotulos.size() && SeTocam(rotulos, passo))
+        ++passo;
+    if (passo == 1)
+        return;
+    std::vector<RotuloDial> mantidos;
+    for (std::size_t i = 0; i < rotulos.size(); i += passo)
+        mantidos.push_back(std::move(rotulos[i]));
+    rotulos = std::move(mantidos);
+}
+
 GeometriaDial MontaDial(const EntradaDial &e, int larguraCirculo, const MedidasRotulos &m)
 {
     GeometriaDial g;
@@ -172,6 +200,7 @@ GeometriaDial MontaDial(const EntradaDial &e, int larguraCirculo, const MedidasR
         const QString texto = e.unitType == TUnitType::utArc ? QString::number(i) : medida;
         g.rotulos.push_back({r.centro, texto, medida, r.caixa});
     }
+    RalaRotulos(g.rotulos);
     return g;
 }
 

@@ -659,14 +659,11 @@ QString TfrmReport::GuardaSemPerguntar(const QDateTime &agora)
 {
     if (!Alterado())
         return {};
-    const QString pasta = FCaminho.isEmpty() ? (FPastaModelos ? FPastaModelos() : QString())
-                                             : QFileInfo(FCaminho).absolutePath();
-    if (pasta.isEmpty())
-        return {};
-    const QString caminho = CaminhoGuardadoNoFim(pasta, QStringLiteral("Modelo não salvo"), agora,
-                                                 QStringLiteral("fr3"));
-    QDir().mkpath(pasta);
-    return SalvaModelo(caminho, FModelo) ? caminho : QString();
+    return GuardaNoFim({FCaminho.isEmpty() ? QString() : QFileInfo(FCaminho).absolutePath(),
+                        FPastaModelos ? FPastaModelos() : QString(), PastaDocumentos(),
+                        PastaConfiguracao()},
+                       QStringLiteral("Modelo não salvo"), agora, QStringLiteral("fr3"),
+                       [this](const QString &c) { return SalvaModelo(c, FModelo); });
 }
 
 bool TfrmReport::ConfirmaDescarte()

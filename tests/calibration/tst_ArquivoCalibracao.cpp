@@ -410,6 +410,9 @@ private Q_SLOTS:
         QTest::newRow("peso de prova negativo") << "Massa"
                                                 << "PesoP1"
                                                 << "-10" << int(C::PesoM1) << "" << true;
+        QTest::newRow("limite do plano de 1e40") << "Qualidade"
+                                                 << "PesoGramaP1"
+                                                 << "1e40" << int(C::Gramas1) << "" << true;
         QTest::newRow("angulo negativo serve") << "Massa"
                                                << "AnguloP1"
                                                << "-90" << int(C::AnguloM1) << "-90" << false;

@@ -15,6 +15,7 @@ private slots:
     void aceitaENotifica();
     void recusaRestauraSemNotificar_data();
     void recusaRestauraSemNotificar();
+    void sinalRecusadoSemNegativos();
     void cursorUmAntes();
     void faixaTroca_data();
     void faixaTroca();
@@ -86,6 +87,24 @@ void TstNumIO::recusaRestauraSemNotificar_data()
                                   << "Valor não aceito: digite um número inteiro.";
     QTest::newRow("fora da faixa") << TInFormat::itDynamic << "2000"
                                    << "Valor não aceito: de -1000 a 1000.";
+}
+
+// Where nothing is negative, a minus sign alone is refused with the range,
+// not left in the field.
+void TstNumIO::sinalRecusadoSemNegativos()
+{
+    TNumIO e;
+    e.SetRangeLow(0);
+    e.SetRangeHigh(100000);
+    e.setText("12");
+    QSignalSpy recusas(&e, &TNumIO::Recusado);
+    e.setText("-");
+    QCOMPARE(e.text(), QString("12"));
+    QCOMPARE(recusas.count(), 1);
+    QCOMPARE(recusas.first().first().toString(), QString("Valor não aceito: de 0 a 100000."));
+    e.SetRangeLow(-5);
+    e.setText("-");
+    QCOMPARE(e.text(), QString("-"));
 }
 
 void TstNumIO::recusaRestauraSemNotificar()

@@ -37,6 +37,8 @@ private slots:
     void percentualDaEscala();
     void dial();
     void rotulosArco();
+    void rotulosRalos_data();
+    void rotulosRalos();
     void rotulosLivres();
     void rotulosCabem_data();
     void rotulosCabem();
@@ -360,6 +362,37 @@ void TstVectormeterLogica::rotulosCabem()
 // The labels keep clear of what lies over the dial (its corner buttons), the
 // circle giving way only as far as that needs; a control that would take
 // more than a sixth of its width is left out of the reckoning.
+// Many divisions (up to 360) put more figures round the circle than it has
+// room for: every k-th is kept, none touching another, 0 always among them,
+// while every line is still drawn; a few divisions keep every figure.
+void TstVectormeterLogica::rotulosRalos_data()
+{
+    QTest::addColumn<int>("divisoes");
+    QTest::addColumn<bool>("todos");
+    QTest::newRow("8") << 8 << true;
+    QTest::newRow("36") << 36 << false;
+    QTest::newRow("360") << 360 << false;
+}
+
+void TstVectormeterLogica::rotulosRalos()
+{
+    QFETCH(int, divisoes);
+    QFETCH(bool, todos);
+    EntradaDial e;
+    e.tamanho = QSize(391, 375); // a plane of the 800 x 600 window
+    e.angulos = BuildAngles(divisoes);
+    e.fonteRotulos.setPointSize(9);
+    const GeometriaDial g = CalculaDial(e);
+    QCOMPARE(g.pontas.size(), std::size_t(divisoes));
+    QCOMPARE(g.rotulos.size() == std::size_t(divisoes), todos);
+    QVERIFY(g.rotulos.size() >= 4);
+    QCOMPARE(g.rotulos.front().texto, QStringLiteral("0"));
+    for (std::size_t i = 0; i < g.rotulos.size(); ++i)
+        for (std::size_t j = i + 1; j < g.rotulos.size(); ++j)
+            QVERIFY2(!g.rotulos[i].caixa.intersects(g.rotulos[j].caixa),
+                     qPrintable(g.rotulos[i].texto + u'/' + g.rotulos[j].texto));
+}
+
 void TstVectormeterLogica::rotulosLivres()
 {
     EntradaDial e;
