@@ -114,6 +114,6 @@ void TNumIO::Change()
     const QString motivo = MotivoRecusa(sinalForaDaFaixa ? ResultadoParse{true, -1.0} : r, FMinimum,
                                         FMaximum, FInFormat, FDecPSep);
     if (hasFocus())
-        QToolTip::showText(mapToGlobal(QPoint(0, height())), motivo, this);
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), motivo, this, {}, 3000);
     emit Recusado(motivo);
 }

@@ -48,14 +48,16 @@ QColor CorLegivel(const QColor &texto, const QColor &fundoA, const QColor &fundo
         return ContrasteCom(alvo, fundoA, fundoB) > ContrasteCom(texto, fundoA, fundoB) ? alvo
                                                                                         : texto;
     // The contrast grows steadily on the way to the end colour: the least
-    // change that reaches the minimum, by halving.
+    // change that reaches the minimum, by halving, in the 8-bit colours a
+    // screen shows (a shade rounded on painting must not fall short).
+    const auto emOitoBits = [](const QColor &c) { return QColor(c.red(), c.green(), c.blue()); };
     double baixo = 0.0, alto = 1.0;
     for (int i = 0; i < 20; ++i) {
         const double meio = (baixo + alto) / 2;
-        if (ContrasteCom(Mistura(texto, alvo, meio), fundoA, fundoB) >= minimo)
+        if (ContrasteCom(emOitoBits(Mistura(texto, alvo, meio)), fundoA, fundoB) >= minimo)
             alto = meio;
         else
             baixo = meio;
     }
-    return Mistura(texto, alvo, alto);
+    return emOitoBits(Mistura(texto, alvo, alto));
 }

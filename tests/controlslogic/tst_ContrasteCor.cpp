@@ -38,6 +38,8 @@ private slots:
         QFETCH(bool, mantida);
         const QColor c = CorLegivel(texto, fundoA, fundoB);
         QVERIFY2(ContrasteCom(c, fundoA, fundoB) >= 4.5, qPrintable(c.name()));
+        // As a screen paints it, in 8 bits a channel, it still reads.
+        QCOMPARE(QColor(c.name()), c);
         if (mantida) {
             QCOMPARE(c, texto);
             return;
