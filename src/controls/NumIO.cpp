@@ -100,6 +100,8 @@ void TNumIO::Change()
         // A reason shown for an earlier keystroke no longer applies.
         if (hasFocus() && QToolTip::isVisible())
             QToolTip::hideText();
+        if (!accessibleDescription().isEmpty())
+            setAccessibleDescription(QString());
         emit OnChange();
         return;
     }
@@ -115,5 +117,7 @@ void TNumIO::Change()
                                         FMaximum, FInFormat, FDecPSep);
     if (hasFocus())
         QToolTip::showText(mapToGlobal(QPoint(0, height())), motivo, this, {}, 3000);
+    // What the tool tip says, for a screen reader too.
+    setAccessibleDescription(motivo);
     emit Recusado(motivo);
 }

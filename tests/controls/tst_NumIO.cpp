@@ -126,6 +126,10 @@ void TstNumIO::recusaRestauraSemNotificar()
     // The operator is told why the keystroke did not land.
     QCOMPARE(recusas.count(), 1);
     QCOMPARE(recusas.first().first().toString(), motivo);
+    // A screen reader hears it as the field's description, until a keystroke lands.
+    QCOMPARE(e.accessibleDescription(), motivo);
+    e.setText("123");
+    QVERIFY(e.accessibleDescription().isEmpty());
 }
 
 // Typing a letter after 12 puts 12 back with the caret where the letter went.
