@@ -215,7 +215,7 @@ void TfrmMain::CriaToolBar()
     layoutMedia->setSpacing(0);
     ToolButtonRefazMedia = NovoBotao(painelMedia, QStringLiteral("ToolButtonRefazMedia"), QString(),
                                      QStringLiteral("Refazer Medidas"), QStringLiteral("refazer"));
-    lblMedia = new QLabel(QStringLiteral("Média:"), painelMedia);
+    lblMedia = new QLabel(TextoMediaOciosa(), painelMedia);
     NomeiaControle(lblMedia, QStringLiteral("lblMedia"));
     lblMedia->setAlignment(Qt::AlignCenter);
     AplicaFonteDestaque(lblMedia);
@@ -424,7 +424,7 @@ void TfrmMain::AjustaLeituras()
         return;
     FAjustando = true;
     const QString medias = cmbxMedia->currentText();
-    const QStringList textosMedia = {QStringLiteral("Média:"),
+    const QStringList textosMedia = {TextoMediaOciosa(),
                                      TextoMedia(medias.toInt(), medias.toInt())};
     constexpr int kMaior = 19, kMenor = 9;
     for (int pixels = kMaior; pixels >= kMenor; --pixels) {

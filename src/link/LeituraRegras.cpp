@@ -59,3 +59,8 @@ QString TextoMedia(int contagem, int medias)
 {
     return QStringLiteral("Media %1/%2").arg(contagem).arg(medias);
 }
+
+QString TextoMediaOciosa()
+{
+    return QStringLiteral("Média:");
+}

@@ -37,6 +37,9 @@ std::optional<long double> FatorCompensacao(float rpmRef, float rotacao);
 
 // "Media n/m".
 QString TextoMedia(int contagem, int medias);
+// The averaging display with no cycle running (at start, after a
+// calibration finish): its caption, not a count that would seem stuck.
+QString TextoMediaOciosa();
 
 // The stabilisation display's texts; the main window sizes the display for
 // the longest of them.

@@ -370,6 +370,7 @@ void TPipeline::EncerraCiclo()
     FEstado.ContagemMedia = FEstado.Medias + 1;
     FEstado.Ocioso = true;
     EsvaziaLeituras();
+    FVista.MostraMedia(TextoMediaOciosa());
 }
 
 int TPipeline::DefineMedias(int novaContagem)

@@ -204,6 +204,8 @@ void TestPipeline::inicioOciosoNaoMede()
     b.pipeline->ZeraMedia();
     b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
     b.pipeline->EncerraCiclo();
+    // Shown as at start, not as a count that never moves ("Media 1/2").
+    QCOMPARE(b.vista.Media, QStringLiteral("Média:"));
     b.pipeline->DefineMedias(50);
     const int mostradas = b.vista.Exibicoes.size();
     b.Leitura(5.0f, 30.0f, 2.0f, 100.0f);
