@@ -216,6 +216,12 @@ private Q_SLOTS:
         for (QLabel *rotulo : {ctl.LabelRotacaoMain, ctl.lblEstab, ctl.lblMedia, ctl.StatusPaneMess,
                                ctl.RzStatusCalibra, ctl.pnSerialPort, ctl.pnFilePath})
             QCOMPARE(Falado(rotulo).trimmed(), rotulo->text().trimmed());
+        // The interface's short "Sem k0" is explained in full, and only it.
+        QVERIFY(ctl.StatusPaneMess->accessibleDescription().startsWith(
+            QStringLiteral("A interface não mandou rotação")));
+        QCOMPARE(ctl.StatusPaneMess->toolTip(), ctl.StatusPaneMess->accessibleDescription());
+        vista.MostraStatus(QStringLiteral("Rotação OK"));
+        QVERIFY(ctl.StatusPaneMess->accessibleDescription().isEmpty());
 
         // Icon-only buttons say their hint; "Relatório" shows its caption too.
         QCOMPARE(Falado(ctl.ToolButtonOpcoes), QStringLiteral("Opções"));
