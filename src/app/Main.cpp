@@ -514,11 +514,7 @@ void TfrmMain::DefineTextoStatus(const QString &texto)
     StatusPaneMess->setText(texto);
     // The interface's own short words, said in full where the pointer or a
     // screen reader asks.
-    const QString explicacao =
-        texto.startsWith(QStringLiteral("Sem k0"))
-            ? QStringLiteral("A interface não mandou rotação nos últimos 4 segundos: rotor "
-                             "parado, ou o sensor de referência sem sinal")
-            : QString();
+    const QString explicacao = ExplicacaoStatus(texto);
     StatusPaneMess->setToolTip(explicacao);
     StatusPaneMess->setAccessibleDescription(explicacao);
 }

@@ -346,13 +346,17 @@ double ValorDoTexto(const QString &texto, TInFormat formato, TDecPSep sep)
     return r.valido ? r.valor : 0.0;
 }
 
-QString MotivoRecusa(const ResultadoParse &r, double minimo, double maximo, TInFormat formato,
+namespace {
+
+// `foraDaFaixa`: a number (or a sign) the range does not hold; otherwise a
+// text that is no number of the format at all.
+QString MotivoRecusa(bool foraDaFaixa, double minimo, double maximo, TInFormat formato,
                      TDecPSep sep)
 {
     const auto numero = [sep](double x) {
         return QString::number(x, 'g', 10).replace(u'.', SeparadorEscrito(sep));
     };
-    if (r.valido) {
+    if (foraDaFaixa) {
         if (minimo <= -NumIOLimite && maximo >= NumIOLimite)
             return QStringLiteral("Valor não aceito: número grande demais.");
         if (minimo <= -NumIOLimite)
@@ -378,6 +382,19 @@ QString MotivoRecusa(const ResultadoParse &r, double minimo, double maximo, TInF
            : sep == TDecPSep::dsComma
                ? QStringLiteral("Valor não aceito: digite só o número (vírgula decimal).")
                : QStringLiteral("Valor não aceito: digite só o número.");
+}
+
+} // namespace
+
+TVerificacaoTexto VerificaTexto(const QString &texto, TInFormat formato, TDecPSep sep,
+                                double minimo, double maximo)
+{
+    const ResultadoParse r = ParseText(texto, formato, sep);
+    const bool sinalForaDaFaixa = minimo >= 0 && texto.trimmed().startsWith(u'-');
+    if (r.valido && minimo <= r.valor && r.valor <= maximo && !sinalForaDaFaixa)
+        return {true, r.valor, {}};
+    return {false, r.valor,
+            MotivoRecusa(r.valido || sinalForaDaFaixa, minimo, maximo, formato, sep)};
 }
 
 QString TextoDoValor(double x, TInFormat formato, TDecPSep sep)

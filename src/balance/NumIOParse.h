@@ -58,10 +58,19 @@ double ValorDoTexto(const QString &texto, TInFormat formato, TDecPSep sep);
 // no number at all rather than 0.
 std::optional<float> NumeroDigitado(const QString &texto, TInFormat formato, TDecPSep sep);
 
-// Why the field refused a text, in the operator's words: the range it
-// keeps to when the text is a number outside it, else what it takes.
-QString MotivoRecusa(const ResultadoParse &r, double minimo, double maximo, TInFormat formato,
-                     TDecPSep sep);
+// Whether the field takes a text: a whole text of its format within
+// [minimo, maximo]. A leading minus where nothing is negative is refused at
+// once, as no digit after it could make it fit. A refused text comes with
+// the reason in the operator's words: the range when it is a number outside
+// it (or that sign), else what the field takes.
+struct TVerificacaoTexto
+{
+    bool Aceito = false;
+    double Valor = 0.0;
+    QString Motivo; // empty when accepted
+};
+TVerificacaoTexto VerificaTexto(const QString &texto, TInFormat formato, TDecPSep sep,
+                                double minimo, double maximo);
 
 // Text the field writes for a value in its format.
 QString TextoDoValor(double x, TInFormat formato, TDecPSep sep);

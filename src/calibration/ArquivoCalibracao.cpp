@@ -54,8 +54,9 @@ bool TextoNumericoLegivel(const QString &texto, const TRegraNumero &regra)
 {
     if (texto.trimmed().isEmpty())
         return true;
-    const ResultadoParse r = ParseText(texto, regra.Formato, TDecPSep::dsBoth);
-    return r.valido && std::isfinite(r.valor) && r.valor >= regra.Minimo && r.valor <= regra.Maximo;
+    const TVerificacaoTexto v =
+        VerificaTexto(texto, regra.Formato, TDecPSep::dsBoth, regra.Minimo, regra.Maximo);
+    return v.Aceito && std::isfinite(v.Valor);
 }
 
 // Reads keys with their defaults and notes the keys whose values are there

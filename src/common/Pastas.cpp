@@ -35,21 +35,16 @@ QString PastaDocumentos()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-QString CaminhoGuardadoNoFim(const QString &pasta, const QString &inicio, const QDateTime &agora,
-                             const QString &extensao)
-{
-    return QDir(pasta).filePath(
-        QStringLiteral("%1 %2.%3")
-            .arg(inicio, agora.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")), extensao));
-}
-
 QString GuardaNoFim(const QStringList &pastas, const QString &inicio, const QDateTime &agora,
                     const QString &extensao, const std::function<bool(const QString &)> &grava)
 {
+    const QString nome =
+        QStringLiteral("%1 %2.%3")
+            .arg(inicio, agora.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")), extensao);
     for (const QString &pasta : pastas) {
         if (pasta.isEmpty())
             continue;
-        const QString caminho = CaminhoGuardadoNoFim(pasta, inicio, agora, extensao);
+        const QString caminho = QDir(pasta).filePath(nome);
         if (QDir().mkpath(pasta) && grava(caminho))
             return caminho;
     }

@@ -25,14 +25,10 @@ QString PastaDocumentos();
 class QDateTime;
 
 // Where work the system's own ending would lose is kept without asking:
-// "<pasta>/<inicio> <yyyy-MM-dd HH-mm-ss>.<extensao>", a new name each second
-// so nothing earlier is replaced.
-QString CaminhoGuardadoNoFim(const QString &pasta, const QString &inicio, const QDateTime &agora,
-                             const QString &extensao);
-
-// Writes such a file with `grava` into the first of `pastas` that takes it
-// (made when missing): the folder of the file being worked on may be one
-// the user cannot write (a calibration opened from the program's folder).
-// Returns the path written, or empty when no folder took it.
+// `grava` writes "<pasta>/<inicio> <yyyy-MM-dd HH-mm-ss>.<extensao>" (a new
+// name each second, so nothing earlier is replaced) into the first of
+// `pastas` that takes it, made when missing: the folder of the file being
+// worked on may be one the user cannot write (a calibration opened from the
+// program's folder). Returns the path written, or empty when none took it.
 QString GuardaNoFim(const QStringList &pastas, const QString &inicio, const QDateTime &agora,
                     const QString &extensao, const std::function<bool(const QString &)> &grava);

@@ -91,11 +91,8 @@ void TNumIO::Change()
     if (FRestaurando)
         return;
     const QString atual = text();
-    const ResultadoParse r = ParseText(atual, FInFormat, FDecPSep);
-    // A sign that can only lead to a value below the range is refused
-    // at once, not left alone in the field ("-" where nothing is negative).
-    const bool sinalForaDaFaixa = FMinimum >= 0 && atual.trimmed().startsWith(u'-');
-    if (r.valido && FMinimum <= r.valor && r.valor <= FMaximum && !sinalForaDaFaixa) {
+    const TVerificacaoTexto v = VerificaTexto(atual, FInFormat, FDecPSep, FMinimum, FMaximum);
+    if (v.Aceito) {
         FOldText = atual;
         // A reason shown for an earlier keystroke no longer applies.
         if (hasFocus() && QToolTip::isVisible())
@@ -113,11 +110,9 @@ void TNumIO::Change()
     repaint();
     if (FBeep)
         QApplication::beep();
-    const QString motivo = MotivoRecusa(sinalForaDaFaixa ? ResultadoParse{true, -1.0} : r, FMinimum,
-                                        FMaximum, FInFormat, FDecPSep);
     if (hasFocus())
-        QToolTip::showText(mapToGlobal(QPoint(0, height())), motivo, this, {}, 3000);
+        QToolTip::showText(mapToGlobal(QPoint(0, height())), v.Motivo, this, {}, 3000);
     // What the tool tip says, for a screen reader too.
-    setAccessibleDescription(motivo);
-    emit Recusado(motivo);
+    setAccessibleDescription(v.Motivo);
+    emit Recusado(v.Motivo);
 }

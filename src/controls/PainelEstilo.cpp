@@ -158,13 +158,19 @@ void TPainelEstilo::PintaPainel(QPainter &p) const
         const TextoAjustado t = TextoPintado();
         // The colour set is kept (it carries a verdict); what is painted is
         // its readable shade on this fill.
-        const bool gradiente = FVisualStyle == TVisualStyle::vsGradient;
-        p.setPen(CorLegivel(FCorFonte, gradiente ? FGradienteInicio : FColor,
-                            gradiente ? FGradienteFim : FColor));
+        const auto [inicio, fim] = ExtremosDoFundo();
+        p.setPen(CorLegivel(FCorFonte, inicio, fim));
         p.setFont(t.fonte);
         p.drawText(t.caixa, FlagsTextoPainel, TextoLinhas(FCaption));
     }
     p.restore();
+}
+
+std::pair<QColor, QColor> TPainelEstilo::ExtremosDoFundo() const
+{
+    if (FVisualStyle == TVisualStyle::vsGradient)
+        return {FGradienteInicio, FGradienteFim};
+    return {FColor, FColor};
 }
 
 TextoAjustado TPainelEstilo::TextoPintado() const

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QWidget>
+#include <utility>
 
 enum class TVisualStyle
 {
@@ -42,6 +43,9 @@ public:
     QColor GradientColorStop() const { return FGradienteFim; }
     void SetGradientColorStop(const QColor &c);
     QColor FontColor() const { return FCorFonte; }
+    // The two ends of the fill the text lies on (the same colour twice
+    // unless the look is a gradient; the themed sheen stays close to it).
+    std::pair<QColor, QColor> ExtremosDoFundo() const;
     void SetFontColor(const QColor &c);
     bool BorderVisible() const { return FBorda; }
     void SetBorderVisible(bool b);

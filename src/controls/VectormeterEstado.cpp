@@ -19,17 +19,6 @@ std::optional<float> NumeroDigitado(const TNumIO &campo)
     return NumeroDigitado(campo.text(), campo.InputFormat(), campo.DecPlaceSep());
 }
 
-// Black or white, whichever contrasts more with both ends of the panel's fill
-// (the themed look's sheen stays close to its colour).
-QColor TextoLegivel(const TPainelEstilo &painel)
-{
-    const bool gradiente = painel.VisualStyle() == TVisualStyle::vsGradient;
-    const QColor a = gradiente ? painel.GradientColorStart() : painel.Color();
-    const QColor b = gradiente ? painel.GradientColorStop() : painel.Color();
-    return ContrasteCom(Qt::black, a, b) >= ContrasteCom(Qt::white, a, b) ? QColor(Qt::black)
-                                                                          : QColor(Qt::white);
-}
-
 QString DicaRemover(bool remover)
 {
     return remover ? QStringLiteral("Remover massa") : QStringLiteral("Adicionar massa");
@@ -137,7 +126,9 @@ void TVectormeter::AtualizaAvisoDivisor()
 {
     FLblDivisorVazio->setVisible(FPanelDivisor->Caption().isEmpty());
     QPalette paleta = FLblDivisorVazio->palette();
-    paleta.setColor(QPalette::WindowText, TextoLegivel(*FPanelDivisor));
+    // Black or white, whichever reads better on the panel's fill.
+    const auto [inicio, fim] = FPanelDivisor->ExtremosDoFundo();
+    paleta.setColor(QPalette::WindowText, ExtremoLegivel(inicio, fim));
     FLblDivisorVazio->setPalette(paleta);
 }
 

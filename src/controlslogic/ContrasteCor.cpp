@@ -34,14 +34,18 @@ QColor Mistura(const QColor &de, const QColor &para, double t)
 
 } // namespace
 
+QColor ExtremoLegivel(const QColor &fundoA, const QColor &fundoB)
+{
+    const QColor preto(Qt::black), branco(Qt::white);
+    return ContrasteCom(preto, fundoA, fundoB) >= ContrasteCom(branco, fundoA, fundoB) ? preto
+                                                                                       : branco;
+}
+
 QColor CorLegivel(const QColor &texto, const QColor &fundoA, const QColor &fundoB, double minimo)
 {
     if (ContrasteCom(texto, fundoA, fundoB) >= minimo)
         return texto;
-    const QColor preto(Qt::black), branco(Qt::white);
-    const QColor alvo = ContrasteCom(preto, fundoA, fundoB) >= ContrasteCom(branco, fundoA, fundoB)
-                            ? preto
-                            : branco;
+    const QColor alvo = ExtremoLegivel(fundoA, fundoB);
     // A fill from light to dark may leave nothing that reaches it: the
     // better of the two, never a worse shade.
     if (ContrasteCom(alvo, fundoA, fundoB) < minimo)

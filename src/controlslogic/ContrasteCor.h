@@ -15,6 +15,9 @@ double Contraste(double a, double b);
 // `fundoA` to `fundoB` (the same colour twice for a plain fill).
 double ContrasteCom(const QColor &texto, const QColor &fundoA, const QColor &fundoB);
 
+// Black or white, whichever reads better on the whole fill.
+QColor ExtremoLegivel(const QColor &fundoA, const QColor &fundoB);
+
 // `texto` itself when it reaches `minimo` against the fill; otherwise the
 // same hue taken towards black or white (whichever can reach it) just far
 // enough to; where neither can, the better of `texto` and that end. A verdict's red or green on a

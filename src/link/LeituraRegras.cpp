@@ -60,6 +60,23 @@ QString TextoMedia(int contagem, int medias)
     return QStringLiteral("Media %1/%2").arg(contagem).arg(medias);
 }
 
+namespace {
+constexpr QLatin1String kPrefixoSemK0("Sem k0");
+} // namespace
+
+QString TextoSemK0(int n)
+{
+    return QStringLiteral("%1 (%2)").arg(kPrefixoSemK0).arg(n);
+}
+
+QString ExplicacaoStatus(const QString &status)
+{
+    if (!status.startsWith(kPrefixoSemK0))
+        return {};
+    return QStringLiteral("A interface não mandou rotação nos últimos 4 segundos: rotor parado, "
+                          "ou o sensor de referência sem sinal");
+}
+
 QString TextoMediaOciosa()
 {
     return QStringLiteral("Média:");

@@ -35,6 +35,12 @@ QString StatusCalibracao(const QString &texto, float rpmRef, TPaginaCalibra pagi
 // when the speed is 0: the reading cannot be compensated.
 std::optional<long double> FatorCompensacao(float rpmRef, float rotacao);
 
+// "Sem k0 (n)": no speed from the interface for four seconds.
+QString TextoSemK0(int n);
+// The status text in full, for the tool tip and a screen reader, where the
+// interface's own short words need it ("Sem k0"); empty otherwise.
+QString ExplicacaoStatus(const QString &status);
+
 // "Media n/m".
 QString TextoMedia(int contagem, int medias);
 // The averaging display with no cycle running (at start, after a

@@ -399,7 +399,7 @@ void TPipeline::ConfereSilencio()
         FEstado.EstabOk = false;
         FVista.MostraEstabilizacao(TTextosEstabilizacao::SemRotacao());
         ConfereRotacao();
-        MostraStatus(QStringLiteral("Sem k0 (%1)").arg(11 - FEstado.ContaSemRotacao));
+        MostraStatus(TextoSemK0(11 - FEstado.ContaSemRotacao));
         FEstado.ContaSemRotacao = 0;
         FEstado.ResultadoEnviado = false;
         ZeraMedia();
