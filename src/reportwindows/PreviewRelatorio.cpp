@@ -226,6 +226,8 @@ void TPreviewRelatorio::resizeEvent(QResizeEvent *evento)
 {
     QScrollArea::resizeEvent(evento);
     Reorganiza();
+    // The state banner stays centred over the new width.
+    MostraEstado(FEstado->text());
     // The fit modes follow the view: drawn again once the resize settles
     // (the old pages, scaled, meanwhile).
     if (FModo != TModoZoom::Fator && !FImpressas.isEmpty() && !FEsgotado && !FPreparacao &&

@@ -27,6 +27,7 @@
 #include "reportengine/ModeloWizard.h"
 #include "reports/RespostasWizard.h"
 #include "reportwindows/CenaDesenho.h"
+#include "reportwindows/PreviewRelatorio.h"
 #include "reportwindows/uRelatorio.h"
 #include "reportwindows/uReport.h"
 
@@ -34,6 +35,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -43,6 +45,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QToolButton>
 #include <utility>
 
@@ -128,10 +131,26 @@ void PreparaTrabalho(TAplicacao &app, const Cenario &cenario)
     main.MostraMedia(QStringLiteral("Media 2/2"));
 }
 
+// A report preview is drawn away from the window, after a resize has
+// settled: wait for it, or the picture shows "Preparando…".
+void EsperaPreview(const QWidget &janela)
+{
+    const TPreviewRelatorio *preview = janela.findChild<TPreviewRelatorio *>();
+    if (!preview)
+        return;
+    QElapsedTimer relogio;
+    relogio.start();
+    while (relogio.elapsed() < 300 || (preview->Preparando() && relogio.elapsed() < 30000)) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
 void Salva(QWidget &janela, const QString &caminho)
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    EsperaPreview(janela);
     if (!janela.grab().save(caminho))
         QTextStream(stderr) << "não foi possível gravar " << caminho << '\n';
     QTextStream(stdout) << caminho << '\n';
