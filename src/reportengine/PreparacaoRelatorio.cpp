@@ -4,11 +4,13 @@
 
 #include <QLocale>
 #include <QPainter>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
 #include <fcntl.h>
+#include <vector>
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
@@ -123,6 +125,48 @@ struct TPreparacaoRelatorio::TEstado
     TPaginasPreparadas Resultado;
 };
 
+namespace {
+
+struct TDesenhoVivo
+{
+    QPointer<QThread> Linha; // deleted (later) by itself once finished
+    std::shared_ptr<std::atomic<bool>> Cancelado;
+};
+
+// Only the owner's thread touches the list.
+std::vector<TDesenhoVivo> &DesenhosVivos()
+{
+    static std::vector<TDesenhoVivo> vivos;
+    return vivos;
+}
+
+void EsqueceDesenhosAcabados()
+{
+    std::erase_if(DesenhosVivos(), [](const TDesenhoVivo &desenho) {
+        return desenho.Linha.isNull() || desenho.Linha->isFinished();
+    });
+}
+
+} // namespace
+
+bool EncerraPreparacoes(std::chrono::milliseconds prazo)
+{
+    const QDeadlineTimer limite(prazo);
+    for (const TDesenhoVivo &desenho : DesenhosVivos())
+        *desenho.Cancelado = true;
+    for (const TDesenhoVivo &desenho : DesenhosVivos())
+        if (desenho.Linha && desenho.Linha->wait(limite))
+            delete desenho.Linha.data(); // no event loop may come to do it later
+    EsqueceDesenhosAcabados();
+    return DesenhosVivos().empty();
+}
+
+int PreparacoesEmAndamento()
+{
+    EsqueceDesenhosAcabados();
+    return int(DesenhosVivos().size());
+}
+
 TPreparacaoRelatorio::TPreparacaoRelatorio(const TModeloRelatorio &modelo,
                                            const QString &figuraPeca, double pontosPorPolegada,
                                            qreal escala, bool comTexto,
@@ -156,6 +200,9 @@ TPreparacaoRelatorio::TPreparacaoRelatorio(const TModeloRelatorio &modelo,
         FEstado->Cancelado = true;
         emit Esgotado();
     });
+    EsqueceDesenhosAcabados();
+    DesenhosVivos().push_back(
+        {linha, std::shared_ptr<std::atomic<bool>>(FEstado, &FEstado->Cancelado)});
     linha->start(QThread::LowPriority);
 }
 

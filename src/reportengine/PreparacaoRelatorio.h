@@ -93,3 +93,10 @@ private:
     std::shared_ptr<TEstado> FEstado;
     bool FAcabou = false;
 };
+
+// The drawings of every TPreparacaoRelatorio still running, on the owner's
+// thread. A drawing must not outlive the application whose fonts it uses, so
+// the window that owns them ends them before it goes: Encerra cancels them
+// all and waits up to `prazo`; true when none is left.
+bool EncerraPreparacoes(std::chrono::milliseconds prazo);
+int PreparacoesEmAndamento();

@@ -67,6 +67,12 @@ TPreviewRelatorio::TPreviewRelatorio(QWidget *parent) : QScrollArea(parent)
     Reorganiza();
 }
 
+TPreviewRelatorio::~TPreviewRelatorio()
+{
+    // The window goes with the program: no drawing may run past it.
+    EncerraPreparacoes(PrazoRelatorio());
+}
+
 void TPreviewRelatorio::Prepara(const TModeloRelatorio &modelo, const QString &figuraPeca)
 {
     FModelo = modelo;

@@ -36,6 +36,7 @@ class TPreviewRelatorio : public QScrollArea
 
 public:
     explicit TPreviewRelatorio(QWidget *parent = nullptr);
+    ~TPreviewRelatorio() override;
 
     // Builds the pages of `modelo`; "PicturePeca" comes from `figuraPeca`.
     void Prepara(const TModeloRelatorio &modelo, const QString &figuraPeca);

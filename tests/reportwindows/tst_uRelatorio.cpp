@@ -4,6 +4,7 @@
 #include "ArquivosTeste.h"
 #include "BancadaRelatorio.h"
 #include "ModeloPesado.h"
+#include "reportengine/PreparacaoRelatorio.h"
 #include "reportwindows/PreviewRelatorio.h"
 
 #include <QAccessible>
@@ -635,6 +636,24 @@ private Q_SLOTS:
             QVERIFY(b.Dialogos.Pedidos.isEmpty());
             QVERIFY(avisos->text().contains(QStringLiteral("O PDF não foi gerado")));
         }
+    }
+
+    // A window closed while a template is drawn (the program ending) waits
+    // for its drawing to stop: none may run on into the application's end,
+    // whose fonts it draws with.
+    void fechadaDuranteDesenho()
+    {
+        {
+            TBancadaRelatorio b;
+            QVERIFY(SalvaModelo(QDir(b.Modelos()).filePath(QStringLiteral("Lento.fr3")),
+                                ModeloFiguraLenta()));
+            QTRY_VERIFY(
+                TBancadaRelatorio::Nomes(b.ListaModelos()).contains(QStringLiteral("Lento.fr3")));
+            QVERIFY(TBancadaRelatorio::Clica(b.ListaModelos(), QStringLiteral("Lento.fr3")));
+            QVERIFY(b.J().Preview().Preparando());
+            QCOMPARE(PreparacoesEmAndamento(), 1);
+        }
+        QCOMPARE(PreparacoesEmAndamento(), 0);
     }
 
     // What the report cannot show is said in the window, without a box: an
