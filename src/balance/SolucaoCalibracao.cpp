@@ -28,6 +28,16 @@ bool SemEfeito(double efeito, double antes, double depois)
     return !(efeito > EfeitoMinimoRelativo * std::max(antes, depois));
 }
 
+QString TextoEfeitoNoErro(int plano)
+{
+    return QStringLiteral(
+               "A corrida com peso de prova no plano %1 não mudou a vibração mais do que "
+               "o erro das leituras: não é possível calcular a correção.\n"
+               "Confira se o peso de prova estava no plano %1; se estava, use um peso "
+               "de prova maior. Meça essa corrida de novo.")
+        .arg(plano);
+}
+
 QString TextoSemEfeito(int plano)
 {
     return QStringLiteral("A corrida com peso de prova no plano %1 não mudou a vibração: "
@@ -77,6 +87,33 @@ std::optional<double> Variancia(const std::optional<TIncertezaVetor> &c, Complex
     return m.xx + m.yy;
 }
 
+// One plane's part of a run's change: its size and the variances of the two
+// vectors it is the difference of.
+struct TParteEfeito
+{
+    double Efeito;
+    std::optional<double> Antes, Depois;
+};
+
+// Whether a run's change stays within FatorRuidoEfeito times its error, each
+// plane's part weighed by its own error (a small plane's change well above
+// its small error counts, however large the other plane's error): the sum of
+// the squared parts over their variances under the factor's square. Never
+// when a vector has no uncertainty to go on.
+bool EfeitoNoErro(std::initializer_list<TParteEfeito> partes)
+{
+    double soma = 0.0;
+    for (const TParteEfeito &p : partes) {
+        if (!p.Antes || !p.Depois)
+            return false;
+        const double variancia = *p.Antes + *p.Depois;
+        if (!(variancia > 0.0))
+            return false;
+        soma += p.Efeito * p.Efeito / variancia;
+    }
+    return soma < FatorRuidoEfeito * FatorRuidoEfeito;
+}
+
 // How far apart two trial runs must be to tell apart: the independence the
 // reading error alone gives, from the trial runs' own vectors (the run
 // without trial mass is subtracted from both and cancels in their
@@ -117,6 +154,12 @@ std::optional<QString> MotivoUmPlano(const EntradasCalibracao &e)
     const Complexo co = Cartesiano(o), ct = Cartesiano(t);
     if (SemEfeito(std::abs(ct - co), std::abs(co), std::abs(ct)))
         return TextoSemEfeito(plano);
+    using V = TIncertezasCalibracao;
+    const double rep = e.Incertezas.Repetibilidade / 100.0;
+    const auto &v = e.Incertezas.Vetores;
+    if (EfeitoNoErro({{std::abs(ct - co), Variancia(v[plano == 2 ? V::O2 : V::O1], co, rep),
+                       Variancia(v[plano == 2 ? V::R22 : V::R11], ct, rep)}}))
+        return TextoEfeitoNoErro(plano);
     return std::nullopt;
 }
 
@@ -133,6 +176,16 @@ std::optional<QString> MotivoDoisPlanos(const EntradasCalibracao &e)
         return TextoSemEfeito(1);
     if (SemEfeito(Norma(a12, a22), antes, Norma(r12, r22)))
         return TextoSemEfeito(2);
+    using V = TIncertezasCalibracao;
+    const double rep = e.Incertezas.Repetibilidade / 100.0;
+    const auto &v = e.Incertezas.Vetores;
+    const auto vo1 = Variancia(v[V::O1], o1, rep), vo2 = Variancia(v[V::O2], o2, rep);
+    if (EfeitoNoErro({{std::abs(a11), vo1, Variancia(v[V::R11], r11, rep)},
+                      {std::abs(a21), vo2, Variancia(v[V::R21], r21, rep)}}))
+        return TextoEfeitoNoErro(1);
+    if (EfeitoNoErro({{std::abs(a12), vo1, Variancia(v[V::R12], r12, rep)},
+                      {std::abs(a22), vo2, Variancia(v[V::R22], r22, rep)}}))
+        return TextoEfeitoNoErro(2);
     const double independencia = IndependenciaColunas(a11, a12, a21, a22);
     if (!(independencia >= IndependenciaMinima))
         return TextoMesmoEfeito;

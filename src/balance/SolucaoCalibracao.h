@@ -33,6 +33,12 @@ inline constexpr double FatorRuidoIndependencia = 2.0;
 // ... for changes at least four times their own reading error; a weaker one
 // is a trial mass too light, and gets that advice instead.
 inline constexpr double ErroRelativoMaximoColuna = 0.25;
+// With measured runs, a trial run changed nothing when its change is under
+// this many times the error of the vectors it is the difference of (their
+// readings and the between-run repeatability): a change that size comes of
+// noise alone in over 95 % of runs, so the trial mass was not in that plane
+// or far too light, and its correction would be the noise magnified.
+inline constexpr double FatorRuidoEfeito = 2.0;
 
 // Why the calibration cannot be solved, in the operator's words; nothing when
 // it can.

@@ -99,6 +99,12 @@ void TestInfluenciaDoisPlanos::calibracaoSemSolucao_data()
     // Measured (their scatter known): the runs one whole degree apart, as
     // rounding leaves two readings of the same run, are the same run.
     QTest::newRow("measured runs repeat within the reading error") << 5 << mesmo;
+    // Measured: the first trial run changed both planes by less than twice
+    // their reading error (the trial mass forgotten).
+    QTest::newRow("measured first run within the reading error")
+        << 6
+        << QStringLiteral("A corrida com peso de prova no plano 1 não mudou a vibração mais do "
+                          "que o erro das leituras");
 }
 
 // A calibration that cannot be solved gives no result at all: no mass, no
@@ -132,6 +138,13 @@ void TestInfluenciaDoisPlanos::calibracaoSemSolucao()
         break;
     case 4:
         ruim.R21.Amp = std::numeric_limits<float>::infinity();
+        break;
+    case 6:
+        ruim.R11 = {ruim.O1.Amp + 0.01f, ruim.O1.Fase};
+        ruim.R21 = {ruim.O2.Amp, ruim.O2.Fase + 0.1f};
+        ruim.Incertezas.Repetibilidade = 0;
+        for (auto &v : ruim.Incertezas.Vetores)
+            v = IncertezaFixa({1e-4, 1e-4, 0});
         break;
     default:
         ruim.R12 = {ruim.R11.Amp * 1.0004f, ruim.R11.Fase + 1.0f};

@@ -19,6 +19,8 @@ private slots:
     void umPlanoGuardaIgnoraLeitura();
     void umPlanoEfeitoNuloNaoPublica_data();
     void umPlanoEfeitoNuloNaoPublica();
+    void efeitoDentroDoErro_data();
+    void efeitoDentroDoErro();
     void miligramas_data();
     void miligramas();
     void raioDeCorrecao_data();
@@ -187,6 +189,43 @@ void TestInfluenciaUmPlano::umPlanoEfeitoNuloNaoPublica()
     QCOMPARE(fase.Final[1], 2.0f);
     QCOMPARE(gmm.Final[1], 3.0f);
     QCOMPARE(isog.Final[1], 4.0f);
+}
+
+void TestInfluenciaUmPlano::efeitoDentroDoErro_data()
+{
+    // Each vector's readings known to 0,05 in each part (no between-run
+    // error): the change is the noise alone below 2 x 0,1 = 0,2.
+    QTest::addColumn<double>("mudanca");
+    QTest::addColumn<bool>("medida");
+    QTest::addColumn<bool>("resolvida");
+    QTest::newRow("trial mass forgotten: change of 0,1") << 0.1 << true << false;
+    QTest::newRow("change of 0,3, above the error") << 0.3 << true << true;
+    QTest::newRow("change of 0,1 typed (taken as exact)") << 0.1 << false << true;
+}
+
+// A measured trial run whose change the readings cannot tell from none
+// (the trial mass forgotten) is refused like one that changed nothing,
+// saying which run and why; the same figures typed by hand are solved.
+void TestInfluenciaUmPlano::efeitoDentroDoErro()
+{
+    QFETCH(double, mudanca);
+    QFETCH(bool, medida);
+    QFETCH(bool, resolvida);
+    EntradasCalibracao e = UmPlano(1, {10, 0}, {float(10 + mudanca), 0}, 5, 0);
+    e.Incertezas.Repetibilidade = 0;
+    if (medida)
+        for (auto &v : e.Incertezas.Vetores)
+            v = IncertezaFixa({0.05 * 0.05, 0.05 * 0.05, 0});
+    EstadoInfluencia estado;
+    const ResultadoCorrecao r = CalculaInfluencia1Plano(estado, e, Rotor10kg3000rpm());
+    QCOMPARE(r.Tipo == Desfecho::Publicado, resolvida);
+    if (!resolvida) {
+        QVERIFY(NadaPublicado(r));
+        QVERIFY2(r.Mensagem.startsWith(QStringLiteral(
+                     "A corrida com peso de prova no plano 1 não mudou a vibração mais do que "
+                     "o erro das leituras")),
+                 qPrintable(r.Mensagem));
+    }
 }
 
 void TestInfluenciaUmPlano::miligramas_data()

@@ -110,7 +110,9 @@ private Q_SLOTS:
         QVERIFY(b.IniciaTrabalho(0.05));
         b.Massa(1, 35, 30); // a heavy unbalance: about 80 units in plane 1
         const qsizetype pedidos = b.Dialogos.Pedidos.size();
-        Calibra(b, 1, 1);
+        // 4 g moves plane 1 by a tenth: weak, yet well above the error (1 g
+        // would be within the between-run repeatability, and refused).
+        Calibra(b, 4, 1);
         if (QTest::currentTestFailed())
             return;
 
