@@ -203,6 +203,7 @@ void TfrmCalibra::CheckBoxmgClick()
 {
     const bool mg = Miligramas();
     FTrabalho.Iso().setMiligramas(mg);
+    FTrabalho.MudaUnidadeMassa(mg);
     RadioButtonGramas->setText(mg ? QStringLiteral("mili Gramas") : QStringLiteral("Gramas"));
     FOpcoes.DefineUnidadeMiligramas(mg);
     const QString peso = mg ? QStringLiteral("Peso (mg)") : QStringLiteral("Peso (g)");

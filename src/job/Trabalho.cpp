@@ -88,6 +88,20 @@ void TTrabalho::PropoeRaioCorrecao(int plano, float raio)
     proposto = raio;
 }
 
+void TTrabalho::MudaUnidadeMassa(bool miligramas)
+{
+    const float fator = miligramas ? 1000.0f : 0.001f;
+    for (TValores *valores : {&FDados.Gramas, &FDados.gmm})
+        for (TParPlanos *par : {&valores->Inicial, &valores->Final, &valores->Ideal})
+            for (int plano = 1; plano <= 2; ++plano)
+                (*par)[plano] *= fator;
+    for (std::optional<TIncertezaPlano> &incerteza : FDados.Incerteza)
+        if (incerteza)
+            for (float *massa : {&incerteza->Gramas, &incerteza->Residuo, &incerteza->DesvioResiduo,
+                                 &incerteza->ResiduoMaximo})
+                *massa *= fator;
+}
+
 TPaginaCalibra TTrabalho::PaginaReferencia() const
 {
     return FCalibracao.UsarResidual ? TPaginaCalibra::ResidualInicial : TPaginaCalibra::SemMassa;

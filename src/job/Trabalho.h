@@ -55,6 +55,10 @@ public:
     // The correction radius follows the trial radius until the operator
     // picks another ("Raio de Correção"): that one is never overwritten.
     void PropoeRaioCorrecao(int plano, float raio);
+    // "mili gramas" switched: every mass the job holds (the initial value
+    // above all, which no finish or reading recomputes) is rewritten in the
+    // new unit, so a record never mixes grams and milligrams.
+    void MudaUnidadeMassa(bool miligramas);
 
     // ---- "Valor Inicial" ----
     // When it was taken and the averaged vibration of each measuring plane

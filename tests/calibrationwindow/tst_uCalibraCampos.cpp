@@ -37,7 +37,10 @@ private Q_SLOTS:
         j.DefineTextoDoCampo(C::PesoM1, QStringLiteral("2,5"));
         j.DefineTextoDoCampo(C::Gramas2, QStringLiteral("0,3"));
         j.DefineTextoDoCampo(C::PesoM2, QStringLiteral("0"));
+        // The initial value taken in grams follows into milligrams.
+        b.Principal.Trabalho.Dados().Gramas.Inicial[1] = 4.5f;
         mg->click();
+        QCOMPARE(b.Principal.Trabalho.Dados().Gramas.Inicial[1], 4500.0f);
         QCOMPARE(j.TextoDoCampo(C::PesoM1), QStringLiteral("2500"));
         QCOMPARE(j.TextoDoCampo(C::Gramas2), QStringLiteral("300"));
         QCOMPARE(j.TextoDoCampo(C::PesoM2), QStringLiteral("0"));

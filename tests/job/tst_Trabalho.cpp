@@ -62,6 +62,36 @@ class TestTrabalho : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // "mili gramas" switched mid-job: the masses held, the initial value
+    // taken before above all, read in the new unit; grades and angles stay.
+    void unidadeDeMassaMudaNoMeioDoTrabalho()
+    {
+        TTrabalho t;
+        t.DefineCalibracao(RegistroDe(kRotor));
+        QCOMPARE(FinalizaCalibracao(t).Fim, TFimCalibracao::Concluida);
+        TDadosCorrecao &d = t.Dados();
+        d.Gramas.Inicial = d.Gramas.Final;
+        d.gmm.Inicial = d.gmm.Final;
+        const TDadosCorrecao antes = d;
+        QVERIFY(antes.Incerteza[0] && antes.Gramas.Inicial[1] > 0.0f);
+
+        t.MudaUnidadeMassa(true);
+        for (int p = 1; p <= 2; ++p) {
+            for (auto valores : {&TDadosCorrecao::Gramas, &TDadosCorrecao::gmm}) {
+                QCOMPARE((d.*valores).Inicial[p], 1000.0f * (antes.*valores).Inicial[p]);
+                QCOMPARE((d.*valores).Final[p], 1000.0f * (antes.*valores).Final[p]);
+                QCOMPARE((d.*valores).Ideal[p], 1000.0f * (antes.*valores).Ideal[p]);
+            }
+            QCOMPARE(d.ISOG.Inicial[p], antes.ISOG.Inicial[p]);
+            QCOMPARE(d.Fase.Final[p], antes.Fase.Final[p]);
+            QCOMPARE(d.Incerteza[p - 1]->Gramas, 1000.0f * antes.Incerteza[p - 1]->Gramas);
+            QCOMPARE(d.Incerteza[p - 1]->Graus, antes.Incerteza[p - 1]->Graus);
+        }
+        t.MudaUnidadeMassa(false);
+        QVERIFY(std::abs(d.Gramas.Inicial[1] - antes.Gramas.Inicial[1]) <=
+                1e-6f * antes.Gramas.Inicial[1]);
+    }
+
     // A sound two-plane calibration: the job takes the coefficients, and
     // each plane's correction undoes the rotor's own unbalance.
     void finalizaDoisPlanos()
