@@ -1,6 +1,7 @@
 #include "reports/ValoresIniciaisFinais.h"
 
 #include "common/Dialogos.h"
+#include "common/NomeArquivo.h"
 #include "reports/SalvarComo.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ QString NomeRegistroProposto(const QString &peca, const QDate &data)
     // refuses a name ending in a dot or a space.
     QString parte;
     for (const QChar c : peca.simplified())
-        parte += (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c)) ? u'-' : c;
+        parte += CaractereProibidoEmNome(c) ? u'-' : c;
     parte = parte.left(60);
     while (parte.endsWith(u'.') || parte.endsWith(u' ') || parte.endsWith(u'-'))
         parte.chop(1);

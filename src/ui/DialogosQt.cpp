@@ -1,5 +1,7 @@
 #include "ui/DialogosQt.h"
 
+#include "common/NomeArquivo.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -160,9 +162,18 @@ QString TDialogosQt::SalvarArquivo(QWidget *dono, const QString &titulo, const Q
         dialogo.setDirectory(inicial.absolutePath());
     if (!caminho.isEmpty())
         dialogo.selectFile(temPasta ? inicial.fileName() : caminho);
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return {};
-    return dialogo.selectedFiles().first();
+    // A pattern such as the proposed "*.CalBal" comes back as a name when
+    // accepted: the operator is told and asked again, nothing is written.
+    for (;;) {
+        if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+            return {};
+        const QString escolhido = dialogo.selectedFiles().first();
+        const QString motivo = MotivoNomeArquivoInvalido(QFileInfo(escolhido).fileName());
+        if (motivo.isEmpty())
+            return escolhido;
+        Mensagem(&dialogo, motivo, QStringLiteral("Atenção"), TIconeMensagem::Atencao,
+                 TBotoesMensagem::Ok);
+    }
 }
 
 QString TDialogosQt::EscolherPasta(QWidget *dono, const QString &titulo, const QString &pasta)
