@@ -40,13 +40,29 @@ QString Dobra(const QString &nome)
     return nome.toCaseFolded();
 }
 
+bool EntreAspas(const QString &v)
+{
+    return v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front();
+}
+
 // The profile functions drop the blanks around a value and one pair of quotes.
 QString ValorDaLinha(const QString &linha)
 {
     QString v = linha.mid(linha.indexOf(u'=') + 1).trimmed();
-    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+    if (EntreAspas(v))
         v = v.mid(1, v.size() - 2);
     return v;
+}
+
+// A value the reader would change (blanks around it, or quotes it would take
+// as its own) is written inside one more pair of quotes, which the reader,
+// and Windows' own, drops again. Any other value is written as it is, as
+// the files of the program and of other readers always had it.
+QString ValorParaLinha(const QString &valor)
+{
+    const bool mudaria = !valor.isEmpty() &&
+                         (valor.front().isSpace() || valor.back().isSpace() || EntreAspas(valor));
+    return mudaria ? u'"' + valor + u'"' : valor;
 }
 
 QString SemQuebras(QString texto)
@@ -186,7 +202,7 @@ bool TIniFile::LeBooleano(const QString &secao, const QString &chave, bool padra
 
 void TIniFile::GravaString(const QString &secao, const QString &chave, const QString &valor)
 {
-    const QString novaLinha = SemQuebras(chave) + u'=' + SemQuebras(valor);
+    const QString novaLinha = SemQuebras(chave) + u'=' + ValorParaLinha(SemQuebras(valor));
     const std::optional<QString> nomeChave = NomeDaChave(novaLinha);
     const QString nomeSecao = SemQuebras(secao);
     const auto s = FIndiceSecoes.constFind(Dobra(nomeSecao));
@@ -250,5 +266,15 @@ QByteArray TIniFile::Bytes() const
 
 bool TIniFile::Salva(const QString &caminho, QString *erro, const TOpcoesGravacao &opcoes) const
 {
-    return GravaArquivoAtomico(caminho, Bytes(), erro, opcoes);
+    // A file the reader refuses for its size would be lost to the program:
+    // saving LF or CR line ends as CRLF alone can take one past the bound.
+    const QByteArray bytes = Bytes();
+    if (bytes.size() > kTamanhoMaximoArquivoTexto) {
+        if (erro)
+            *erro =
+                QStringLiteral("o arquivo ficaria com mais de %1 MB e não poderia mais ser aberto")
+                    .arg(kTamanhoMaximoArquivoTexto / (1024 * 1024));
+        return false;
+    }
+    return GravaArquivoAtomico(caminho, bytes, erro, opcoes);
 }

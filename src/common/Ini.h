@@ -47,14 +47,18 @@ public:
     bool TemSecao(const QString &secao) const;
 
     // A line break in a name or value would split the line and leave a stray
-    // line (or a forged key) in the file: it is written as a blank.
+    // line (or a forged key) in the file: it is written as a blank. A value
+    // with blanks at either end, or inside a pair of quotes, is written
+    // quoted, so that LeString gives it back as it was.
     void GravaString(const QString &secao, const QString &chave, const QString &valor);
     void GravaInteiro(const QString &secao, const QString &chave, int valor);
     void GravaBooleano(const QString &secao, const QString &chave, bool valor);
 
     QString Texto() const;    // lines joined with CRLF
     QByteArray Bytes() const; // Texto() in Windows-1252
-    // Atomic: the old file stays whole when anything fails.
+    // Atomic: the old file stays whole when anything fails. A text larger
+    // than the reader takes (kTamanhoMaximoArquivoTexto) is refused before
+    // anything is written.
     bool Salva(const QString &caminho, QString *erro = nullptr,
                const TOpcoesGravacao &opcoes = {}) const;
 

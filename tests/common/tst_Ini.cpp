@@ -303,6 +303,106 @@ private Q_SLOTS:
         QVERIFY(!relido.TemSecao(QStringLiteral("Saida")));
     }
 
+    // The reader drops the blanks around a value and one pair of quotes, so a
+    // value it would change so is written quoted; every other value plainly.
+    // Read back and written again, each value is the same line.
+    void valorVoltaComoFoiGravado_data()
+    {
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("linha");
+        QTest::newRow("comum") << "Bomba 2"
+                               << "K=Bomba 2";
+        QTest::newRow("aspas no meio") << "a \"b\" c"
+                                       << "K=a \"b\" c";
+        QTest::newRow("vazio") << ""
+                               << "K=";
+        QTest::newRow("uma aspa") << "\""
+                                  << "K=\"";
+        QTest::newRow("aspa so no inicio") << "\"x"
+                                           << "K=\"x";
+        QTest::newRow("aspas diferentes") << "\"x'"
+                                          << "K=\"x'";
+        QTest::newRow("entre aspas") << "\"Bomba\""
+                                     << "K=\"\"Bomba\"\"";
+        QTest::newRow("entre aspas dobradas") << "\"\"x\"\""
+                                              << "K=\"\"\"x\"\"\"";
+        QTest::newRow("entre apostrofos") << "'x'"
+                                          << "K=\"'x'\"";
+        QTest::newRow("branco no inicio") << " x"
+                                          << "K=\" x\"";
+        QTest::newRow("tab no fim") << "x\t"
+                                    << "K=\"x\t\"";
+        QTest::newRow("so brancos") << "  "
+                                    << "K=\"  \"";
+        QTest::newRow("quebra no fim vira branco") << "x\n"
+                                                   << "K=\"x \"";
+    }
+    void valorVoltaComoFoiGravado()
+    {
+        QFETCH(QString, valor);
+        QFETCH(QString, linha);
+        const QString s = QStringLiteral("S"), k = QStringLiteral("K");
+        TIniFile ini;
+        ini.GravaString(s, k, valor);
+        const QString texto = ini.Texto();
+        QCOMPARE(texto, QStringLiteral("[S]\r\n") + linha + QStringLiteral("\r\n"));
+        TIniFile relido = TIniFile::DeTexto(DecodificaWindows1252(ini.Bytes()));
+        QCOMPARE(relido.LeString(s, k, QStringLiteral("?")), valor.replace(u'\n', u' '));
+        relido.GravaString(s, k, relido.LeString(s, k, {}));
+        QCOMPARE(relido.Texto(), texto);
+    }
+
+    // A save that would pass the size the reader takes would leave a file the
+    // program could not open again: it is refused and the old file stays.
+    // Files with LF or CR line ends grow by a byte a line when saved as CRLF.
+    void salvaAlemDoLimiteRecusado_data()
+    {
+        QTest::addColumn<QByteArray>("antes");
+        QTest::addColumn<int>("tamanhoValor");
+        QTest::addColumn<bool>("salva");
+        const QByteArray pequeno = "[Massa]\r\nPesoP1=1\r\n";
+        // The save appends "[S]\r\nK=", the value and "\r\n".
+        const int cabe = int(kTamanhoMaximoArquivoTexto) - int(pequeno.size()) - 9;
+        QTest::newRow("no limite") << pequeno << cabe << true;
+        QTest::newRow("um byte alem") << pequeno << cabe + 1 << false;
+        QByteArray lf = "[Massa]\nPesoP1=1\n";
+        while (lf.size() < 4194281)
+            lf += ";\n";
+        QTest::newRow("fins LF viram CRLF") << lf << 1 << false;
+        QByteArray cr = lf;
+        cr.replace('\n', '\r');
+        QTest::newRow("fins CR viram CRLF") << cr << 1 << false;
+    }
+    void salvaAlemDoLimiteRecusado()
+    {
+        QFETCH(QByteArray, antes);
+        QFETCH(int, tamanhoValor);
+        QFETCH(bool, salva);
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("x.CalBal"));
+        GravaBytes(caminho, antes);
+        QVERIFY(TIniFile::Abre(caminho).Estado == TEstadoArquivo::Lido);
+
+        QString erro;
+        const bool salvou = TIniFile::AtualizaArquivo(
+            caminho,
+            [&](TIniFile &ini) {
+                ini.GravaString(QStringLiteral("S"), QStringLiteral("K"),
+                                QString(tamanhoValor, u'x'));
+            },
+            &erro);
+        QCOMPARE(salvou, salva);
+        QCOMPARE(erro.isEmpty(), salva);
+        QCOMPARE(QDir(pasta.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("x.CalBal")});
+        if (salva) {
+            QVERIFY(TIniFile::Abre(caminho).Estado == TEstadoArquivo::Lido);
+        } else {
+            QVERIFY2(erro.contains(QLatin1String("4 MB")), qPrintable(erro));
+            QCOMPARE(LeBytes(caminho), antes);
+        }
+    }
+
     // Keys written into the middle of a file are found again, and so are
     // those of every section after them.
     void escritasNoMeioDoArquivo()
