@@ -155,6 +155,10 @@ void TfrmCalibra::ButtonAbreCalClick()
                                QString::fromUtf8(kFiltroCalibracao));
     if (caminho.isEmpty() || !QFileInfo(caminho).isFile())
         return;
+    // Another file replaces every field: a calibration measured and never
+    // saved is offered for saving first, as at closing.
+    if (!LiberaFechamento())
+        return;
     AbreCalClick(caminho);
 }
 

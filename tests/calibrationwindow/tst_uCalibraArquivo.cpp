@@ -75,7 +75,11 @@ private Q_SLOTS:
         TBancada c;
         c.Principal.FRPMRef = 800.0f;
         c.Dialogos.Arquivos << caminho + QStringLiteral(".CalBal");
+        // The reference speed of this window differs from its start: the
+        // question to save it first is answered "Não".
+        c.Dialogos.Respostas << TRespostaMensagem::Nao;
         QTest::mouseClick(Controle(c.J(), "ButtonAbreCal"), Qt::LeftButton);
+        QCOMPARE(c.Dialogos.Pedidos.last().Texto, QStringLiteral("Salvar a calibração?"));
         TRegistroCalibra esperado = j.Registro();
         esperado.RPMRef = 1500.0f;
         QCOMPARE(c.J().Registro(), esperado);
@@ -89,6 +93,41 @@ private Q_SLOTS:
         QCOMPARE(c.J().MaximoVelocimetro(), 1875);
         QCOMPARE(c.Principal.MaximoVelocimetro, 1875);
         QCOMPARE(c.Principal.MinimoVelocimetro, 1125);
+    }
+
+    // Opening another file over a calibration never saved offers to save
+    // it first, as closing does: "Cancelar" keeps it and opens nothing,
+    // "Não" opens the file, "Sim" saves and then opens.
+    void abrirSobreCalibracaoNaoSalva()
+    {
+        using C = TCampoCalibra;
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        j.DefineDoisPlanos(false);
+        const QString outra = b.Pasta.filePath(QStringLiteral("outra.CalBal"));
+        b.Dialogos.Arquivos << outra;
+        QVERIFY(j.ButtonSalvaCalClick());
+        j.DefineTextoDoCampo(C::PesoM1, QStringLiteral("7"));
+        const QString medida = b.Pasta.filePath(QStringLiteral("medida.CalBal"));
+        for (const TRespostaMensagem resposta :
+             {TRespostaMensagem::Cancelar, TRespostaMensagem::Sim, TRespostaMensagem::Nao}) {
+            j.DefineTextoDoCampo(C::A1SM, QStringLiteral("3,5"));
+            const qsizetype antes = b.Dialogos.Pedidos.size();
+            b.Dialogos.Arquivos << outra;
+            if (resposta == TRespostaMensagem::Sim)
+                b.Dialogos.Arquivos << medida;
+            b.Dialogos.Respostas << resposta;
+            j.ButtonAbreCalClick();
+            QCOMPARE(b.Dialogos.Pedidos[antes + 1].Texto, QStringLiteral("Salvar a calibração?"));
+            const bool aberta = resposta != TRespostaMensagem::Cancelar;
+            QCOMPARE(j.TextoDoCampo(C::A1SM) != QStringLiteral("3,5"), aberta);
+            QCOMPARE(QFile::exists(medida), resposta != TRespostaMensagem::Cancelar);
+        }
+        // Nothing changed since: no question.
+        const qsizetype antes = b.Dialogos.Pedidos.size();
+        b.Dialogos.Arquivos << outra;
+        j.ButtonAbreCalClick();
+        QCOMPARE(b.Dialogos.Pedidos.size(), antes + 1);
     }
 
     void abrir()
