@@ -118,12 +118,24 @@ double Encobre(const QRectF &r, const std::vector<QRectF> &ocupados,
     return custo;
 }
 
-QString Massa(double valor)
-{
-    return QString::number(valor, 'g', 4).replace(u'.', SeparadorDecimal());
-}
-
 } // namespace
+
+QString TextoEscalaPolar(double valor)
+{
+    // Four significant digits below 1000, whole numbers above: never an
+    // exponent ("5e+04 mg" on a certificate).
+    int casas = 0;
+    if (valor > 0.0 && valor < 1000.0)
+        casas = std::clamp(3 - static_cast<int>(std::floor(std::log10(valor))), 0, 6);
+    QString texto = QString::number(valor, 'f', casas);
+    if (texto.contains(u'.')) {
+        while (texto.endsWith(u'0'))
+            texto.chop(1);
+        if (texto.endsWith(u'.'))
+            texto.chop(1);
+    }
+    return texto.replace(u'.', SeparadorDecimal());
+}
 
 TGeometriaPolar GeometriaPolar(const QRectF &caixa, const TDadosPolar &dados, double margemRotulo)
 {
@@ -318,8 +330,9 @@ void DesenhaDiagramaPolar(QPainter &painter, const TObjetoRelatorio &o, const TD
         QRectF legenda(0, g.CentroDetalhe.y() - g.RaioDetalhe - linha * 1.1, g.RaioDetalhe * 3,
                        linha);
         legenda.moveRight(caixa.right() - 2);
-        painter.drawText(legenda, Qt::AlignRight | Qt::AlignVCenter,
-                         QStringLiteral("Detalhe: %1 %2").arg(Massa(g.EscalaDetalhe), unidade));
+        painter.drawText(
+            legenda, Qt::AlignRight | Qt::AlignVCenter,
+            QStringLiteral("Detalhe: %1 %2").arg(TextoEscalaPolar(g.EscalaDetalhe), unidade));
     }
 
     // Legend: one line for the vectors, one for the circle and the scale.
@@ -342,8 +355,9 @@ void DesenhaDiagramaPolar(QPainter &painter, const TObjetoRelatorio &o, const TD
     painter.drawEllipse(QPointF(x0 + linha * 0.6, y2 + linha / 2), linha * 0.4, linha * 0.4);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(Qt::black);
-    painter.drawText(
-        QRectF(x0 + linha * 1.5, y2, caixa.right() - x0, linha), Qt::AlignLeft | Qt::AlignVCenter,
-        QStringLiteral("Residual permissível    Escala: %1 %2").arg(Massa(g.Escala), unidade));
+    painter.drawText(QRectF(x0 + linha * 1.5, y2, caixa.right() - x0, linha),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Residual permissível    Escala: %1 %2")
+                         .arg(TextoEscalaPolar(g.Escala), unidade));
     painter.restore();
 }

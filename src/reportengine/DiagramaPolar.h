@@ -72,6 +72,9 @@ QRectF LugarDoRotulo(const QLineF &vetor, const QSizeF &tamanho, double folga,
 // "12,5 g a 45°": a vector as the legend and the labels print it.
 QString TextoVetorPolar(const TVetorPolar &vetor, bool miligramas);
 
+// A scale's mass as the legend prints it: "0,25", "12,5", "50000".
+QString TextoEscalaPolar(double valor);
+
 // The plane's values from the report variables ("Ângulo Inicial 1", "Peso
 // Inicial 1", "Ângulo Final 1", "Peso Final 1", "Ideal Gramas 1", "Miligramas");
 // a value that is missing or not a number ("—") stays not a number: its

@@ -254,6 +254,24 @@ private slots:
         QVERIFY(qAbs(g.VetorFinalDetalhe.angle() - g.VetorFinal.angle()) < 0.5);
     }
 
+    // The scale in the legend reads as people write it, with no exponent.
+    void textoDaEscala_data()
+    {
+        QTest::addColumn<double>("valor");
+        QTest::addColumn<QString>("texto"); // '#': the decimal separator
+        QTest::newRow("milligrams of a heavy rotor") << 50000.0 << QStringLiteral("50000");
+        QTest::newRow("thousands") << 2500.0 << QStringLiteral("2500");
+        QTest::newRow("grams") << 12.5 << QStringLiteral("12#5");
+        QTest::newRow("small") << 0.025 << QStringLiteral("0#025");
+        QTest::newRow("whole") << 200.0 << QStringLiteral("200");
+    }
+    void textoDaEscala()
+    {
+        QFETCH(double, valor);
+        QFETCH(QString, texto);
+        QCOMPARE(TextoEscalaPolar(valor), texto.replace(u'#', SeparadorDecimal()));
+    }
+
     // A vector's value never covers an angle label, the other vector's value
     // or a vector, whatever its direction, and stays in the diagram's box.
     void rotuloDoVetorLivre()
