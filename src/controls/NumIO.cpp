@@ -3,6 +3,7 @@
 #include "ui/SelecionaAoFocar.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QToolTip>
 
 TNumIO::TNumIO(QWidget *parent) : QLineEdit(parent)
@@ -106,7 +107,10 @@ void TNumIO::Change()
     FRestaurando = true;
     setText(FOldText);
     FRestaurando = false;
-    setCursorPosition(qMax(0, caret - 1));
+    if (FTamanhoSelecao > 0)
+        setSelection(FInicioSelecao, FTamanhoSelecao);
+    else
+        setCursorPosition(qMax(0, caret - 1));
     repaint();
     if (FBeep)
         QApplication::beep();
@@ -115,4 +119,13 @@ void TNumIO::Change()
     // What the tool tip says, for a screen reader too.
     setAccessibleDescription(v.Motivo);
     emit Recusado(v.Motivo);
+}
+
+void TNumIO::keyPressEvent(QKeyEvent *evento)
+{
+    FInicioSelecao = selectionStart();
+    FTamanhoSelecao = hasSelectedText() ? int(selectedText().size()) : 0;
+    QLineEdit::keyPressEvent(evento);
+    FInicioSelecao = -1;
+    FTamanhoSelecao = 0;
 }

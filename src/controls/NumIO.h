@@ -45,6 +45,9 @@ signals:
     // so a dropped keystroke never passes unseen.
     void Recusado(const QString &motivo);
 
+protected:
+    void keyPressEvent(QKeyEvent *evento) override;
+
 private:
     void Change();
     void Revalida();
@@ -56,4 +59,9 @@ private:
     bool FBeep = false;
     QString FOldText;
     bool FRestaurando = false;
+    // The selection a keystroke replaces, while it is handled: a refused
+    // keystroke gives it back, so the next one replaces it still (typing
+    // "-1500" over a selected "0" must not leave "15000").
+    int FInicioSelecao = -1;
+    int FTamanhoSelecao = 0;
 };

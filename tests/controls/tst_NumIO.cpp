@@ -17,6 +17,7 @@ private slots:
     void recusaRestauraSemNotificar();
     void sinalRecusadoSemNegativos();
     void cursorUmAntes();
+    void recusaDevolveSelecao();
     void faixaTroca_data();
     void faixaTroca();
     void campoDeDivisoesNaoEsvazia();
@@ -147,6 +148,26 @@ void TstNumIO::cursorUmAntes()
     QCOMPARE(e.cursorPosition(), 2);
     QTest::keyClick(&e, Qt::Key_3);
     QCOMPARE(e.text(), QString("123"));
+}
+
+// Typing "-1500" over the selected "0" of a field where nothing is
+// negative: the refused minus gives the selection back, so the digits
+// replace the 0 ("1500", never "15000").
+void TstNumIO::recusaDevolveSelecao()
+{
+    TNumIO e;
+    e.SetRangeLow(0);
+    e.SetRangeHigh(1e6);
+    e.setText("0");
+    e.selectAll();
+    QTest::keyClicks(&e, "-1500");
+    QCOMPARE(e.text(), QString("1500"));
+    // Part of a text selected: the refused key leaves that part selected.
+    e.setText("1234");
+    e.setSelection(1, 2);
+    QTest::keyClick(&e, Qt::Key_A);
+    QCOMPARE(e.text(), QString("1234"));
+    QCOMPARE(e.selectedText(), QString("23"));
 }
 
 void TstNumIO::faixaTroca_data()
