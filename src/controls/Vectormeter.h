@@ -265,6 +265,7 @@ private:
     void CriaBotoes();
     // The sub-controls' changes as the signals above.
     void Conecta();
+    void MostraRemover(bool remover);
     void CriaPaineis();
     void CriaEdits();
     void AplicaLayout();

@@ -29,7 +29,7 @@ QString DicaRemover(bool remover)
 void TVectormeter::Conecta()
 {
     connect(FButtonInvertAngle, &QToolButton::clicked, this, [this](bool remover) {
-        FButtonInvertAngle->setToolTip(DicaRemover(remover));
+        MostraRemover(remover);
         emit RemoverMudou(remover);
     });
     connect(FButtonArc, &QToolButton::clicked, this, &TVectormeter::ArcoMudou);
@@ -54,7 +54,15 @@ bool TVectormeter::Remover() const
 void TVectormeter::SetRemover(bool b)
 {
     FButtonInvertAngle->setChecked(b);
-    FButtonInvertAngle->setToolTip(DicaRemover(b));
+    MostraRemover(b);
+}
+
+// A screen reader says what the button now does, as the hint shows it:
+// "Adicionar Massa" while down would mean the opposite of the result.
+void TVectormeter::MostraRemover(bool remover)
+{
+    FButtonInvertAngle->setToolTip(DicaRemover(remover));
+    FButtonInvertAngle->setAccessibleName(DicaRemover(remover));
 }
 
 bool TVectormeter::Arco() const

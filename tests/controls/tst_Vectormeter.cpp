@@ -217,6 +217,8 @@ void TstVectormeter::botoesComoEstado()
     QVERIFY(c.InvertAngle->isChecked() && c.Arc->isChecked() && c.ButtonDown->isChecked() &&
             c.MassDivider->isChecked());
     QCOMPARE(c.InvertAngle->toolTip(), QStringLiteral("Remover massa"));
+    // A screen reader hears what the button now does, not the first caption.
+    QCOMPARE(c.InvertAngle->accessibleName(), QStringLiteral("Remover massa"));
     QCOMPARE(remover.size() + arco.size() + divisor.size() + peso.size(), 0);
 
     c.InvertAngle->click();
@@ -225,6 +227,7 @@ void TstVectormeter::botoesComoEstado()
     c.MassDivider->click();
     QVERIFY(!vm.Remover() && !vm.Arco() && !vm.UsaPesoPadrao());
     QCOMPARE(c.InvertAngle->toolTip(), QStringLiteral("Adicionar massa"));
+    QCOMPARE(c.InvertAngle->accessibleName(), QStringLiteral("Adicionar massa"));
     // The split follows its button before the host hears of the click.
     QVERIFY(!vm.MassDivider());
     for (QSignalSpy *s : {&remover, &arco, &divisor, &peso}) {
