@@ -8,13 +8,6 @@ namespace {
 
 const QString QuebraLinha = QStringLiteral("\n");
 
-// Whole degrees, halves to even; never "-0".
-QString Inteiro(float x)
-{
-    const double r = std::nearbyint(static_cast<double>(x));
-    return QString::number(r == 0.0 ? 0.0 : r, 'f', 0);
-}
-
 bool PesoValido(const EntradasResultado &e)
 {
     return e.ValorPesoPadrao > 0.0f;
@@ -42,7 +35,7 @@ QString LinhaDivisor(const EntradasResultado &e, const QString &unidade, float m
     if (e.Arco)
         linha += QStringLiteral(" no arco ") + QString::number(posicao);
     else
-        linha += QStringLiteral("a ") + Inteiro(angulo) + unidade;
+        linha += QStringLiteral("a ") + GrausInteiros(angulo) + unidade;
     return linha;
 }
 
@@ -75,7 +68,7 @@ TextosResultado MontaTextosResultado(const EntradasResultado &e)
     if (e.Arco)
         r += QStringLiteral("no arco ") + FormataValor(e.Arc);
     else
-        r += QStringLiteral("a ") + Inteiro(e.Phase) + t.FUnit;
+        r += QStringLiteral("a ") + GrausInteiros(e.Phase) + t.FUnit;
     r += QuebraLinha + QStringLiteral(" no raio ") + FormataValor(e.RaioC) + QStringLiteral(" mm");
     t.PanelResultado = r;
     return t;

@@ -130,6 +130,14 @@ void TestResultado::anguloArredondaParaPar()
     QVERIFY(t.PanelResultado.contains(QStringLiteral("a 22 graus")));
     QVERIFY(t.PanelDivisor.contains(QStringLiteral("a 44 graus")));
     QVERIFY(t.PanelDivisor.contains(QStringLiteral("a 46 graus")));
+    // A hair below a whole turn is the mark at 0, never "a 360 graus".
+    e.Phase = 359.6f;
+    e.Angle2 = 359.7f;
+    const TextosResultado volta = MontaTextosResultado(e);
+    QVERIFY2(volta.PanelResultado.contains(QStringLiteral("a 0 graus")),
+             qPrintable(volta.PanelResultado));
+    QVERIFY2(volta.PanelDivisor.contains(QStringLiteral("a 0 graus")),
+             qPrintable(volta.PanelDivisor));
 }
 
 void TestResultado::pesoPadraoZero()
