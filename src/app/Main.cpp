@@ -94,10 +94,11 @@ int MaiorLargura(const QFont &fonte, const QStringList &textos)
     return maior;
 }
 
-QLabel *NovoPainelStatus(QStatusBar *barra, const QString &nome, QLabel *painel = nullptr)
+// A pane too narrow for its text shortens it in the middle, so the end of a
+// message (a number, a file's name) is never cut off and misread.
+QLabel *NovoPainelStatus(QStatusBar *barra, const QString &nome)
 {
-    if (!painel)
-        painel = new QLabel(barra);
+    QLabel *painel = new TRotuloElidido(barra);
     NomeiaControle(painel, nome);
     painel->setFrameShape(QFrame::StyledPanel);
     painel->setFrameShadow(QFrame::Sunken);
@@ -333,9 +334,7 @@ void TfrmMain::CriaStatusBar()
     RzStatusCalibra = NovoPainelStatus(barra, QStringLiteral("RzStatusCalibra"));
     pnQualidadeCalibra = NovoPainelStatus(barra, QStringLiteral("pnQualidadeCalibra"));
     pnQualidadeCalibra->setVisible(false);
-    // A long path there is shortened in the middle, not cut at the end.
-    StatusPaneAviso =
-        NovoPainelStatus(barra, QStringLiteral("StatusPaneAviso"), new TRotuloElidido(barra));
+    StatusPaneAviso = NovoPainelStatus(barra, QStringLiteral("StatusPaneAviso"));
     StatusPaneAviso->setVisible(false);
     btnAbrirRelatorio = new QToolButton(barra);
     NomeiaControle(btnAbrirRelatorio, QStringLiteral("btnAbrirRelatorio"),
