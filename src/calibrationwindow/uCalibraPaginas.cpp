@@ -2,6 +2,7 @@
 #include "calibrationwindow/uCalibra.h"
 #include "common/LocaleNumerico.h"
 #include "controls/NumIO.h"
+#include "controls/ValidadorNumerico.h"
 #include "ui/BotaoAcessivel.h"
 #include "ui/NomeControle.h"
 #include "ui/SelecionaAoFocar.h"
@@ -244,6 +245,10 @@ QWidget *TfrmCalibra::CriaAbaISO()
     NomeiaControle(ComboBoxISO, QStringLiteral("ComboBoxISO"), QStringLiteral("Classe ISO G"));
     ComboBoxISO->setEditable(true);
     SelecionaAoFocar(*ComboBoxISO->lineEdit());
+    // A grade is a number above 0 (the largest in ISO 1940 is 4000): "abc"
+    // or "-5" never gets in, and the operator is told why.
+    ComboBoxISO->setValidator(new TValidadorNumerico(*ComboBoxISO->lineEdit(), TInFormat::itFloat,
+                                                     TDecPSep::dsBoth, 0, 100000));
     const bool virgula = SeparadorDecimal() == u',';
     const QStringList graus =
         virgula ? QStringList{QStringLiteral("4000"), QStringLiteral("250"), QStringLiteral("40"),

@@ -127,6 +127,31 @@ private Q_SLOTS:
         QCOMPARE(graus->itemText(5), QStringLiteral("1.0"));
     }
 
+    // The grade typed into the list is a number above 0: letters and a minus
+    // never get in, and the field says why; a grade typed whole is taken.
+    void grauDigitadoSoNumero()
+    {
+        TBancada b;
+        auto *graus = Controle<QComboBox>(b.J(), "ComboBoxISO");
+        QLineEdit *edicao = graus->lineEdit();
+        edicao->clear();
+        QTest::keyClick(edicao, Qt::Key_Minus);
+        QVERIFY(edicao->text().isEmpty());
+        QVERIFY2(edicao->accessibleDescription().contains(QStringLiteral("de 0 a")),
+                 qPrintable(edicao->accessibleDescription()));
+        QTest::keyClick(edicao, Qt::Key_5);
+        QCOMPARE(edicao->text(), QStringLiteral("5"));
+        QVERIFY(edicao->accessibleDescription().isEmpty());
+        edicao->clear();
+        QTest::keyClicks(edicao, QStringLiteral("abc"));
+        QVERIFY(edicao->text().isEmpty());
+        edicao->clear();
+        QTest::keyClicks(edicao, QStringLiteral("2,5"));
+        QCOMPARE(edicao->text(), QStringLiteral("2,5"));
+        QVERIFY(edicao->accessibleDescription().isEmpty());
+        QCOMPARE(b.J().Registro().ClasseISOG, QStringLiteral("2,5"));
+    }
+
     void visibilidade_data()
     {
         QTest::addColumn<bool>("dois");
