@@ -338,10 +338,14 @@ void TVistaPrincipal::MostraDetalhes()
         d.Furacao[p - 1] = TextoFuracao(PlanejaFuracao(broca, gramas, vm.Phase(), raio(p)), broca);
     }
 
-    FDados.Detalhes = d;
     FMain.MostraEstaticoBinario(d.Estatico.isEmpty() ? QString() : d.Estatico + u'\n' + d.Binario);
     for (int p : {1, 2})
         FMain.MostraFuracao(p, d.Furacao[p - 1].join(u'\n'));
+    // The record keeps holes, not the advice to set the drill up.
+    for (QStringList &furos : d.Furacao)
+        if (furos == QStringList{TextoBrocaInvalida})
+            furos.clear();
+    FDados.Detalhes = d;
 }
 
 // --- the operator's buttons -------------------------------------------------------------

@@ -134,6 +134,10 @@ TFuracao PlanejaFuracao(const TBroca &b, double massa, double angulo, double rai
 QStringList TextoFuracao(const TFuracao &f, const TBroca &b)
 {
     QStringList linhas;
+    // A removal with a drill that cannot drill says so: the holes must not
+    // vanish without a word.
+    if (!BrocaValida(b))
+        return {TextoBrocaInvalida};
     if (!f.Valida)
         return linhas;
     const QString diametro = TextoDiametro(b.Diametro);

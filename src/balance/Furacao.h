@@ -68,8 +68,12 @@ TFuracao PlanejaFuracao(const TBroca &broca, double massa, double angulo, double
 
 // One line per hole, like "Furar Ø 10 mm, 6,3 mm de profundidade a 236 graus"
 // (depth to the tenth of a millimetre, whole degrees); a last line warns when
-// the holes are deeper than allowed. Nothing for no holes.
+// the holes are deeper than allowed. Nothing for no holes; only
+// TextoBrocaInvalida when the drill of the options cannot drill.
 QStringList TextoFuracao(const TFuracao &furacao, const TBroca &broca);
+inline const QString TextoBrocaInvalida =
+    QStringLiteral("Sem furação: confira a broca em Opções → Furação (diâmetro, ponta, "
+                   "profundidade e densidade acima de 0)");
 
 struct TConfigFuracao;
 // The drill of the settings (texts with either decimal mark); a text that is

@@ -1,5 +1,6 @@
 #include "BancadaVista.h"
 #include "balance/FormataValor.h"
+#include "balance/Furacao.h"
 #include "link/Pipeline.h"
 
 #include <QComboBox>
@@ -251,6 +252,13 @@ private Q_SLOTS:
         Controle<QComboBox>(Opc(), QStringLiteral("cmbxMaterial"))->setCurrentIndex(2);
         QCOMPARE(furos->text(),
                  N(QStringLiteral("Furar Ø 10 mm, 16.1 mm de profundidade a 180 graus")));
+        // A drill of no diameter drills nothing: said under the dial, and no
+        // hole reaches the record.
+        Controle<TNumIO>(Opc(), QStringLiteral("NumIODiametroBroca"))->setText(QStringLiteral("0"));
+        QCOMPARE(furos->text(), TextoBrocaInvalida);
+        QVERIFY(App().Dados().Detalhes.Furacao[0].isEmpty());
+        Controle<TNumIO>(Opc(), QStringLiteral("NumIODiametroBroca"))
+            ->setText(QStringLiteral("10"));
 
         // No valid result, no parts.
         App().Dados().Gramas.Final[2] = std::numeric_limits<float>::quiet_NaN();

@@ -166,7 +166,11 @@ private slots:
         const TBroca b{7.85, diametro, ponta, 20.0};
         const TFuracao f = PlanejaFuracao(b, massa, 0.0, raio);
         QVERIFY(!f.Valida);
-        QVERIFY(TextoFuracao(f, b).isEmpty());
+        // A drill that cannot drill is named, so the holes never vanish unsaid.
+        if (BrocaValida(b))
+            QVERIFY(TextoFuracao(f, b).isEmpty());
+        else
+            QCOMPARE(TextoFuracao(f, b), QStringList{TextoBrocaInvalida});
     }
 };
 
