@@ -74,11 +74,20 @@ void TPipeline::ProcessaCampo(QChar letra, const QString &valor) noexcept
     }
 }
 
+// Both windows show the speed as it comes: the calibration window, where
+// the operator watches the rotor during a reading, must not lag a second
+// behind the main one (a spin-down read "1500 RPM" there beside 750).
+void TPipeline::MostraRotacao(const QString &texto)
+{
+    FEstado.TextoRotacao = texto;
+    FVista.MostraRotacao(texto);
+    FCalibracao.MostraRotacao(texto);
+}
+
 void TPipeline::LinhaInstavel(const QString &valor)
 {
     LeValorCampo(valor, FEstado.Rotacao);
-    FEstado.TextoRotacao = valor + QStringLiteral(" RPM");
-    FVista.MostraRotacao(FEstado.TextoRotacao);
+    MostraRotacao(valor + QStringLiteral(" RPM"));
     FEstado.ContaSemRotacao = 0;
     FEstado.SegundosSemLinha = 0;
     MostraStatus(QString());
@@ -91,8 +100,7 @@ void TPipeline::LinhaEstavel(const QString &valor)
     FEstado.EstabOk = true;
     FVista.MostraPedidoCalibracao(QString());
     LeValorCampo(valor, FEstado.Rotacao);
-    FEstado.TextoRotacao = valor + QStringLiteral(" RPM");
-    FVista.MostraRotacao(FEstado.TextoRotacao);
+    MostraRotacao(valor + QStringLiteral(" RPM"));
     FEstado.ContaSemRotacao = 0;
     FEstado.SegundosSemLinha = 0;
     FVista.MostraEstabilizacao(TTextosEstabilizacao::Estavel());
@@ -393,8 +401,7 @@ void TPipeline::ConfereSilencio()
     FCalibracao.MostraRotacao(FEstado.TextoRotacao);
 
     if (FEstado.ContaSemRotacao > TicksSilencio) {
-        FEstado.TextoRotacao = QStringLiteral("0 RPM");
-        FVista.MostraRotacao(FEstado.TextoRotacao);
+        MostraRotacao(QStringLiteral("0 RPM"));
         FEstado.Rotacao = 0.0f;
         FEstado.EstabOk = false;
         FVista.MostraEstabilizacao(TTextosEstabilizacao::SemRotacao());

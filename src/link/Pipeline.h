@@ -64,6 +64,7 @@ public:
     std::array<std::optional<TVetor>, 2> VibracaoMedida() const;
 
 private:
+    void MostraRotacao(const QString &texto);
     void LinhaInstavel(const QString &valor);
     void LinhaEstavel(const QString &valor);
     bool CompensaRotacao();

@@ -328,6 +328,7 @@ void TestPipeline::silencioACadaQuatroSegundos()
         }
         if (tick % 4 == 0) {
             QCOMPARE(b.vista.Rotacao, QStringLiteral("0 RPM"));
+            QCOMPARE(b.calibracao.Rotacao, QStringLiteral("0 RPM"));
             QCOMPARE(b.vista.Estab, QStringLiteral(" Sem rotação..."));
             QCOMPARE(b.vista.Status, QStringLiteral("Sem k0 (7)"));
             QCOMPARE(b.vista.Media, QStringLiteral("Media 0/3"));
@@ -371,6 +372,8 @@ void TestPipeline::linhasGeFVazias()
     b.pipeline->ProcessaCampo(u'G', QStringLiteral("350"));
     QCOMPARE(b.vista.Estab, QStringLiteral(" Estabilizando..."));
     QCOMPARE(b.vista.Rotacao, QStringLiteral("350 RPM"));
+    // The calibration window shows it at once too, not at the next tick.
+    QCOMPARE(b.calibracao.Rotacao, QStringLiteral("350 RPM"));
     QCOMPARE(b.estado().Rotacao, 350.0f);
 
     b.pipeline->ProcessaCampo(u'F', QStringLiteral("F"));
