@@ -13,6 +13,12 @@
 namespace {
 
 const QString TextoEncontrado = QStringLiteral("MV330 encontrado");
+
+QString TextoPortaAberta(int numero)
+{
+    return QStringLiteral("Porta ") + QString::number(numero) + QStringLiteral(" aberta");
+}
+
 const QString TextoNaoEncontrado = QStringLiteral("MV330 não encontrado");
 
 QString TextoProcurando(int numero)
@@ -271,8 +277,7 @@ void TControladorLink::EscolhePorta(int numero)
     AbrePorta(numero);
     if (FPorta.EstaAberta()) {
         FPerdaMostrada = false;
-        emit statusPortaSerial(QStringLiteral("Porta ") + QString::number(numero) +
-                               QStringLiteral(" aberta"));
+        emit statusPortaSerial(TextoPortaAberta(numero));
         EnviaComando(ComandoIdentificacao());
     }
     emit statusOpcoes(TextoProcurando(numero));
@@ -316,6 +321,8 @@ void TControladorLink::TerminaEspera()
         FEspera = TEsperaPorta::Nenhuma;
         FNumeroPorta = FPortaEmUso;
         emit statusOpcoes(TextoEncontrado);
+        // The main window names the port the search found, as for a port picked.
+        emit statusPortaSerial(TextoPortaAberta(FPortaEmUso));
         FEstado.VersaoHardware = QStringLiteral("USB");
         FEstado.InterfaceConectada = true;
         ConfereLigacao();
@@ -391,7 +398,7 @@ void TControladorLink::LinhaOuvida()
     // Readings flow again: the loss shown in the status bar is over.
     if (FPerdaMostrada) {
         FPerdaMostrada = false;
-        emit statusPortaSerial(QString());
+        emit statusPortaSerial(TextoPortaAberta(FPortaEmUso));
     }
 }
 

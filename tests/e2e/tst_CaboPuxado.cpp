@@ -43,10 +43,11 @@ private Q_SLOTS:
             b.Simulador.Saida.clear();
             QVERIFY(b.IniciaSimulador());
             // Within the re-arm time (and a search) the link is back, and the
-            // status bar no longer says the port is closed.
+            // status bar says the port is open again.
             const int rearme = b.App->Opcoes().TempoRearme();
             QTRY_VERIFY_WITH_TIMEOUT(ligacao.Link.LigacaoAtiva(), (rearme + 15) * 1000);
-            QTRY_COMPARE_WITH_TIMEOUT(ctl.pnSerialPort->text(), QString(), EsperaMs);
+            QTRY_COMPARE_WITH_TIMEOUT(ctl.pnSerialPort->text(), QStringLiteral("Porta 9 aberta"),
+                                      EsperaMs);
             // Readings may reach the program before the answer to its "ATT".
             QTRY_VERIFY_WITH_TIMEOUT(ligacao.Estado.InterfaceConectada, EsperaMs);
             QVERIFY(b.Remede());

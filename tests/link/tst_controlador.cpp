@@ -465,7 +465,8 @@ void TstControlador::perdaProcuradaAteVoltar()
         QVERIFY(b.Estado.InterfaceConectada);
         const qsizetype leituras = b.Campos.ComLetra(u'E').size();
         QTRY_VERIFY(b.Campos.ComLetra(u'E').size() > leituras);
-        QCOMPARE(b.StatusSerial.last(), QString());
+        // The port found again is named as open.
+        QCOMPARE(b.StatusSerial.last(), QStringLiteral("Porta 9 aberta"));
     }
     QCOMPARE(b.Dialogos.Bloqueantes, 0);
 }
