@@ -384,6 +384,17 @@ void TfrmCalibra::RecusaCalibracao(const TFinalizacao &f)
 
 void TfrmCalibra::FimCalibraClick()
 {
+    // A reading still running (stopped by a pulled cable, say) left this
+    // page's vectors an average of fewer readings than asked: only the
+    // operator may take it.
+    if (Lendo() &&
+        FDialogos.Mensagem(this,
+                           QStringLiteral("A leitura desta página ainda não terminou: os vetores "
+                                          "são a média das leituras feitas até agora.\r"
+                                          "Finalizar assim mesmo?"),
+                           QStringLiteral("Confirmação"), TIconeMensagem::Pergunta,
+                           TBotoesMensagem::SimNao) != TRespostaMensagem::Sim)
+        return;
     IPrincipalCalibra &p = FPrincipal;
     for (int k = 1; k <= 2; ++k) {
         p.Vectormeter(k).SetGhostAmplitude(0.0f);

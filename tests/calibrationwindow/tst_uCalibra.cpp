@@ -328,6 +328,30 @@ private Q_SLOTS:
             QVERIFY(i && i->Conhecida && i->Gramas > 0.0f);
     }
 
+    // "Finalizar" while a reading still runs (its cable pulled, say) asks
+    // before taking the page's unfinished average: "Não" keeps the window
+    // open and the reading on; "Sim" finishes.
+    void finalizarComLeituraEmCurso()
+    {
+        TBancada b;
+        TfrmCalibra &j = b.J();
+        j.show();
+        Preenche(j);
+        auto *ler = Controle<QPushButton>(j, "SpeedButtonLer");
+        ler->setEnabled(true);
+        ler->click();
+        QVERIFY(j.Lendo());
+        b.Dialogos.Respostas << TRespostaMensagem::Nao;
+        j.FimCalibraClick();
+        QVERIFY(b.Dialogos.Pedidos.last().Texto.startsWith(
+            QStringLiteral("A leitura desta página ainda não terminou")));
+        QVERIFY(j.isVisible() && j.Lendo());
+        QVERIFY(!b.Principal.Incerteza[0]);
+        j.FimCalibraClick();
+        QVERIFY(!j.isVisible() && !j.Lendo());
+        QVERIFY(b.Principal.Incerteza[0]);
+    }
+
     // The model of what no scatter shows is on the window, spoken by its
     // labels, and travels in the record; a wider trial placement widens the
     // angle's interval at the finish.
