@@ -332,6 +332,20 @@ void TfrmReportWizard::rdgrpMancalClick()
     QualMancal = rdbMancal2->isChecked() ? 2 : 1;
 }
 
+// The grid's rows that name a field, with their contents: a row left
+// without a name would be a box with no label in the report window.
+QList<std::pair<QString, QString>> TfrmReportWizard::CamposNomeados() const
+{
+    QList<std::pair<QString, QString>> campos;
+    for (int i = 0; i < spedtCampos->value(); ++i) {
+        const QTableWidgetItem *nome = gridCampos->item(i, 0);
+        const QTableWidgetItem *conteudo = gridCampos->item(i, 1);
+        if (nome && !nome->text().trimmed().isEmpty())
+            campos.append({nome->text(), conteudo ? conteudo->text() : QString()});
+    }
+    return campos;
+}
+
 TRespostasWizard TfrmReportWizard::Respostas() const
 {
     TRespostasWizard r;
@@ -403,12 +417,14 @@ void TfrmReportWizard::accept()
     if (caminho.isEmpty())
         return;
     QString erro;
+    TRespostasWizard respostas = Respostas();
+    respostas.Campos.clear();
     QStringList conteudos;
-    for (int i = 0; i < spedtCampos->value(); ++i) {
-        const QTableWidgetItem *item = gridCampos->item(i, 1);
-        conteudos.append(item ? item->text() : QString());
+    for (const auto &[nome, conteudo] : CamposNomeados()) {
+        respostas.Campos.append(nome);
+        conteudos.append(conteudo);
     }
-    if (!SalvaModelo(caminho, CreateFields(Respostas(), conteudos), &erro)) {
+    if (!SalvaModelo(caminho, CreateFields(respostas, conteudos), &erro)) {
         AvisaFalhaGravacao(FDialogos, this, caminho, erro);
         return;
     }

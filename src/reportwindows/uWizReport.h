@@ -59,6 +59,7 @@ private:
     void EscolheFigura(QLineEdit *edit, QLabel *imagem);
     void MostraFigura(const QString &caminho, QLabel *imagem);
     void spedtCamposChange();
+    QList<std::pair<QString, QString>> CamposNomeados() const;
     void rdgrpBalanceamentoClick();
     void rdgrpMancalClick();
     void AjustaBotoes(int pagina);

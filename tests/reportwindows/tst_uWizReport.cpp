@@ -216,7 +216,12 @@ private slots:
     {
         QFETCH(int, mancal);
         Wizard().NovoModelo();
-        C<QSpinBox>(QStringLiteral("spedtCampos"))->setValue(2);
+        // A third row left without a name is no field of the template (it
+        // would be a box with no label in the report window).
+        C<QSpinBox>(QStringLiteral("spedtCampos"))->setValue(3);
+        C<QTableWidget>(QStringLiteral("gridCampos"))
+            ->item(2, 1)
+            ->setText(QStringLiteral("sem nome"));
         C<QTableWidget>(QStringLiteral("gridCampos"))
             ->item(0, 0)
             ->setText(QStringLiteral("Cliente"));
@@ -260,7 +265,7 @@ private slots:
         QVERIFY(C<QRadioButton>(QStringLiteral("rdgrpMancal%1").arg(mancal))->isChecked());
         QVERIFY(C<QRadioButton>(QStringLiteral("rdgrpBalanceamento1Plano"))->isChecked());
         QCOMPARE(Wizard().QualMancal, mancal);
-        QCOMPARE(C<QSpinBox>(QStringLiteral("spedtCampos"))->value(), 2);
+        QCOMPARE(C<QSpinBox>(QStringLiteral("spedtCampos"))->value(), 3);
         QVERIFY(C<QCheckBox>(QStringLiteral("chckRaio"))->isChecked());
     }
 
