@@ -5,8 +5,8 @@
 
 TValidadorNumerico::TValidadorNumerico(QLineEdit &campo, TInFormat formato, TDecPSep separador,
                                        double minimo, double maximo)
-    : QValidator(&campo), FCampo(campo), FFormato(formato), FSeparador(separador),
-      FMinimo(minimo), FMaximo(maximo)
+    : QValidator(&campo), FCampo(campo), FFormato(formato), FSeparador(separador), FMinimo(minimo),
+      FMaximo(maximo)
 {
     // A reason shown for an earlier keystroke no longer applies.
     connect(&campo, &QLineEdit::textChanged, this, [this] {

@@ -21,11 +21,14 @@ private slots:
             << QStringLiteral("*.CalBal") << QStringLiteral("não podem ser usados");
         QTest::newRow("question mark") << QStringLiteral("a?.fr3") << QStringLiteral("* ?");
         QTest::newRow("colon") << QStringLiteral("c:d.pdf") << QStringLiteral("não podem");
-        QTest::newRow("control character") << QStringLiteral("a\tb.log") << QStringLiteral("não podem");
+        QTest::newRow("control character")
+            << QStringLiteral("a\tb.log") << QStringLiteral("não podem");
         QTest::newRow("empty") << QString() << QStringLiteral("Digite um nome");
         QTest::newRow("blank") << QStringLiteral("   ") << QStringLiteral("Digite um nome");
-        QTest::newRow("ends in a dot") << QStringLiteral("rotor.") << QStringLiteral("ponto ou espaço");
-        QTest::newRow("ends in a space") << QStringLiteral("rotor ") << QStringLiteral("ponto ou espaço");
+        QTest::newRow("ends in a dot")
+            << QStringLiteral("rotor.") << QStringLiteral("ponto ou espaço");
+        QTest::newRow("ends in a space")
+            << QStringLiteral("rotor ") << QStringLiteral("ponto ou espaço");
         QTest::newRow("device") << QStringLiteral("nul.CalBal") << QStringLiteral("reservado");
         QTest::newRow("port") << QStringLiteral("COM3") << QStringLiteral("reservado");
     }
