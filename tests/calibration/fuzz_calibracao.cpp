@@ -5,6 +5,7 @@
 // invalid and every field as before, as far as the file can hold it
 // ("RPMRef" rounded as shown, texts in Windows-1252). All without crashing,
 // hanging or growing without bound.
+#include "ConfereFuzz.h"
 #include "balance/FormataValor.h"
 #include "calibration/ArquivoCalibracao.h"
 #include "calibration/CamposCalibra.h"
@@ -20,29 +21,6 @@
 #include <cstdlib>
 
 namespace {
-
-void Grava(const QString &caminho, const QByteArray &bytes)
-{
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        arquivo.write(bytes) != bytes.size())
-        std::abort();
-}
-
-QByteArray Bytes(const QString &caminho)
-{
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-}
-
-// A property that does not hold stops the run, naming its line.
-void Confere(bool condicao, int linha = __builtin_LINE())
-{
-    if (condicao)
-        return;
-    std::fprintf(stderr, "falhou: %s:%d\n", __FILE__, linha);
-    std::abort();
-}
 
 // What a profile file gives back for a text written as a value: Windows-1252
 // keeps only its own characters, and the reader drops the blanks around a
@@ -81,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
 
     for (const QLocale &locale : {QLocale(QLocale::Portuguese, QLocale::Brazil), QLocale::c()}) {
         QLocale::setDefault(locale);
-        Grava(caminho, bytes);
+        GravaOuAborta(caminho, bytes);
         const TAberturaCalibracao lida = AbreArquivoCalibracao(caminho);
         if (!lida.Aberta) {
             Confere(!lida.Erro.isEmpty() && lida.Registro == TRegistroCalibra() &&
@@ -93,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *dados, size_t tamanho)
         QString erro;
         if (!SalvaArquivoCalibracao(caminho, lida.Registro, &erro)) {
             // A save may be refused; then it says why and the file stays whole.
-            Confere(!erro.isEmpty() && Bytes(caminho) == bytes);
+            Confere(!erro.isEmpty() && BytesDe(caminho) == bytes);
             continue;
         }
         const TAberturaCalibracao relida = AbreArquivoCalibracao(caminho);

@@ -9,6 +9,7 @@
 //    opened a second time.
 //  - Additional data saved over the file it came from reads back the same.
 // All without crashing, hanging or growing without bound.
+#include "ConfereFuzz.h"
 #include "common/ArquivoTexto.h"
 #include "common/Ini.h"
 #include "common/Windows1252.h"
@@ -27,29 +28,6 @@
 #include <optional>
 
 namespace {
-
-void Grava(const QString &caminho, const QByteArray &bytes)
-{
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        arquivo.write(bytes) != bytes.size())
-        std::abort();
-}
-
-QByteArray Bytes(const QString &caminho)
-{
-    QFile arquivo(caminho);
-    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
-}
-
-// A property that does not hold stops the run, naming its line.
-void Confere(bool condicao, int linha = __builtin_LINE())
-{
-    if (condicao)
-        return;
-    std::fprintf(stderr, "falhou: %s:%d\n", __FILE__, linha);
-    std::abort();
-}
 
 // Every float exactly, NaN included (a NaN is never equal to itself).
 QString Numero(float x)
@@ -171,10 +149,10 @@ TRelatorio ComoGravado(TRelatorio r, const QString &caminho)
 std::optional<TRelatorio> GravaEReabre(const QString &caminho, const TRelatorio &r,
                                        TCasasResultado casas)
 {
-    const QByteArray antes = Bytes(caminho);
+    const QByteArray antes = BytesDe(caminho);
     QString erro;
     if (!SalvaDadosBalanceamento(caminho, ParaGravar(r), casas, &erro)) {
-        Confere(!erro.isEmpty() && Bytes(caminho) == antes);
+        Confere(!erro.isEmpty() && BytesDe(caminho) == antes);
         return std::nullopt;
     }
     TRelatorio relido;
@@ -185,7 +163,7 @@ std::optional<TRelatorio> GravaEReabre(const QString &caminho, const TRelatorio 
 
 void Registro(const QString &caminho, const QByteArray &bytes, TCasasResultado casas)
 {
-    Grava(caminho, bytes);
+    GravaOuAborta(caminho, bytes);
     TRelatorio anterior; // the record the window showed before
     anterior.PesoRotor = 7.0f;
     anterior.Gramas.Final[2] = 3.0f;
@@ -227,7 +205,7 @@ QStringList NomesDoArquivo(const QByteArray &bytes)
 
 void Adicionais(const QString &caminho, const QByteArray &bytes)
 {
-    Grava(caminho, bytes);
+    GravaOuAborta(caminho, bytes);
     const QStringList nomes = NomesDoArquivo(bytes);
     QString recusa;
     const TDadosAdicionais lidos = LeDadosAdicionais(caminho, nomes, &recusa);
@@ -240,7 +218,7 @@ void Adicionais(const QString &caminho, const QByteArray &bytes)
     }
     QString erro;
     if (!SalvaDadosAdicionais(caminho, lidos, &erro)) {
-        Confere(!erro.isEmpty() && Bytes(caminho) == bytes);
+        Confere(!erro.isEmpty() && BytesDe(caminho) == bytes);
         return;
     }
     const TDadosAdicionais relidos = LeDadosAdicionais(caminho, nomes, &recusa);
