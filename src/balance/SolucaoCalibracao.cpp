@@ -114,6 +114,15 @@ bool EfeitoNoErro(std::initializer_list<TParteEfeito> partes)
     return soma < FatorRuidoEfeito * FatorRuidoEfeito;
 }
 
+// The variance of the measured vector `k` of the calibration (`vetor`) by the
+// uncertainty model; none when it was typed or its file kept none.
+std::optional<double> VarianciaDe(const EntradasCalibracao &e, TIncertezasCalibracao::Vetor k,
+                                  TVetor vetor)
+{
+    return Variancia(e.Incertezas.Vetores[k], Cartesiano(vetor),
+                     e.Incertezas.Repetibilidade / 100.0);
+}
+
 // How far apart two trial runs must be to tell apart: the independence the
 // reading error alone gives, from the trial runs' own vectors (the run
 // without trial mass is subtracted from both and cancels in their
@@ -122,12 +131,10 @@ std::optional<double> IndependenciaDoRuido(const EntradasCalibracao &e, Complexo
                                            Complexo b1, Complexo b2)
 {
     using V = TIncertezasCalibracao;
-    const double rep = e.Incertezas.Repetibilidade / 100.0;
-    const auto &v = e.Incertezas.Vetores;
-    const auto r11 = Variancia(v[V::R11], Cartesiano(e.R11), rep);
-    const auto r21 = Variancia(v[V::R21], Cartesiano(e.R21), rep);
-    const auto r12 = Variancia(v[V::R12], Cartesiano(e.R12), rep);
-    const auto r22 = Variancia(v[V::R22], Cartesiano(e.R22), rep);
+    const auto r11 = VarianciaDe(e, V::R11, e.R11);
+    const auto r21 = VarianciaDe(e, V::R21, e.R21);
+    const auto r12 = VarianciaDe(e, V::R12, e.R12);
+    const auto r22 = VarianciaDe(e, V::R22, e.R22);
     if (!r11 || !r21 || !r12 || !r22)
         return std::nullopt;
     const double coluna1 = Norma(a1, b1), coluna2 = Norma(a2, b2);
@@ -155,10 +162,8 @@ std::optional<QString> MotivoUmPlano(const EntradasCalibracao &e)
     if (SemEfeito(std::abs(ct - co), std::abs(co), std::abs(ct)))
         return TextoSemEfeito(plano);
     using V = TIncertezasCalibracao;
-    const double rep = e.Incertezas.Repetibilidade / 100.0;
-    const auto &v = e.Incertezas.Vetores;
-    if (EfeitoNoErro({{std::abs(ct - co), Variancia(v[plano == 2 ? V::O2 : V::O1], co, rep),
-                       Variancia(v[plano == 2 ? V::R22 : V::R11], ct, rep)}}))
+    if (EfeitoNoErro({{std::abs(ct - co), VarianciaDe(e, plano == 2 ? V::O2 : V::O1, o),
+                       VarianciaDe(e, plano == 2 ? V::R22 : V::R11, t)}}))
         return TextoEfeitoNoErro(plano);
     return std::nullopt;
 }
@@ -177,14 +182,12 @@ std::optional<QString> MotivoDoisPlanos(const EntradasCalibracao &e)
     if (SemEfeito(Norma(a12, a22), antes, Norma(r12, r22)))
         return TextoSemEfeito(2);
     using V = TIncertezasCalibracao;
-    const double rep = e.Incertezas.Repetibilidade / 100.0;
-    const auto &v = e.Incertezas.Vetores;
-    const auto vo1 = Variancia(v[V::O1], o1, rep), vo2 = Variancia(v[V::O2], o2, rep);
-    if (EfeitoNoErro({{std::abs(a11), vo1, Variancia(v[V::R11], r11, rep)},
-                      {std::abs(a21), vo2, Variancia(v[V::R21], r21, rep)}}))
+    const auto vo1 = VarianciaDe(e, V::O1, e.O1), vo2 = VarianciaDe(e, V::O2, e.O2);
+    if (EfeitoNoErro({{std::abs(a11), vo1, VarianciaDe(e, V::R11, e.R11)},
+                      {std::abs(a21), vo2, VarianciaDe(e, V::R21, e.R21)}}))
         return TextoEfeitoNoErro(1);
-    if (EfeitoNoErro({{std::abs(a12), vo1, Variancia(v[V::R12], r12, rep)},
-                      {std::abs(a22), vo2, Variancia(v[V::R22], r22, rep)}}))
+    if (EfeitoNoErro({{std::abs(a12), vo1, VarianciaDe(e, V::R12, e.R12)},
+                      {std::abs(a22), vo2, VarianciaDe(e, V::R22, e.R22)}}))
         return TextoEfeitoNoErro(2);
     const double independencia = IndependenciaColunas(a11, a12, a21, a22);
     if (!(independencia >= IndependenciaMinima))
