@@ -1,7 +1,9 @@
 #include "ui/RotuloElidido.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QToolTip>
 
 TRotuloElidido::TRotuloElidido(QWidget *parent) : QLabel(parent)
 {
@@ -31,4 +33,19 @@ void TRotuloElidido::paintEvent(QPaintEvent *evento)
     drawFrame(&p);
     style()->drawItemText(&p, area, int(alignment()), palette(), isEnabled(), cabe,
                           foregroundRole());
+}
+
+bool TRotuloElidido::Encurtado() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width()) != text();
+}
+
+bool TRotuloElidido::event(QEvent *evento)
+{
+    // Shortened and with no hint of its own: the hint is the whole text.
+    if (evento->type() == QEvent::ToolTip && toolTip().isEmpty() && Encurtado()) {
+        QToolTip::showText(static_cast<QHelpEvent *>(evento)->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(evento);
 }

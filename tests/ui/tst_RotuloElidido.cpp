@@ -1,8 +1,11 @@
 #include "ui/RotuloElidido.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolTip>
 
 // A long message in a narrow status bar gives way (shortened in the middle
 // when painted) instead of pushing the other panes out; its text stays
@@ -31,6 +34,13 @@ private slots:
         QCOMPARE(aviso->text(), caminho);
         // Painting the shortened text draws without complaint.
         QVERIFY(!aviso->grab().isNull());
+        // Shortened, its hint is the whole text; a text that fits needs none.
+        QVERIFY(aviso->Encurtado());
+        QHelpEvent dica(QEvent::ToolTip, QPoint(2, 2), aviso->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(aviso, &dica);
+        QTRY_COMPARE(QToolTip::text(), caminho);
+        aviso->setText(QStringLiteral("OK"));
+        QVERIFY(!aviso->Encurtado());
     }
 };
 
