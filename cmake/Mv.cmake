@@ -12,6 +12,35 @@ function(mv_warnings target)
   endif()
 endfunction()
 
+# mv_fuzz(<name> LIBS ... INSTRUMENTA ... TESTE <test> SEMENTES ... [AMBIENTE ...]):
+# the fuzz target <name>.cpp of a reader. With clang and MV_BUILD_FUZZ it is a
+# libFuzzer target, and the libraries of INSTRUMENTA, where the paths to find
+# are, are instrumented too. Otherwise it is built with the plain driver
+# (tests/reportengine/fuzz_driver.cpp), and the test TESTE runs it once over
+# each seed file of SEMENTES.
+function(mv_fuzz name)
+  cmake_parse_arguments(ARG "" "TESTE" "LIBS;INSTRUMENTA;SEMENTES;AMBIENTE" ${ARGN})
+  if(MV_BUILD_FUZZ)
+    foreach(biblioteca ${ARG_INSTRUMENTA})
+      target_compile_options(${biblioteca} PRIVATE -fsanitize=fuzzer-no-link,address,undefined)
+    endforeach()
+    add_executable(${name} ${name}.cpp)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  else()
+    add_executable(${name} ${name}.cpp ${PROJECT_SOURCE_DIR}/tests/reportengine/fuzz_driver.cpp)
+  endif()
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  mv_warnings(${name})
+  if(NOT MV_BUILD_FUZZ)
+    add_test(NAME ${ARG_TESTE} COMMAND ${name} ${ARG_SEMENTES})
+    if(ARG_AMBIENTE)
+      set_tests_properties(${ARG_TESTE} PROPERTIES ENVIRONMENT "${ARG_AMBIENTE}")
+    endif()
+  endif()
+endfunction()
+
 # mv_library(<name> SOURCES ... LIBS ...): the one library of a source folder.
 # It exports only its own folder's headers, as "<folder>/<header>.h", through
 # forwarding headers in the build tree; a file that includes a header of a

@@ -430,7 +430,7 @@ bool TAplicacao::ModeloEmEdicaoLiberado()
     // a calibration changed since it was opened or saved.
     return (!FDesigner || !FDesigner->isVisible() || !FDesigner->Alterado() ||
             FDesigner->close()) &&
-           FCalibra->LiberaFechamento();
+           FCalibra->LiberaCalibracao();
 }
 
 void TAplicacao::EncerraPeloSistema()

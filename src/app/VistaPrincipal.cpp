@@ -342,9 +342,8 @@ void TVistaPrincipal::MostraDetalhes()
     for (int p : {1, 2})
         FMain.MostraFuracao(p, d.Furacao[p - 1].join(u'\n'));
     // The record keeps holes, not the advice to set the drill up.
-    for (QStringList &furos : d.Furacao)
-        if (furos == QStringList{TextoBrocaInvalida})
-            furos.clear();
+    if (!BrocaValida(broca))
+        d.Furacao = {};
     FDados.Detalhes = d;
 }
 

@@ -133,9 +133,10 @@ public:
     bool ButtonSalvaCalClick();
     // Whether the calibration differs from the one last opened or saved.
     bool CalibracaoAlterada() const;
-    // Before the program closes: a changed calibration is offered for saving,
-    // "Salvar a calibração?" (Sim / Não / Cancelar). False to stay open.
-    bool LiberaFechamento();
+    // Before the calibration on show goes (the program closes, another file
+    // is opened): a changed one is offered for saving, "Salvar a calibração?"
+    // (Sim / Não / Cancelar). False to keep it.
+    bool LiberaCalibracao();
     // When the system ends the program (shutdown, a terminal's end) nobody
     // may be there to answer: a changed calibration is written, without a
     // question, beside the calibrations as "Calibração não salva <data

@@ -155,9 +155,8 @@ void TfrmCalibra::ButtonAbreCalClick()
                                QString::fromUtf8(kFiltroCalibracao));
     if (caminho.isEmpty() || !QFileInfo(caminho).isFile())
         return;
-    // Another file replaces every field: a calibration measured and never
-    // saved is offered for saving first, as at closing.
-    if (!LiberaFechamento())
+    // Another file replaces every field.
+    if (!LiberaCalibracao())
         return;
     AbreCalClick(caminho);
 }
@@ -191,7 +190,7 @@ bool TfrmCalibra::CalibracaoAlterada() const
     return CalibracaoMudou(Registro(), FRegistroGuardado);
 }
 
-bool TfrmCalibra::LiberaFechamento()
+bool TfrmCalibra::LiberaCalibracao()
 {
     if (!CalibracaoAlterada())
         return true;

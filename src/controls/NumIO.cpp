@@ -1,10 +1,10 @@
 #include "controls/NumIO.h"
 
+#include "controls/RecusaCampo.h"
 #include "ui/SelecionaAoFocar.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QToolTip>
 
 TNumIO::TNumIO(QWidget *parent) : QLineEdit(parent)
 {
@@ -95,11 +95,7 @@ void TNumIO::Change()
     const TVerificacaoTexto v = VerificaTexto(atual, FInFormat, FDecPSep, FMinimum, FMaximum);
     if (v.Aceito) {
         FOldText = atual;
-        // A reason shown for an earlier keystroke no longer applies.
-        if (hasFocus() && QToolTip::isVisible())
-            QToolTip::hideText();
-        if (!accessibleDescription().isEmpty())
-            setAccessibleDescription(QString());
+        EsqueceRecusa(*this);
         emit OnChange();
         return;
     }
@@ -114,10 +110,7 @@ void TNumIO::Change()
     repaint();
     if (FBeep)
         QApplication::beep();
-    if (hasFocus())
-        QToolTip::showText(mapToGlobal(QPoint(0, height())), v.Motivo, this, {}, 3000);
-    // What the tool tip says, for a screen reader too.
-    setAccessibleDescription(v.Motivo);
+    MostraRecusa(*this, v.Motivo);
     emit Recusado(v.Motivo);
 }
 

@@ -22,8 +22,6 @@ public:
     State validate(QString &texto, int &posicao) const override;
 
 private:
-    void Recusa(const QString &motivo) const;
-
     QLineEdit &FCampo;
     TInFormat FFormato;
     TDecPSep FSeparador;
